@@ -1,0 +1,33 @@
+# velk_embed_file(<target> <file> <symbol>): compiles <file> into <target> as
+# `extern "C" const unsigned char <symbol>[]` with `<symbol>_size`.
+function(velk_embed_file target file symbol)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${out} -DSYMBOL=${symbol}
+            -P ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+    DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedFile.cmake
+    COMMENT "Embedding ${file}"
+    VERBATIM)
+  target_sources(${target} PRIVATE ${out})
+endfunction()
+
+# velk_add_applet(<Name> HAP <file> SOURCES <src>...): one applet library,
+# <Name>.so in lib/, exporting exactly the 32 applet functions.
+function(velk_add_applet name)
+  cmake_parse_arguments(A "" "HAP;OUTPUT_DIRECTORY" "SOURCES" ${ARGN})
+  add_library(${name} SHARED ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE velk_framework velk_applet_entry delmora velk_hw)
+  velk_embed_file(${name} ${A_HAP} velk_embedded_hap)
+  set_target_properties(${name} PROPERTIES
+    PREFIX ""
+    BUILD_WITH_INSTALL_RPATH ON
+    INSTALL_RPATH "$ORIGIN"
+    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/framework/applet_exports.map)
+  if(A_OUTPUT_DIRECTORY)
+    set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${A_OUTPUT_DIRECTORY})
+  endif()
+  target_link_options(${name} PRIVATE
+    -Wl,--version-script=${PROJECT_SOURCE_DIR}/framework/applet_exports.map
+    -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+endfunction()

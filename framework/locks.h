@@ -1,0 +1,151 @@
+// Lock classes and the scoped guards that hold them. Every lock of the
+// framework is held for a scope by a guard whose destructor releases it.
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+#include "platform/platform.h"
+
+namespace velk::templates::patterns {
+
+// A lock that refuses re-entry by its holder although its primitive admits it:
+// the consistency check turns a second enter into a logic error.
+class GenericLock {
+public:
+    GenericLock() = default;
+    GenericLock(const GenericLock&) = delete;
+    GenericLock& operator=(const GenericLock&) = delete;
+    virtual ~GenericLock() noexcept(false);
+
+    void enter();
+    void leave();
+    bool isLocked() const { return locked_; }
+
+protected:
+    virtual void doEnter() = 0;
+    virtual bool doTryEnter() = 0;
+    virtual void doLeave() = 0;
+    // Throws when the lock is still held; derived destructors call it after
+    // they released their primitive.
+    void checkNotHeldOnDestruction();
+
+private:
+    bool locked_ = false;
+    bool checked_ = false;
+};
+
+template <typename T>
+class Guard {
+public:
+    explicit Guard(T object) : object_(object), held_(true) {}
+    Guard(const Guard&) = delete;
+    Guard& operator=(const Guard&) = delete;
+    virtual ~Guard() = default;
+    T get() const { return object_; }
+    bool isHeld() const { return held_; }
+
+protected:
+    T object_;
+    bool held_;
+};
+
+class GenericLockGuard : public Guard<GenericLock*> {
+public:
+    GenericLockGuard(GenericLock* lock, bool deleteLock);
+    ~GenericLockGuard() override;
+
+private:
+    bool deleteLock_;
+};
+
+}  // namespace velk::templates::patterns
+
+namespace velk::templates::platform {
+
+class CriticalSection : public patterns::GenericLock {
+public:
+    CriticalSection() = default;
+    ~CriticalSection() noexcept(false) override;
+
+protected:
+    void doEnter() override { mutex_.lock(); }
+    bool doTryEnter() override { return mutex_.try_lock(); }
+    void doLeave() override { mutex_.unlock(); }
+
+private:
+    std::recursive_mutex mutex_;
+};
+
+class RecursiveMutex {
+public:
+    RecursiveMutex() = default;
+    RecursiveMutex(const RecursiveMutex&) = delete;
+    RecursiveMutex& operator=(const RecursiveMutex&) = delete;
+    virtual ~RecursiveMutex() = default;
+    int enter();
+    int leave();
+    int holdCount() const { return holdCount_; }
+
+private:
+    std::recursive_mutex mutex_;
+    int holdCount_ = 0;
+};
+
+// Writer-preferring reader/writer lock: while a writer waits no new reader is
+// admitted.
+class ReadWriteLock {
+public:
+    ReadWriteLock();
+    ReadWriteLock(const ReadWriteLock&) = delete;
+    ReadWriteLock& operator=(const ReadWriteLock&) = delete;
+    virtual ~ReadWriteLock() = default;
+    void lockRead();
+    void lockWrite();
+    void unlock();
+
+private:
+    int readers_ = 0;
+    int waitingWriters_ = 0;
+    bool writerActive_ = false;
+    os::ManualResetEvent noReaders_;
+    os::ManualResetEvent noWriter_;
+    std::mutex counters_;
+};
+
+class RecursiveMutexGuard : public patterns::Guard<RecursiveMutex*> {
+public:
+    explicit RecursiveMutexGuard(RecursiveMutex* mutex);
+    ~RecursiveMutexGuard() override;
+};
+
+class CriticalSectionGuard : public patterns::GenericLockGuard {
+public:
+    explicit CriticalSectionGuard(CriticalSection* lock) : GenericLockGuard(lock, false) {}
+};
+
+class ReadWriteLockGuard : public patterns::Guard<ReadWriteLock*> {
+public:
+    static constexpr int kRead = 1;
+    static constexpr int kWrite = 2;
+    ReadWriteLockGuard(ReadWriteLock* lock, int mode);
+    ~ReadWriteLockGuard() override;
+
+private:
+    int mode_;
+};
+
+// Spin lock over a process-wide int32 variable (0 free, 1 taken). With an
+// owner cell the lock is re-entrant for the thread whose id the cell holds.
+struct SpinLockVariableGuard {
+    SpinLockVariableGuard(std::int32_t* lockVariable, std::int32_t* ownerCell);
+    SpinLockVariableGuard(const SpinLockVariableGuard&) = delete;
+    SpinLockVariableGuard& operator=(const SpinLockVariableGuard&) = delete;
+    virtual ~SpinLockVariableGuard();
+
+    std::int32_t* lockVariable;
+    std::int32_t* ownerCell;
+    bool acquired;
+};
+
+}  // namespace velk::templates::platform

@@ -1,0 +1,85 @@
+// The parameter-info tree: per port a forest of categories whose leaves
+// describe parameters, in the fixed 128-byte node record that hosts walk.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "velk/fg_types.h"
+
+namespace velk::framework {
+
+class ParameterInfoSet {
+public:
+    explicit ParameterInfoSet(int portCount);
+    ParameterInfoSet(const ParameterInfoSet&) = delete;
+    ParameterInfoSet& operator=(const ParameterInfoSet&) = delete;
+    ~ParameterInfoSet();
+
+    int portCount() const { return static_cast<int>(ports_.size()); }
+    void freePortNodes(int port);
+    void resetPort(int port);
+    void setPortCompleted(int port);
+    ParameterInfoNode* getRoot(int port) const;
+    ParameterInfoNode* getNextRoot(const ParameterInfoNode* node, int port) const;
+
+    ParameterInfoNode* addCategoryNode(int port, ParameterInfoNode* parent, const char* displayName);
+    ParameterInfoNode* addEnumNode(ParameterInfoNode* parent, const char* displayName, const char* parameterName,
+                                   int entryCount, int accessFlags, int flagB, int flagC, const char* unit, int id,
+                                   int port);
+    ParameterInfoNode* addUInt32Node(ParameterInfoNode* parent, const char* displayName, const char* parameterName,
+                                     std::int32_t min, std::int32_t max, std::int32_t inc, int accessFlags, int flagB,
+                                     int flagC, const char* unit, int id, int port);
+    ParameterInfoNode* addInt32Node(ParameterInfoNode* parent, const char* displayName, const char* parameterName,
+                                    std::int32_t min, std::int32_t max, std::int32_t inc, int accessFlags, int flagB,
+                                    int flagC, const char* unit, int id, int port);
+    ParameterInfoNode* addUInt64Node(ParameterInfoNode* parent, const char* displayName, const char* parameterName,
+                                     std::int64_t min, std::int64_t max, std::int64_t inc, int accessFlags, int flagB,
+                                     int flagC, const char* unit, int id, int port);
+    ParameterInfoNode* addInt64Node(ParameterInfoNode* parent, const char* displayName, const char* parameterName,
+                                    std::int64_t min, std::int64_t max, std::int64_t inc, int accessFlags, int flagB,
+                                    int flagC, const char* unit, int id, int port);
+    ParameterInfoNode* addDoubleNode(ParameterInfoNode* parent, const char* displayName, const char* parameterName,
+                                     double min, double max, double inc, int accessFlags, int flagB, int flagC,
+                                     const char* unit, int id, int port);
+    ParameterInfoNode* addArrayNode(ParameterInfoNode* parent, const char* displayName, const char* parameterName,
+                                    std::int32_t count, std::int32_t min, std::int32_t max, std::int32_t inc,
+                                    int accessFlags, int flagB, int flagC, const char* unit, int id, int port);
+    ParameterInfoNode* addArrayNodeKind13(ParameterInfoNode* parent, const char* displayName,
+                                          const char* parameterName, std::int32_t count, std::int32_t min,
+                                          std::int32_t max, std::int32_t inc, int accessFlags, int flagB, int flagC,
+                                          const char* unit, int id, int port);
+    ParameterInfoNode* addDoubleArrayNode(ParameterInfoNode* parent, const char* displayName,
+                                          const char* parameterName, std::int32_t count, double min, double max,
+                                          double inc, int accessFlags, int flagB, int flagC, const char* unit, int id,
+                                          int port);
+    ParameterInfoNode* addTextNode(ParameterInfoNode* parent, const char* displayName, const char* parameterName,
+                                   const char* text, int accessFlags, int flagB, int flagC, const char* unit, int id,
+                                   int port);
+
+private:
+    struct Port {
+        ParameterInfoNode* root = nullptr;
+        std::vector<ParameterInfoNode*> nodes;
+        bool completed = false;
+    };
+    bool validPort(int port) const { return port >= 0 && port < portCount(); }
+    ParameterInfoNode* newNode(int port, std::int32_t kind, const char* displayName);
+    ParameterInfoNode* newValueNode(ParameterInfoNode* parent, std::int32_t kind, const char* displayName,
+                                    const char* parameterName, int accessFlags, int flagB, int flagC,
+                                    const char* unit, int id, int port);
+    static void linkUnder(ParameterInfoNode* parent, ParameterInfoNode* node);
+    static void releaseNode(ParameterInfoNode* node);
+
+    std::vector<Port> ports_;
+};
+
+// Fills entry `index` of an enumeration node: 0, or -500 when the name cannot
+// be copied (the entry then keeps a null name).
+int setEnumEntry(ParameterInfoSet* set, ParameterInfoNode* node, int index, const char* name, std::int32_t value,
+                 const char* description);
+
+// The first non-category node with this id in the tree that starts at `node`.
+ParameterInfoNode* findNodeById(ParameterInfoNode* node, int id);
+
+}  // namespace velk::framework

@@ -1,0 +1,52 @@
+// The operating-system services the framework uses. Nothing above this layer
+// includes an OS header. Library names and paths are given in the Windows
+// form the applets are written against ("pentaro.dll", "dir\\bin\\x.dll");
+// the layer maps them to the host platform's form.
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+namespace velk::os {
+
+using ModuleHandle = void*;
+
+// Maps a Windows-style library path to the platform's: separators become the
+// platform's and a ".dll" extension the platform's shared-library extension.
+std::string nativeLibraryPath(const std::string& windowsPath);
+
+// Loads a library (Windows-style name or path); null on failure, with the
+// platform's error code and text available from lastLoadError*.
+ModuleHandle loadLibrary(const std::string& windowsPath);
+// 0 on success, -1 on failure.
+int freeLibrary(ModuleHandle module);
+void* getSymbol(ModuleHandle module, const char* name);
+int lastLoadErrorCode();
+std::string lastLoadErrorText();
+
+// Full path of the library that contains `address`; empty when unknown. With
+// pinLibrary the library is kept loaded until the process ends.
+std::string modulePathOf(const void* address, bool pinLibrary);
+
+std::uint32_t currentThreadId();
+void cpuPause();
+
+// An event that stays signalled until it is reset, like a Win32 manual-reset
+// event.
+class ManualResetEvent {
+public:
+    explicit ManualResetEvent(bool signalled) : signalled_(signalled) {}
+    void set();
+    void reset();
+    void wait();
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool signalled_;
+};
+
+}  // namespace velk::os

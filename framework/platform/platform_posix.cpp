@@ -1,0 +1,95 @@
+#include "platform.h"
+
+#include <dlfcn.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace velk::os {
+
+namespace {
+thread_local int tLoadErrorCode = 0;
+thread_local std::string tLoadErrorText;
+}  // namespace
+
+std::string nativeLibraryPath(const std::string& windowsPath) {
+    std::string path = windowsPath;
+    for (char& c : path) {
+        if (c == '\\') c = '/';
+    }
+    static constexpr char kDll[] = ".dll";
+    constexpr std::size_t kDllLength = sizeof(kDll) - 1;
+    if (path.size() >= kDllLength && strcasecmp(path.c_str() + path.size() - kDllLength, kDll) == 0) {
+        path.replace(path.size() - kDllLength, kDllLength, ".so");
+    }
+    return path;
+}
+
+ModuleHandle loadLibrary(const std::string& windowsPath) {
+    const std::string path = nativeLibraryPath(windowsPath);
+    ModuleHandle module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        const char* text = dlerror();
+        tLoadErrorCode = ENOENT;
+        tLoadErrorText = text != nullptr ? text : "";
+    } else {
+        tLoadErrorCode = 0;
+        tLoadErrorText.clear();
+    }
+    return module;
+}
+
+int freeLibrary(ModuleHandle module) {
+    if (module == nullptr) return -1;
+    return dlclose(module) == 0 ? 0 : -1;
+}
+
+void* getSymbol(ModuleHandle module, const char* name) {
+    if (module == nullptr || name == nullptr) return nullptr;
+    return dlsym(module, name);
+}
+
+int lastLoadErrorCode() { return tLoadErrorCode; }
+
+std::string lastLoadErrorText() { return tLoadErrorText; }
+
+std::string modulePathOf(const void* address, bool pinLibrary) {
+    Dl_info info{};
+    if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
+    std::string path = info.dli_fname;
+    if (pinLibrary && !path.empty()) {
+        // Taking a reference that is never released keeps the library loaded.
+        (void)dlopen(path.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+    return path;
+}
+
+std::uint32_t currentThreadId() { return static_cast<std::uint32_t>(syscall(SYS_gettid)); }
+
+void cpuPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+void ManualResetEvent::set() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        signalled_ = true;
+    }
+    changed_.notify_all();
+}
+
+void ManualResetEvent::reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    signalled_ = false;
+}
+
+void ManualResetEvent::wait() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return signalled_; });
+}
+
+}  // namespace velk::os

@@ -1,0 +1,214 @@
+// An opened applet instance. FgCqWrapper is the framework's half: it owns the
+// library binding and implements what every applet shares (configuration
+// files, GenICam XML, shading refusal, the event walk). FgCqWrapperImpl adds
+// the applet-independent state of an instance (lock, settings, registry,
+// shadows, routing of typed accesses); each applet derives from it and
+// supplies its tables and handlers.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "library_binding.h"
+#include "locks.h"
+#include "logging.h"
+#include "process_shadow.h"
+#include "settings_store.h"
+#include "velk/fg_applet.h"
+
+namespace velk::framework {
+
+class Fg_ConfigFileParser;
+class FgCqWrapperImpl;
+
+class FgCqWrapper {
+public:
+    explicit FgCqWrapper(int portCount);
+    FgCqWrapper(const FgCqWrapper&) = delete;
+    FgCqWrapper& operator=(const FgCqWrapper&) = delete;
+
+    virtual tools::logging::Logger* getLogger();                               // 0
+    virtual bool loadConfiguration(Fg_ConfigFileParser* parser) = 0;           // 1
+    virtual void saveConfiguration(Fg_ConfigFileParser* parser) = 0;           // 2
+    virtual void processChannelToDma() = 0;                                    // 3
+    virtual void mapDmaToFormat() = 0;                                         // 4
+    virtual void setDmaAlignment() = 0;                                        // 5
+    virtual void getDmaAlignment() = 0;                                        // 6
+    // Destroying an instance whose lock is held reports the misuse by throwing.
+    virtual ~FgCqWrapper() noexcept(false);                                    // 7
+    virtual void buildParameterInfo() = 0;                                     // 8
+    virtual std::int32_t setParameterWithType(std::int32_t id, const void* value, std::uint32_t index,
+                                              std::int32_t type) = 0;          // 9
+    virtual std::int32_t getParameterWithType(std::int32_t id, void* value, std::uint32_t index,
+                                              std::int32_t type) = 0;          // 10
+    virtual std::int32_t freeParameterStringWithType(std::int32_t id, void* value, std::uint32_t index,
+                                                     std::int32_t type) = 0;   // 11
+    virtual std::int32_t getParameterIdByName(const char* name) = 0;          // 12
+    virtual const char* getParameterName(std::int32_t index) = 0;             // 13
+    virtual std::int32_t getParameterId(std::int32_t index) = 0;              // 14
+    virtual std::int32_t getNrOfParameter() = 0;                              // 15
+    virtual std::int32_t saveConfig(FgLibraryHandle* libraryHandle, const char* path);  // 16
+    virtual std::int32_t loadConfig(FgLibraryHandle* libraryHandle, const char* path);  // 17
+    virtual std::int32_t getParameterInfoXML(FgHandleCell* cell, std::int32_t port, char* buffer,
+                                             std::uint64_t* size);             // 18
+    virtual void* allocShading(void* a, void* b, void* c);                     // 19
+    virtual std::int32_t freeShading(void* a, void* b, void* c);               // 20
+    virtual std::int32_t setSubValueLine(void* a, void* b, void* c, float value);            // 21
+    virtual std::int32_t setMultValueLine(void* a, void* b, void* c, float value);           // 22
+    virtual std::int32_t setFixedPatternNoiseLine(void* a, void* b, void* c, std::int32_t value);  // 23
+    virtual std::int32_t getMaxLine(void* a, void* b, void* c);                // 24
+    virtual std::int32_t getAccess(void* a, void* b, void* c);                 // 25
+    virtual std::int32_t freeAccess(void* a, void* b, void* c);                // 26
+    virtual std::int32_t writeActLine(void* a, void* b, void* c);              // 27
+    virtual std::uint64_t getEventMask(const char* name);                      // 28
+    virtual const char* getEventName(std::uint64_t mask);                      // 29
+    virtual const char* getVendorName() = 0;                                   // 30
+    virtual const char* getAppletName() = 0;                                   // 31
+    virtual const char* getAppletVersion() = 0;                                // 32
+    virtual std::int64_t getLoadAppletId() = 0;                                // 33
+
+    // ---- the library binding ----
+    std::int32_t loadLibraryFunctions(const char* fileName);
+    std::int32_t initLibraryHandle(const char* hapName, void* boardHandle, HapHandle* hapHandle,
+                                   std::int32_t flags);
+    void setBoardAndHapHandles(void* boardHandle, HapHandle* hapHandle);
+    const LibraryFunctionTable& getLibraryFunctions() const { return *binding_->functions; }
+    FgLibraryHandle* getLibraryHandle() const { return binding_->libraryHandle; }
+    void* getBoardHandle() const { return binding_->boardHandle; }
+    HapHandle* getHapHandle() const { return binding_->hapHandle; }
+    LastError& getLastError() { return binding_->lastError; }
+    std::int32_t setLastError(std::int32_t code) { return binding_->lastError.set(code); }
+    ParameterInfoSet& getParameterInfoSet() { return *binding_->parameterInfo; }
+    ParameterInfoNode* getParameterInfoRoot(std::int32_t port) const { return binding_->parameterInfo->getRoot(port); }
+    std::int32_t libraryGetParameterIdByName(const char* name);
+    std::int32_t librarySetParameterWithType(std::int32_t id, const void* value, std::uint32_t index,
+                                             std::int32_t type);
+    std::int32_t libraryGetParameterWithType(std::int32_t id, void* value, std::uint32_t index, std::int32_t type);
+    std::int32_t libraryFreeParameterStringWithType(std::int32_t id, void* value, std::uint32_t index,
+                                                    std::int32_t type);
+    std::int32_t librarySetParameter(std::int32_t id, const void* value, std::uint32_t index);
+    std::int32_t libraryGetParameter(std::int32_t id, void* value, std::uint32_t index);
+    const ParameterInfoNode* libraryGetParameterInfo();
+    std::int32_t libraryGetLastErrorNumber();
+
+    // Value nodes of the parameter-info tree by process and SDK id, for the
+    // range updaters of the applet layer. The nodes belong to the set.
+    std::map<int, std::map<std::int32_t, ParameterInfoNode*>> parameterNodes;
+
+protected:
+    bool enableDra_ = false;
+
+private:
+    tools::logging::Logger* logger_ = nullptr;
+    std::unique_ptr<LibraryBinding> binding_;
+};
+
+// What an applet supplies to the framework: its identity, its constants and
+// how to make its instance.
+struct AppletDefinition {
+    const char* name;         // "Orvalin": library name, logger suffix, "<name>.hap"
+    const char* vendorName;   // written into configuration files
+    const char* version;
+    std::int64_t loadAppletId;
+    int portCount;
+    std::size_t cqParameterCount;
+    std::span<const ShadowFieldSpec> shadowFields;
+    FgCqWrapperImpl* (*create)(const AppletDefinition& definition);
+    std::int32_t (*info)(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2);
+};
+
+// Supplied by each applet library.
+const AppletDefinition& appletDefinition();
+
+// True when an environment switch value means "on": "yes", "true", "on" or
+// "1" in any letter case, nothing more or less.
+bool isSwitchOn(const char* value);
+
+class FgCqWrapperImpl : public FgCqWrapper {
+public:
+    static constexpr std::size_t kStringScratchSize = 655361;
+
+    explicit FgCqWrapperImpl(const AppletDefinition& definition);
+    ~FgCqWrapperImpl() override;
+
+    tools::logging::Logger* getLogger() override;
+    bool loadConfiguration(Fg_ConfigFileParser* parser) override;
+    void saveConfiguration(Fg_ConfigFileParser* parser) override;
+    void processChannelToDma() override;
+    void mapDmaToFormat() override;
+    void setDmaAlignment() override;
+    void getDmaAlignment() override;
+    void buildParameterInfo() override;
+    std::int32_t setParameterWithType(std::int32_t id, const void* value, std::uint32_t index,
+                                      std::int32_t type) override;
+    std::int32_t getParameterWithType(std::int32_t id, void* value, std::uint32_t index, std::int32_t type) override;
+    std::int32_t freeParameterStringWithType(std::int32_t id, void* value, std::uint32_t index,
+                                             std::int32_t type) override;
+    std::int32_t getParameterIdByName(const char* name) override;
+    const char* getParameterName(std::int32_t index) override;
+    std::int32_t getParameterId(std::int32_t index) override;
+    std::int32_t getNrOfParameter() override;
+    const char* getVendorName() override { return definition_.vendorName; }
+    const char* getAppletName() override { return definition_.name; }
+    const char* getAppletVersion() override { return definition_.version; }
+    std::int64_t getLoadAppletId() override { return definition_.loadAppletId; }
+
+    // ---- set-up hooks, run by Std_entry in this order ----
+    virtual void buildSdkParameterTable() {}
+    virtual void bindCqParameterIds() {}
+    virtual void setUpDebugEntries() {}
+    virtual void applyDefaults() {}
+
+    // ---- the applet's SDK parameter dispatch; codes travel as thrown ints ----
+    virtual void dispatchSetParameter(std::int32_t id, const void* value, std::uint32_t index, std::int32_t type);
+    virtual void dispatchGetParameter(std::int32_t id, void* value, std::uint32_t index, std::int32_t type);
+    // Ids whose texts the frame-grabber library hands out and releases itself.
+    virtual bool isLibraryTextId(std::int32_t id) const;
+
+    // The process of a DMA/port index; throws ErrBadArgument when unmapped.
+    std::int32_t processIndexOf(std::int32_t port) const;
+    // Hands out a copy of `text` as an owned string (value type 22).
+    char* handOutString(const char* text);
+    char* stringScratchBuffer();
+
+    const AppletDefinition& definition() const { return definition_; }
+    bool directRegisterAccessEnabled() const { return enableDra_; }
+    const std::string& moduleName() const { return moduleName_; }
+    templates::platform::SettingsStore& settings() { return settings_; }
+    std::size_t ownedStringCount() const { return ownedStrings_.size(); }
+
+protected:
+    templates::platform::CriticalSection& instanceLock() { return instanceLock_; }
+
+    // Registry: filled by buildSdkParameterTable and the event binding.
+    std::map<std::int32_t, std::int32_t> processOfPort;
+    std::map<std::string, std::int32_t> sdkParameterIds;
+    std::map<std::string, std::int32_t> directCqParameterIds;
+    std::map<std::int32_t, std::string> sdkParameterNames;
+    std::vector<std::map<std::string, std::string>> sdkParameterDescriptions;
+    std::map<std::string, std::uint64_t> eventMasks;
+    std::map<std::uint64_t, std::string> eventNamesByMask;
+
+    std::int32_t zeroCell = 0;
+    std::int32_t oneCell = 1;
+    std::vector<std::int32_t> cqParameterIds;
+    std::vector<ProcessShadow> shadows;
+
+private:
+    std::int32_t accessRegister(std::int32_t id, const void* value, bool write, void* out);
+
+    const AppletDefinition& definition_;
+    tools::logging::Logger* appletLogger_ = nullptr;
+    templates::platform::CriticalSection instanceLock_;
+    templates::platform::SettingsStore settings_;
+    std::string moduleName_;
+    std::set<char*> ownedStrings_;
+    std::unique_ptr<char[]> stringScratch_;
+};
+
+}  // namespace velk::framework

@@ -1,0 +1,233 @@
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+#include "wrapper.h"
+
+namespace velk::framework {
+
+using templates::platform::CriticalSectionGuard;
+
+namespace {
+
+// An address inside this library, to find the library's own file.
+void moduleAnchor() {}
+
+std::string joinSettingsPath(const std::string& directory) { return directory + "\\inspect.conf"; }
+
+}  // namespace
+
+bool isSwitchOn(const char* value) {
+    if (value == nullptr) return false;
+    std::string lower = value;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
+}
+
+FgCqWrapperImpl::FgCqWrapperImpl(const AppletDefinition& definition)
+    : FgCqWrapper(definition.portCount),
+      sdkParameterDescriptions(static_cast<std::size_t>(definition.portCount > 0 ? definition.portCount : 0)),
+      cqParameterIds(definition.cqParameterCount, 0),
+      definition_(definition),
+      settings_(true, false) {
+    enableDra_ = isSwitchOn(std::getenv("VELK_ENABLE_DRA"));
+
+    moduleName_ = "none";
+    settings_.setSections(true);
+    settings_.setCaseSensitive(true);
+    const std::string path = os::modulePathOf(reinterpret_cast<const void*>(&moduleAnchor), false);
+    if (!path.empty()) {
+        const std::size_t separator = path.find_last_of("\\/");
+        const std::string directory = separator == std::string::npos ? std::string() : path.substr(0, separator);
+        std::string base = separator == std::string::npos ? path : path.substr(separator + 1);
+        const std::size_t dot = base.find_last_of('.');
+        if (dot != std::string::npos) base.resize(dot);
+        if (!directory.empty() && !base.empty()) {
+            moduleName_ = base;
+            settings_.load(os::nativeLibraryPath(joinSettingsPath(directory)).c_str(), true, true);
+        }
+    }
+
+    for (int process = 0; process < definition.portCount; ++process) shadows.emplace_back(definition.shadowFields);
+}
+
+FgCqWrapperImpl::~FgCqWrapperImpl() {
+    for (char* text : ownedStrings_) std::free(text);
+    ownedStrings_.clear();
+}
+
+tools::logging::Logger* FgCqWrapperImpl::getLogger() {
+    if (appletLogger_ == nullptr) {
+        const std::string name = std::string("velk.wrapper.") + definition_.name;
+        appletLogger_ = tools::logging::Logging::instance()->getLogger(name.c_str());
+    }
+    return appletLogger_;
+}
+
+bool FgCqWrapperImpl::loadConfiguration(Fg_ConfigFileParser*) { return true; }
+void FgCqWrapperImpl::saveConfiguration(Fg_ConfigFileParser*) {}
+void FgCqWrapperImpl::processChannelToDma() { throw std::runtime_error("processChannelToDma() is not implemented."); }
+void FgCqWrapperImpl::mapDmaToFormat() { throw std::runtime_error("mapDmaToFormat() is not implemented."); }
+void FgCqWrapperImpl::setDmaAlignment() { throw std::runtime_error("setDmaAlignment() is not implemented."); }
+void FgCqWrapperImpl::getDmaAlignment() { throw std::runtime_error("getDmaAlignment() is not implemented."); }
+void FgCqWrapperImpl::buildParameterInfo() {}
+
+// ---- routing of typed accesses -------------------------------------------
+
+std::int32_t FgCqWrapperImpl::accessRegister(std::int32_t id, const void* value, bool write, void* out) {
+    const auto reg = static_cast<std::uint32_t>(id - FG_REGISTER_ID_BASE);
+    if (write) {
+        const bool wide = Hap_GetRegisterWidth(getHapHandle(), static_cast<std::int32_t>(reg)) > 32;
+        std::uint64_t raw = 0;
+        if (wide) {
+            std::memcpy(&raw, value, sizeof(std::uint64_t));
+        } else {
+            std::uint32_t narrow = 0;
+            std::memcpy(&narrow, value, sizeof narrow);
+            raw = narrow;
+        }
+        return Hw_WriteRegister(getBoardHandle(), reg, raw);
+    }
+    std::uint64_t raw = 0;
+    const std::int32_t result = Hw_ReadRegister(getBoardHandle(), reg, &raw);
+    if (result == 0) {
+        const bool wide = Hap_GetRegisterWidth(getHapHandle(), static_cast<std::int32_t>(reg)) > 32;
+        std::memcpy(out, &raw, wide ? sizeof(std::uint64_t) : sizeof(std::uint32_t));
+    }
+    return result;
+}
+
+std::int32_t FgCqWrapperImpl::setParameterWithType(std::int32_t id, const void* value, std::uint32_t index,
+                                                   std::int32_t type) {
+    if (value == nullptr) return setLastError(ErrBadArgument);
+    CriticalSectionGuard guard(&instanceLock_);
+    std::int32_t result = 0;
+    if (id > FG_DIRECT_CQ_ID_BASE) {
+        result = librarySetParameterWithType(id - FG_DIRECT_CQ_ID_BASE, value, index, type);
+    } else if (enableDra_ && id > FG_REGISTER_ID_BASE) {
+        result = accessRegister(id, value, true, nullptr);
+    } else {
+        try {
+            dispatchSetParameter(id, value, index, type);
+        } catch (std::int32_t code) {
+            result = code;
+        }
+    }
+    return setLastError(result);
+}
+
+std::int32_t FgCqWrapperImpl::getParameterWithType(std::int32_t id, void* value, std::uint32_t index,
+                                                   std::int32_t type) {
+    if (value == nullptr) return setLastError(ErrBadArgument);
+    CriticalSectionGuard guard(&instanceLock_);
+    std::int32_t result = 0;
+    if (id > FG_DIRECT_CQ_ID_BASE) {
+        result = libraryGetParameterWithType(id - FG_DIRECT_CQ_ID_BASE, value, index, type);
+    } else if (enableDra_ && id > FG_REGISTER_ID_BASE) {
+        result = accessRegister(id, nullptr, false, value);
+    } else {
+        try {
+            dispatchGetParameter(id, value, index, type);
+        } catch (std::int32_t code) {
+            result = code;
+        }
+    }
+    return setLastError(result);
+}
+
+std::int32_t FgCqWrapperImpl::processIndexOf(std::int32_t port) const {
+    auto found = processOfPort.find(port);
+    if (found == processOfPort.end()) throw std::int32_t{ErrBadArgument};
+    return found->second;
+}
+
+void FgCqWrapperImpl::dispatchSetParameter(std::int32_t, const void*, std::uint32_t index, std::int32_t) {
+    processIndexOf(static_cast<std::int32_t>(index));
+    throw std::int32_t{ErrBadArgument};
+}
+
+void FgCqWrapperImpl::dispatchGetParameter(std::int32_t, void*, std::uint32_t index, std::int32_t) {
+    processIndexOf(static_cast<std::int32_t>(index));
+    throw std::int32_t{ErrBadArgument};
+}
+
+bool FgCqWrapperImpl::isLibraryTextId(std::int32_t id) const {
+    switch (id) {
+        case 601:
+        case 3050:
+        case 3060:
+        case 3070:
+        case 3080:
+        case 3090:
+        case 5210:
+            return true;
+        default:
+            return false;
+    }
+}
+
+char* FgCqWrapperImpl::stringScratchBuffer() {
+    if (!stringScratch_) stringScratch_ = std::make_unique<char[]>(kStringScratchSize);
+    return stringScratch_.get();
+}
+
+char* FgCqWrapperImpl::handOutString(const char* text) {
+    const std::size_t length = std::strlen(text) + 1;
+    auto* copy = static_cast<char*>(std::malloc(length));
+    if (copy == nullptr) throw std::bad_alloc();
+    std::memcpy(copy, text, length);
+    ownedStrings_.insert(copy);
+    return copy;
+}
+
+std::int32_t FgCqWrapperImpl::freeParameterStringWithType(std::int32_t id, void* value, std::uint32_t index,
+                                                          std::int32_t type) {
+    // Held like set and get, so that a release cannot race a hand-out.
+    CriticalSectionGuard guard(&instanceLock_);
+    if (id > FG_DIRECT_CQ_ID_BASE) {
+        return setLastError(libraryFreeParameterStringWithType(id - FG_DIRECT_CQ_ID_BASE, value, index, type));
+    }
+    if (processOfPort.find(static_cast<std::int32_t>(index)) == processOfPort.end()) {
+        return setLastError(ErrBadArgument);
+    }
+    if (isLibraryTextId(id)) return libraryFreeParameterStringWithType(id, value, index, type);
+    auto owned = ownedStrings_.find(static_cast<char*>(value));
+    if (owned == ownedStrings_.end()) return setLastError(ErrBadArgument);
+    std::free(*owned);
+    ownedStrings_.erase(owned);
+    return 0;
+}
+
+// ---- registry look-ups -----------------------------------------------------
+
+std::int32_t FgCqWrapperImpl::getParameterIdByName(const char* name) {
+    if (name == nullptr || *name == '\0') return setLastError(ErrBadArgument);
+    auto found = sdkParameterIds.find(name);
+    if (found == sdkParameterIds.end()) return setLastError(ErrBadArgument);
+    setLastError(0);
+    return found->second;
+}
+
+const char* FgCqWrapperImpl::getParameterName(std::int32_t index) {
+    auto found = sdkParameterNames.find(index);
+    if (found == sdkParameterNames.end()) {
+        setLastError(ErrBadArgument);
+        return nullptr;
+    }
+    setLastError(0);
+    return found->second.c_str();
+}
+
+std::int32_t FgCqWrapperImpl::getParameterId(std::int32_t index) {
+    auto name = sdkParameterNames.find(index);
+    if (name == sdkParameterNames.end()) return setLastError(ErrBadArgument);
+    auto id = sdkParameterIds.find(name->second);
+    if (id == sdkParameterIds.end()) return setLastError(ErrBadArgument);
+    setLastError(0);
+    return id->second;
+}
+
+std::int32_t FgCqWrapperImpl::getNrOfParameter() { return static_cast<std::int32_t>(sdkParameterNames.size()); }
+
+}  // namespace velk::framework

@@ -1,0 +1,47 @@
+// The value of one parameter within one session, and the typed accesses of
+// the frame-grabber library on it.
+#ifndef VELK_SIM_SLOT_H
+#define VELK_SIM_SLOT_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "hap_image.h"
+#include "value.h"
+
+namespace velk::sim {
+
+struct Slot {
+    // The CQ parameter; null for an id the library answers itself, which
+    // holds whatever was set last, of any type.
+    const CqParam* param = nullptr;
+    std::vector<Num> elements;  // one for scalars, `length` for arrays
+    std::string text;
+    bool holdsText = false;  // without a param: text was set last
+
+    Slot();
+    explicit Slot(const CqParam& p);
+};
+
+// Texts handed out by gets of value type 22, owned until freed.
+using Handouts = std::vector<std::unique_ptr<char[]>>;
+
+// A typed set / get as the library's Fg_setParameterWithType and
+// Fg_getParameterWithType see it. Read-only refuses a set, write-only a get.
+int32_t writeSlot(Slot& slot, const void* value, int32_t type);
+int32_t readSlot(const Slot& slot, void* value, int32_t type, Handouts& handouts);
+
+// Unchecked by access, checked by type and range: the way the simulated
+// hardware side changes a value.
+int32_t storeNumber(Slot& slot, uint32_t element, const Num& n);
+int32_t storeText(Slot& slot, std::string_view text);
+Num loadNumber(const Slot& slot, uint32_t element);
+// Text of the value: the text itself, a number, or array elements spaced.
+std::string slotText(const Slot& slot);
+
+}  // namespace velk::sim
+
+#endif

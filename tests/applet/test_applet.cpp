@@ -1,0 +1,63 @@
+// A minimal applet built from the framework: a two-camera design without SDK
+// parameters. It opens, answers the exports, routes direct CQ and register
+// ids, forwards acquisition and status calls, and closes. Its one default
+// writes the width of camera 0, so that tests can see whether defaults ran.
+#include "wrapper.h"
+
+namespace {
+
+using velk::framework::AppletDefinition;
+using velk::framework::FgCqWrapperImpl;
+
+constexpr std::uint32_t kDefaultWidth = 2048;
+
+class TestApplet final : public FgCqWrapperImpl {
+public:
+    using FgCqWrapperImpl::FgCqWrapperImpl;
+
+    void buildSdkParameterTable() override { processOfPort = {{0, 0}, {1, 1}}; }
+
+    void bindCqParameterIds() override {
+        cqParameterIds[0] = libraryGetParameterIdByName("Device1_Process0_Buffer_Width");
+    }
+
+    void applyDefaults() override {
+        const std::uint32_t width = kDefaultWidth;
+        librarySetParameterWithType(cqParameterIds[0], &width, 0, FG_VALUE_TYPE_UINT32);
+    }
+};
+
+FgCqWrapperImpl* create(const AppletDefinition& definition) { return new TestApplet(definition); }
+
+// The requests a host may make without an instance: the handles last
+// initialised in the process and the number of processes.
+std::int32_t info(std::int32_t code, std::uint32_t, std::uint32_t, void* out1, void*) {
+    switch (code) {
+        case 4144:
+            if (out1 != nullptr) *static_cast<void**>(out1) = velk::framework::rememberBoardHandle(nullptr);
+            return 0;
+        case 4160:
+            if (out1 != nullptr) *static_cast<void**>(out1) = velk::framework::rememberHapHandle(nullptr);
+            return 0;
+        case 4608:
+            return 2;
+        default:
+            return ErrNotSupported;
+    }
+}
+
+const AppletDefinition kDefinition{
+    .name = "TestApplet",
+    .vendorName = "Norvanta GmbH",
+    .version = "1.0",
+    .loadAppletId = 0,
+    .portCount = 2,
+    .cqParameterCount = 1,
+    .shadowFields = {},
+    .create = &create,
+    .info = &info,
+};
+
+}  // namespace
+
+const AppletDefinition& velk::framework::appletDefinition() { return kDefinition; }

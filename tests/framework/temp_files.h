@@ -1,0 +1,30 @@
+// Scratch files for tests that read or write through a path.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace velk::test {
+
+// A path in the test temporary directory named after the running test, so
+// that tests never share a file.
+inline std::string scratchPath(const std::string& suffix) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return ::testing::TempDir() + "velk_" + test->test_suite_name() + "_" + test->name() + suffix;
+}
+
+inline std::string writeScratchFile(const std::string& content, const std::string& suffix = ".txt") {
+    const std::string path = scratchPath(suffix);
+    std::ofstream(path, std::ios::binary) << content;
+    return path;
+}
+
+inline std::string readFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace velk::test

@@ -1,0 +1,81 @@
+// Opens an applet library through its exports on the simulated board, with
+// the simulated platform's state reset for every test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "applet_host.h"
+#include "velk_sim.h"
+
+namespace velk::test {
+
+// The applet's exports, loaded once per process.
+inline host::AppletApi& appletApi(const std::string& path) {
+    static host::AppletApi api;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = api.load(path);
+        if (!loaded) ADD_FAILURE() << api.error;
+    }
+    return api;
+}
+
+// Sets an environment variable for a scope and restores it afterwards.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        const char* previous = std::getenv(name);
+        hadPrevious_ = previous != nullptr;
+        if (hadPrevious_) previous_ = previous;
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (hadPrevious_) {
+            setenv(name_.c_str(), previous_.c_str(), 1);
+        } else {
+            unsetenv(name_.c_str());
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    std::string name_;
+    std::string previous_;
+    bool hadPrevious_ = false;
+};
+
+class AppletFixture : public ::testing::Test {
+protected:
+    explicit AppletFixture(std::string path = std::string(VELK_LIB_DIR) + "/TestApplet.so")
+        : api(appletApi(path)) {}
+
+    void SetUp() override {
+        velk_sim_reset();
+        ASSERT_NE(api.Std_entry, nullptr);
+    }
+
+    void TearDown() override {
+        if (cell != nullptr) api.Fg_FreeGrabber(&cell);
+    }
+
+    // Opens the instance; the error code written by Std_entry is returned.
+    int open(int flags = 0) {
+        int code = 12345;
+        cell = api.Std_entry(&board, &code, flags);
+        return code;
+    }
+
+    host::AppletApi& api;
+    FgHandleCell cell = nullptr;
+    int board = 0;
+};
+
+}  // namespace velk::test
