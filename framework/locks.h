@@ -148,4 +148,9 @@ struct SpinLockVariableGuard {
     bool acquired;
 };
 
+// Releases a spin-lock variable regardless of its holder.
+inline void clearSpinLockVariable(std::int32_t* lockVariable) {
+    if (lockVariable != nullptr) *lockVariable = 0;
+}
+
 }  // namespace velk::templates::platform

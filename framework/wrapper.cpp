@@ -152,22 +152,6 @@ std::int32_t FgCqWrapper::libraryGetLastErrorNumber() {
 
 // ---- shared behaviour -----------------------------------------------------
 
-std::int32_t FgCqWrapper::saveConfig(FgLibraryHandle* /*libraryHandle*/, const char* path) {
-    if (path == nullptr) return setLastError(ErrFileIo);
-    return setLastError(ErrNotSupported);
-}
-
-std::int32_t FgCqWrapper::loadConfig(FgLibraryHandle* /*libraryHandle*/, const char* path) {
-    if (path == nullptr) return setLastError(ErrFileNotFound);
-    return setLastError(ErrNotSupported);
-}
-
-std::int32_t FgCqWrapper::getParameterInfoXML(FgHandleCell* /*cell*/, std::int32_t /*port*/, char* /*buffer*/,
-                                              std::uint64_t* size) {
-    if (size == nullptr) return setLastError(ErrBadArgument);
-    return setLastError(ErrNotSupported);
-}
-
 void* FgCqWrapper::allocShading(void*, void*, void*) { return nullptr; }
 std::int32_t FgCqWrapper::freeShading(void*, void*, void*) { return ErrNotSupported; }
 std::int32_t FgCqWrapper::setSubValueLine(void*, void*, void*, float) { return ErrNotSupported; }

@@ -24,6 +24,10 @@ ModuleHandle loadLibrary(const std::string& windowsPath);
 // 0 on success, -1 on failure.
 int freeLibrary(ModuleHandle module);
 void* getSymbol(ModuleHandle module, const char* name);
+// Frees the module held by a handle cell: 0 and the cell cleared on success
+// (also for a null cell), -1 and the cell kept on failure.
+int freeAndClearLibrary(ModuleHandle* cell);
+inline bool isLoaded(const ModuleHandle* cell) { return cell != nullptr && *cell != nullptr; }
 int lastLoadErrorCode();
 std::string lastLoadErrorText();
 

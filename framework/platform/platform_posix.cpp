@@ -51,6 +51,13 @@ void* getSymbol(ModuleHandle module, const char* name) {
     return dlsym(module, name);
 }
 
+int freeAndClearLibrary(ModuleHandle* cell) {
+    if (cell == nullptr || *cell == nullptr) return 0;
+    if (freeLibrary(*cell) != 0) return -1;
+    *cell = nullptr;
+    return 0;
+}
+
 int lastLoadErrorCode() { return tLoadErrorCode; }
 
 std::string lastLoadErrorText() { return tLoadErrorText; }

@@ -2,30 +2,16 @@
 // parameters. It opens, answers the exports, routes direct CQ and register
 // ids, forwards acquisition and status calls, and closes. Its one default
 // writes the width of camera 0, so that tests can see whether defaults ran.
-#include "wrapper.h"
+#include "test_applet.h"
+
+namespace velk::testapplet {
 
 namespace {
 
-using velk::framework::AppletDefinition;
-using velk::framework::FgCqWrapperImpl;
+using framework::AppletDefinition;
+using framework::FgCqWrapperImpl;
 
 constexpr std::uint32_t kDefaultWidth = 2048;
-
-class TestApplet final : public FgCqWrapperImpl {
-public:
-    using FgCqWrapperImpl::FgCqWrapperImpl;
-
-    void buildSdkParameterTable() override { processOfPort = {{0, 0}, {1, 1}}; }
-
-    void bindCqParameterIds() override {
-        cqParameterIds[0] = libraryGetParameterIdByName("Device1_Process0_Buffer_Width");
-    }
-
-    void applyDefaults() override {
-        const std::uint32_t width = kDefaultWidth;
-        librarySetParameterWithType(cqParameterIds[0], &width, 0, FG_VALUE_TYPE_UINT32);
-    }
-};
 
 FgCqWrapperImpl* create(const AppletDefinition& definition) { return new TestApplet(definition); }
 
@@ -34,10 +20,10 @@ FgCqWrapperImpl* create(const AppletDefinition& definition) { return new TestApp
 std::int32_t info(std::int32_t code, std::uint32_t, std::uint32_t, void* out1, void*) {
     switch (code) {
         case 4144:
-            if (out1 != nullptr) *static_cast<void**>(out1) = velk::framework::rememberBoardHandle(nullptr);
+            if (out1 != nullptr) *static_cast<void**>(out1) = framework::rememberBoardHandle(nullptr);
             return 0;
         case 4160:
-            if (out1 != nullptr) *static_cast<void**>(out1) = velk::framework::rememberHapHandle(nullptr);
+            if (out1 != nullptr) *static_cast<void**>(out1) = framework::rememberHapHandle(nullptr);
             return 0;
         case 4608:
             return 2;
@@ -60,4 +46,19 @@ const AppletDefinition kDefinition{
 
 }  // namespace
 
-const AppletDefinition& velk::framework::appletDefinition() { return kDefinition; }
+void TestApplet::buildSdkParameterTable() { processOfPort = {{0, 0}, {1, 1}}; }
+
+void TestApplet::bindCqParameterIds() {
+    cqParameterIds[0] = libraryGetParameterIdByName("Device1_Process0_Buffer_Width");
+}
+
+void TestApplet::applyDefaults() {
+    const std::uint32_t width = kDefaultWidth;
+    librarySetParameterWithType(cqParameterIds[0], &width, 0, FG_VALUE_TYPE_UINT32);
+}
+
+}  // namespace velk::testapplet
+
+const velk::framework::AppletDefinition& velk::framework::appletDefinition() {
+    return velk::testapplet::kDefinition;
+}

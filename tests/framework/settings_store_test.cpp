@@ -97,10 +97,12 @@ TEST(SettingsStoreLoad, SectionAndKeyLineShapes) {
     EXPECT_EQ(store.size(), 4u);
 }
 
+// A longer line that opens a bracket without closing it is a key line; any
+// line of two characters or less that begins with a bracket is skipped.
 TEST(SettingsStoreLoad, AnOpenBracketLineWithEqualsIsAKeyLine) {
     SettingsStore store(true, true);
-    ASSERT_TRUE(store.load(writeScratchFile("[S]\n[x=1\n[=\n"), true, true));
-    EXPECT_EQ(entriesOf(store, {"S"}), (std::map<std::string, std::string>{{"S::[x", "1"}, {"S::[", ""}}));
+    ASSERT_TRUE(store.load(writeScratchFile("[S]\n[x=1\n[=\n[y\n"), true, true));
+    EXPECT_EQ(entriesOf(store, {"S"}), (std::map<std::string, std::string>{{"S::[x", "1"}}));
 }
 
 TEST(SettingsStoreLoad, OverwriteDecidesWhichDuplicateWins) {

@@ -2,10 +2,12 @@
 //
 // A Worker runs a body on its own thread. waitUntilWaitingOr(flag, lock)
 // returns once the flag is set, the thread sleeps on a futex inside the lock
-// object (in the kernel's view, so a thread just woken does not count), or it has spent a while on the CPU without setting the flag (a
-// spinning wait). None of this decides a test by time: every use checks an
-// order or a flag afterwards, and the long limits only stop a broken lock
-// from hanging the run.
+// object (in the kernel's view, so a thread just woken does not count), or it
+// has spent a while on the CPU without setting the flag (a spinning wait).
+// None of this decides a test by time: every use checks an order or a flag
+// afterwards, and the long limits only stop a broken lock from hanging the
+// run.
+
 #pragma once
 
 #include <pthread.h>
