@@ -153,6 +153,9 @@ public:
     const char* getParameterName(std::int32_t index) override;
     std::int32_t getParameterId(std::int32_t index) override;
     std::int32_t getNrOfParameter() override;
+    // Configuration save and load hold the instance lock, like set and get.
+    std::int32_t saveConfig(FgLibraryHandle* libraryHandle, const char* path) override;
+    std::int32_t loadConfig(FgLibraryHandle* libraryHandle, const char* path) override;
     const char* getVendorName() override { return definition_.vendorName; }
     const char* getAppletName() override { return definition_.name; }
     const char* getAppletVersion() override { return definition_.version; }

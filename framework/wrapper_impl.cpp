@@ -230,4 +230,16 @@ std::int32_t FgCqWrapperImpl::getParameterId(std::int32_t index) {
 
 std::int32_t FgCqWrapperImpl::getNrOfParameter() { return static_cast<std::int32_t>(sdkParameterNames.size()); }
 
+// ---- configuration files ---------------------------------------------------
+
+std::int32_t FgCqWrapperImpl::saveConfig(FgLibraryHandle* libraryHandle, const char* path) {
+    CriticalSectionGuard guard(&instanceLock_);
+    return FgCqWrapper::saveConfig(libraryHandle, path);
+}
+
+std::int32_t FgCqWrapperImpl::loadConfig(FgLibraryHandle* libraryHandle, const char* path) {
+    CriticalSectionGuard guard(&instanceLock_);
+    return FgCqWrapper::loadConfig(libraryHandle, path);
+}
+
 }  // namespace velk::framework

@@ -53,4 +53,15 @@ private:
     bool signalled_;
 };
 
+// Milliseconds since an unspecified start, like the system tick count.
+std::uint64_t tickCountMilliseconds();
+// The system's temporary directory with a trailing separator; empty when the
+// system names none.
+std::string temporaryDirectory();
+// Creates a new file that must not exist yet, readable and writable by its
+// owner only, and opens it for reading and writing: the descriptor, or -1.
+int createExclusiveFile(const std::string& path);
+// 0, or -1 when the descriptor could not be closed.
+int closeFileDescriptor(int descriptor);
+
 }  // namespace velk::os

@@ -1,6 +1,9 @@
 // The framework's test applet: a two-camera design without SDK parameters.
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "wrapper.h"
 
 namespace velk::testapplet {
@@ -15,6 +18,19 @@ public:
     void buildParameterInfo() override;
     bool loadConfiguration(framework::Fg_ConfigFileParser* parser) override;
     void saveConfiguration(framework::Fg_ConfigFileParser* parser) override;
+
+    // The configuration keys of a port, in file order.
+    static constexpr std::size_t kConfigKeyCount = 3;
+    struct ConfigValue {
+        std::int32_t number = 0;
+        double real = 0.0;
+        std::string text;
+    };
+
+private:
+    // What each key of each port was last saved or loaded with: a save
+    // writes it when the design cannot be read, so that the file loads back.
+    std::array<std::array<ConfigValue, kConfigKeyCount>, 2> storedConfig_{};
 };
 
 }  // namespace velk::testapplet

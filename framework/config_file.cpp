@@ -1,0 +1,297 @@
+#include "config_file.h"
+
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+#include "velk/fg_types.h"
+
+namespace velk::framework {
+
+namespace {
+
+// Every line end is written as CR LF, on every platform: the files are opened
+// in binary mode so that nothing translates them a second time.
+constexpr const char* kLineEnd = "\r\n";
+// What ends a value on reading.
+constexpr const char* kValueDelimiters = "=;'";
+// What splits a header line.
+constexpr const char* kHeaderDelimiters = "='";
+
+// The value of a key line, `p` pointing at the "=" after the key: leading
+// delimiters skipped, then up to the next delimiter or the line end.
+std::string valueAfterKey(const char* p) {
+    p += std::strspn(p, kValueDelimiters);
+    if (*p == '\r' || *p == '\n') return {};
+    return {p, std::strcspn(p, "=;'\n")};
+}
+
+// The second piece of `line` split at runs of `delimiters`; false when the
+// line has fewer pieces.
+bool secondPiece(const char* line, const char* delimiters, std::string& piece) {
+    const char* p = line + std::strspn(line, delimiters);
+    if (*p == '\0') return false;
+    p += std::strcspn(p, delimiters);
+    p += std::strspn(p, delimiters);
+    if (*p == '\0') return false;
+    piece.assign(p, std::strcspn(p, delimiters));
+    return true;
+}
+
+}  // namespace
+
+void useConfigFileLocale() {
+    if (std::setlocale(LC_ALL, "English") == nullptr) std::setlocale(LC_NUMERIC, "C");
+}
+
+Fg_ConfigFileParser::Fg_ConfigFileParser(tools::logging::TraceLog* errorLog, const char* fileName, bool read)
+    : errorLog_(errorLog) {
+    // The name is tested before anything touches the file system; a file
+    // that opens exists.
+    if (checkFileType(fileName)) file_ = std::fopen(fileName, read ? "rb" : "r+b");
+}
+
+Fg_ConfigFileParser::~Fg_ConfigFileParser() {
+    if (file_ != nullptr) close();
+}
+
+bool Fg_ConfigFileParser::checkFileType(const char* fileName) {
+    return fileName != nullptr && std::strstr(fileName, ".wqf") != nullptr;
+}
+
+bool Fg_ConfigFileParser::checkFileExist(const char* path) {
+    if (path == nullptr) return false;
+    std::FILE* file = std::fopen(path, "rb");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
+// ---- writing ----------------------------------------------------------------
+
+bool Fg_ConfigFileParser::setSaveFile(const char* path) {
+    if (!checkFileType(path)) {
+        if (errorLog_ != nullptr) errorLog_->error("Config File is Invalid");
+        return false;
+    }
+    if (file_ != nullptr) close();
+    writeFailed_ = false;
+    file_ = std::fopen(path, "wb");
+    if (file_ == nullptr) {
+        if (errorLog_ != nullptr) errorLog_->error("Config File: fopen failed");
+        return false;
+    }
+    return true;
+}
+
+std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {
+    // Every line is flushed, so that a failure shows at the key that caused it.
+    if (file_ == nullptr || std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
+        std::fflush(file_) != 0) {
+        return refuseWrite();
+    }
+    return 0;
+}
+
+// A key that cannot be written leaves a file that would not load back: the
+// save as a whole has failed.
+std::int32_t Fg_ConfigFileParser::refuseWrite() {
+    writeFailed_ = true;
+    return ErrFileIo;
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFileHeader() {
+    return writeLine(std::string("[Kamerasektion]") + kLineEnd + kLineEnd + "ConfigFileVersion=2.0;" + kLineEnd);
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFile(const char* key, const char* text) {
+    if (key == nullptr || text == nullptr) return refuseWrite();
+    return writeLine(std::string(key) + "='" + text + "';" + kLineEnd);
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFileValue(const char* key, const char* value) {
+    if (key == nullptr || value == nullptr) return refuseWrite();
+    return writeLine(std::string(key) + "=" + value + ";" + kLineEnd);
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFileIntKey(const char* key, std::int32_t value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", value);
+    return writeConfigFileValue(key, text);
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::uint64_t value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(value));
+    return writeConfigFileValue(key, text);
+}
+
+std::int32_t Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std::int64_t value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
+    return writeConfigFileValue(key, text);
+}
+
+std::int32_t Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*g", 12, value);
+    return writeConfigFileValue(key, text);
+}
+
+std::int32_t Fg_ConfigFileParser::writePortSection(std::int32_t port) {
+    return writeLine(kLineEnd + portSectionName(port) + kLineEnd);
+}
+
+std::int32_t Fg_ConfigFileParser::close() {
+    if (file_ == nullptr) return ErrFileIo;
+    bool ok = !writeFailed_;
+    ok = std::fflush(file_) == 0 && ok;
+    ok = std::fclose(file_) == 0 && ok;
+    file_ = nullptr;
+    return ok ? 0 : ErrFileIo;
+}
+
+std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
+    return std::string("[Port ") + static_cast<char>('A' + port) + "]";
+}
+
+// ---- reading ----------------------------------------------------------------
+
+bool Fg_ConfigFileParser::readLine() {
+    if (file_ == nullptr || std::fgets(line_, static_cast<int>(kLineBufferSize), file_) == nullptr) {
+        line_[0] = '\0';
+        return false;
+    }
+    // A CR before the LF is no part of the line: CR LF reads as "\n", and the
+    // pair counts as one character towards the piece's length.
+    const std::size_t length = std::strlen(line_);
+    if (length >= 2 && line_[length - 2] == '\r' && line_[length - 1] == '\n') {
+        line_[length - 2] = '\n';
+        line_[length - 1] = '\0';
+    } else if (length == kLineBufferSize - 1 && line_[length - 1] == '\r') {
+        // The piece filled up between the CR and the LF of its line end.
+        const int next = std::fgetc(file_);
+        if (next == '\n') {
+            line_[length - 1] = '\n';
+        } else if (next != EOF) {
+            std::ungetc(next, file_);
+        }
+    }
+    return true;
+}
+
+std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& value) {
+    if (file_ != nullptr && key != nullptr) {
+        std::rewind(file_);
+        while (readLine()) {
+            if (std::strstr(line_, key) == nullptr) continue;
+            if (secondPiece(line_, kHeaderDelimiters, value)) return 0;
+            break;
+        }
+    }
+    value = "Error";
+    return ErrKeyNotFound;
+}
+
+std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& value) {
+    if (file_ != nullptr && section != nullptr && key != nullptr) {
+        std::rewind(file_);
+        const std::size_t keyLength = std::strlen(key);
+        bool inSection = false;
+        while (readLine()) {
+            if (!inSection) {
+                inSection = std::strstr(line_, section) != nullptr;
+            } else if (std::strncmp(line_, key, keyLength) == 0 && line_[keyLength] == '=') {
+                value = valueAfterKey(line_ + keyLength);
+                return 0;
+            }
+        }
+    }
+    value = "Error";
+    return ErrKeyNotFound;
+}
+
+template <typename T>
+std::int32_t Fg_ConfigFileParser::parseNumberKey(const char* section, const char* key, T& value) {
+    std::string text;
+    parseKey(section, key, text);
+    if (text.find("Error") != std::string::npos) return kNumberKeyMissing;
+    if constexpr (std::is_floating_point_v<T>) {
+        return getDoubleValue(text.c_str(), value);
+    } else {
+        return getIntValue(text.c_str(), value);
+    }
+}
+
+std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, std::int32_t& value) {
+    return parseNumberKey(section, key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, std::uint64_t& value) {
+    return parseNumberKey(section, key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parseIntKey(const char* section, const char* key, std::int64_t& value) {
+    return parseNumberKey(section, key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parseDoubleKey(const char* section, const char* key, double& value) {
+    return parseNumberKey(section, key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parseIntKeyFromHeader(const char* key, std::int32_t& value) {
+    return parseIntKey(kHeaderSection, key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortIntKey(std::int32_t port, const char* key, std::int32_t& value) {
+    if (key == nullptr) return kNumberKeyMissing;
+    return parseIntKey(portSectionName(port).c_str(), key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortUInt64Key(std::int32_t port, const char* key, std::uint64_t& value) {
+    if (key == nullptr) return kNumberKeyMissing;
+    return parseIntKey(portSectionName(port).c_str(), key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortInt64Key(std::int32_t port, const char* key, std::int64_t& value) {
+    if (key == nullptr) return kNumberKeyMissing;
+    return parseIntKey(portSectionName(port).c_str(), key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortDoubleKey(std::int32_t port, const char* key, double& value) {
+    if (key == nullptr) return kNumberKeyMissing;
+    return parseDoubleKey(portSectionName(port).c_str(), key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::parsePortKey(std::int32_t port, const char* key, std::string& value) {
+    if (key == nullptr) return kNumberKeyMissing;
+    return parseKey(portSectionName(port).c_str(), key, value);
+}
+
+std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int32_t& value) {
+    // Out-of-range text saturates instead of wrapping.
+    constexpr long long kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr long long kMax = std::numeric_limits<std::int32_t>::max();
+    const long long wide = text != nullptr ? std::strtoll(text, nullptr, 10) : 0;
+    value = static_cast<std::int32_t>(wide < kMin ? kMin : wide > kMax ? kMax : wide);
+    return 0;
+}
+
+std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::uint64_t& value) {
+    value = text != nullptr ? std::strtoull(text, nullptr, 10) : 0;
+    return 0;
+}
+
+std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int64_t& value) {
+    value = text != nullptr ? std::strtoll(text, nullptr, 10) : 0;
+    return 0;
+}
+
+std::int32_t Fg_ConfigFileParser::getDoubleValue(const char* text, double& value) {
+    value = text != nullptr ? std::strtod(text, nullptr) : 0.0;
+    return 0;
+}
+
+}  // namespace velk::framework

@@ -1,0 +1,129 @@
+// Camera configuration files (".wqf"): a header section naming the applet,
+// then one section per camera port with one "key=value;" line per SDK
+// parameter. Fg_ConfigFileParser writes and reads them for the framework's
+// configuration save and load and for each applet's own keys.
+//
+// Files are written with CR LF line ends and read with either CR LF or LF.
+// A line is read in pieces of at most 255 characters (the line end counted as
+// one), and every piece counts as a line of its own. Each key lookup starts
+// again at the top of the file: a key missing from its own port section is
+// found in a later section, which files written by other tools rely on.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "logging.h"
+
+namespace velk::framework {
+
+class Fg_ConfigFileParser {
+public:
+    // Bytes of the line buffer; a piece holds one less.
+    static constexpr std::size_t kLineBufferSize = 256;
+    // The header section is searched with its line end, port sections without.
+    static constexpr const char* kHeaderSection = "[Kamerasektion]\n";
+    // Result of the number readers for a missing key or section.
+    static constexpr std::int32_t kNumberKeyMissing = -1;
+
+    // Opens `fileName` when its name has ".wqf" in it and it can be read:
+    // for reading when `read` is set, else for update. Without a name, or
+    // with one that is refused, the parser holds no file. `errorLog` may be
+    // null; it only receives the failures of setSaveFile.
+    Fg_ConfigFileParser(tools::logging::TraceLog* errorLog, const char* fileName, bool read);
+    Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
+    Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
+    ~Fg_ConfigFileParser();
+
+    bool isOpen() const { return file_ != nullptr; }
+
+    // True when the name is given and contains ".wqf" anywhere (letter case
+    // counts).
+    static bool checkFileType(const char* fileName);
+    // True when the file can be opened for reading.
+    static bool checkFileExist(const char* path);
+
+    // ---- writing ----------------------------------------------------------
+    // Creates or truncates `path` for writing; false when the name lacks
+    // ".wqf" or the file cannot be created.
+    bool setSaveFile(const char* path);
+    // Writers answer 0, or ErrFileIo when the line could not be written and
+    // flushed (or no file is open). A failure is also remembered for close().
+    std::int32_t writeConfigFileHeader();
+    // "key='text';" with the text as it is: a text holding ";", "=" or "'"
+    // does not read back whole.
+    std::int32_t writeConfigFile(const char* key, const char* text);
+    std::int32_t writeConfigFileValue(const char* key, const char* value);
+    // Signed decimal; values of 2^31 and above (as unsigned) read back to the
+    // same bits through parseIntKey.
+    std::int32_t writeConfigFileIntKey(const char* key, std::int32_t value);
+    std::int32_t writeConfigFileUInt64Key(const char* key, std::uint64_t value);
+    std::int32_t writeConfigFileUInt64Key(const char* key, std::int64_t value);
+    // Twelve significant digits, "." as the decimal point.
+    std::int32_t wrtiteConfigFileDoubleKey(const char* key, double value);
+    // An empty line and the section line of `port`.
+    std::int32_t writePortSection(std::int32_t port);
+    // Flushes and closes the file: 0 when it was open and every write, the
+    // flush and the close succeeded, else ErrFileIo. The destructor closes a
+    // file that is still open.
+    std::int32_t close();
+
+    // "[Port A]" for port 0, "[Port B]" for port 1, ...
+    static std::string portSectionName(std::int32_t port);
+
+    // ---- reading ----------------------------------------------------------
+    // The value of the first line of the whole file that contains `key`: the
+    // second piece of the line split at "=" and "'". 0, or ErrKeyNotFound
+    // with the value "Error".
+    std::int32_t parseKeyFromLine(const char* key, std::string& value);
+    // The value of the first line after the first line containing `section`
+    // that starts with "key=" (the search goes on past later section lines).
+    // 0, or ErrKeyNotFound with the value "Error".
+    std::int32_t parseKey(const char* section, const char* key, std::string& value);
+    // parseKey and a decimal conversion: 0, or kNumberKeyMissing when the key
+    // is missing (the value is then left unchanged). Text that is no number
+    // reads as 0.
+    std::int32_t parseIntKey(const char* section, const char* key, std::int32_t& value);
+    std::int32_t parseIntKey(const char* section, const char* key, std::uint64_t& value);
+    std::int32_t parseIntKey(const char* section, const char* key, std::int64_t& value);
+    std::int32_t parseDoubleKey(const char* section, const char* key, double& value);
+    std::int32_t parseIntKeyFromHeader(const char* key, std::int32_t& value);
+    // Readers of a port's section: a null key gives kNumberKeyMissing.
+    std::int32_t parsePortIntKey(std::int32_t port, const char* key, std::int32_t& value);
+    std::int32_t parsePortUInt64Key(std::int32_t port, const char* key, std::uint64_t& value);
+    std::int32_t parsePortInt64Key(std::int32_t port, const char* key, std::int64_t& value);
+    std::int32_t parsePortDoubleKey(std::int32_t port, const char* key, double& value);
+    // 0, kNumberKeyMissing for a null key, or ErrKeyNotFound.
+    std::int32_t parsePortKey(std::int32_t port, const char* key, std::string& value);
+
+    // Decimal conversions as the readers use them; they always answer 0.
+    // The 32-bit form skips leading blanks, stops at the first non-digit and
+    // saturates at the int32 limits; the others read the whole 64-bit range.
+    static std::int32_t getIntValue(const char* text, std::int32_t& value);
+    static std::int32_t getIntValue(const char* text, std::uint64_t& value);
+    static std::int32_t getIntValue(const char* text, std::int64_t& value);
+    static std::int32_t getDoubleValue(const char* text, double& value);
+
+private:
+    std::int32_t writeLine(const std::string& line);
+    std::int32_t refuseWrite();
+    // Reads the next piece of a line into line_, the line end as "\n";
+    // false at the end of the file.
+    bool readLine();
+    template <typename T>
+    std::int32_t parseNumberKey(const char* section, const char* key, T& value);
+
+    tools::logging::TraceLog* errorLog_;
+    std::FILE* file_ = nullptr;
+    bool writeFailed_ = false;
+    char line_[kLineBufferSize] = {};
+};
+
+// Numbers in configuration files use "." as the decimal point whatever the
+// host's locale: the process locale is set to "English" where the platform
+// knows that name, else numbers follow the "C" locale. The change is
+// process-wide and stays after the call.
+void useConfigFileLocale();
+
+}  // namespace velk::framework

@@ -1,0 +1,210 @@
+#include "key_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+namespace velk::framework {
+
+namespace {
+
+// A line is read in pieces of 255 characters and the terminator.
+constexpr int kLineBufferSize = 256;
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+constexpr std::string_view kNotFound = "Error";
+
+// The piece `index` of `text` split at any of `delimiters`; runs of delimiters
+// count as one and leading ones are skipped.
+std::optional<std::string_view> pieceOf(std::string_view text, std::string_view delimiters, std::size_t index) {
+    std::size_t start = 0;
+    for (std::size_t n = 0;; ++n) {
+        start = text.find_first_not_of(delimiters, start);
+        if (start == std::string_view::npos) return std::nullopt;
+        const std::size_t end = std::min(text.find_first_of(delimiters, start), text.size());
+        if (n == index) return text.substr(start, end - start);
+        start = end;
+    }
+}
+
+std::string_view withoutLeadingBlanks(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(kBlanks);
+    return start == std::string_view::npos ? std::string_view{} : text.substr(start);
+}
+
+// name, separator, value, ";\n".
+std::string keyLine(std::string_view name, std::string_view value, std::string_view separator) {
+    std::string line;
+    line.reserve(name.size() + separator.size() + value.size() + 2);
+    line.append(name).append(separator).append(value).append(";\n");
+    return line;
+}
+
+std::string formatDouble(double value, std::chars_format format, int precision) {
+    char buffer[400];  // a fixed-point double with 12 decimals needs at most 322
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
+}
+
+}  // namespace
+
+bool KeyFile::close() {
+    if (file_ == nullptr) return true;
+    // fclose flushes what is buffered and reports whether that succeeded.
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    return closed;
+}
+
+bool KeyFile::exists(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
+bool KeyFile::open(const std::string& path, const char* mode) {
+    close();
+    readError_ = false;
+    file_ = std::fopen(path.c_str(), mode);
+    return file_ != nullptr;
+}
+
+bool KeyFile::openForWriting(const std::string& path) { return checkFileType() && open(path, "wb"); }
+
+bool KeyFile::openForReading(const std::string& path, bool read) {
+    return checkFileType() && exists(path) && open(path, read ? "rb" : "r+b");
+}
+
+bool KeyFile::writeText(std::string_view text) {
+    if (file_ == nullptr) return false;
+    std::string translated;
+    translated.reserve(text.size() + 16);
+    for (const char c : text) {
+        if (c == '\n') translated += '\r';
+        translated += c;
+    }
+    const bool written = std::fwrite(translated.data(), 1, translated.size(), file_) == translated.size();
+    return std::fflush(file_) == 0 && written;
+}
+
+bool KeyFile::writeKeyLine(std::string_view name, std::string_view value, std::string_view separator) {
+    return writeText(keyLine(name, value, separator));
+}
+
+bool KeyFile::writeIntKey(std::string_view name, std::int32_t value, std::string_view separator) {
+    return writeKeyLine(name, std::to_string(value), separator);
+}
+
+bool KeyFile::writeDoubleKey(std::string_view name, double value, std::string_view separator) {
+    return writeKeyLine(name, formatDouble(value, std::chars_format::general, 12), separator);
+}
+
+bool KeyFile::writeIndexedInt(std::int32_t index, std::int32_t value, std::string_view separator) {
+    return writeKeyLine(std::to_string(index), std::to_string(value), separator);
+}
+
+bool KeyFile::writeIndexedDouble(std::int32_t index, double value, std::string_view separator) {
+    return writeKeyLine(std::to_string(index), formatDouble(value, std::chars_format::fixed, 12), separator);
+}
+
+void KeyFile::rewind() {
+    if (file_ != nullptr) std::rewind(file_);
+}
+
+bool KeyFile::readLine(std::string& line) {
+    char buffer[kLineBufferSize];
+    if (file_ == nullptr) return false;
+    if (std::fgets(buffer, kLineBufferSize, file_) == nullptr) {
+        if (std::ferror(file_) != 0) readError_ = true;
+        return false;
+    }
+    line.assign(buffer);
+    return true;
+}
+
+void KeyFile::parseKeyFromLine(std::string_view key, std::string& value, std::string_view delimiters) {
+    value = kNotFound;
+    rewind();
+    std::string line;
+    while (readLine(line)) {
+        if (line.find(key) == std::string::npos) continue;
+        value = pieceOf(line, delimiters, 1).value_or(std::string_view{});
+        return;
+    }
+}
+
+std::int32_t KeyFile::parseIntKey(std::string_view key, std::int32_t& value, std::string_view delimiters) {
+    std::string text;
+    parseKeyFromLine(key, text, delimiters);
+    getIntValue(text, value);
+    return text == kNotFound ? -1 : 0;
+}
+
+std::int32_t KeyFile::parseDoubleKey(std::string_view key, double& value, std::string_view delimiters) {
+    std::string text;
+    parseKeyFromLine(key, text, delimiters);
+    getDoubleValue(text, value);
+    return text == kNotFound ? -1 : 0;
+}
+
+std::int32_t KeyFile::getIntValue(std::string_view text, std::int32_t& value) {
+    text = withoutLeadingBlanks(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // Saturates at 2^31, the magnitude of the smallest int32.
+    constexpr std::int64_t kLimit = std::int64_t{1} << 31;
+    std::int64_t magnitude = 0;
+    for (std::size_t i = 0; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        magnitude = std::min(magnitude * 10 + (text[i] - '0'), kLimit);
+    }
+    value = static_cast<std::int32_t>(negative ? -magnitude : std::min(magnitude, kLimit - 1));
+    return value;
+}
+
+double KeyFile::getDoubleValue(std::string_view text, double& value) {
+    text = withoutLeadingBlanks(text);
+    value = 0.0;
+    // from_chars takes a minus sign but not a plus sign.
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return value;
+    }
+    double parsed = 0.0;
+    if (std::from_chars(text.data(), text.data() + text.size(), parsed).ec == std::errc()) value = parsed;
+    return value;
+}
+
+template <typename Store>
+void KeyFile::scanEntries(std::size_t count, std::string_view delimiter, std::string_view section, Store store) {
+    rewind();
+    bool inside = false;
+    std::size_t i = 0;
+    std::string line;
+    // The count is tested after each read, so a full table still reads a line.
+    while (readLine(line) && i < count) {
+        if (!inside) {
+            if (line.find(section) == std::string::npos) continue;
+            inside = true;
+        }
+        std::string tag = std::to_string(i);
+        tag.append(delimiter);
+        if (line.find(tag) == std::string::npos) continue;
+        store(i, pieceOf(line, delimiter, 1).value_or(std::string_view{}));
+        ++i;
+    }
+}
+
+void KeyFile::parseIntArray(std::span<std::int32_t> values, std::string_view delimiter, std::string_view section) {
+    scanEntries(values.size(), delimiter, section,
+                [values](std::size_t i, std::string_view text) { getIntValue(text, values[i]); });
+}
+
+void KeyFile::parseDoubleArray(std::span<double> values, std::string_view delimiter, std::string_view section) {
+    scanEntries(values.size(), delimiter, section,
+                [values](std::size_t i, std::string_view text) { getDoubleValue(text, values[i]); });
+}
+
+}  // namespace velk::framework

@@ -1,0 +1,261 @@
+// Configuration files through the exports of the test applet: the file a save
+// writes, what a load applies to the design, and the codes of files and
+// paths that cannot be used.
+#include <clocale>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../framework/temp_files.h"
+#include "applet_fixture.h"
+
+namespace {
+
+using velk::test::AppletFixture;
+using velk::test::readFile;
+using velk::test::scratchPath;
+using velk::test::writeScratchFile;
+
+constexpr const char* kWidthA = "Device1_Process0_Buffer_Width";
+constexpr const char* kWidthB = "Device1_Process1_Buffer_Width";
+constexpr const char* kGain = "Device1_Process0_Processing_Gain";
+constexpr const char* kDebugFile = "Device1_Board_Debug_File";
+
+const std::string kGolden = std::string(VELK_TEST_SOURCE_DIR) + "/data/testapplet.wqf";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos) ADD_FAILURE() << "no '" << from << "' in the file";
+    else text.replace(at, from.size(), to);
+    return text;
+}
+
+std::string withoutCarriageReturns(std::string text) {
+    std::erase(text, '\r');
+    return text;
+}
+
+// The values the test applet keeps in its configuration keys.
+struct DesignValues {
+    std::int64_t widthA = 0;
+    std::int64_t widthB = 0;
+    double gain = 0;
+    std::string debugFile;
+    bool operator==(const DesignValues&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const DesignValues& v) {
+    return out << "{" << v.widthA << ", " << v.widthB << ", " << v.gain << ", '" << v.debugFile << "'}";
+}
+
+DesignValues designValues() {
+    DesignValues values;
+    velk_sim_cq_get_int(kWidthA, &values.widthA);
+    velk_sim_cq_get_int(kWidthB, &values.widthB);
+    velk_sim_cq_get_double(kGain, &values.gain);
+    std::vector<char> text(4096);
+    velk_sim_cq_get_text(kDebugFile, text.data(), text.size());
+    values.debugFile = text.data();
+    return values;
+}
+
+// What loading the golden file gives: doubles come back with 12 digits.
+const DesignValues kGoldenValues{640, 4096, 0.333333333333, "/var/log/velk debug.txt"};
+
+class ConfigTest : public AppletFixture {
+protected:
+    void SetUp() override {
+        AppletFixture::SetUp();
+        ASSERT_EQ(open(), 0);
+        defaults = designValues();
+        velk_sim_write_clear();
+    }
+
+    template <typename T>
+    void setCq(const char* name, const T* value, std::int32_t type) {
+        ASSERT_EQ(api.Fg_setParameterWithType(&cell, 2000000 + velk_sim_cq_id(name), value, 0, type), 0) << name;
+    }
+
+    void setDesign(const DesignValues& values) {
+        const auto widthA = static_cast<std::uint32_t>(values.widthA);
+        const auto widthB = static_cast<std::uint32_t>(values.widthB);
+        setCq(kWidthA, &widthA, FG_VALUE_TYPE_UINT32);
+        setCq(kWidthB, &widthB, FG_VALUE_TYPE_UINT32);
+        setCq(kGain, &values.gain, FG_VALUE_TYPE_DOUBLE);
+        setCq(kDebugFile, values.debugFile.c_str(), FG_VALUE_TYPE_CHAR_PTR);
+    }
+
+    int load(const std::string& path) { return api.Fg_loadConfig(&cell, path.c_str()); }
+    int save(const std::string& path) { return api.Fg_saveConfig(&cell, path.c_str()); }
+    int lastError() { return api.Fg_getLastErrorNumber(&cell); }
+
+    DesignValues defaults;
+};
+
+TEST_F(ConfigTest, SaveWritesTheHeaderAndBothPortSectionsByteForByte) {
+    setDesign({640, 4096, 1.0 / 3.0, "/var/log/velk debug.txt"});
+    const std::string path = scratchPath(".wqf");
+    ASSERT_EQ(save(path), 0);
+    EXPECT_EQ(lastError(), 0);
+    EXPECT_EQ(readFile(path), readFile(kGolden));
+}
+
+TEST_F(ConfigTest, LoadAppliesTheFileToAFreshInstance) {
+    ASSERT_NE(defaults, kGoldenValues);
+    ASSERT_EQ(load(kGolden), 0);
+    EXPECT_EQ(lastError(), 0);
+    EXPECT_EQ(designValues(), kGoldenValues);
+}
+
+TEST_F(ConfigTest, SavedValuesLoadBackUnchanged) {
+    const DesignValues values{12344, 8, 1.5e-7, "C:\\data\\trace file.txt"};
+    setDesign(values);
+    const std::string path = scratchPath(".wqf");
+    ASSERT_EQ(save(path), 0);
+    setDesign(defaults);
+    ASSERT_EQ(load(path), 0);
+    EXPECT_EQ(designValues(), values);
+}
+
+TEST_F(ConfigTest, PathsThatCannotBeLoadedGiveFileNotFound) {
+    const std::string content = readFile(kGolden);
+    const struct {
+        const char* name;
+        std::string path;
+        int result;
+    } cases[] = {
+        {"null path", "", ErrFileNotFound},
+        {"missing file", scratchPath("_missing.wqf"), ErrFileNotFound},
+        {"name without .wqf", writeScratchFile(content, ".txt"), ErrFileNotFound},
+        {"extension in capitals", writeScratchFile(content, ".WQF"), ErrFileNotFound},
+        {".wqf followed by a further extension", writeScratchFile(content, ".wqf.bak"), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setDesign(defaults);
+        velk_sim_write_clear();
+        const int result = c.path.empty() ? api.Fg_loadConfig(&cell, nullptr) : load(c.path);
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(lastError(), c.result);
+        EXPECT_EQ(velk_sim_write_count() != 0, c.result == 0);
+    }
+}
+
+TEST_F(ConfigTest, PathsThatCannotBeSavedGiveFileIo) {
+    const std::string fullDisk = scratchPath("_full.wqf");
+    std::filesystem::remove(fullDisk);
+    std::filesystem::create_symlink("/dev/full", fullDisk);
+    const struct {
+        const char* name;
+        std::string path;
+    } cases[] = {
+        {"null path", ""},
+        {"name without .wqf", scratchPath(".txt")},
+        {"directory that does not exist", scratchPath("_no_such_dir") + "/x.wqf"},
+        {"every write fails", fullDisk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        api.Fg_setParameterWithType(&cell, 0, nullptr, 0, 2);  // some other last error first
+        ASSERT_EQ(lastError(), ErrBadArgument);
+        EXPECT_EQ(c.path.empty() ? api.Fg_saveConfig(&cell, nullptr) : save(c.path), ErrFileIo);
+        EXPECT_EQ(lastError(), ErrFileIo);
+    }
+    EXPECT_FALSE(std::filesystem::exists(scratchPath(".txt")));
+    std::filesystem::remove(fullDisk);
+}
+
+// The applet's keys are read only when the header names this applet; until
+// then nothing reaches the design.
+TEST_F(ConfigTest, AHeaderThatDoesNotNameThisAppletGivesConfigMismatch) {
+    const std::string golden = readFile(kGolden);
+    const struct {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"empty file", ""},
+        {"no Hersteller", replaced(golden, "Hersteller='Norvanta GmbH';\r\n", "")},
+        {"another applet", replaced(golden, "Typ='TestApplet'", "Typ='Orvalin'")},
+        {"a longer name", replaced(golden, "Typ='TestApplet'", "Typ='TestApplet2'")},
+        {"a shorter name", replaced(golden, "Typ='TestApplet'", "Typ='Test'")},
+        {"no AktivePort", replaced(golden, "AktivePort=0;\r\n", "")},
+        {"no header section", replaced(golden, "[Kamerasektion]", "[Camera]")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(load(writeScratchFile(c.content, ".wqf")), ErrConfigMismatch);
+        EXPECT_EQ(lastError(), ErrConfigMismatch);
+        EXPECT_EQ(velk_sim_write_count(), 0u);
+    }
+    EXPECT_EQ(designValues(), defaults);
+}
+
+TEST_F(ConfigTest, AKeyMissingFromPortBEndsTheLoadAfterPortAIsApplied) {
+    const std::string file = replaced(readFile(kGolden), "Width=4096;\r\n", "");
+    EXPECT_EQ(load(writeScratchFile(file, ".wqf")), ErrConfigMismatch);
+    EXPECT_EQ(lastError(), ErrConfigMismatch);
+    DesignValues expected = kGoldenValues;
+    expected.widthB = defaults.widthB;
+    EXPECT_EQ(designValues(), expected);
+}
+
+TEST_F(ConfigTest, AKeyMissingFromPortAIsTakenFromPortB) {
+    const std::string file = replaced(readFile(kGolden), "Width=640;\r\n", "");
+    ASSERT_EQ(load(writeScratchFile(file, ".wqf")), 0);
+    DesignValues expected = kGoldenValues;
+    expected.widthA = 4096;
+    EXPECT_EQ(designValues(), expected);
+}
+
+TEST_F(ConfigTest, LfAndMixedLineEndsLoadLikeCrLf) {
+    const std::string golden = readFile(kGolden);
+    for (const std::string& content : {withoutCarriageReturns(golden),
+                                       replaced(golden, "Width=640;\r\n", "Width=640;\n")}) {
+        setDesign(defaults);
+        ASSERT_EQ(load(writeScratchFile(content, ".wqf")), 0);
+        EXPECT_EQ(designValues(), kGoldenValues);
+    }
+}
+
+// A line is read in pieces of 255 characters: a longer text is saved whole
+// but only its part within the first piece comes back.
+TEST_F(ConfigTest, ATextBeyondTheFirstLinePieceIsCutOnLoading) {
+    DesignValues values = kGoldenValues;
+    values.debugFile = std::string(300, 'd');
+    setDesign(values);
+    const std::string path = scratchPath(".wqf");
+    ASSERT_EQ(save(path), 0);
+    EXPECT_NE(readFile(path).find("DebugFile='" + values.debugFile + "';\r\n"), std::string::npos);
+    setDesign(defaults);
+    ASSERT_EQ(load(path), 0);
+    values.debugFile.resize(255 - std::string("DebugFile='").size());
+    EXPECT_EQ(designValues(), values);
+}
+
+// A key whose value cannot be read from the design is saved with the value it
+// was last saved or loaded with, so the file still loads.
+TEST_F(ConfigTest, AKeyTheDesignCannotGiveIsSavedFromItsStoredValue) {
+    ASSERT_EQ(load(kGolden), 0);
+    const auto changed = std::uint32_t{1000};
+    setCq(kWidthB, &changed, FG_VALUE_TYPE_UINT32);
+    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(kWidthB), 0, -1, ErrUnavailable);
+    const std::string path = scratchPath(".wqf");
+    ASSERT_EQ(save(path), 0);
+    velk_sim_clear_failures();
+    EXPECT_EQ(readFile(path), readFile(kGolden));
+    ASSERT_EQ(load(path), 0);
+    EXPECT_EQ(designValues(), kGoldenValues);
+}
+
+TEST_F(ConfigTest, SaveAndLoadLeaveNumbersWithTheCDecimalPoint) {
+    const std::string path = scratchPath(".wqf");
+    for (bool saving : {true, false}) {
+        ASSERT_NE(std::setlocale(LC_NUMERIC, "C.UTF-8"), nullptr);
+        EXPECT_EQ(saving ? save(path) : load(path), 0);
+        EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+        EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+    }
+}
+
+}  // namespace
