@@ -122,9 +122,11 @@ void computeGammaLut(std::span<std::int32_t> values, std::uint32_t inBits, std::
         std::int32_t level = 0;
         if (!(x < 0.0)) {
             // Saturate before converting: the conversion of a level that is not
-            // finite or does not fit is undefined.
+            // finite or does not fit is undefined. An undefined level (NaN) is 0.
             const double scaled = std::pow(x, exponent) * scale + 0.5;
-            if (!(scaled < scale)) {
+            if (std::isnan(scaled)) {
+                level = 0;
+            } else if (!(scaled < scale)) {
                 level = maxOut;
             } else if (scaled > 0.0) {
                 level = static_cast<std::int32_t>(scaled);

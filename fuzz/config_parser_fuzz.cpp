@@ -49,14 +49,16 @@ const AppletDefinition kDefinition{
     .info = nullptr,
 };
 
-// One file per process, so that parallel fuzzing jobs do not share it.
-const std::string& inputPath() {
-    static const std::string path =
-        (std::filesystem::temp_directory_path() /
-         ("velk_config_parser_fuzz_" + std::to_string(std::random_device{}()) + ".wqf"))
-            .string();
-    return path;
-}
+// One file per process, so that parallel fuzzing jobs do not share it; it
+// goes when the process ends.
+struct InputFile {
+    InputFile()
+        : path((std::filesystem::temp_directory_path() /
+                ("velk_config_parser_fuzz_" + std::to_string(std::random_device{}()) + ".wqf"))
+                   .string()) {}
+    ~InputFile() { std::remove(path.c_str()); }
+    const std::string path;
+};
 
 bool writeInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -69,7 +71,8 @@ bool writeInput(const std::string& path, const std::uint8_t* data, std::size_t s
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzApplet applet(kDefinition);
-    const std::string& path = inputPath();
+    static const InputFile input;
+    const std::string& path = input.path;
     if (!writeInput(path, data, size)) return 0;
 
     applet.loadConfig(nullptr, path.c_str());

@@ -72,7 +72,8 @@ TEST(GammaLut, GammaOffsetAndGainShapeTheCurve) {
 }
 
 // Parameters whose levels are infinite, NaN or far beyond 32 bits: each level
-// saturates (non-finite and too large → maximum, then invert), never wraps.
+// saturates (infinite and too large → maximum, undefined → 0, then invert),
+// never wraps.
 TEST(GammaLut, LevelsThatCannotBeConvertedSaturate) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
@@ -90,10 +91,10 @@ TEST(GammaLut, LevelsThatCannotBeConvertedSaturate) {
         {"gamma -1", 1.0, -1.0, 0.0, 0, kMax12, kMax12, kMax12},
         {"gamma -1 inverted", 1.0, -1.0, 0.0, 1, 0, 0, 0},
         {"gain 1e300", 1e300, 1.0, 0.0, 0, 0, kMax12, kMax12},
-        {"gain inf inverted", std::numeric_limits<double>::infinity(), 1.0, 0.0, 1, 0, 0, 0},  // 0 * inf is NaN
-        {"gain NaN", nan, 1.0, 0.0, 0, kMax12, kMax12, kMax12},
-        {"offset NaN inverted", 1.0, 1.0, nan, 1, 0, 0, 0},
-        {"gamma NaN", 1.0, nan, 0.0, 0, kMax12, kMax12, kMax12},
+        {"gain inf inverted", std::numeric_limits<double>::infinity(), 1.0, 0.0, 1, kMax12, 0, 0},  // 0 * inf is NaN
+        {"gain NaN", nan, 1.0, 0.0, 0, 0, 0, 0},
+        {"offset NaN inverted", 1.0, 1.0, nan, 1, kMax12, kMax12, kMax12},
+        {"gamma NaN", 1.0, nan, 0.0, 0, 0, 0, kMax12},  // pow(1, NaN) is 1
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
