@@ -100,6 +100,7 @@ void BM_ConfigSave(benchmark::State& state) {
     for (auto _ : state) {
         if (applet.saveConfig(nullptr, path.c_str()) != 0) state.SkipWithError("save failed");
     }
+    std::filesystem::remove(path);
 }
 BENCHMARK(BM_ConfigSave);
 
@@ -110,6 +111,7 @@ void BM_ConfigLoad(benchmark::State& state) {
     for (auto _ : state) {
         if (applet.loadConfig(nullptr, path.c_str()) != 0) state.SkipWithError("load failed");
     }
+    std::filesystem::remove(path);
 }
 BENCHMARK(BM_ConfigLoad);
 

@@ -15,8 +15,9 @@ namespace {
 // Every line end is written as CR LF, on every platform: the files are opened
 // in binary mode so that nothing translates them a second time.
 constexpr const char* kLineEnd = "\r\n";
-// What ends a value on reading.
+// What comes before a value on reading, and what ends it.
 constexpr const char* kValueDelimiters = "=;'";
+constexpr const char* kValueEnds = "=;'\n";
 // What splits a header line.
 constexpr const char* kHeaderDelimiters = "='";
 
@@ -25,7 +26,7 @@ constexpr const char* kHeaderDelimiters = "='";
 std::string valueAfterKey(const char* p) {
     p += std::strspn(p, kValueDelimiters);
     if (*p == '\r' || *p == '\n') return {};
-    return {p, std::strcspn(p, "=;'\n")};
+    return {p, std::strcspn(p, kValueEnds)};
 }
 
 // The second piece of `line` split at runs of `delimiters`; false when the

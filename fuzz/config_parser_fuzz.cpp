@@ -4,12 +4,10 @@
 // crash or touch memory it does not own.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <random>
 #include <string>
 
 #include "config_file.h"
+#include "fuzz_input.h"
 #include "wrapper.h"
 
 namespace {
@@ -18,7 +16,8 @@ using velk::framework::AppletDefinition;
 using velk::framework::Fg_ConfigFileParser;
 using velk::framework::FgCqWrapperImpl;
 
-// Reads its keys the way an applet does: every key of a port, each form.
+// Reads its keys the way the test applet does: every key of a port, each
+// form; the gain only for port A.
 class FuzzApplet : public FgCqWrapperImpl {
 public:
     using FgCqWrapperImpl::FgCqWrapperImpl;
@@ -28,7 +27,7 @@ public:
             double gain = 0;
             std::string debugFile;
             if (parser->parsePortIntKey(port, "Width", width) != 0 ||
-                parser->parsePortDoubleKey(port, "Gain", gain) != 0 ||
+                (port == 0 && parser->parsePortDoubleKey(port, "Gain", gain) != 0) ||
                 parser->parsePortKey(port, "DebugFile", debugFile) != 0) {
                 return false;
             }
@@ -49,31 +48,14 @@ const AppletDefinition kDefinition{
     .info = nullptr,
 };
 
-// One file per process, so that parallel fuzzing jobs do not share it; it
-// goes when the process ends.
-struct InputFile {
-    InputFile()
-        : path((std::filesystem::temp_directory_path() /
-                ("velk_config_parser_fuzz_" + std::to_string(std::random_device{}()) + ".wqf"))
-                   .string()) {}
-    ~InputFile() { std::remove(path.c_str()); }
-    const std::string path;
-};
-
-bool writeInput(const std::string& path, const std::uint8_t* data, std::size_t size) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(data, 1, size, file) == size;
-    return std::fclose(file) == 0 && written;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzApplet applet(kDefinition);
-    static const InputFile input;
-    const std::string& path = input.path;
-    if (!writeInput(path, data, size)) return 0;
+    // Configuration files are opened only with ".wqf" in their name.
+    static const velk::fuzz::InputFile input("config_parser_fuzz.wqf");
+    if (!input.write(data, size)) return 0;
+    const std::string& path = input.path();
 
     applet.loadConfig(nullptr, path.c_str());
 

@@ -100,14 +100,16 @@ TEST(ConfigFileWrite, NumbersReadBackAsWritten) {
 // A file that cannot take its lines fails the write that met the failure and
 // the close, even when only the flush sees it.
 TEST(ConfigFileWrite, FailedWritesAreReportedAndRemembered) {
-    const std::string fullDisk = scratchPath(".wqf");
-    std::filesystem::remove(fullDisk);
-    std::filesystem::create_symlink("/dev/full", fullDisk);
-    Fg_ConfigFileParser parser(nullptr, nullptr, false);
-    ASSERT_TRUE(parser.setSaveFile(fullDisk.c_str()));
-    EXPECT_EQ(parser.writeConfigFileIntKey("Width", 1), ErrFileIo);
-    EXPECT_EQ(parser.close(), ErrFileIo);
-    std::filesystem::remove(fullDisk);
+    if (std::filesystem::exists("/dev/full")) {
+        const std::string fullDisk = scratchPath(".wqf");
+        std::filesystem::remove(fullDisk);
+        std::filesystem::create_symlink("/dev/full", fullDisk);
+        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        ASSERT_TRUE(parser.setSaveFile(fullDisk.c_str()));
+        EXPECT_EQ(parser.writeConfigFileIntKey("Width", 1), ErrFileIo);
+        EXPECT_EQ(parser.close(), ErrFileIo);
+        std::filesystem::remove(fullDisk);
+    }
 
     // Without a file, or without a key or text, nothing is written.
     Fg_ConfigFileParser closed(nullptr, nullptr, false);
