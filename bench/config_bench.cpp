@@ -11,6 +11,7 @@
 
 #include "config_file.h"
 #include "wrapper.h"
+#include "detached_applet.h"
 
 namespace {
 
@@ -78,17 +79,7 @@ private:
     std::array<PortValues, 2> values;
 };
 
-const AppletDefinition kDefinition{
-    .name = "BenchApplet",
-    .vendorName = "Norvanta GmbH",
-    .version = "1.0",
-    .loadAppletId = 0,
-    .portCount = 2,
-    .cqParameterCount = 0,
-    .shadowFields = {},
-    .create = nullptr,
-    .info = nullptr,
-};
+const AppletDefinition kDefinition = velk::test::detachedApplet("BenchApplet", "Norvanta GmbH", "1.0", 2);
 
 std::string benchPath() {
     return (std::filesystem::temp_directory_path() / "velk_config_bench.wqf").string();

@@ -8,6 +8,7 @@
 #include "parameter_info.h"
 #include "wrapper.h"
 #include "xml_builder.h"
+#include "detached_applet.h"
 
 namespace {
 
@@ -16,17 +17,7 @@ using velk::framework::FgCqWrapperImpl;
 using velk::framework::ParameterInfoBuilderXML;
 using velk::framework::ParameterInfoSet;
 
-const AppletDefinition kDefinition{
-    .name = "BenchApplet",
-    .vendorName = "Norvanta GmbH",
-    .version = "1.0",
-    .loadAppletId = 0,
-    .portCount = 1,
-    .cqParameterCount = 0,
-    .shadowFields = {},
-    .create = nullptr,
-    .info = nullptr,
-};
+const AppletDefinition kDefinition = velk::test::detachedApplet("BenchApplet", "Norvanta GmbH", "1.0", 1);
 
 // An instance that opens nothing: it only owns the tree and names the applet.
 class BenchApplet : public FgCqWrapperImpl {

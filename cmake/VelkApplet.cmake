@@ -12,22 +12,42 @@ function(velk_embed_file target file symbol)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# velk_place_library(<target>): on Windows, where DLLs are runtime artifacts,
+# puts the DLL where the shared object goes on Linux (LIBRARY_OUTPUT_DIRECTORY).
+function(velk_place_library target)
+  if(WIN32)
+    get_target_property(dir ${target} LIBRARY_OUTPUT_DIRECTORY)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
+  endif()
+endfunction()
+
 # velk_add_applet(<Name> HAP <file> SOURCES <src>...): one applet library,
-# <Name>.so in lib/, exporting exactly the 32 applet functions.
+# <Name>.so (<Name>.dll) in lib/, exporting exactly the 32 applet functions
+# (on Windows with the ordinals of framework/applet_exports.def, importing
+# delmora and velk_hw by ordinal).
 function(velk_add_applet name)
   cmake_parse_arguments(A "" "HAP;OUTPUT_DIRECTORY" "SOURCES" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE velk_framework velk_applet_entry delmora velk_hw)
+  target_link_libraries(${name} PRIVATE velk_framework velk_applet_entry)
   velk_embed_file(${name} ${A_HAP} velk_embedded_hap)
-  set_target_properties(${name} PROPERTIES
-    PREFIX ""
-    BUILD_WITH_INSTALL_RPATH ON
-    INSTALL_RPATH "$ORIGIN"
-    LINK_DEPENDS ${PROJECT_SOURCE_DIR}/framework/applet_exports.map)
+  set_target_properties(${name} PROPERTIES PREFIX "")
   if(A_OUTPUT_DIRECTORY)
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${A_OUTPUT_DIRECTORY})
   endif()
-  target_link_options(${name} PRIVATE
-    -Wl,--version-script=${PROJECT_SOURCE_DIR}/framework/applet_exports.map
-    -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+  velk_place_library(${name})
+  if(WIN32)
+    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/framework/applet_exports.def)
+    target_link_libraries(${name} PRIVATE delmora_by_ordinal velk_hw_by_ordinal)
+    add_dependencies(${name} delmora_by_ordinal_import velk_hw_by_ordinal_import)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined)
+  else()
+    target_link_libraries(${name} PRIVATE delmora velk_hw)
+    set_target_properties(${name} PROPERTIES
+      BUILD_WITH_INSTALL_RPATH ON
+      INSTALL_RPATH "$ORIGIN"
+      LINK_DEPENDS ${PROJECT_SOURCE_DIR}/framework/applet_exports.map)
+    target_link_options(${name} PRIVATE
+      -Wl,--version-script=${PROJECT_SOURCE_DIR}/framework/applet_exports.map
+      -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+  endif()
 endfunction()

@@ -44,20 +44,20 @@ namespace velk::templates::platform {
 CriticalSection::~CriticalSection() noexcept(false) {
     // The primitive goes first; a lock destroyed while held is reported after.
     if (isLocked()) {
-        mutex_.unlock();
+        section_.leave();
     }
     checkNotHeldOnDestruction();
 }
 
 int RecursiveMutex::enter() {
-    mutex_.lock();
+    mutex_.enter();
     ++holdCount_;
     return 0;
 }
 
 int RecursiveMutex::leave() {
     --holdCount_;
-    mutex_.unlock();
+    mutex_.leave();
     return 1;
 }
 

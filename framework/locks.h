@@ -69,12 +69,12 @@ public:
     ~CriticalSection() noexcept(false) override;
 
 protected:
-    void doEnter() override { mutex_.lock(); }
-    bool doTryEnter() override { return mutex_.try_lock(); }
-    void doLeave() override { mutex_.unlock(); }
+    void doEnter() override { section_.enter(); }
+    bool doTryEnter() override { return section_.tryEnter(); }
+    void doLeave() override { section_.leave(); }
 
 private:
-    std::recursive_mutex mutex_;
+    os::CriticalSectionPrimitive section_;
 };
 
 class RecursiveMutex {
@@ -88,7 +88,7 @@ public:
     int holdCount() const { return holdCount_; }
 
 private:
-    std::recursive_mutex mutex_;
+    os::RecursiveMutexPrimitive mutex_;
     int holdCount_ = 0;
 };
 

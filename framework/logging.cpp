@@ -306,7 +306,13 @@ void TraceLog::writeHeader() {
     writeLine("Contents: Log details for quorbel Dll\n");
     const std::time_t now = std::time(nullptr);
     char stamp[64] = {};
-    if (const std::tm* local = std::localtime(&now)) std::strftime(stamp, sizeof stamp, "%a %b %e %H:%M:%S %Y\n", local);
+    if (const std::tm* local = std::localtime(&now)) {
+        // "%e" (the day padded with a space) is not known everywhere.
+        std::size_t length = std::strftime(stamp, sizeof stamp, "%a %b ", local);
+        const int day = std::snprintf(stamp + length, sizeof stamp - length, "%2d", local->tm_mday);
+        if (day > 0) length += static_cast<std::size_t>(day);
+        std::strftime(stamp + length, sizeof stamp - length, " %H:%M:%S %Y\n", local);
+    }
     writeLine(stamp);
     writeLine((dashes + "\n").c_str());
 }

@@ -9,6 +9,7 @@
 #include "config_file.h"
 #include "fuzz_input.h"
 #include "wrapper.h"
+#include "detached_applet.h"
 
 namespace {
 
@@ -36,17 +37,7 @@ public:
     }
 };
 
-const AppletDefinition kDefinition{
-    .name = "TestApplet",
-    .vendorName = "Norvanta GmbH",
-    .version = "1.0",
-    .loadAppletId = 0,
-    .portCount = 2,
-    .cqParameterCount = 0,
-    .shadowFields = {},
-    .create = nullptr,
-    .info = nullptr,
-};
+const AppletDefinition kDefinition = velk::test::detachedApplet("TestApplet", "Norvanta GmbH", "1.0", 2);
 
 }  // namespace
 

@@ -6,10 +6,25 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
 done
-if ((${#missing[@]})); then
-  echo "installing: ${missing[*]}"
+# The Windows build: the mingw-w64 cross compiler (posix threads), GoogleTest's
+# sources to build for it, and wine to run its tests; without the recommended
+# extras (fonts, sound and media stacks) that the tests do not use.
+windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+missing_windows=()
+for package in "${windows_packages[@]}"; do
+  dpkg -s "$package" >/dev/null 2>&1 || missing_windows+=("$package")
+done
+if ((${#missing[@]} + ${#missing_windows[@]})); then
   sudo_cmd=()
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+  if ((${#missing[@]})); then
+    echo "installing: ${missing[*]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}"
+  fi
+  if ((${#missing_windows[@]})); then
+    echo "installing: ${missing_windows[*]}"
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends \
+      "${missing_windows[@]}"
+  fi
 fi

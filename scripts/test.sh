@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the whole suite under
 # AddressSanitizer with UndefinedBehaviorSanitizer, the tests with several host
-# threads under ThreadSanitizer, each fuzz target for a bounded time, and
-# finally the whole suite plain.
+# threads under ThreadSanitizer, each fuzz target for a bounded time, the
+# Windows x64 cross build with the whole suite under wine, and finally the
+# whole suite plain.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -36,6 +37,10 @@ for target in build-fuzz/fuzz/*_fuzz; do
   grep -E "^#[0-9]+.*DONE" "$work.log" | tail -n 1 || true
   rm -rf "$work" "$work.log"
 done
+
+echo "== Windows x64 (mingw-w64 cross build, the suite under wine)"
+bash scripts/build.sh build-win -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DVELK_BUILD_BENCH=OFF
+bash scripts/wine-env.sh ctest --test-dir build-win --output-on-failure -j "$jobs"
 
 echo "== plain build (last, so that its summary closes the run)"
 bash scripts/build.sh build

@@ -1,8 +1,13 @@
 // delmora, the hardware-applet runtime: every function forwards to the
 // simulated board in velk_sim.
+// On Windows the module definition (.def) names the exports and their ordinals.
+#if !defined(_WIN32)
 #pragma GCC visibility push(default)
+#endif
 #include "velk/platform_abi.h"
+#if !defined(_WIN32)
 #pragma GCC visibility pop
+#endif
 
 #include "backend.h"
 

@@ -44,15 +44,22 @@ HapHandle* loadFromMemory(const void* image, uint64_t size, int32_t) {
     return loadText(std::string_view(static_cast<const char*>(image), size));
 }
 
-// Where a bare file name is looked for: each directory of VELK_HAP_PATH,
-// then the current directory. A name with a '/' is taken as it is.
+// Where a bare file name is looked for: each directory of VELK_HAP_PATH
+// (separated like PATH: ':', on Windows ';'), then the current directory. A
+// name with a directory is taken as it is.
 std::vector<std::string> candidatePaths(const std::string& name) {
+#if defined(_WIN32)
+    constexpr char kListSeparator = ';';
+    if (name.find_first_of("/\\") != std::string::npos) return {name};
+#else
+    constexpr char kListSeparator = ':';
     if (name.find('/') != std::string::npos) return {name};
+#endif
     std::vector<std::string> paths;
     if (const char* searchPath = std::getenv("VELK_HAP_PATH")) {
         std::string_view rest = searchPath;
         while (!rest.empty()) {
-            const size_t colon = std::min(rest.find(':'), rest.size());
+            const size_t colon = std::min(rest.find(kListSeparator), rest.size());
             if (colon > 0) paths.push_back(std::string(rest.substr(0, colon)) + "/" + name);
             rest.remove_prefix(std::min(colon + 1, rest.size()));
         }

@@ -16,6 +16,6 @@ int32_t unregisterLogging(void* singleton) {
 }  // namespace
 
 extern "C" {
-__attribute__((visibility("default"))) LoggingDispatcherDescriptor logging_dispatcher_descriptor = {
+VELK_SIM_API LoggingDispatcherDescriptor logging_dispatcher_descriptor = {
     registerLogging, unregisterLogging};
 }

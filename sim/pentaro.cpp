@@ -6,7 +6,7 @@
 
 #include "backend.h"
 
-#define PENTARO_API extern "C" __attribute__((visibility("default")))
+#define PENTARO_API extern "C" VELK_SIM_API
 #define PENTARO_CHECK_SIGNATURE(name) \
     static_assert(std::is_same_v<decltype(&name), PFN_##name>, #name " has the signature applets resolve")
 

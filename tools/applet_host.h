@@ -2,10 +2,9 @@
 // command-line host, the tests and the benchmarks.
 #pragma once
 
-#include <dlfcn.h>
-
 #include <string>
 
+#include "host_os.h"
 #include "velk/fg_applet.h"
 
 namespace velk::host {
@@ -30,14 +29,10 @@ struct AppletApi {
     // Loads the library at `path`; false with `error` set when it cannot be
     // loaded or lacks an export.
     bool load(const std::string& path) {
-        module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module == nullptr) {
-            const char* text = dlerror();
-            error = text != nullptr ? text : "cannot load " + path;
-            return false;
-        }
+        module = openLibrary(path, error);
+        if (module == nullptr) return false;
 #define VELK_RESOLVE_EXPORT(name)                                                   \
-    name = reinterpret_cast<decltype(name)>(dlsym(module, #name));                  \
+    name = librarySymbolAs<decltype(name)>(module, #name);                          \
     if (name == nullptr) {                                                           \
         error = "missing export " #name;                                            \
         return false;                                                                \

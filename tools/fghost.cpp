@@ -6,8 +6,6 @@
 // APPLET is a library name found in the build's library directory
 // ("Orvalin") or a path. Commands: list | get NAME|ID | set NAME|ID VALUE |
 // save FILE | load FILE | xml PORT | info CODE | events.
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -36,21 +34,14 @@ int reportError(const char* what, int code) {
     return 1;
 }
 
-std::string directoryOfExecutable() {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return ".";
-    path[length] = '\0';
-    std::string text = path;
-    const std::size_t slash = text.find_last_of('/');
-    return slash == std::string::npos ? "." : text.substr(0, slash);
-}
-
 std::string appletPath(const std::string& applet) {
-    if (applet.find('/') != std::string::npos) return applet;
+    if (velk::host::hasDirectory(applet)) return applet;
+    const std::string suffix = velk::host::kLibrarySuffix;
     std::string name = applet;
-    if (name.size() < 3 || name.compare(name.size() - 3, 3, ".so") != 0) name += ".so";
-    return directoryOfExecutable() + "/../lib/" + name;
+    if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        name += suffix;
+    }
+    return velk::host::executableDirectory() + "/../lib/" + name;
 }
 
 bool parseInteger(const std::string& text, long long& value) {

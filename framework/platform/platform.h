@@ -38,19 +38,68 @@ std::string modulePathOf(const void* address, bool pinLibrary);
 std::uint32_t currentThreadId();
 void cpuPause();
 
-// An event that stays signalled until it is reset, like a Win32 manual-reset
-// event.
+// The primitives the framework's locks are built on. Their state lives inside
+// the object (a Win32 object only by handle or as opaque bytes), so that the
+// header needs no OS header.
+
+// A re-entrant lock for threads of one process (a Win32 critical section).
+class CriticalSectionPrimitive {
+public:
+    CriticalSectionPrimitive();
+    ~CriticalSectionPrimitive();
+    CriticalSectionPrimitive(const CriticalSectionPrimitive&) = delete;
+    CriticalSectionPrimitive& operator=(const CriticalSectionPrimitive&) = delete;
+    void enter();
+    bool tryEnter();
+    void leave();
+
+private:
+#if defined(_WIN32)
+    // Large enough for a CRITICAL_SECTION on 64-bit Windows.
+    alignas(8) unsigned char section_[40];
+#else
+    std::recursive_mutex mutex_;
+#endif
+};
+
+// A re-entrant mutex held by a thread (a Win32 mutex object).
+class RecursiveMutexPrimitive {
+public:
+    RecursiveMutexPrimitive();
+    ~RecursiveMutexPrimitive();
+    RecursiveMutexPrimitive(const RecursiveMutexPrimitive&) = delete;
+    RecursiveMutexPrimitive& operator=(const RecursiveMutexPrimitive&) = delete;
+    void enter();
+    void leave();
+
+private:
+#if defined(_WIN32)
+    void* handle_;
+#else
+    std::recursive_mutex mutex_;
+#endif
+};
+
+// An event that stays signalled until it is reset (a Win32 manual-reset
+// event).
 class ManualResetEvent {
 public:
-    explicit ManualResetEvent(bool signalled) : signalled_(signalled) {}
+    explicit ManualResetEvent(bool signalled);
+    ~ManualResetEvent();
+    ManualResetEvent(const ManualResetEvent&) = delete;
+    ManualResetEvent& operator=(const ManualResetEvent&) = delete;
     void set();
     void reset();
     void wait();
 
 private:
+#if defined(_WIN32)
+    void* handle_;
+#else
     std::mutex mutex_;
     std::condition_variable changed_;
     bool signalled_;
+#endif
 };
 
 // Milliseconds since an unspecified start, like the system tick count.

@@ -1,4 +1,5 @@
 #include "platform.h"
+#include "platform_internal.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -13,54 +14,21 @@
 
 namespace velk::os {
 
-namespace {
-thread_local int tLoadErrorCode = 0;
-thread_local std::string tLoadErrorText;
-}  // namespace
-
-std::string nativeLibraryPath(const std::string& windowsPath) {
-    std::string path = windowsPath;
-    for (char& c : path) {
-        if (c == '\\') c = '/';
-    }
-    static constexpr char kDll[] = ".dll";
-    constexpr std::size_t kDllLength = sizeof(kDll) - 1;
-    if (path.size() >= kDllLength && strcasecmp(path.c_str() + path.size() - kDllLength, kDll) == 0) {
-        path.replace(path.size() - kDllLength, kDllLength, ".so");
-    }
-    return path;
-}
-
-namespace {
-
-// A library named without a directory is looked for beside the library that
-// holds this code first (what the run path $ORIGIN asks for, made explicit so
-// that it holds however dlopen learns its caller), then by the system search.
-std::string besideThisLibrary(const std::string& name) {
-    if (name.find('/') != std::string::npos) return {};
-    static const int kAnchor = 0;
-    Dl_info info{};
-    if (dladdr(&kAnchor, &info) == 0 || info.dli_fname == nullptr) return {};
-    const std::string self = info.dli_fname;
-    const std::size_t slash = self.find_last_of('/');
-    if (slash == std::string::npos) return {};
-    std::string candidate = self.substr(0, slash + 1) + name;
-    return access(candidate.c_str(), F_OK) == 0 ? candidate : std::string();
-}
-
-}  // namespace
-
 ModuleHandle loadLibrary(const std::string& windowsPath) {
+    // Beside this library first: what the run path $ORIGIN asks for, made
+    // explicit so that it holds however dlopen learns its caller; then the
+    // system search.
+    static const int kAnchor = 0;
     std::string path = nativeLibraryPath(windowsPath);
-    if (std::string beside = besideThisLibrary(path); !beside.empty()) path = std::move(beside);
+    if (std::string beside = detail::besideModule(path, modulePathOf(&kAnchor, false)); !beside.empty()) {
+        path = std::move(beside);
+    }
     ModuleHandle module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (module == nullptr) {
         const char* text = dlerror();
-        tLoadErrorCode = ENOENT;
-        tLoadErrorText = text != nullptr ? text : "";
+        detail::setLoadError(ENOENT, text != nullptr ? text : "");
     } else {
-        tLoadErrorCode = 0;
-        tLoadErrorText.clear();
+        detail::setLoadError(0, {});
     }
     return module;
 }
@@ -75,17 +43,6 @@ void* getSymbol(ModuleHandle module, const char* name) {
     return dlsym(module, name);
 }
 
-int freeAndClearLibrary(ModuleHandle* cell) {
-    if (cell == nullptr || *cell == nullptr) return 0;
-    if (freeLibrary(*cell) != 0) return -1;
-    *cell = nullptr;
-    return 0;
-}
-
-int lastLoadErrorCode() { return tLoadErrorCode; }
-
-std::string lastLoadErrorText() { return tLoadErrorText; }
-
 std::string modulePathOf(const void* address, bool pinLibrary) {
     Dl_info info{};
     if (dladdr(address, &info) == 0 || info.dli_fname == nullptr) return {};
@@ -99,11 +56,19 @@ std::string modulePathOf(const void* address, bool pinLibrary) {
 
 std::uint32_t currentThreadId() { return static_cast<std::uint32_t>(syscall(SYS_gettid)); }
 
-void cpuPause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#endif
-}
+CriticalSectionPrimitive::CriticalSectionPrimitive() = default;
+CriticalSectionPrimitive::~CriticalSectionPrimitive() = default;
+void CriticalSectionPrimitive::enter() { mutex_.lock(); }
+bool CriticalSectionPrimitive::tryEnter() { return mutex_.try_lock(); }
+void CriticalSectionPrimitive::leave() { mutex_.unlock(); }
+
+RecursiveMutexPrimitive::RecursiveMutexPrimitive() = default;
+RecursiveMutexPrimitive::~RecursiveMutexPrimitive() = default;
+void RecursiveMutexPrimitive::enter() { mutex_.lock(); }
+void RecursiveMutexPrimitive::leave() { mutex_.unlock(); }
+
+ManualResetEvent::ManualResetEvent(bool signalled) : signalled_(signalled) {}
+ManualResetEvent::~ManualResetEvent() = default;
 
 void ManualResetEvent::set() {
     {

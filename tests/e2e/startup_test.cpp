@@ -111,6 +111,9 @@ TEST_F(StartupTest, FailedInitIsLoggedAtLevelFive) {
 TEST_F(StartupTest, ExternalDesignIsLoadedFromItsFileWhateverTheVariableSays) {
     ScopedEnv path("VELK_HAP_PATH", VELK_TEST_SOURCE_DIR "/applet");
     for (const char* value : {"0", "", "false"}) {
+#if defined(_WIN32)
+        if (value[0] == '\0') continue;  // the Windows C runtime removes a variable set empty
+#endif
         velk_sim_reset();
         ScopedEnv force("__VELK_FORCE_EXTERNAL_HAP", value);
         EXPECT_EQ(open(0), 0) << "value '" << value << "'";

@@ -11,6 +11,7 @@
 
 #include "temp_files.h"
 #include "wrapper.h"
+#include "detached_applet.h"
 
 namespace {
 
@@ -345,17 +346,7 @@ public:
     bool lockedNow() { return instanceLock().isLocked(); }
 };
 
-const AppletDefinition kProbeDefinition{
-    .name = "Probe",
-    .vendorName = "Probe Vendor",
-    .version = "0.1",
-    .loadAppletId = 0,
-    .portCount = 2,
-    .cqParameterCount = 0,
-    .shadowFields = {},
-    .create = nullptr,
-    .info = nullptr,
-};
+const AppletDefinition kProbeDefinition = velk::test::detachedApplet("Probe", "Probe Vendor", "0.1", 2);
 
 TEST(ConfigFileWrapper, SaveAndLoadHoldTheInstanceLock) {
     LockProbe probe(kProbeDefinition);

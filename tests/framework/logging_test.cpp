@@ -136,6 +136,9 @@ class InstallDirectoryFromEnvironment : public ::testing::TestWithParam<Environm
 
 TEST_P(InstallDirectoryFromEnvironment, PrefersTheWideVariableAndDropsTrailingSeparators) {
     const EnvironmentCase& c = GetParam();
+#if defined(_WIN32)
+    if (c.velkdir64 != nullptr && c.velkdir64[0] == '\0') GTEST_SKIP() << "the Windows C runtime removes a variable set empty";
+#endif
     ScopedEnv wide("VELKDIR5_64", c.velkdir64);
     ScopedEnv narrow("VELKDIR5", c.velkdir);
     std::string directory;
@@ -273,7 +276,7 @@ TEST(TraceLog, WritesInfoAndErrorLines) {
     TraceLog log;
     ASSERT_TRUE(log.open(path.c_str()));
     writeEveryKind(log);
-    EXPECT_EQ(velk::test::readFile(path),
+    EXPECT_EQ(velk::test::readTextFile(path),
               "quorbelIV::Info >> x >> 3;\n"
               "quorbelIV::Error >> e;\n"
               "quorbelIV::Error >> a >> b >> 2;\n"

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include "posix_env.h"
+
 namespace velk::test {
 
 // A path in the test temporary directory named after the running test, so
@@ -24,6 +26,12 @@ inline std::string writeScratchFile(const std::string& content, const std::strin
 
 inline std::string readFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// A file written in text mode, with the platform's line ends read as '\n'.
+inline std::string readTextFile(const std::string& path) {
+    std::ifstream file(path);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

@@ -7,12 +7,19 @@
 // None of this decides a test by time: every use checks an order or a flag
 // afterwards, and the long limits only stop a broken lock from hanging the
 // run.
+//
+// Windows offers no portable view of what a thread waits on: there the probe
+// gives the thread a settle time to reach its wait instead. An early answer
+// can only make a later order check fail, never hide a lock that lets the
+// thread through.
 
 #pragma once
 
+#if !defined(_WIN32)
 #include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -58,8 +65,7 @@ class Worker {
 public:
     explicit Worker(std::function<void()> body)
         : body_(std::move(body)), thread_([this] {
-              tid_.store(static_cast<pid_t>(syscall(SYS_gettid)));
-              startCpu_.store(ownCpuNanoseconds());
+              recordThreadStart();
               started_.set();
               body_();
               finished_.set();
@@ -91,6 +97,26 @@ public:
     }
 
 private:
+#if defined(_WIN32)
+    static constexpr std::chrono::milliseconds kSettleTime{200};
+
+    void recordThreadStart() {}
+
+    bool waitUntilWaitingOr(const Flag& flag, std::uintptr_t, std::uintptr_t) {
+        if (!started_.wait()) return false;
+        const auto settled = std::chrono::steady_clock::now() + kSettleTime;
+        while (std::chrono::steady_clock::now() < settled) {
+            if (flag.isSet() || finished_.isSet()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+#else
+    void recordThreadStart() {
+        tid_.store(static_cast<pid_t>(syscall(SYS_gettid)));
+        startCpu_.store(ownCpuNanoseconds());
+    }
+
     bool waitUntilWaitingOr(const Flag& flag, std::uintptr_t lockBegin, std::uintptr_t lockEnd) {
         if (!started_.wait()) return false;
         clockid_t cpuClock{};
@@ -133,9 +159,11 @@ private:
         return close != std::string::npos && close + 2 < text.size() ? text[close + 2] : '?';
     }
 
-    std::function<void()> body_;
     std::atomic<pid_t> tid_{0};
     std::atomic<long long> startCpu_{0};
+#endif
+
+    std::function<void()> body_;
     Flag started_;
     Flag finished_;
     std::thread thread_;  // last: starts once everything above exists

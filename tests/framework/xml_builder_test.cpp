@@ -9,6 +9,7 @@
 
 #include "parameter_info.h"
 #include "wrapper.h"
+#include "detached_applet.h"
 
 namespace {
 
@@ -21,17 +22,7 @@ using velk::framework::setEnumEntry;
 using velk::framework::toNodeName;
 using velk::framework::XmlCategory;
 
-const AppletDefinition kDefinition{
-    .name = "Tiny&Co",
-    .vendorName = "Norvanta GmbH",
-    .version = "1.0",
-    .loadAppletId = 0,
-    .portCount = 2,
-    .cqParameterCount = 0,
-    .shadowFields = {},
-    .create = nullptr,
-    .info = nullptr,
-};
+const AppletDefinition kDefinition = velk::test::detachedApplet("Tiny&Co", "Norvanta GmbH", "1.0", 2);
 
 // An instance that opens nothing: it only owns a tree and names the applet.
 class TinyApplet : public FgCqWrapperImpl {

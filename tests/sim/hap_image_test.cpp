@@ -166,11 +166,15 @@ TEST_F(HapImage, LoadFromFileSearchesHapPathThenCurrentDirectory) {
     std::ofstream(dir / "OnPath.hap") << "design OnPath\nparam A u32 init=9\n";
     std::ofstream(dir / "Broken.hap") << "design\n";
 
+#if defined(_WIN32)
+    const std::string searchPath = "/nonexistent;;" + dir.string();
+#else
     const std::string searchPath = "/nonexistent::" + dir.string();
+#endif
     setenv("VELK_HAP_PATH", searchPath.c_str(), 1);
     HapHandle* byName = Hap_LoadFromFile("OnPath.hap", HAP_FILE_LOAD_MAGIC, 1);
     unsetenv("VELK_HAP_PATH");
-    HapHandle* byPath = Hap_LoadFromFile((dir / "OnPath.hap").c_str(), HAP_FILE_LOAD_MAGIC, 1);
+    HapHandle* byPath = Hap_LoadFromFile((dir / "OnPath.hap").string().c_str(), HAP_FILE_LOAD_MAGIC, 1);
     EXPECT_NE(byName, nullptr);
     EXPECT_NE(byPath, nullptr);
 
@@ -181,9 +185,9 @@ TEST_F(HapImage, LoadFromFileSearchesHapPathThenCurrentDirectory) {
     EXPECT_NE(fromCwd, nullptr);
 
     EXPECT_EQ(Hap_LoadFromFile("OnPath.hap", HAP_FILE_LOAD_MAGIC, 1), nullptr);  // not on any path now
-    EXPECT_EQ(Hap_LoadFromFile((dir / "OnPath.hap").c_str(), 12345, 1), nullptr);
-    EXPECT_EQ(Hap_LoadFromFile((dir / "Broken.hap").c_str(), HAP_FILE_LOAD_MAGIC, 1), nullptr);
-    EXPECT_EQ(Hap_LoadFromFile(dir.c_str(), HAP_FILE_LOAD_MAGIC, 1), nullptr);
+    EXPECT_EQ(Hap_LoadFromFile((dir / "OnPath.hap").string().c_str(), 12345, 1), nullptr);
+    EXPECT_EQ(Hap_LoadFromFile((dir / "Broken.hap").string().c_str(), HAP_FILE_LOAD_MAGIC, 1), nullptr);
+    EXPECT_EQ(Hap_LoadFromFile(dir.string().c_str(), HAP_FILE_LOAD_MAGIC, 1), nullptr);
     EXPECT_EQ(Hap_LoadFromFile(nullptr, HAP_FILE_LOAD_MAGIC, 1), nullptr);
     EXPECT_EQ(velk_sim_call_count("Hap_LoadFromFile"), 8);
 

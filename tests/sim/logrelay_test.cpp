@@ -1,5 +1,5 @@
 // The logging dispatcher, bound the way applets bind it: by loading
-// logrelay.so and reading its descriptor.
+// the dispatcher library and reading its descriptor.
 #include <unistd.h>
 
 #include <cstdlib>
@@ -32,9 +32,11 @@ protected:
     void SetUp() override {
         velk_sim_reset();
         heard = {};
-        library = dlopen(VELK_LOGRELAY_PATH, RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << dlerror();
-        descriptor = static_cast<LoggingDispatcherDescriptor*>(dlsym(library, "logging_dispatcher_descriptor"));
+        std::string error;
+        library = host::openLibrary(VELK_LOGRELAY_PATH, error);
+        ASSERT_NE(library, nullptr) << error;
+        descriptor =
+            static_cast<LoggingDispatcherDescriptor*>(host::librarySymbol(library, "logging_dispatcher_descriptor"));
         ASSERT_NE(descriptor, nullptr);
         ASSERT_EQ(descriptor->registerLogging(&singleton, onGone, onLevelChanged, &getLogger, &log), 0);
         ASSERT_NE(getLogger, nullptr);
@@ -44,7 +46,7 @@ protected:
     void TearDown() override {
         descriptor->unregisterLogging(&singleton);
         velk_sim_log_capture(0);
-        dlclose(library);
+        host::closeLibrary(library);
     }
 
     // A logger name no earlier test has handed out.

@@ -500,17 +500,18 @@ TEST_F(Pentaro, VariantsLeaveOutTheirEntryPoints) {
         {"no_parameter_info", {"Fg_getParameterInfo"}},
     };
     for (const auto& v : variants) {
-        const std::string path = std::string(VELK_VARIANTS_DIR) + "/" + v.variant + "/pentaro.so";
-        void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        ASSERT_NE(library, nullptr) << dlerror();
+        const std::string path = std::string(VELK_VARIANTS_DIR) + "/" + v.variant + "/pentaro" + host::kLibrarySuffix;
+        std::string error;
+        void* library = host::openLibrary(path, error);
+        ASSERT_NE(library, nullptr) << error;
         for (const char* name : entryPoints) {
             const bool omitted = std::find(v.missing.begin(), v.missing.end(), name) != v.missing.end();
-            EXPECT_EQ(dlsym(library, name) == nullptr, omitted) << v.variant << " " << name;
+            EXPECT_EQ(host::librarySymbol(library, name) == nullptr, omitted) << v.variant << " " << name;
         }
         // It works on the same board as the full library.
         auto appletId = resolve<PFN_Fg_getAppletId>(library, "Fg_getAppletId");
         EXPECT_EQ(appletId(h, 0), 0x1a2b) << v.variant;
-        dlclose(library);
+        host::closeLibrary(library);
     }
     EXPECT_EQ(velk_sim_call_count("Fg_getAppletId"), 6);
 }

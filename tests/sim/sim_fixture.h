@@ -3,13 +3,14 @@
 // releases what a test loaded.
 #pragma once
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "host_os.h"
+#include "posix_env.h"
 #include "velk/platform_abi.h"
 #include "velk_sim.h"
 
@@ -17,13 +18,20 @@ namespace velk::simtest {
 
 template <class F>
 F resolve(void* library, const char* name) {
-    return reinterpret_cast<F>(dlsym(library, name));
+    return host::librarySymbolAs<F>(library, name);
+}
+
+inline void* openPentaro() {
+    std::string error;
+    void* library = host::openLibrary(VELK_PENTARO_PATH, error);
+    if (library == nullptr) ADD_FAILURE() << error;
+    return library;
 }
 
 #define VELK_PENTARO_ENTRY(name) PFN_##name name = resolve<PFN_##name>(library, #name)
 
 struct Pentaro {
-    void* library = dlopen(VELK_PENTARO_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* library = openPentaro();
     VELK_PENTARO_ENTRY(Fg_InitHandleSlaveAware);
     VELK_PENTARO_ENTRY(Fg_InitHandle);
     VELK_PENTARO_ENTRY(Fg_getLastErrorNumber);
@@ -70,7 +78,7 @@ class SimFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         velk_sim_reset();
-        ASSERT_NE(api.library, nullptr) << dlerror();
+        ASSERT_NE(api.library, nullptr);
     }
 
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "applet_host.h"
+#include "posix_env.h"
 #include "velk_sim.h"
 
 namespace velk::test {
@@ -54,7 +55,7 @@ private:
 
 class AppletFixture : public ::testing::Test {
 protected:
-    explicit AppletFixture(std::string path = std::string(VELK_LIB_DIR) + "/TestApplet.so")
+    explicit AppletFixture(std::string path = std::string(VELK_LIB_DIR) + "/TestApplet" + host::kLibrarySuffix)
         : api(appletApi(path)) {}
 
     void SetUp() override {

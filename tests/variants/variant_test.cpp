@@ -13,7 +13,7 @@ using velk::test::AppletFixture;
 
 std::string variantApplet() {
     const char* dir = std::getenv("VELK_VARIANT_DIR");
-    return std::string(dir != nullptr ? dir : ".") + "/TestApplet.so";
+    return std::string(dir != nullptr ? dir : ".") + "/TestApplet" + velk::host::kLibrarySuffix;
 }
 
 class VariantFixture : public AppletFixture {

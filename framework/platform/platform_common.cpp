@@ -1,0 +1,79 @@
+// The parts of the platform layer that are the same on every platform.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+#include "platform.h"
+#include "platform_internal.h"
+
+namespace velk::os {
+
+namespace {
+
+#if defined(_WIN32)
+constexpr char kForeignSeparator = '/';
+constexpr std::string_view kLibrarySuffix = ".dll";
+#else
+constexpr char kForeignSeparator = '\\';
+constexpr std::string_view kLibrarySuffix = ".so";
+#endif
+
+thread_local int tLoadErrorCode = 0;
+thread_local std::string tLoadErrorText;
+
+bool endsWithIgnoringCase(const std::string& text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+}  // namespace
+
+namespace detail {
+
+void setLoadError(int code, std::string text) {
+    tLoadErrorCode = code;
+    tLoadErrorText = std::move(text);
+}
+
+std::string besideModule(const std::string& name, const std::string& modulePath) {
+    if (name.find(kSeparator) != std::string::npos) return {};
+    const std::size_t separator = modulePath.find_last_of(kSeparator);
+    if (separator == std::string::npos) return {};
+    std::string candidate = modulePath.substr(0, separator + 1) + name;
+    std::error_code error;
+    return std::filesystem::exists(candidate, error) ? candidate : std::string();
+}
+
+}  // namespace detail
+
+std::string nativeLibraryPath(const std::string& windowsPath) {
+    std::string path = windowsPath;
+    std::replace(path.begin(), path.end(), kForeignSeparator, detail::kSeparator);
+    static constexpr std::string_view kDll = ".dll";
+    if (endsWithIgnoringCase(path, kDll)) path.replace(path.size() - kDll.size(), kDll.size(), kLibrarySuffix);
+    return path;
+}
+
+int freeAndClearLibrary(ModuleHandle* cell) {
+    if (cell == nullptr || *cell == nullptr) return 0;
+    if (freeLibrary(*cell) != 0) return -1;
+    *cell = nullptr;
+    return 0;
+}
+
+int lastLoadErrorCode() { return tLoadErrorCode; }
+
+std::string lastLoadErrorText() { return tLoadErrorText; }
+
+void cpuPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+}  // namespace velk::os
