@@ -19,6 +19,7 @@ using velk::framework::AppletDefinition;
 using velk::framework::Fg_ConfigFileParser;
 using velk::framework::FgCqWrapperImpl;
 using velk::test::readFile;
+using velk::test::readTextFile;
 using velk::test::scratchPath;
 using velk::test::writeScratchFile;
 
@@ -135,7 +136,7 @@ TEST(ConfigFileWrite, SaveFileRefusalsGoToTheErrorLog) {
     EXPECT_FALSE(parser.setSaveFile((scratchPath("_no_dir") + "/x.wqf").c_str()));
     EXPECT_FALSE(parser.isOpen());
     log.close();
-    EXPECT_EQ(readFile(logPath),
+    EXPECT_EQ(readTextFile(logPath),
               "quorbelIV::Error >> Config File is Invalid;\n"
               "quorbelIV::Error >> Config File is Invalid;\n"
               "quorbelIV::Error >> Config File: fopen failed;\n");

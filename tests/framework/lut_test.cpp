@@ -324,7 +324,13 @@ TEST(LutHandlerCalls, ColourTablesRoundTripAndFailuresLeaveTheTablesAlone) {
         writeScratchFile("[red]\nnrOfElements=1;\n0,1;\n[green]\n0,1;\n[blue]\n0,4096;\n", "_range.lut");
     EXPECT_EQ(velk::framework::loadColorLut(outOfRange, r, g, b, kMax12), ErrOutOfRange);
     EXPECT_EQ(velk::framework::loadColorLut(scratchPath("_missing.lut"), r, g, b, kMax12), ErrFileNotFound);
+#ifdef _WIN32
+    // A directory cannot be opened as a file there at all.
+    EXPECT_EQ(velk::framework::loadColorLut(::testing::TempDir(), r, g, b, kMax12), ErrFileNotFound);
+#else
+    // A directory opens but cannot be read.
     EXPECT_EQ(velk::framework::loadColorLut(::testing::TempDir(), r, g, b, kMax12), ErrFileIo);
+#endif
     EXPECT_EQ(r, before);
 }
 
@@ -361,8 +367,10 @@ TEST(UniqueFile, FillsTheSixPlacesAndCreatesANewOwnerOnlyFile) {
     EXPECT_EQ(first.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789", prefix.size()),
               prefix.size() + 6);
     EXPECT_EQ(first.substr(prefix.size() + 6), ".tiff");
+#ifndef _WIN32  // Windows files carry no owner-only mode bits
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(first).permissions() & perms::all, perms::owner_read | perms::owner_write);
+#endif
     std::filesystem::remove_all(directory);
 }
 
