@@ -19,11 +19,6 @@ using velk::framework::ParameterInfoSet;
 
 const AppletDefinition kDefinition = velk::test::detachedApplet("BenchApplet", "Norvanta GmbH", "1.0", 1);
 
-// An instance that opens nothing: it only owns the tree and names the applet.
-class BenchApplet : public FgCqWrapperImpl {
-public:
-    BenchApplet() : FgCqWrapperImpl(kDefinition) {}
-};
 
 // 10 top-level categories, each with 2 sub-categories of 15 nodes of every
 // kind the document describes (integers, doubles, texts, enumerations) plus
@@ -71,7 +66,7 @@ int buildTree(ParameterInfoSet& set) {
 }
 
 void BM_RenderPortXml(benchmark::State& state) {
-    auto applet = std::make_unique<BenchApplet>();
+    auto applet = std::make_unique<FgCqWrapperImpl>(kDefinition);
     ParameterInfoSet& set = applet->getParameterInfoSet();
     const int nodes = buildTree(set);
     std::string document;

@@ -24,11 +24,6 @@ using velk::framework::XmlCategory;
 
 const AppletDefinition kDefinition = velk::test::detachedApplet("Tiny&Co", "Norvanta GmbH", "1.0", 2);
 
-// An instance that opens nothing: it only owns a tree and names the applet.
-class TinyApplet : public FgCqWrapperImpl {
-public:
-    TinyApplet() : FgCqWrapperImpl(kDefinition) {}
-};
 
 const std::string kHeader =
     "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
@@ -68,8 +63,8 @@ protected:
     }
 
     // Held by pointer: the instance's destructor may throw, a fixture's may not.
-    std::unique_ptr<TinyApplet> instance = std::make_unique<TinyApplet>();
-    TinyApplet& applet = *instance;
+    std::unique_ptr<FgCqWrapperImpl> instance = std::make_unique<FgCqWrapperImpl>(kDefinition);
+    FgCqWrapperImpl& applet = *instance;
     ParameterInfoSet& set = applet.getParameterInfoSet();
 };
 
