@@ -21,14 +21,15 @@ function(velk_place_library target)
   endif()
 endfunction()
 
-# velk_add_applet(<Name> HAP <file> SOURCES <src>...): one applet library,
-# <Name>.so (<Name>.dll) in lib/, exporting exactly the 32 applet functions
-# (on Windows with the ordinals of framework/applet_exports.def, importing
-# delmora and velk_hw by ordinal).
+# velk_add_applet(<Name> HAP <file> SOURCES <src>... [LIBRARIES <lib>...]):
+# one applet library, <Name>.so (<Name>.dll) in lib/, exporting exactly the
+# 32 applet functions (on Windows with the ordinals of
+# framework/applet_exports.def, importing delmora and velk_hw by ordinal).
+# LIBRARIES are linked privately, e.g. velk_applet_common.
 function(velk_add_applet name)
-  cmake_parse_arguments(A "" "HAP;OUTPUT_DIRECTORY" "SOURCES" ${ARGN})
+  cmake_parse_arguments(A "" "HAP;OUTPUT_DIRECTORY" "SOURCES;LIBRARIES" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE velk_framework velk_applet_entry)
+  target_link_libraries(${name} PRIVATE velk_framework velk_applet_entry ${A_LIBRARIES})
   velk_embed_file(${name} ${A_HAP} velk_embedded_hap)
   set_target_properties(${name} PROPERTIES PREFIX "")
   if(A_OUTPUT_DIRECTORY)

@@ -1,0 +1,230 @@
+#include "applet_base.h"
+
+#include <cstdlib>
+#include <deque>
+#include <limits>
+#include <locale>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velk::applets {
+
+namespace {
+
+using templates::platform::iequals;
+
+constexpr std::uint32_t kMaxEvents = 64;
+constexpr std::uint32_t kMissingNameLevel = 4;
+
+// Values that open a CQ parameter for direct access in the settings file.
+bool isOnInSettings(const std::string& value) {
+    const std::locale locale;
+    return iequals(value, "yes", locale) || iequals(value, "true", locale) || iequals(value, "on", locale) ||
+           iequals(value, "1", locale);
+}
+
+// The parameter-info node kinds that hold one value; arrays are opened only
+// one by one, from the settings file.
+bool isSingleValueKind(std::int32_t kind) {
+    switch (kind) {
+        case PNK_UINT32:
+        case PNK_ENUM:
+        case PNK_TEXT:
+        case PNK_DOUBLE:
+        case PNK_UINT64:
+        case PNK_INT32:
+        case PNK_INT64:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// base + offset when the sum is still an int32 id; a value outside the
+// library's numbering is refused rather than wrapped into another id range.
+bool offsetId(std::int32_t base, std::int64_t offset, std::int32_t& id) {
+    const std::int64_t sum = std::int64_t{base} + offset;
+    if (sum > std::numeric_limits<std::int32_t>::max()) return false;
+    id = static_cast<std::int32_t>(sum);
+    return true;
+}
+
+}  // namespace
+
+AppletBase::AppletBase(const framework::AppletDefinition& definition, const AppletTables& tables)
+    : FgCqWrapperImpl(definition), tables_(tables) {
+    if (cqParameterIds.size() < tables.cqParameterNames.size()) cqParameterIds.resize(tables.cqParameterNames.size(), 0);
+}
+
+void AppletBase::buildSdkParameterTable() {
+    openAllDesignParameters();
+
+    for (const PortProcess& entry : tables_.processOfPort) processOfPort[entry.port] = entry.process;
+
+    // The index runs without gaps: the SDK names in table order, then the
+    // registers, then the directly accessible CQ parameters.
+    for (const SdkParameterRow& row : tables_.sdkParameters) {
+        sdkParameterIds[row.name] = row.id;
+        sdkParameterNames[static_cast<std::int32_t>(sdkParameterNames.size())] = row.name;
+    }
+    if (directRegisterAccessEnabled()) addRegisterEntries();
+    addDirectCqEntries();
+
+    for (auto& descriptions : sdkParameterDescriptions) {
+        for (const SdkParameterRow& row : tables_.sdkParameters) descriptions[row.name] = row.description;
+    }
+
+    bindEvents();
+}
+
+// With VELK_ENABLE_DCQA on, every single-value CQ parameter of the design is
+// marked "On" in the settings of this module, so that the direct CQ entries
+// below take them all. The tree is pentaro's: categories and value nodes,
+// the top-level nodes chained through nextRoot. Nodes already queued are not
+// queued again, so a tree that refers back to itself cannot hold us.
+void AppletBase::openAllDesignParameters() {
+    if (!framework::isSwitchOn(std::getenv("VELK_ENABLE_DCQA"))) return;
+    const ParameterInfoNode* root = libraryGetParameterInfo();
+    if (root == nullptr) return;
+
+    std::deque<const ParameterInfoNode*> queue{root};
+    std::set<const ParameterInfoNode*> queued{root};
+    const auto enqueue = [&](const ParameterInfoNode* node) {
+        if (queued.insert(node).second) queue.push_back(node);
+    };
+    while (!queue.empty()) {
+        const ParameterInfoNode* node = queue.front();
+        queue.pop_front();
+        if (node->kind != PNK_CATEGORY) continue;
+        ParameterInfoNode* const* children = node->u.category.children;
+        for (std::int32_t i = 0; children != nullptr && i < node->u.category.childCount; ++i) {
+            const ParameterInfoNode* child = children[i];
+            if (child == nullptr) continue;
+            if (child->kind == PNK_CATEGORY) {
+                enqueue(child);
+            } else if (isSingleValueKind(child->kind) && child->parameterName != nullptr) {
+                settings().set(moduleName() + "::" + child->parameterName, "On");
+            }
+        }
+        if (node->nextRoot != nullptr && node->nextRoot->kind == PNK_CATEGORY) enqueue(node->nextRoot);
+    }
+}
+
+// DRA_<register name> for registers 1 to n of the design, under the
+// register's index + 1,000,000.
+void AppletBase::addRegisterEntries() {
+    HapHandle* hap = getHapHandle();
+    const std::int32_t count = Hap_GetRegisterCount(hap);
+    for (std::int32_t number = 1; number <= count; ++number) {
+        const char* name = Hap_GetRegisterName(hap, number);
+        if (name == nullptr) continue;
+        const std::int32_t index = Hap_GetRegisterIndex(hap, name);
+        std::int32_t id = 0;
+        if (index < 0 || !offsetId(FG_REGISTER_ID_BASE, index, id)) continue;
+        const std::string entry = std::string("DRA_") + name;
+        sdkParameterIds[entry] = id;
+        sdkParameterNames[static_cast<std::int32_t>(sdkParameterNames.size())] = entry;
+    }
+}
+
+// DCQA_<CQ name> for every key of this module's settings section whose value
+// is on and that names a CQ parameter of the design, in byte order of the
+// keys, under the CQ id + 2,000,000. These are named by index but never
+// found by id look-ups: their ids reach the host through the parameter tree.
+void AppletBase::addDirectCqEntries() {
+    for (const std::string& key : settings().listKeys(moduleName())) {
+        if (!isOnInSettings(settings().get(moduleName() + "::" + key, nullptr))) continue;
+        std::int32_t id = 0;
+        const std::int32_t cqId = libraryGetParameterIdByName(key.c_str());
+        if (cqId < 1 || !offsetId(FG_DIRECT_CQ_ID_BASE, cqId, id)) continue;
+        const std::string entry = "DCQA_" + key;
+        directCqParameterIds[entry] = id;
+        sdkParameterNames[static_cast<std::int32_t>(sdkParameterNames.size())] = entry;
+    }
+}
+
+// The masks are fixed by the loaded design: an event's mask is 1 shifted by
+// its position in the design's event list. The list ends at the first index
+// without an event, and at 64.
+void AppletBase::bindEvents() {
+    std::vector<const HapEventRecord*> events;
+    for (std::uint32_t index = 0; index < kMaxEvents; ++index) {
+        const HapEventRecord* event = Hap_GetEvent(getHapHandle(), index);
+        if (event == nullptr) break;
+        events.push_back(event);
+    }
+    const auto bind = [&](const std::string& name, std::size_t position) {
+        const std::uint64_t mask = std::uint64_t{1} << position;
+        eventMasks[name] = mask;
+        eventNamesByMask[mask] = name;
+    };
+    const auto bindRow = [&](const EventRow& row) {
+        for (std::size_t position = 0; position < events.size(); ++position) {
+            const char* internalName = events[position]->name;
+            if (internalName != nullptr && std::string_view(internalName) == row.internalName) {
+                bind(row.eventName, position);
+                return;
+            }
+        }
+        tools::logging::logAt(getLogger(), kMissingNameLevel, [&] {
+            return std::string("cannot retrieve event id for internal event: '") + row.internalName + "'";
+        });
+    };
+
+    for (const EventBindingStep& step : tables_.eventBinding) {
+        if (step.kind == EventBindingStep::Kind::DesignEvents) {
+            for (std::size_t position = 0; position < events.size(); ++position) {
+                if (events[position]->kind == 1 && events[position]->name != nullptr) {
+                    bind(events[position]->name, position);
+                }
+            }
+            continue;
+        }
+        for (const EventRowRange& range : step.rows) {
+            for (std::size_t row = range.first; row <= range.last && row < tables_.eventRows.size(); ++row) {
+                bindRow(tables_.eventRows[row]);
+            }
+        }
+    }
+}
+
+std::uint64_t AppletBase::getEventMask(const char* name) {
+    if (name != nullptr) {
+        auto found = eventMasks.find(name);
+        if (found != eventMasks.end()) {
+            setLastError(0);
+            return found->second;
+        }
+    }
+    setLastError(ErrBadArgument);
+    return 0;
+}
+
+const char* AppletBase::getEventName(std::uint64_t mask) {
+    auto found = eventNamesByMask.find(mask);
+    if (found == eventNamesByMask.end()) {
+        setLastError(ErrBadArgument);
+        return nullptr;
+    }
+    setLastError(0);
+    return found->second.c_str();
+}
+
+// One look-up per slot, in slot order. Whatever pentaro answers is kept, so
+// that a handler using a slot it could not resolve gets pentaro's own refusal.
+void AppletBase::bindCqParameterIds() {
+    const auto& names = tables_.cqParameterNames;
+    for (std::size_t slot = 0; slot < names.size(); ++slot) {
+        const char* name = names[slot] != nullptr ? names[slot] : "";
+        const std::int32_t id = libraryGetParameterIdByName(name);
+        cqParameterIds[slot] = id;
+        if (id < 1) {
+            tools::logging::logAt(getLogger(), kMissingNameLevel, [&] {
+                return std::string("cannot retrieve CQ id for CQ parameter: '") + name + "'";
+            });
+        }
+    }
+}
+
+}  // namespace velk::applets
