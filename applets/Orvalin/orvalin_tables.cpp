@@ -3,6 +3,7 @@
 // the order in which the two camera passes bind them, and the design's CQ
 // parameters by slot. Kept as data; the counts are checked at compile time.
 #include "orvalin_tables.h"
+#include "orvalin_tree.h"
 
 #include <iterator>
 
@@ -543,6 +544,8 @@ constexpr applets::AppletTables kTables{
     .eventRows = kEventRows,
     .eventBinding = kEventBinding,
     .cqParameterNames = kCqParameterNames,
+    .enumTables = kOrvalinEnumTables,
+    .infoTree = kOrvalinInfoTree,
 };
 
 static_assert(std::size(kSdkParameters) == kSdkParameterCount);

@@ -211,6 +211,22 @@ const char* AppletBase::getEventName(std::uint64_t mask) {
     return found->second.c_str();
 }
 
+// Per port, the catalogue of the port's process, then the registers when
+// direct register access is on and the CQ parameters opened for direct
+// access. The value nodes are recorded by process and id for the handlers.
+void AppletBase::buildParameterInfo() {
+    if (tables_.infoTree.empty()) return;
+    framework::ParameterInfoSet& set = getParameterInfoSet();
+    for (const PortProcess& entry : tables_.processOfPort) {
+        InfoNodeMap& nodes = parameterNodes[entry.process];
+        addCatalogue(set, entry.port, entry.process, tables_.infoTree, tables_.enumTables, nodes);
+        if (directRegisterAccessEnabled()) addRegisterNodes(set, entry.port, getHapHandle(), nodes);
+        if (!directCqParameterIds.empty()) {
+            addDirectCqNodes(set, entry.port, libraryGetParameterInfo(), directCqParameterIds, nodes);
+        }
+    }
+}
+
 // One look-up per slot, in slot order. Whatever pentaro answers is kept, so
 // that a handler using a slot it could not resolve gets pentaro's own refusal.
 void AppletBase::bindCqParameterIds() {

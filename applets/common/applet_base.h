@@ -10,6 +10,7 @@
 #include <span>
 #include <string_view>
 
+#include "info_tree.h"
 #include "wrapper.h"
 
 namespace velk::applets {
@@ -64,6 +65,10 @@ struct AppletTables {
     std::span<const EventBindingStep> eventBinding;
     // The design's CQ parameters the applet drives, by slot.
     std::span<const char* const> cqParameterNames;
+    // The parameter-info catalogue of every process and the enumeration
+    // tables its rows refer to; without rows the applet builds no tree.
+    std::span<const EnumTable> enumTables = {};
+    std::span<const InfoTreeRow> infoTree = {};
 };
 
 // True when the tables can be used as they stand: every name present, SDK
@@ -100,6 +105,7 @@ public:
 
     void buildSdkParameterTable() override;
     void bindCqParameterIds() override;
+    void buildParameterInfo() override;
     std::uint64_t getEventMask(const char* name) override;
     const char* getEventName(std::uint64_t mask) override;
 

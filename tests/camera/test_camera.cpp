@@ -55,12 +55,36 @@ constexpr const char* kCqParameterNames[] = {
     "Device1_Process0_Format_Height",
 };
 
+// A small catalogue for the generic tree builder: a nested category, one
+// node of each kind the catalogues use, and an enumeration whose table
+// differs between the processes.
+constexpr applets::EnumTableRow kStatusRows[] = {{"Off", 0, "STATUS_OFF"}, {"On", 1, "STATUS_ON"}};
+constexpr applets::EnumTableRow kStatusWithSyncRows[] = {
+    {"Off", 0, "STATUS_OFF"}, {"On", 1, "STATUS_ON"}, {"Synchronized", 3, "STATUS_SYNC"}};
+constexpr applets::EnumTable kEnumTables[] = {kStatusRows, kStatusWithSyncRows};
+
+constexpr applets::InfoTreeRow kInfoTree[] = {
+    applets::categoryRow(-1, "Image"),  // 0
+    applets::categoryRow(0, "Size"),    // 1
+    applets::uint32Row(1, "Width", "FG_WIDTH", 100, 8, 4294967295u, 4, 3, 2, "pixel"),
+    applets::doubleRow(1, "Height", "FG_HEIGHT", 200, 0.5, 1.5, 0x1p-52, 7, 1, "\xB5" "s"),
+    applets::onProcess(0, applets::enumRow(0, "Status", "FG_CAMSTATUS", 2000, 0, 1, 1, "")),
+    applets::onProcess(1, applets::enumRow(0, "Status", "FG_CAMSTATUS", 2000, 1, 1, 1, "")),
+    applets::categoryRow(-1, "Miscellaneous"),  // 6
+    applets::textRow(6, "Timeout", "FG_TIMEOUT", 600, "*.txt", 7, 1, ""),
+    applets::uint64Row(6, "Lanes", "FG_NR_OF_DMAS", 3050, 0, (std::uint64_t{1} << 57) - 1, 1, 1, 2, ""),
+    applets::arrayRow(6, "Values", "FG_TRANSFER_LEN", 5210, 16, 0, 255, 1, 7, 1, ""),
+};
+static_assert(applets::infoTreeIsConsistent(kInfoTree, std::size(kEnumTables)));
+
 constexpr AppletTables kTables{
     .processOfPort = kProcessOfPort,
     .sdkParameters = kSdkParameters,
     .eventRows = kEventRows,
     .eventBinding = kEventBinding,
     .cqParameterNames = kCqParameterNames,
+    .enumTables = kEnumTables,
+    .infoTree = kInfoTree,
 };
 static_assert(applets::tablesAreConsistent(kTables));
 

@@ -1,0 +1,218 @@
+// Orvalin's parameter-info catalogue, in the order of the adds: each
+// category, then its sub-categories with everything below them, then its own
+// nodes. The numbers of the category rows are the parents of the rows below.
+// FG_AREATRIGGERMODE offers ATM_SYNCHRONIZED on the second process only.
+#include "orvalin_tree.h"
+
+namespace velk::orvalin {
+
+using namespace applets;
+using namespace enum_table;
+
+constexpr InfoTreeRow kOrvalinInfoTree[kInfoTreeRowCount] = {
+    categoryRow(-1, "Camera Link"),  // 0: Camera Link
+    enumRow(0, "Input Format", "FG_CAMERA_LINK_CAMTYPE", 11011, kCameraLinkCameraType, 7, 1, ""),
+    enumRow(0, "Use DVAL", "FG_USEDVAL", 5025, kYesNo, 7, 1, ""),
+    uint32Row(0, "Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", 11012, 0, 1, 1, 7, 1, ""),
+    uint32Row(0, "Pixel Clock", "FG_CAMERA_LINK_PIXEL_CLOCK", 11013, 0, 85, 1, 1, 1, "MHz"),
+    categoryRow(-1, "Tap Geometry"),  // 5: Tap Geometry
+    enumRow(5, "Tap Geometry", "FG_TAPGEOMETRY", 300111, kTapGeometry, 3, 1, ""),
+    uint32Row(5, "Sensor Width", "FG_SENSORWIDTH", 200220, 8, 16384, 1, 3, 2, "pixel"),
+    uint32Row(5, "Sensor Height", "FG_SENSORHEIGHT", 200221, 4, 65535, 1, 3, 2, "pixel"),
+    enumRow(5, "Vantage Point", "FG_VANTAGEPOINT", 300112, kVantagePoint, 3, 1, ""),
+    categoryRow(-1, "ROI"),  // 10: ROI
+    uint32Row(10, "Width", "FG_WIDTH", 100, 8, 16384, 4, 3, 2, "pixel"),
+    uint32Row(10, "Height", "FG_HEIGHT", 200, 4, 65535, 1, 3, 2, "pixel"),
+    uint32Row(10, "XOffset", "FG_XOFFSET", 300, 0, 16376, 4, 3, 2, "pixel"),
+    uint32Row(10, "YOffset", "FG_YOFFSET", 400, 0, 65531, 1, 3, 2, "pixel"),
+    categoryRow(-1, "Trigger"),  // 15: Trigger
+    categoryRow(15, "Trigger Input"),  // 16: Trigger / Trigger Input
+    categoryRow(16, "External"),  // 17: Trigger / Trigger Input / External
+    doubleRow(17, "Input Debounce", "FG_TRIGGERIN_DEBOUNCE", 300204, 0.048, 1.512, 0.024, 7, 1, "\xB5" "s"),
+    uint32Row(17, "Digital Input at GPI", "FG_GPI", 140100, 0, 255, 1, 1, 1, ""),
+    uint32Row(17, "Digital Input at Front GPI", "FG_FRONT_GPI", 200382, 0, 15, 1, 1, 1, ""),
+    enumRow(17, "Source", "FG_TRIGGERIN_SRC", 8110, kTriggerInputSource, 7, 1, ""),
+    enumRow(17, "Polarity", "FG_TRIGGERIN_POLARITY", 8116, kPolarity, 7, 1, ""),
+    uint32Row(17, "Input Downscale", "FG_TRIGGERIN_DOWNSCALE", 300205, 1, 2147483647, 1, 7, 2, ""),
+    uint32Row(17, "Downscale Phase", "FG_TRIGGERIN_DOWNSCALE_PHASE", 300206, 0, 4294967294, 1, 7, 2, ""),
+    categoryRow(16, "Software Trigger"),  // 25: Trigger / Trigger Input / Software Trigger
+    uint32Row(25, "Send Pulses", "FG_SENDSOFTWARETRIGGER", 8800, 1, 1, 1, 7, 2, "pulses"),
+    enumRow(25, "Software Trigger Busy", "FG_SOFTWARETRIGGER_IS_BUSY", 110075, kBusyFlag, 1, 1, ""),
+    uint32Row(25, "Software Trigger Queue Filllevel", "FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", 8802, 0, 2040, 1, 1, 2, "pulses"),
+    categoryRow(16, "Statistics"),  // 29: Trigger / Trigger Input / Statistics
+    enumRow(29, "Statistics Source", "FG_TRIGGERIN_STATS_SOURCE", 200398, kTriggerInputSource, 7, 1, ""),
+    enumRow(29, "Statistics Polarity", "FG_TRIGGERIN_STATS_POLARITY", 200399, kPolarity, 7, 1, ""),
+    uint32Row(29, "Input Pulses", "FG_TRIGGERIN_STATS_PULSECOUNT", 300207, 0, 65535, 1, 1, 1, "pulses"),
+    enumRow(29, "Clear Pulse Count", "FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", 300208, kApply, 7, 1, ""),
+    doubleRow(29, "Current Frequency", "FG_TRIGGERIN_STATS_FREQUENCY", 300209, 0.0, 125000000.0, 0x1p-52, 1, 1, "Hz"),
+    doubleRow(29, "Minimum Frequency", "FG_TRIGGERIN_STATS_MINFREQUENCY", 300210, 0.0, 125000000.0, 0x1p-52, 1, 1, "Hz"),
+    doubleRow(29, "Maximum Frequency", "FG_TRIGGERIN_STATS_MAXFREQUENCY", 300211, 0.0, 125000000.0, 0x1p-52, 1, 1, "Hz"),
+    enumRow(29, "Clear MinMax Frequency", "FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", 300212, kApply, 7, 1, ""),
+    categoryRow(15, "Sequencer"),  // 38: Trigger / Sequencer
+    uint32Row(38, "Upscale Trigger Pulses", "FG_TRIGGER_MULTIPLY_PULSES", 300213, 1, 65535, 1, 7, 1, ""),
+    categoryRow(15, "Queue"),  // 40: Trigger / Queue
+    enumRow(40, "Queue Mode", "FG_TRIGGERQUEUE_MODE", 300214, kOnOff, 7, 1, ""),
+    uint32Row(40, "Filllevel", "FG_TRIGGERQUEUE_FILLLEVEL", 300215, 0, 2040, 1, 1, 1, "pulses"),
+    uint32Row(40, "Queue Fill Level Event On Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", 300240, 2, 2047, 1, 7, 1, "pulses"),
+    uint32Row(40, "Queue Fill Level Event Off Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", 300241, 2, 2047, 1, 7, 1, "pulses"),
+    categoryRow(15, "Pulse Form Generator 0"),  // 45: Trigger / Pulse Form Generator 0
+    uint32Row(45, "Downscale", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", 300216, 1, 7, 1, 7, 2, ""),
+    uint32Row(45, "Phase", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", 300217, 0, 6, 1, 7, 2, ""),
+    doubleRow(45, "Delay", "FG_TRIGGER_PULSEFORMGEN0_DELAY", 300218, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
+    doubleRow(45, "Signal Width", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", 300219, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+    categoryRow(15, "Pulse Form Generator 1"),  // 50: Trigger / Pulse Form Generator 1
+    uint32Row(50, "Downscale", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", 300220, 1, 7, 1, 7, 2, ""),
+    uint32Row(50, "Phase", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", 300221, 0, 6, 1, 7, 2, ""),
+    doubleRow(50, "Delay", "FG_TRIGGER_PULSEFORMGEN1_DELAY", 300222, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
+    doubleRow(50, "Signal Width", "FG_TRIGGER_PULSEFORMGEN1_WIDTH", 300223, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+    categoryRow(15, "Pulse Form Generator 2"),  // 55: Trigger / Pulse Form Generator 2
+    uint32Row(55, "Downscale", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", 300224, 1, 7, 1, 7, 2, ""),
+    uint32Row(55, "Phase", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", 300225, 0, 6, 1, 7, 2, ""),
+    doubleRow(55, "Delay", "FG_TRIGGER_PULSEFORMGEN2_DELAY", 300226, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
+    doubleRow(55, "Signal Width", "FG_TRIGGER_PULSEFORMGEN2_WIDTH", 300227, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+    categoryRow(15, "Pulse Form Generator 3"),  // 60: Trigger / Pulse Form Generator 3
+    uint32Row(60, "Downscale", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", 300228, 1, 7, 1, 7, 2, ""),
+    uint32Row(60, "Phase", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", 300229, 0, 6, 1, 7, 2, ""),
+    doubleRow(60, "Delay", "FG_TRIGGER_PULSEFORMGEN3_DELAY", 300230, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
+    doubleRow(60, "Signal Width", "FG_TRIGGER_PULSEFORMGEN3_WIDTH", 300231, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+    categoryRow(15, "CC Signal Mapping"),  // 65: Trigger / CC Signal Mapping
+    enumRow(65, "CC0", "FG_TRIGGERCC_SELECT0", 300250, kOutputSource, 7, 1, ""),
+    enumRow(65, "CC1", "FG_TRIGGERCC_SELECT1", 300251, kOutputSource, 7, 1, ""),
+    enumRow(65, "CC2", "FG_TRIGGERCC_SELECT2", 300252, kOutputSource, 7, 1, ""),
+    enumRow(65, "CC3", "FG_TRIGGERCC_SELECT3", 300253, kOutputSource, 7, 1, ""),
+    categoryRow(15, "Digital Output"),  // 70: Trigger / Digital Output
+    categoryRow(70, "Statistics"),  // 71: Trigger / Digital Output / Statistics
+    enumRow(71, "Trigger Exceeded Period Limits", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", 300202, kYesNo, 1, 1, ""),
+    enumRow(71, "Clear Exceeded Period Limits Register", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", 300203, kApply, 7, 1, ""),
+    enumRow(71, "Source", "FG_TRIGGEROUT_STATS_SOURCE", 300236, kPulseGenerator, 7, 1, ""),
+    uint32Row(71, "Pulse Count", "FG_TRIGGEROUT_STATS_PULSECOUNT", 300237, 0, 65535, 1, 1, 1, "pulses"),
+    enumRow(71, "Clear pulse counter", "FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", 300238, kApply, 7, 1, ""),
+    enumRow(71, "Missing Camera Frame Response", "FG_MISSING_CAMERA_FRAME_RESPONSE", 300248, kYesNo, 1, 1, ""),
+    enumRow(71, "Clear Frame Response Register", "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", 300249, kApply, 7, 1, ""),
+    enumRow(70, "Output GPO 0", "FG_TRIGGEROUT_SELECT_GPO_0", 200384, kOutputSource, 7, 1, ""),
+    enumRow(70, "Output GPO 1", "FG_TRIGGEROUT_SELECT_GPO_1", 200385, kOutputSource, 7, 1, ""),
+    enumRow(70, "Output GPO 2", "FG_TRIGGEROUT_SELECT_GPO_2", 200386, kOutputSource, 7, 1, ""),
+    enumRow(70, "Output GPO 3", "FG_TRIGGEROUT_SELECT_GPO_3", 200387, kOutputSource, 7, 1, ""),
+    enumRow(70, "Output GPO 4 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_4", 200388, kOutputSource, 7, 1, ""),
+    enumRow(70, "Output GPO 5 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_5", 200389, kOutputSource, 7, 1, ""),
+    enumRow(70, "Output GPO 6 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_6", 200390, kOutputSource, 7, 1, ""),
+    enumRow(70, "Output GPO 7 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_7", 200391, kOutputSource, 7, 1, ""),
+    enumRow(70, "Output Front GPO 0", "FG_TRIGGEROUT_SELECT_FRONT_GPO_0", 200392, kOutputSource, 7, 1, ""),
+    enumRow(70, "Output Front GPO 1", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1", 200393, kOutputSource, 7, 1, ""),
+    categoryRow(15, "Output Event"),  // 89: Trigger / Output Event
+    enumRow(89, "Output Event Select", "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242, kPulseGenerator, 7, 1, ""),
+    onProcess(0, enumRow(15, "Area Trigger Mode", "FG_AREATRIGGERMODE", 300200, kAreaTriggerMode, 7, 1, "")),
+    onProcess(1, enumRow(15, "Area Trigger Mode", "FG_AREATRIGGERMODE", 300200, kAreaTriggerModeWithSynchronization, 7, 1, "")),
+    enumRow(15, "Trigger State", "FG_TRIGGERSTATE", 300201, kTriggerState, 7, 1, ""),
+    doubleRow(15, "Frames/Sec", "FG_TRIGGER_FRAMESPERSECOND", 90, 0.0291038304567337, 12500000.0, 0x1p-52, 7, 2, "Hz"),
+    categoryRow(-1, "Overflow"),  // 95: Overflow
+    uint32Row(95, "Buffer fill level", "FG_FILLLEVEL", 110086, 0, 100, 1, 1, 1, "%"),
+    uint32Row(95, "Buffer overflow", "FG_OVERFLOW", 110087, 0, 1, 1, 1, 1, ""),
+    categoryRow(-1, "Image Selector"),  // 98: Image Selector
+    uint32Row(98, "Image select period", "FG_IMG_SELECT_PERIOD", 25110, 1, 256, 1, 7, 1, "image"),
+    uint32Row(98, "Image select", "FG_IMG_SELECT", 25111, 0, 255, 1, 7, 1, "image"),
+    categoryRow(-1, "White Balance"),  // 101: White Balance
+    doubleRow(101, "Green Gain", "FG_SCALINGFACTOR_GREEN", 13030, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
+    doubleRow(101, "Red Gain", "FG_SCALINGFACTOR_RED", 13000, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
+    doubleRow(101, "Blue Gain", "FG_SCALINGFACTOR_BLUE", 13010, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
+    categoryRow(-1, "Bayer Filter"),  // 105: Bayer Filter
+    enumRow(105, "Bayer Init Value", "FG_BAYERINIT", 13020, kBayerPhase, 3, 1, ""),
+    categoryRow(-1, "Lookup Table"),  // 107: Lookup Table
+    categoryRow(107, "Applet Properties"),  // 108: Lookup Table / Applet Properties
+    enumRow(108, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", 300006, kLUTImplementation, 1, 1, ""),
+    uint32Row(108, "LUT In Bits", "FG_LUT_IN_BITS", 300007, 0, 0, 0, 1, 1, "bit"),
+    uint32Row(108, "LUT Out Bits", "FG_LUT_OUT_BITS", 300008, 0, 0, 0, 1, 1, "bit"),
+    enumRow(107, "Type", "FG_LUT_TYPE", 110017, kLUTType, 7, 1, ""),
+    arrayRow(107, "Red LUT Values", "FG_LUT_VALUE_RED", 300009, 4096, 0, 4095, 1, 7, 1, ""),
+    arrayRow(107, "Green LUT Values", "FG_LUT_VALUE_GREEN", 300010, 4096, 0, 4095, 1, 7, 1, ""),
+    arrayRow(107, "Blue LUT Values", "FG_LUT_VALUE_BLUE", 300011, 4096, 0, 4095, 1, 7, 1, ""),
+    textRow(107, "Load File", "FG_LUT_CUSTOM_FILE", 300000, "*.lut", 7, 1, ""),
+    textRow(107, "Save File", "FG_LUT_SAVE_FILE", 110021, "*.lut", 7, 1, ""),
+    categoryRow(-1, "Processing"),  // 118: Processing
+    doubleRow(118, "Offset", "FG_PROCESSING_OFFSET", 300004, -1.0, 1.0, 0x1p-52, 7, 1, ""),
+    doubleRow(118, "Gain", "FG_PROCESSING_GAIN", 300002, 0.0, 4096.0, 0x1p-52, 7, 1, ""),
+    doubleRow(118, "Gamma", "FG_PROCESSING_GAMMA", 300003, -1000.0, 1000.0, 0x1p-52, 7, 1, ""),
+    enumRow(118, "Invert", "FG_PROCESSING_INVERT", 300005, kOnOff, 7, 1, ""),
+    categoryRow(-1, "Output Format"),  // 123: Output Format
+    enumRow(123, "Output Format", "FG_FORMAT", 700, kOutputFormat, 3, 1, ""),
+    enumRow(123, "Alignment", "FG_BITALIGNMENT", 4010, kBitAlignment, 7, 1, ""),
+    uint32Row(123, "Pixel Depth", "FG_PIXELDEPTH", 4000, 0, 128, 1, 1, 1, "bit"),
+    uint32Row(123, "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, 0, 15, 1, 7, 2, "bit"),
+    categoryRow(-1, "Camera Simulator"),  // 128: Camera Simulator
+    enumRow(128, "Image Source", "FG_CAMERASIMULATOR_ENABLE", 30099, kImageSource, 7, 1, ""),
+    uint32Row(128, "Width", "FG_CAMERASIMULATOR_WIDTH", 30102, 1, 65536, 1, 7, 2, "pixel"),
+    uint32Row(128, "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", 30105, 0, 65536, 1, 7, 2, "pixel"),
+    uint32Row(128, "Height", "FG_CAMERASIMULATOR_HEIGHT", 200322, 1, 65536, 1, 7, 2, "pixel"),
+    uint32Row(128, "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", 200325, 0, 65536, 1, 7, 2, "pixel"),
+    enumRow(128, "Pattern", "FG_CAMERASIMULATOR_PATTERN", 200326, kSimulatorPattern, 7, 1, ""),
+    uint32Row(128, "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", 200356, 0, 255, 1, 7, 2, "pixel value"),
+    enumRow(128, "Roll", "FG_CAMERASIMULATOR_ROLL", 200327, kOnOff, 7, 1, ""),
+    enumRow(128, "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", 200328, kSimulatorSpeedMode, 7, 1, ""),
+    doubleRow(128, "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 30106, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"),
+    doubleRow(128, "Line Rate", "FG_CAMERASIMULATOR_LINERATE", 200329, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
+    doubleRow(128, "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", 200352, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
+    enumRow(128, "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", 200355, kSimulatorTriggerMode, 7, 1, ""),
+    uint32Row(128, "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", 30101, 4, 2000, 1, 1, 1, "pixel"),
+    uint32Row(128, "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", 30100, 4, 2000, 1, 1, 1, "pixel"),
+    categoryRow(-1, "Miscellaneous"),  // 144: Miscellaneous
+    categoryRow(144, "Debug"),  // 145: Miscellaneous / Debug
+    categoryRow(145, "Input"),  // 146: Miscellaneous / Debug / Input
+    enumRow(146, "Debug Input Mode", "FG_DEBUGINENABLE", 900002, kOnOff, 7, 1, ""),
+    textRow(146, "Debug File", "FG_DEBUGFILE", 900000, "", 7, 1, ""),
+    enumRow(146, "Debug Insert Image", "FG_DEBUGINSERT", 900003, kApply, 7, 1, ""),
+    uint64Row(146, "Debug Write Pixel", "FG_DEBUGWRITEPIXEL", 900010, 0, 144115188075855871, 1, 7, 2, ""),
+    enumRow(146, "Debug Write Flag", "FG_DEBUGWRITEFLAG", 900011, kDebugWriteFlag, 7, 1, ""),
+    enumRow(146, "Debug Write Ready", "FG_DEBUGREADY", 900012, kYesNo, 1, 1, ""),
+    categoryRow(145, "Output"),  // 153: Miscellaneous / Debug / Output
+    enumRow(153, "Debug Output Mode", "FG_DEBUGOUTENABLE", 900004, kOnOff, 7, 1, ""),
+    uint32Row(153, "Debug Output XPosition", "FG_DEBUGOUTXPOS", 900007, 8, 16384, 1, 1, 1, "pixel"),
+    uint32Row(153, "Debug Output YPosition", "FG_DEBUGOUTYPOS", 900008, 4, 65535, 1, 1, 1, "pixel"),
+    uint32Row(153, "Debug Output Pixel", "FG_DEBUGOUTPIXEL", 900009, 0, 4294967295, 1, 1, 2, "pixel"),
+    uint32Row(145, "Debug Source", "FG_DEBUGSOURCE", 900001, 0, 10, 1, 7, 2, ""),
+    textRow(145, "Debug Source Name", "FG_DEBUGSOURCENAME", 900006, "", 1, 1, ""),
+    textRow(145, "Debug Save Config", "FG_DEBUGSAVECONFIG", 900013, "*.wqf", 7, 1, ""),
+    uint32Row(144, "Timeout", "FG_TIMEOUT", 600, 2, 2147483646, 1, 7, 1, "seconds"),
+    uint32Row(144, "Applet version", "FG_APPLET_VERSION", 24020, 0, 0, 0, 1, 1, ""),
+    uint32Row(144, "Applet revision", "FG_APPLET_REVISION", 24030, 0, 0, 0, 1, 1, ""),
+    textRow(144, "Applet Id", "FG_APPLET_ID", 24010, "", 1, 1, ""),
+    textRow(144, "Build Time", "FG_APPLET_BUILD_TIME", 24011, "", 1, 1, ""),
+    textRow(144, "HAP file", "FG_HAP_FILE", 24108, "*.hap", 1, 1, ""),
+    uint32Row(144, "DMA Status", "FG_DMASTATUS", 24092, 0, 0, 0, 1, 1, ""),
+    uint32Row(144, "Camera Status", "FG_CAMSTATUS", 2000, 0, 1, 1, 1, 1, ""),
+    uint32Row(144, "Camera Status Extended", "FG_CAMSTATUS_EXTENDED", 2050, 0, 255, 1, 1, 1, ""),
+    doubleRow(144, "FGPA Temperature", "FG_SYSTEMMONITOR_FPGA_TEMPERATURE", 200341, 0.0, 1000.0, 0.0, 1, 1, "Celsius"),
+    doubleRow(144, "FGPA Vcc Int", "FG_SYSTEMMONITOR_FPGA_VCC_INT", 200342, -1000.0, 1000.0, 0.0, 1, 1, "V"),
+    doubleRow(144, "FGPA Vcc Aux", "FG_SYSTEMMONITOR_FPGA_VCC_AUX", 200343, -1000.0, 1000.0, 0.0, 1, 1, "V"),
+    doubleRow(144, "FGPA Vcc BRAM", "FG_SYSTEMMONITOR_FPGA_VCC_BRAM", 200372, -1000.0, 1000.0, 0.0, 1, 1, "V"),
+    uint32Row(144, "Current Link Width", "FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", 200373, 0, 15, 0, 1, 1, "lanes"),
+    doubleRow(144, "Current Link Speed", "FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", 200374, 0.0, 1000.0, 0.0, 1, 1, "GB/s"),
+    enumRow(144, "PCIe Link Gen 2 Capable", "FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", 200375, kYesNo, 1, 1, ""),
+    enumRow(144, "PCIe Link Partner Gen 2 Capable", "FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", 200376, kYesNo, 1, 1, ""),
+    uint32Row(144, "PCIe Trained Payload Size", "FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", 200377, 0, 15, 0, 1, 1, "byte"),
+    enumRow(144, "Extension Connector Present", "FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", 200378, kYesNo, 1, 1, ""),
+    enumRow(144, "Alternative Board Detection", "FG_ALTERNATIVE_BOARD_DETECTION", 200381, kOnOff, 1, 1, ""),
+    enumRow(144, "PoCL State Port A", "FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 200379, kPoCLState, 1, 1, ""),
+    enumRow(144, "PoCL State Port B", "FG_SYSTEMMONITOR_POCL_STATE_PORT_B", 200380, kPoCLState, 1, 1, ""),
+    uint64Row(144, "FPGA DNA", "FG_SYSTEMMONITOR_FPGA_DNA", 200349, 0, 144115188075855871, 0, 1, 1, ""),
+};
+
+static_assert(infoTreeIsConsistent(kOrvalinInfoTree, kEnumTableCount));
+
+namespace {
+
+// Categories and value nodes that `process` receives.
+constexpr std::size_t rowsOf(int process, bool categories) {
+    std::size_t count = 0;
+    for (const InfoTreeRow& row : kOrvalinInfoTree) {
+        const bool isCategory = row.kind == InfoRowKind::Category;
+        const bool reaches = row.process == kEveryProcess || row.process == process;
+        if (reaches && isCategory == categories) ++count;
+    }
+    return count;
+}
+static_assert(rowsOf(0, true) == 31 && rowsOf(1, true) == 31);
+static_assert(rowsOf(0, false) == 152 && rowsOf(1, false) == 152);
+
+}  // namespace
+
+}  // namespace velk::orvalin

@@ -1,0 +1,235 @@
+#include "info_tree.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace velk::applets {
+
+namespace {
+
+using framework::ParameterInfoSet;
+
+constexpr int kReadOnly = 1;
+constexpr int kReadWrite = 7;
+
+// The set owns the texts of its nodes and releases them with free.
+char* ownedCopy(const char* text) {
+    if (text == nullptr) return nullptr;
+    const std::size_t length = std::strlen(text) + 1;
+    auto* copy = static_cast<char*>(std::malloc(length));
+    if (copy != nullptr) std::memcpy(copy, text, length);
+    return copy;
+}
+
+ParameterInfoNode* addRow(ParameterInfoSet& set, int port, ParameterInfoNode* parent, const InfoTreeRow& row,
+                          std::span<const EnumTable> enumTables) {
+    const auto int32 = [](std::uint64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); };
+    const auto int64 = [](std::uint64_t value) { return static_cast<std::int64_t>(value); };
+    const char* const display = row.displayName;
+    const char* const name = row.parameterName;
+    const int access = row.accessFlags;
+    const int flagB = row.flagB;
+    switch (row.kind) {
+        case InfoRowKind::Category:
+            return set.addCategoryNode(port, parent, display);
+        case InfoRowKind::Enumeration: {
+            const EnumTable table = row.enumTable < enumTables.size() ? enumTables[row.enumTable] : EnumTable{};
+            ParameterInfoNode* node = set.addEnumNode(parent, display, name, static_cast<int>(table.size()), access,
+                                                      flagB, kCatalogueFlagC, row.unit, row.id, port);
+            if (node == nullptr) return nullptr;
+            for (std::size_t k = 0; k < table.size(); ++k) {
+                framework::setEnumEntry(&set, node, static_cast<int>(k), table[k].label, table[k].value,
+                                        table[k].constantName);
+            }
+            return node;
+        }
+        case InfoRowKind::UInt32:
+            return set.addUInt32Node(parent, display, name, int32(row.intMin), int32(row.intMax), int32(row.intInc),
+                                     access, flagB, kCatalogueFlagC, row.unit, row.id, port);
+        case InfoRowKind::UInt64:
+            return set.addUInt64Node(parent, display, name, int64(row.intMin), int64(row.intMax), int64(row.intInc),
+                                     access, flagB, kCatalogueFlagC, row.unit, row.id, port);
+        case InfoRowKind::Double:
+            return set.addDoubleNode(parent, display, name, row.doubleMin, row.doubleMax, row.doubleInc, access, flagB,
+                                     kCatalogueFlagC, row.unit, row.id, port);
+        case InfoRowKind::Array:
+            return set.addArrayNode(parent, display, name, row.count, int32(row.intMin), int32(row.intMax),
+                                    int32(row.intInc), access, flagB, kCatalogueFlagC, row.unit, row.id, port);
+        case InfoRowKind::Text:
+            return set.addTextNode(parent, display, name, row.text, access, flagB, kCatalogueFlagC, row.unit, row.id,
+                                   port);
+    }
+    return nullptr;
+}
+
+// The design node whose id + 2,000,000 is `id`, and the design categories from
+// the top of the tree down to it. Depth first with a stack: a category's
+// value children are tested in order, its sub-categories and the next
+// top-level category are stacked. Nodes already stacked are not stacked
+// again, so a tree that refers back to itself cannot hold us.
+struct DesignHit {
+    const ParameterInfoNode* node = nullptr;
+    std::vector<const ParameterInfoNode*> path;
+};
+
+DesignHit findDesignNode(const ParameterInfoNode* design, std::int32_t id) {
+    DesignHit hit;
+    std::map<const ParameterInfoNode*, const ParameterInfoNode*> parentOf{{design, nullptr}};
+    std::vector<const ParameterInfoNode*> stack{design};
+    const auto push = [&](const ParameterInfoNode* node, const ParameterInfoNode* parent) {
+        if (parentOf.emplace(node, parent).second) stack.push_back(node);
+    };
+    const ParameterInfoNode* owner = nullptr;
+    while (!stack.empty() && hit.node == nullptr) {
+        const ParameterInfoNode* node = stack.back();
+        stack.pop_back();
+        if (node->kind != PNK_CATEGORY) continue;
+        ParameterInfoNode* const* children = node->u.category.children;
+        for (std::int32_t i = 0; children != nullptr && i < node->u.category.childCount; ++i) {
+            const ParameterInfoNode* child = children[i];
+            if (child == nullptr) continue;
+            if (child->kind != PNK_CATEGORY) {
+                if (std::int64_t{child->id} + FG_DIRECT_CQ_ID_BASE == id) {
+                    hit.node = child;
+                    owner = node;
+                    break;
+                }
+            } else {
+                push(child, node);
+            }
+        }
+        if (node->nextRoot != nullptr && node->nextRoot->kind == PNK_CATEGORY) push(node->nextRoot, parentOf[node]);
+    }
+    for (const ParameterInfoNode* category = owner; category != nullptr; category = parentOf[category]) {
+        hit.path.insert(hit.path.begin(), category);
+    }
+    return hit;
+}
+
+ParameterInfoNode* copyDesignNode(ParameterInfoSet& set, int port, ParameterInfoNode* parent,
+                                  const ParameterInfoNode& design, const char* name, std::int32_t id) {
+    const char* const display = design.displayName;
+    const int access = design.accessFlags;
+    const int flagB = design.flagB;
+    const int flagC = design.flagC;
+    const char* const unit = design.unit;
+    switch (design.kind) {
+        case PNK_UINT32:
+            return set.addUInt32Node(parent, display, name, design.u.int32Range.min, design.u.int32Range.max,
+                                     design.u.int32Range.inc, access, flagB, flagC, unit, id, port);
+        case PNK_INT32:
+            return set.addInt32Node(parent, display, name, design.u.int32Range.min, design.u.int32Range.max,
+                                    design.u.int32Range.inc, access, flagB, flagC, unit, id, port);
+        case PNK_UINT64:
+            return set.addUInt64Node(parent, display, name, design.u.int64Range.min, design.u.int64Range.max,
+                                     design.u.int64Range.inc, access, flagB, flagC, unit, id, port);
+        case PNK_INT64:
+            return set.addInt64Node(parent, display, name, design.u.int64Range.min, design.u.int64Range.max,
+                                    design.u.int64Range.inc, access, flagB, flagC, unit, id, port);
+        case PNK_DOUBLE:
+            return set.addDoubleNode(parent, display, name, design.u.doubleRange.min, design.u.doubleRange.max,
+                                     design.u.doubleRange.inc, access, flagB, flagC, unit, id, port);
+        case PNK_TEXT:
+            return set.addTextNode(parent, display, name, design.u.text.text, access, flagB, flagC, unit, id, port);
+        case PNK_ENUM: {
+            const auto& entries = design.u.enumeration;
+            const std::int32_t count = entries.entryCount > 0 ? entries.entryCount : 0;
+            ParameterInfoNode* node =
+                set.addEnumNode(parent, display, name, count, access, flagB, flagC, unit, id, port);
+            if (node == nullptr) return nullptr;
+            for (std::int32_t k = 0; k < count; ++k) {
+                const char* entryName = entries.entryNames != nullptr ? entries.entryNames[k] : nullptr;
+                const std::int32_t value = entries.entryValues != nullptr ? entries.entryValues[k] : 0;
+                const char* description = entries.entryDescriptions != nullptr ? entries.entryDescriptions[k] : nullptr;
+                framework::setEnumEntry(&set, node, k, entryName != nullptr ? entryName : "", value, description);
+            }
+            return node;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void addCatalogue(ParameterInfoSet& set, int port, int process, std::span<const InfoTreeRow> rows,
+                  std::span<const EnumTable> enumTables, InfoNodeMap& nodes) {
+    // The node made from each row, so that later rows find their category.
+    std::vector<ParameterInfoNode*> made(rows.size(), nullptr);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const InfoTreeRow& row = rows[i];
+        if (row.process != kEveryProcess && row.process != process) continue;
+        ParameterInfoNode* parent = nullptr;
+        if (row.parent >= 0 && static_cast<std::size_t>(row.parent) < i) parent = made[static_cast<std::size_t>(row.parent)];
+        if (row.kind != InfoRowKind::Category && parent == nullptr) continue;
+        made[i] = addRow(set, port, parent, row, enumTables);
+        if (made[i] != nullptr && row.kind != InfoRowKind::Category) nodes[row.id] = made[i];
+    }
+}
+
+void addRegisterNodes(ParameterInfoSet& set, int port, HapHandle* hap, InfoNodeMap& nodes) {
+    ParameterInfoNode* category = set.addCategoryNode(port, nullptr, "Direct Register Access");
+    if (category == nullptr) return;
+    const std::int32_t count = Hap_GetRegisterCount(hap);
+    for (std::int32_t number = 1; number <= count; ++number) {
+        const char* name = Hap_GetRegisterName(hap, number);
+        if (name == nullptr) continue;
+        const std::int32_t index = Hap_GetRegisterIndex(hap, name);
+        if (index < 0 || index > std::numeric_limits<std::int32_t>::max() - FG_REGISTER_ID_BASE) continue;
+        const std::int32_t id = index + FG_REGISTER_ID_BASE;
+        const std::int32_t width = Hap_GetRegisterWidth(hap, index);
+        const int access = Hap_IsRegisterWritable(hap, index) != 0 ? kReadWrite : kReadOnly;
+        const std::string parameterName = std::string("DRA_") + name;
+        const std::string displayName = std::string(name) + " (" + std::to_string(width) + ")";
+        const std::uint64_t max = allOnes(width);
+        ParameterInfoNode* node = nullptr;
+        if (width <= 32) {
+            node = set.addUInt32Node(category, displayName.c_str(), parameterName.c_str(), 0,
+                                     static_cast<std::int32_t>(static_cast<std::uint32_t>(max)), 1, access, 1, 1,
+                                     nullptr, id, port);
+        } else {
+            node = set.addUInt64Node(category, displayName.c_str(), parameterName.c_str(), 0,
+                                     static_cast<std::int64_t>(max), 1, access, 1, 1, nullptr, id, port);
+        }
+        if (node != nullptr) nodes[id] = node;
+    }
+}
+
+void addDirectCqNodes(ParameterInfoSet& set, int port, const ParameterInfoNode* design,
+                      const std::map<std::string, std::int32_t>& entries, InfoNodeMap& nodes) {
+    ParameterInfoNode* top = set.addCategoryNode(port, nullptr, "Direct CQ Access");
+    if (top == nullptr || design == nullptr) return;
+    std::map<const ParameterInfoNode*, ParameterInfoNode*> copies;
+    for (const auto& [name, id] : entries) {
+        const DesignHit hit = findDesignNode(design, id);
+        if (hit.node == nullptr) continue;
+        switch (hit.node->kind) {
+            case PNK_UINT32: case PNK_ENUM: case PNK_TEXT: case PNK_DOUBLE:
+            case PNK_UINT64: case PNK_INT32: case PNK_INT64:
+                break;
+            default:
+                continue;
+        }
+        ParameterInfoNode* current = top;
+        for (const ParameterInfoNode* category : hit.path) {
+            auto found = copies.find(category);
+            if (found == copies.end()) {
+                ParameterInfoNode* copy = set.addCategoryNode(port, current, category->displayName);
+                if (copy != nullptr) copy->parameterName = ownedCopy(category->parameterName);
+                found = copies.emplace(category, copy).first;
+            }
+            current = found->second;
+            if (current == nullptr) break;
+        }
+        if (current == nullptr) continue;
+        const std::string parameterName =
+            std::string("DCQA_") + (hit.node->parameterName != nullptr ? hit.node->parameterName : "");
+        ParameterInfoNode* node = copyDesignNode(set, port, current, *hit.node, parameterName.c_str(), id);
+        if (node != nullptr) nodes[id] = node;
+    }
+}
+
+}  // namespace velk::applets

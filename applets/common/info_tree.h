@@ -1,0 +1,220 @@
+// The parameter-info tree as data: an applet lists its enumeration tables
+// and its catalogue as constant rows, and the builder here adds them to one
+// port of the instance's ParameterInfoSet, followed by the nodes of direct
+// register access and of the CQ parameters opened for direct access.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+
+#include "parameter_info.h"
+#include "velk/fg_types.h"
+#include "velk/platform_abi.h"
+
+namespace velk::applets {
+
+// One value of an enumerated parameter: the label shown to a user, the value
+// the host writes and reads, and the value's constant name.
+struct EnumTableRow {
+    const char* label;
+    std::int32_t value;
+    const char* constantName;
+};
+
+// A whole enumeration table; a parameter always uses all of its rows, in order.
+using EnumTable = std::span<const EnumTableRow>;
+
+enum class InfoRowKind : std::uint8_t { Category, Enumeration, UInt32, UInt64, Double, Array, Text };
+
+inline constexpr std::int8_t kEveryProcess = -1;
+
+// One add of the catalogue. The rows are listed in the order of the adds:
+// a category before everything below it, a category's sub-categories (with
+// all below them) before its own nodes. `parent` is the position of the
+// parent category's row, -1 for a top-level category. A row meant for one
+// process only (a node that differs between processes) names it in `process`.
+struct InfoTreeRow {
+    InfoRowKind kind = InfoRowKind::Category;
+    std::int8_t process = kEveryProcess;
+    std::int16_t parent = -1;
+    const char* displayName = nullptr;
+    const char* parameterName = nullptr;
+    std::int32_t id = 0;
+    std::int32_t accessFlags = 0;
+    std::int32_t flagB = 0;
+    const char* unit = nullptr;
+    // Enumeration: the position of its table in the applet's enumeration tables.
+    std::uint16_t enumTable = 0;
+    // UInt32, UInt64 and Array: limits and increment; Array: element count.
+    std::uint64_t intMin = 0;
+    std::uint64_t intMax = 0;
+    std::uint64_t intInc = 0;
+    std::int32_t count = 0;
+    // Double.
+    double doubleMin = 0.0;
+    double doubleMax = 0.0;
+    double doubleInc = 0.0;
+    // Text: a file filter or an empty text.
+    const char* text = nullptr;
+};
+
+// Every node an applet builds itself carries this flagC.
+inline constexpr std::int32_t kCatalogueFlagC = 1;
+
+// ---- row makers, so that a catalogue reads as one line per node ----
+
+constexpr InfoTreeRow categoryRow(std::int16_t parent, const char* displayName) {
+    InfoTreeRow row;
+    row.kind = InfoRowKind::Category;
+    row.parent = parent;
+    row.displayName = displayName;
+    return row;
+}
+
+constexpr InfoTreeRow valueRow(InfoRowKind kind, std::int16_t parent, const char* displayName,
+                               const char* parameterName, std::int32_t id, std::int32_t accessFlags,
+                               std::int32_t flagB, const char* unit) {
+    InfoTreeRow row;
+    row.kind = kind;
+    row.parent = parent;
+    row.displayName = displayName;
+    row.parameterName = parameterName;
+    row.id = id;
+    row.accessFlags = accessFlags;
+    row.flagB = flagB;
+    row.unit = unit;
+    return row;
+}
+
+constexpr InfoTreeRow enumRow(std::int16_t parent, const char* displayName, const char* parameterName,
+                              std::int32_t id, std::uint16_t table, std::int32_t accessFlags, std::int32_t flagB,
+                              const char* unit) {
+    InfoTreeRow row = valueRow(InfoRowKind::Enumeration, parent, displayName, parameterName, id, accessFlags, flagB, unit);
+    row.enumTable = table;
+    return row;
+}
+
+// An integer row: limits and increment of kind UInt32 or UInt64.
+constexpr InfoTreeRow integerRow(InfoRowKind kind, std::int16_t parent, const char* displayName,
+                                 const char* parameterName, std::int32_t id, std::uint64_t min, std::uint64_t max,
+                                 std::uint64_t inc, std::int32_t accessFlags, std::int32_t flagB, const char* unit) {
+    InfoTreeRow row = valueRow(kind, parent, displayName, parameterName, id, accessFlags, flagB, unit);
+    row.intMin = min;
+    row.intMax = max;
+    row.intInc = inc;
+    return row;
+}
+
+constexpr InfoTreeRow uint32Row(std::int16_t parent, const char* displayName, const char* parameterName,
+                                std::int32_t id, std::uint32_t min, std::uint32_t max, std::uint32_t inc,
+                                std::int32_t accessFlags, std::int32_t flagB, const char* unit) {
+    return integerRow(InfoRowKind::UInt32, parent, displayName, parameterName, id, min, max, inc, accessFlags, flagB,
+                      unit);
+}
+
+constexpr InfoTreeRow uint64Row(std::int16_t parent, const char* displayName, const char* parameterName,
+                                std::int32_t id, std::uint64_t min, std::uint64_t max, std::uint64_t inc,
+                                std::int32_t accessFlags, std::int32_t flagB, const char* unit) {
+    return integerRow(InfoRowKind::UInt64, parent, displayName, parameterName, id, min, max, inc, accessFlags, flagB,
+                      unit);
+}
+
+constexpr InfoTreeRow doubleRow(std::int16_t parent, const char* displayName, const char* parameterName,
+                                std::int32_t id, double min, double max, double inc, std::int32_t accessFlags,
+                                std::int32_t flagB, const char* unit) {
+    InfoTreeRow row = valueRow(InfoRowKind::Double, parent, displayName, parameterName, id, accessFlags, flagB, unit);
+    row.doubleMin = min;
+    row.doubleMax = max;
+    row.doubleInc = inc;
+    return row;
+}
+
+constexpr InfoTreeRow arrayRow(std::int16_t parent, const char* displayName, const char* parameterName,
+                               std::int32_t id, std::int32_t count, std::uint32_t min, std::uint32_t max,
+                               std::uint32_t inc, std::int32_t accessFlags, std::int32_t flagB, const char* unit) {
+    InfoTreeRow row =
+        integerRow(InfoRowKind::Array, parent, displayName, parameterName, id, min, max, inc, accessFlags, flagB, unit);
+    row.count = count;
+    return row;
+}
+
+constexpr InfoTreeRow textRow(std::int16_t parent, const char* displayName, const char* parameterName,
+                              std::int32_t id, const char* text, std::int32_t accessFlags, std::int32_t flagB,
+                              const char* unit) {
+    InfoTreeRow row = valueRow(InfoRowKind::Text, parent, displayName, parameterName, id, accessFlags, flagB, unit);
+    row.text = text;
+    return row;
+}
+
+// The same row, built only for one process.
+constexpr InfoTreeRow onProcess(std::int8_t process, InfoTreeRow row) {
+    row.process = process;
+    return row;
+}
+
+// True when a catalogue can be built as it stands: every parent is an
+// earlier category row, categories are built for every process, value rows
+// have names, an id and a table that exists, and no process gets two value
+// rows with one id. Meant for a static_assert beside the rows.
+constexpr bool infoTreeIsConsistent(std::span<const InfoTreeRow> rows, std::size_t enumTableCount) {
+    const auto present = [](const char* text) { return text != nullptr && *text != '\0'; };
+    const auto sharesProcess = [](const InfoTreeRow& a, const InfoTreeRow& b) {
+        return a.process == kEveryProcess || b.process == kEveryProcess || a.process == b.process;
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const InfoTreeRow& row = rows[i];
+        if (!present(row.displayName)) return false;
+        if (row.parent >= 0) {
+            if (static_cast<std::size_t>(row.parent) >= i) return false;
+            if (rows[static_cast<std::size_t>(row.parent)].kind != InfoRowKind::Category) return false;
+        }
+        if (row.kind == InfoRowKind::Category) {
+            if (row.process != kEveryProcess) return false;
+            continue;
+        }
+        if (row.parent < 0 || !present(row.parameterName) || row.id < 1 || row.unit == nullptr) return false;
+        if (row.kind == InfoRowKind::Enumeration && row.enumTable >= enumTableCount) return false;
+        if (row.kind == InfoRowKind::Text && row.text == nullptr) return false;
+        if (row.kind == InfoRowKind::UInt32 && (row.intMin > 0xFFFFFFFFu || row.intMax > 0xFFFFFFFFu)) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (rows[j].kind != InfoRowKind::Category && rows[j].id == row.id && sharesProcess(rows[j], row)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Value nodes by SDK id, as the wrapper keeps them per process.
+using InfoNodeMap = std::map<std::int32_t, ParameterInfoNode*>;
+
+// Adds the rows meant for `process` to `port`, in row order, and records
+// every value node in `nodes` under its id. Enumeration entries are the rows
+// of the node's table: label as name, value, constant name as description.
+void addCatalogue(framework::ParameterInfoSet& set, int port, int process, std::span<const InfoTreeRow> rows,
+                  std::span<const EnumTable> enumTables, InfoNodeMap& nodes);
+
+// The top-level category "Direct Register Access" with one node per register
+// of the design: "<name> (<width>)", "DRA_<name>", id = index + 1,000,000,
+// kind 1 up to 32 bits and kind 9 above, from 0 to all ones of the width.
+void addRegisterNodes(framework::ParameterInfoSet& set, int port, HapHandle* hap, InfoNodeMap& nodes);
+
+// The top-level category "Direct CQ Access" with a copy of the design's node
+// (from the frame-grabber library's tree `design`) of every opened CQ
+// parameter, below copies of the design categories on its path. `entries`
+// maps "DCQA_<name>" to the CQ id + 2,000,000. Array nodes and parameters the
+// tree does not hold are left out.
+void addDirectCqNodes(framework::ParameterInfoSet& set, int port, const ParameterInfoNode* design,
+                      const std::map<std::string, std::int32_t>& entries, InfoNodeMap& nodes);
+
+// All ones in the low `width` bits, without shifting by the width: 0 for a
+// width of 0 or below, all 64 bits for 64 and above.
+constexpr std::uint64_t allOnes(std::int32_t width) {
+    if (width <= 0) return 0;
+    if (width >= 64) return ~std::uint64_t{0};
+    return (std::uint64_t{1} << width) - 1;
+}
+
+}  // namespace velk::applets
