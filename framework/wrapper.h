@@ -131,8 +131,6 @@ bool isSwitchOn(const char* value);
 
 class FgCqWrapperImpl : public FgCqWrapper {
 public:
-    static constexpr std::size_t kStringScratchSize = 655361;
-
     explicit FgCqWrapperImpl(const AppletDefinition& definition);
     ~FgCqWrapperImpl() override;
 
@@ -177,7 +175,6 @@ public:
     std::int32_t processIndexOf(std::int32_t port) const;
     // Hands out a copy of `text` as an owned string (value type 22).
     char* handOutString(const char* text);
-    char* stringScratchBuffer();
 
     const AppletDefinition& definition() const { return definition_; }
     bool directRegisterAccessEnabled() const { return enableDra_; }
@@ -211,7 +208,6 @@ private:
     templates::platform::SettingsStore settings_;
     std::string moduleName_;
     std::set<char*> ownedStrings_;
-    std::unique_ptr<char[]> stringScratch_;
 };
 
 }  // namespace velk::framework

@@ -167,11 +167,6 @@ bool FgCqWrapperImpl::isLibraryTextId(std::int32_t id) const {
     }
 }
 
-char* FgCqWrapperImpl::stringScratchBuffer() {
-    if (!stringScratch_) stringScratch_ = std::make_unique<char[]>(kStringScratchSize);
-    return stringScratch_.get();
-}
-
 char* FgCqWrapperImpl::handOutString(const char* text) {
     const std::size_t length = std::strlen(text) + 1;
     auto* copy = static_cast<char*>(std::malloc(length));

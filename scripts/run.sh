@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the host on the test applet on
-# the simulated board: its events, then a direct CQ parameter set and read back.
+# Installs what is missing, builds, and opens Orvalin with the host on the
+# simulated board: its identity and board status, then a configuration save.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 bash scripts/install-deps.sh
 bash scripts/build.sh build -DVELK_BUILD_BENCH=OFF
-./build/bin/fghost TestApplet events get 2000001 set 2000001 2048 get 2000001 "$@"
+./build/bin/fghost Orvalin get FG_APPLET_VERSION get FG_HAP_FILE get FG_APPLET_ID \
+  get FG_SYSTEMMONITOR_FPGA_TEMPERATURE get FG_NR_OF_PROCESSES save build/orvalin.wqf "$@"

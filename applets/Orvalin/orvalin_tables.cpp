@@ -3,6 +3,7 @@
 // the order in which the two camera passes bind them, and the design's CQ
 // parameters by slot. Kept as data; the counts are checked at compile time.
 #include "orvalin_tables.h"
+#include "orvalin_cq_names.h"
 #include "orvalin_tree.h"
 
 #include <iterator>
@@ -238,306 +239,6 @@ constexpr EventBindingStep kEventBinding[] = {
     applets::rowPass(kCamera1Rows),
 };
 
-constexpr const char* kCqParameterNames[] = {
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",  // 0
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",  // 1
-    "Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth",  // 2
-    "Device1_Process0_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value",  // 3
-    "Device1_Process0_Buffer_0_TapGeometrySorter_TapWidth",  // 4
-    "Device1_Process0_Buffer_0_TapGeometrySorter_TapCount",  // 5
-    "Device1_Process0_Buffer_0_LineAddrGen_Taps",  // 6
-    "Device1_Process0_Buffer_0_DRAM_A_0_OperationMode",  // 7
-    "Device1_Process0_Buffer_0_DRAM_A_0_YLength",  // 8
-    "Device1_Process0_Buffer_0_DRAM_A_0_YOffset",  // 9
-    "Device1_Process0_Buffer_0_DRAM_A_0_InputFrameHeight",  // 10
-    "Device1_Process0_Buffer_0_InterleaveLines_LineLength",  // 11
-    "Device1_Process0_Buffer_0_TapGeometrySorter_TapOrder",  // 12
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field",  // 13
-    "Device1_Process0_Buffer_0_LineAddrGen_StartLine",  // 14
-    "Device1_Process0_Buffer_0_LineAddrGen_StepLine",  // 15
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value",  // 16
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value",  // 17
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value",  // 18
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value",  // 19
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",  // 20
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",  // 21
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",  // 22
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",  // 23
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",  // 24
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",  // 25
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",  // 26
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",  // 27
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",  // 28
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",  // 29
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",  // 30
-    "Device1_Process0_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",  // 31
-    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",  // 32
-    "Device1_Process0_CameraSimulator_Size_ImageWidth",  // 33
-    "Device1_Process0_CameraSimulator_LineGap_Number",  // 34
-    "Device1_Process0_CameraSimulator_Size_ImageHeight",  // 35
-    "Device1_Process0_CameraSimulator_FrameGap_Number",  // 36
-    "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number",  // 37
-    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",  // 38
-    "Device1_Process0_LookupTable_R_LUTcontent",  // 39
-    "Device1_Process0_LookupTable_G_LUTcontent",  // 40
-    "Device1_Process0_LookupTable_B_LUTcontent",  // 41
-    "Device1_Process0_Bayer_White_BayerInit",  // 42
-    "Device1_Process0_Bayer_Bayer_BayerInit",  // 43
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",  // 44
-    "Device1_Process2_Trigger_TriggerCam0_TriggerMode_SelectExternal_Select",  // 45
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select",  // 46
-    "Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode",  // 47
-    "Device1_Process2_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode",  // 48
-    "Device1_Process2_Trigger_TriggerCam0_Generators_EnableQueue_Select",  // 49
-    "Device1_Process2_Trigger_TriggerCam0_Downscale_Clear_Mode",  // 50
-    "Device1_Process2_Trigger_TriggerCam0_Generators_ClearDownscale_Mode",  // 51
-    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth",  // 52
-    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth",  // 53
-    "Device1_Process1_Buffer_0_TapGeometrySorter_SensorWidth",  // 54
-    "Device1_Process1_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value",  // 55
-    "Device1_Process1_Buffer_0_TapGeometrySorter_TapWidth",  // 56
-    "Device1_Process1_Buffer_0_TapGeometrySorter_TapCount",  // 57
-    "Device1_Process1_Buffer_0_LineAddrGen_Taps",  // 58
-    "Device1_Process1_Buffer_0_DRAM_A_0_OperationMode",  // 59
-    "Device1_Process1_Buffer_0_DRAM_A_0_YLength",  // 60
-    "Device1_Process1_Buffer_0_DRAM_A_0_YOffset",  // 61
-    "Device1_Process1_Buffer_0_DRAM_A_0_InputFrameHeight",  // 62
-    "Device1_Process1_Buffer_0_InterleaveLines_LineLength",  // 63
-    "Device1_Process1_Buffer_0_TapGeometrySorter_TapOrder",  // 64
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field",  // 65
-    "Device1_Process1_Buffer_0_LineAddrGen_StartLine",  // 66
-    "Device1_Process1_Buffer_0_LineAddrGen_StepLine",  // 67
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select0_Select_Value",  // 68
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select1_Select_Value",  // 69
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value",  // 70
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value",  // 71
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select4_Select_Value",  // 72
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select5_Select_Value",  // 73
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select6_Select_Value",  // 74
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select7_Select_Value",  // 75
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select8_Select_Value",  // 76
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select9_Select_Value",  // 77
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select10_Select_Value",  // 78
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select11_Select_Value",  // 79
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select12_Select_Value",  // 80
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select13_Select_Value",  // 81
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select14_Select_Value",  // 82
-    "Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select15_Select_Value",  // 83
-    "Device1_Process1_OutputFormat_DynamicShift_Shift_Value",  // 84
-    "Device1_Process1_CameraSimulator_Size_ImageWidth",  // 85
-    "Device1_Process1_CameraSimulator_LineGap_Number",  // 86
-    "Device1_Process1_CameraSimulator_Size_ImageHeight",  // 87
-    "Device1_Process1_CameraSimulator_FrameGap_Number",  // 88
-    "Device1_Process1_CameraSimulator_PixelFrequency_ActivePixel_Number",  // 89
-    "Device1_Process1_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",  // 90
-    "Device1_Process1_LookupTable_R_LUTcontent",  // 91
-    "Device1_Process1_LookupTable_G_LUTcontent",  // 92
-    "Device1_Process1_LookupTable_B_LUTcontent",  // 93
-    "Device1_Process1_Bayer_White_BayerInit",  // 94
-    "Device1_Process1_Bayer_Bayer_BayerInit",  // 95
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Clear_Mode",  // 96
-    "Device1_Process2_Trigger_TriggerCam1_Synchronize_SlaveMode_Select",  // 97
-    "Device1_Process2_Trigger_TriggerCam1_TriggerMode_SelectExternal_Select",  // 98
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_Enable_Select",  // 99
-    "Device1_Process2_Trigger_Monitoring_CheckForMissingFrame_Cam1_ResetMissing_Mode",  // 100
-    "Device1_Process2_Trigger_TriggerCam1_Generators_ClearQueuePulse_Mode",  // 101
-    "Device1_Process2_Trigger_TriggerCam1_Generators_EnableQueue_Select",  // 102
-    "Device1_Process2_Trigger_TriggerCam1_Downscale_Clear_Mode",  // 103
-    "Device1_Process2_Trigger_TriggerCam1_Generators_ClearDownscale_Mode",  // 104
-    "Device1_Process0_AppletProperties_AppletUid",  // 105
-    "Device1_Process0_AppletProperties_BuildTime",  // 106
-    "Device1_Process0_BoardStatus_FpgaTemperature",  // 107
-    "Device1_Process0_BoardStatus_FpgaVccInt",  // 108
-    "Device1_Process0_BoardStatus_FpgaVccAux",  // 109
-    "Device1_Process0_BoardStatus_FpgaVccBram",  // 110
-    "Device1_Process0_BoardStatus_PcieCurrentLinkWidth",  // 111
-    "Device1_Process0_BoardStatus_PcieCurrentLinkSpeed",  // 112
-    "Device1_Process0_BoardStatus_PcieLinkGen2Capable",  // 113
-    "Device1_Process0_BoardStatus_PcieLinkPartnerGen2Capable",  // 114
-    "Device1_Process0_BoardStatus_PcieTrainedPayloadSize",  // 115
-    "Device1_Process0_BoardStatus_ExtensionConnectorPresent",  // 116
-    "Device1_Process0_BoardStatus_AlternativeBoardDetection",  // 117
-    "Device1_Process0_BoardStatus_PoCLStatePortA",  // 118
-    "Device1_Process0_BoardStatus_PoCLStatePortB",  // 119
-    "Device1_Process0_BoardStatus_FpgaDNA",  // 120
-    "Device1_Process0_Camera_BaseMode",  // 121
-    "Device1_Process1_Camera_BaseMode",  // 122
-    "Device1_Process0_Camera_DvalMode",  // 123
-    "Device1_Process1_Camera_DvalMode",  // 124
-    "Device1_Process0_Camera_CameraLinkCoreReset",  // 125
-    "Device1_Process1_Camera_CameraLinkCoreReset",  // 126
-    "Device1_Process0_Camera_PixelClock",  // 127
-    "Device1_Process1_Camera_PixelClock",  // 128
-    "Device1_Process0_Buffer_0_DRAM_A_0_XLength",  // 129
-    "Device1_Process1_Buffer_0_DRAM_A_0_XLength",  // 130
-    "Device1_Process0_Buffer_0_DRAM_A_0_XOffset",  // 131
-    "Device1_Process1_Buffer_0_DRAM_A_0_XOffset",  // 132
-    "Device1_Process0_Overflow_OverflowOccurred",  // 133
-    "Device1_Process0_Buffer_0_DRAM_A_0_FillLevel",  // 134
-    "Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel",  // 135
-    "Device1_Process1_Overflow_OverflowOccurred",  // 136
-    "Device1_Process1_Buffer_0_DRAM_A_0_FillLevel",  // 137
-    "Device1_Process1_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel",  // 138
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",  // 139
-    "Device1_Process1_OutputFormat_FG_FORMAT_SelectSource",  // 140
-    "Device1_Process0_CameraSimulator_Enable_SelectSource",  // 141
-    "Device1_Process1_CameraSimulator_Enable_SelectSource",  // 142
-    "Device1_Process0_CameraSimulator_EnableX_Enable_Value",  // 143
-    "Device1_Process0_CameraSimulator_Y_Divisor",  // 144
-    "Device1_Process1_CameraSimulator_EnableX_Enable_Value",  // 145
-    "Device1_Process1_CameraSimulator_Y_Divisor",  // 146
-    "Device1_Process0_CameraSimulator_Offset_Value",  // 147
-    "Device1_Process1_CameraSimulator_Offset_Value",  // 148
-    "Device1_Process0_CameraSimulator_Frame_Divisor",  // 149
-    "Device1_Process1_CameraSimulator_Frame_Divisor",  // 150
-    "Device1_Process0_CameraSimulator_ControlPixelClock_Mode",  // 151
-    "Device1_Process1_CameraSimulator_ControlPixelClock_Mode",  // 152
-    "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor",  // 153
-    "Device1_Process1_CameraSimulator_PixelFrequency_RepeatPat_Divisor",  // 154
-    "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",  // 155
-    "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",  // 156
-    "Device1_Process1_CameraSimulator_TriggerValve_FreeRun_Select",  // 157
-    "Device1_Process1_CameraSimulator_TriggerValve_TriggerValve_Mode",  // 158
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",  // 159
-    "Device1_Process1_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",  // 160
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",  // 161
-    "Device1_Process1_ImageSelector_FG_IMG_SELECT_PHASE_Number",  // 162
-    "Device1_Process0_Bayer_White_GreenCoefficient",  // 163
-    "Device1_Process1_Bayer_White_GreenCoefficient",  // 164
-    "Device1_Process0_Bayer_White_RedCoefficient",  // 165
-    "Device1_Process1_Bayer_White_RedCoefficient",  // 166
-    "Device1_Process0_Bayer_White_BlueCoefficient",  // 167
-    "Device1_Process1_Bayer_White_BlueCoefficient",  // 168
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number",  // 169
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Generator_MinimumPeriod_Number",  // 170
-    "Device1_Process2_Trigger_Monitoring_ReadQueueStatus_Status",  // 171
-    "Device1_Process2_Trigger_Monitoring_ClearOverrideCam0_Mode",  // 172
-    "Device1_Process2_Trigger_Monitoring_ClearOverrideCam1_Mode",  // 173
-    "Device1_Process2_Trigger_TriggerInput_Debounce8_Prescale_Period",  // 174
-    "Device1_Process2_Trigger_TriggerInput_InputStatus_Status",  // 175
-    "Device1_Process2_Trigger_TriggerInput_InputStatusFrontGPI_Status",  // 176
-    "Device1_Process2_Trigger_TriggerCam0_InputSelect_Select_Value",  // 177
-    "Device1_Process2_Trigger_TriggerCam1_InputSelect_Select_Value",  // 178
-    "Device1_Process2_Trigger_TriggerCam0_InputSelect_Polarity_Invert",  // 179
-    "Device1_Process2_Trigger_TriggerCam1_InputSelect_Polarity_Invert",  // 180
-    "Device1_Process2_Trigger_TriggerCam0_Downscale_Downscale_Downscale",  // 181
-    "Device1_Process2_Trigger_TriggerCam1_Downscale_Downscale_Downscale",  // 182
-    "Device1_Process2_Trigger_TriggerCam0_Downscale_Downscale_SelectedPulse",  // 183
-    "Device1_Process2_Trigger_TriggerCam1_Downscale_Downscale_SelectedPulse",  // 184
-    "Device1_Process2_Trigger_TriggerCam0_TriggerMode_SoftwareTrigger_Mode",  // 185
-    "Device1_Process2_Trigger_TriggerCam1_TriggerMode_SoftwareTrigger_Mode",  // 186
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Generator_MaximumReached_Status",  // 187
-    "Device1_Process2_Trigger_TriggerCam0_Generators_QueueValue_Status",  // 188
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Generator_MaximumReached_Status",  // 189
-    "Device1_Process2_Trigger_TriggerCam1_Generators_QueueValue_Status",  // 190
-    "Device1_Process2_Trigger_TriggerCam0_StatisticsSelect_Select_Value",  // 191
-    "Device1_Process2_Trigger_TriggerCam1_StatisticsSelect_Select_Value",  // 192
-    "Device1_Process2_Trigger_TriggerCam0_StatisticsSelect_Polarity_Invert",  // 193
-    "Device1_Process2_Trigger_TriggerCam1_StatisticsSelect_Polarity_Invert",  // 194
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadPulses_Status",  // 195
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadPulses_Status",  // 196
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ClearPulses_Mode",  // 197
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearPulses_Mode",  // 198
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadPeriod_Status",  // 199
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadPeriod_Status",  // 200
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadMax_Status",  // 201
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMax_Status",  // 202
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ReadMin_Status",  // 203
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ReadMin_Status",  // 204
-    "Device1_Process2_Trigger_TriggerCam0_InputStatistics_ClearMinMax_Value",  // 205
-    "Device1_Process2_Trigger_TriggerCam1_InputStatistics_ClearMinMax_Value",  // 206
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Sequence_Downscale",  // 207
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Sequence_SelectedPulse",  // 208
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_Downscale",  // 209
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_SelectedPulse",  // 210
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number",  // 211
-    "Device1_Process2_Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select",  // 212
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Queue_QueueFullValue_Number",  // 213
-    "Device1_Process2_Trigger_TriggerCam1_Generators_Queue_QueueEnabled_Select",  // 214
-    "Device1_Process2_Trigger_TriggerCam0_Hysteresis_OnLevel_Number",  // 215
-    "Device1_Process2_Trigger_TriggerCam1_Hysteresis_OnLevel_Number",  // 216
-    "Device1_Process2_Trigger_TriggerCam0_Hysteresis_OffLevel_Number",  // 217
-    "Device1_Process2_Trigger_TriggerCam1_Hysteresis_OffLevel_Number",  // 218
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale",  // 219
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale",  // 220
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse",  // 221
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse",  // 222
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay_Width",  // 223
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Delay_Delay_Width",  // 224
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Width_Width",  // 225
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator0_Width_Width",  // 226
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale",  // 227
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale",  // 228
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse",  // 229
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse",  // 230
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Delay_Delay_Width",  // 231
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Delay_Delay_Width",  // 232
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Width_Width",  // 233
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator1_Width_Width",  // 234
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale",  // 235
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale",  // 236
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse",  // 237
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse",  // 238
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Delay_Delay_Width",  // 239
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Delay_Delay_Width",  // 240
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Width_Width",  // 241
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator2_Width_Width",  // 242
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale",  // 243
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale",  // 244
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse",  // 245
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse",  // 246
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Delay_Delay_Width",  // 247
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Delay_Delay_Width",  // 248
-    "Device1_Process2_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width",  // 249
-    "Device1_Process2_Trigger_TriggerCam1_PulseFormGenerators_PulseFormGenerator3_Width_Width",  // 250
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select0_Select_Select_Value",  // 251
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select0_Polarity_Invert",  // 252
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select0_Select_Select_Value",  // 253
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select0_Polarity_Invert",  // 254
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select1_Select_Select_Value",  // 255
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select1_Polarity_Invert",  // 256
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select1_Select_Select_Value",  // 257
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select1_Polarity_Invert",  // 258
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select2_Select_Select_Value",  // 259
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select2_Polarity_Invert",  // 260
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select2_Select_Select_Value",  // 261
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select2_Polarity_Invert",  // 262
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select3_Select_Select_Value",  // 263
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl0_Select3_Polarity_Invert",  // 264
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select3_Select_Select_Value",  // 265
-    "Device1_Process2_Trigger_TriggerOutput_CameraControl1_Select3_Polarity_Invert",  // 266
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select0_Select_Select_Value",  // 267
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select0_Polarity_Invert",  // 268
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select1_Select_Select_Value",  // 269
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select1_Polarity_Invert",  // 270
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select2_Select_Select_Value",  // 271
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select2_Polarity_Invert",  // 272
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select3_Select_Select_Value",  // 273
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select3_Polarity_Invert",  // 274
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select4_Select_Select_Value",  // 275
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select4_Polarity_Invert",  // 276
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select5_Select_Select_Value",  // 277
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select5_Polarity_Invert",  // 278
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select6_Select_Select_Value",  // 279
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select6_Polarity_Invert",  // 280
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select7_Select_Select_Value",  // 281
-    "Device1_Process2_Trigger_TriggerOutput_SelectOutput_Select7_Polarity_Invert",  // 282
-    "Device1_Process2_Trigger_TriggerOutput_SelectFrontOutput_Select0_Select_Select_Value",  // 283
-    "Device1_Process2_Trigger_TriggerOutput_SelectFrontOutput_Select0_Polarity_Invert",  // 284
-    "Device1_Process2_Trigger_TriggerOutput_SelectFrontOutput_Select1_Select_Select_Value",  // 285
-    "Device1_Process2_Trigger_TriggerOutput_SelectFrontOutput_Select1_Polarity_Invert",  // 286
-    "Device1_Process2_Trigger_TriggerCam0_OutputStatistics_Select_Select",  // 287
-    "Device1_Process2_Trigger_TriggerCam1_OutputStatistics_Select_Select",  // 288
-    "Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ReadPulses_Status",  // 289
-    "Device1_Process2_Trigger_TriggerCam1_OutputStatistics_ReadPulses_Status",  // 290
-    "Device1_Process2_Trigger_TriggerCam0_OutputStatistics_ClearPulses_Mode",  // 291
-    "Device1_Process2_Trigger_TriggerCam1_OutputStatistics_ClearPulses_Mode",  // 292
-    "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam0_Mode",  // 293
-    "Device1_Process2_Trigger_Monitoring_ClearMissingFrame_Cam1_Mode",  // 294
-    "Device1_Process2_Trigger_TriggerCam0_OutputEvent_Select_Select",  // 295
-    "Device1_Process2_Trigger_TriggerCam1_OutputEvent_Select_Select",  // 296
-};
-
 constexpr applets::AppletTables kTables{
     .processOfPort = kProcessOfPort,
     .sdkParameters = kSdkParameters,
@@ -546,15 +247,27 @@ constexpr applets::AppletTables kTables{
     .cqParameterNames = kCqParameterNames,
     .enumTables = kOrvalinEnumTables,
     .infoTree = kOrvalinInfoTree,
+    // The simulator starts at 1024 x 1024 pixels with no gaps at 10 frames
+    // per second; the pixel clock and the highest pixel frequency offered
+    // are the largest doubles below 500 MHz.
+    .designStart = {.camSimWidth = 1024,
+                    .camSimLineGap = 0,
+                    .camSimHeight = 1024,
+                    .camSimFrameGap = 0,
+                    .camSimPixelClockHz = 499999999.99999994,
+                    .camSimRequestedRate = 10.0,
+                    .bayerInit = 2,
+                    .pixelFrequencyId = 30106,
+                    .pixelFrequencyMax = 499.99999999999994},
 };
 
 static_assert(std::size(kSdkParameters) == kSdkParameterCount);
 static_assert(std::size(kEventRows) == kEventRowCount);
 static_assert(std::size(kCqParameterNames) == kCqParameterCount);
-static_assert(applets::tablesAreConsistent(kTables));
+static_assert(applets::registryTablesAreConsistent(kTables));
 
 }  // namespace
 
-const applets::AppletTables& orvalinTables() { return kTables; }
+const applets::AppletTables& orvalinRegistryTables() { return kTables; }
 
 }  // namespace velk::orvalin

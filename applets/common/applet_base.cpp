@@ -1,5 +1,6 @@
 #include "applet_base.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <limits>
@@ -55,6 +56,15 @@ bool offsetId(std::int32_t base, std::int64_t offset, std::int32_t& id) {
 AppletBase::AppletBase(const framework::AppletDefinition& definition, const AppletTables& tables)
     : FgCqWrapperImpl(definition), tables_(tables) {
     if (cqParameterIds.size() < tables.cqParameterNames.size()) cqParameterIds.resize(tables.cqParameterNames.size(), 0);
+
+    parametersById_.reserve(tables.parameters.size());
+    for (const ParameterRow& row : tables.parameters) parametersById_.push_back(&row);
+    std::sort(parametersById_.begin(), parametersById_.end(),
+              [](const ParameterRow* a, const ParameterRow* b) { return a->id < b->id; });
+
+    designStates_.resize(shadows.size());
+    for (ProcessDesignState& state : designStates_) state.startFrom(tables.designStart);
+    outputSelectCodes_.assign(tables.outputSelectStart.size(), 0);
 }
 
 void AppletBase::buildSdkParameterTable() {

@@ -6,11 +6,16 @@
 // CQ-id slots. An applet derives from it and adds only what is its own.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "design_state.h"
 #include "info_tree.h"
+#include "parameter_table.h"
 #include "wrapper.h"
 
 namespace velk::applets {
@@ -59,22 +64,32 @@ struct PortProcess {
 // Everything an applet's registry is built from. The spans refer to
 // constant arrays that live as long as the library.
 struct AppletTables {
-    std::span<const PortProcess> processOfPort;
-    std::span<const SdkParameterRow> sdkParameters;
-    std::span<const EventRow> eventRows;
-    std::span<const EventBindingStep> eventBinding;
+    std::span<const PortProcess> processOfPort = {};
+    std::span<const SdkParameterRow> sdkParameters = {};
+    std::span<const EventRow> eventRows = {};
+    std::span<const EventBindingStep> eventBinding = {};
     // The design's CQ parameters the applet drives, by slot.
-    std::span<const char* const> cqParameterNames;
+    std::span<const char* const> cqParameterNames = {};
     // The parameter-info catalogue of every process and the enumeration
     // tables its rows refer to; without rows the applet builds no tree.
     std::span<const EnumTable> enumTables = {};
     std::span<const InfoTreeRow> infoTree = {};
+    // The dispatch: every SDK id a host may set or get, with its handler.
+    std::span<const ParameterRow> parameters = {};
+    // The keys of a port section of a configuration file, in file order.
+    std::span<const ConfigKeyRow> configKeys = {};
+    // The defaults, applied in order to every process at start-up.
+    std::span<const DefaultRow> defaults = {};
+    // Start state of every process's design state, and the start codes of
+    // the trigger outputs that the processes share.
+    DesignStart designStart = {};
+    std::span<const std::int32_t> outputSelectStart = {};
 };
 
-// True when the tables can be used as they stand: every name present, SDK
-// names and ids unique, every event range inside the rows. Meant for a
-// static_assert beside the tables.
-constexpr bool tablesAreConsistent(const AppletTables& tables) {
+// True when the registry tables can be used as they stand: every name
+// present, SDK names and ids unique, every event range inside the rows.
+// Meant for a static_assert beside the tables.
+constexpr bool registryTablesAreConsistent(const AppletTables& tables) {
     const auto present = [](const char* text) { return text != nullptr && *text != '\0'; };
     const auto& sdk = tables.sdkParameters;
     for (std::size_t i = 0; i < sdk.size(); ++i) {
@@ -97,6 +112,47 @@ constexpr bool tablesAreConsistent(const AppletTables& tables) {
     return true;
 }
 
+// True when the dispatch rows, configuration keys and defaults fit each
+// other: ids unique, every key and default naming a row of its form, and
+// only writable parameters given to setters.
+constexpr bool dispatchTablesAreConsistent(const AppletTables& tables) {
+    const auto present = [](const char* text) { return text != nullptr && *text != '\0'; };
+    const auto& parameters = tables.parameters;
+    const auto findParameter = [&](std::int32_t id) -> const ParameterRow* {
+        for (const ParameterRow& row : parameters) {
+            if (row.id == id) return &row;
+        }
+        return nullptr;
+    };
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (!present(parameters[i].name)) return false;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (parameters[j].id == parameters[i].id) return false;
+        }
+    }
+    // A configuration key names a parameter of the dispatch and keeps its form;
+    // a key given to a setter, and every default, names a writable one.
+    for (const ConfigKeyRow& key : tables.configKeys) {
+        const ParameterRow* row = findParameter(key.id);
+        if (!present(key.key) || row == nullptr || std::string_view(row->name) != key.key) return false;
+        if (key.form != row->form) return false;
+        if (key.form != ValueForm::Int32 && key.form != ValueForm::Double && key.form != ValueForm::Text) return false;
+        if (key.setOnLoad && row->access != Access::Writable) return false;
+    }
+    for (const DefaultRow& entry : tables.defaults) {
+        const ParameterRow* row = findParameter(entry.id);
+        if (row == nullptr || row->access != Access::Writable) return false;
+        using Kind = ParameterValue::Kind;
+        const Kind kind = entry.value.kind;
+        const bool fits = (row->form == ValueForm::Int32 && kind == Kind::Int32) ||
+                          (row->form == ValueForm::Int64 && kind == Kind::Int64) ||
+                          (row->form == ValueForm::Double && kind == Kind::Double) ||
+                          (row->form == ValueForm::Text && kind == Kind::Text);
+        if (!fits) return false;
+    }
+    return true;
+}
+
 class AppletBase : public framework::FgCqWrapperImpl {
 public:
     // The CQ-id slots are as many as the definition asks for, and at least
@@ -106,18 +162,54 @@ public:
     void buildSdkParameterTable() override;
     void bindCqParameterIds() override;
     void buildParameterInfo() override;
+    void setUpDebugEntries() override;
+    void applyDefaults() override;
     std::uint64_t getEventMask(const char* name) override;
     const char* getEventName(std::uint64_t mask) override;
+    void dispatchSetParameter(std::int32_t id, const void* value, std::uint32_t index, std::int32_t type) override;
+    void dispatchGetParameter(std::int32_t id, void* value, std::uint32_t index, std::int32_t type) override;
+    bool loadConfiguration(framework::Fg_ConfigFileParser* parser) override;
+    void saveConfiguration(framework::Fg_ConfigFileParser* parser) override;
 
     const AppletTables& tables() const { return tables_; }
+
+    // ---- what the handlers work with ----
+    // The dispatch row of an SDK id; null when the applet has none.
+    const ParameterRow* findParameter(std::int32_t id) const;
+    // The handler of a row: the row's own, or the one that answers
+    // ErrNotSupported for a parameter this build does not handle.
+    static const ParameterHandler& handlerOf(const ParameterRow& row);
+    // The design's CQ id bound to a slot at start-up (0 when unknown).
+    std::int32_t cqId(std::size_t slot) const { return slot < cqParameterIds.size() ? cqParameterIds[slot] : 0; }
+    framework::ProcessShadow& shadow(int process) { return shadows[static_cast<std::size_t>(process)]; }
+    ProcessDesignState& designState(int process) { return designStates_[static_cast<std::size_t>(process)]; }
+    std::vector<std::int32_t>& outputSelectCodes() { return outputSelectCodes_; }
+    // A text of the design, read whole through the library's hand-out form.
+    std::string readDesignText(std::int32_t cqId, int process);
+
+protected:
+    // The trigger generators of a camera brought to their idle state at
+    // start-up; the trigger family of the applet supplies it.
+    virtual void idleTriggerGenerators(int process);
+    // The value a configuration file keeps for a computed key; the shadow's
+    // value is saved when this throws.
+    virtual double computeConfigValue(int process, std::int32_t id);
 
 private:
     void openAllDesignParameters();
     void addRegisterEntries();
     void addDirectCqEntries();
     void bindEvents();
+    void setUpDesignState(int process);
+    std::int32_t processFor(std::int32_t id, std::uint32_t index, const char* verb);
+    [[noreturn]] void refuseUnknown(std::int32_t id, std::int32_t process, const char* verb);
+    void saveKey(framework::Fg_ConfigFileParser& parser, const ConfigKeyRow& key, int process);
 
     const AppletTables& tables_;
+    // Dispatch rows sorted by id, for the look-up of every set and get.
+    std::vector<const ParameterRow*> parametersById_;
+    std::vector<ProcessDesignState> designStates_;
+    std::vector<std::int32_t> outputSelectCodes_;
 };
 
 }  // namespace velk::applets

@@ -86,7 +86,7 @@ constexpr AppletTables kTables{
     .enumTables = kEnumTables,
     .infoTree = kInfoTree,
 };
-static_assert(applets::tablesAreConsistent(kTables));
+static_assert(applets::registryTablesAreConsistent(kTables));
 
 class TestCamera final : public applets::AppletBase {
 public:

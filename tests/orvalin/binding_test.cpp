@@ -15,7 +15,10 @@ TEST_F(OrvalinBindingTest, OpensWithoutAMissingEventOrCqParameter) {
     captureLogs();
     ASSERT_EQ(open(1), 0);
     EXPECT_EQ(logged(4, "cannot retrieve"), 0);
-    EXPECT_EQ(velk_sim_call_count("Fg_getParameterIdByName"), 297);
+    // The 297 CQ parameters, then per process the design's self-description:
+    // the debug source count and three sources of three texts, the format
+    // count, the maximum bits, four inputs of two texts and two trash switches.
+    EXPECT_EQ(velk_sim_call_count("Fg_getParameterIdByName"), 297 + 2 * 22);
 }
 
 TEST_F(OrvalinBindingTest, EveryEventNameHasItsOwnSingleBitMask) {

@@ -20,7 +20,7 @@ protected:
         velk_sim_log_capture(0);
     }
 
-    static const applets::AppletTables& tables() { return orvalin::orvalinTables(); }
+    static const applets::AppletTables& tables() { return orvalin::orvalinRegistryTables(); }
 
     // Captures the applet's messages of level 4 and above.
     static void captureLogs() {

@@ -109,7 +109,7 @@ TEST(OrvalinTables, DescriptionsAreEmptyExactlyForTheLibraryAnsweredNames) {
     const std::set<std::string> empty{"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",      "FG_NR_OF_CAMS",
                                       "FG_DMA_PORT",     "FG_CAM_PORT",        "FG_APC_STOP_TIMEOUT"};
     std::set<std::string> texts;
-    for (const auto& row : velk::orvalin::orvalinTables().sdkParameters) {
+    for (const auto& row : velk::orvalin::orvalinRegistryTables().sdkParameters) {
         const std::string text = row.description;
         EXPECT_EQ(text.empty(), empty.count(row.name) == 1) << row.name;
         if (!text.empty()) texts.insert(text);
@@ -119,7 +119,7 @@ TEST(OrvalinTables, DescriptionsAreEmptyExactlyForTheLibraryAnsweredNames) {
 
 TEST(OrvalinTables, ShadowFieldsAreConfigurableSdkParameters) {
     std::set<int> ids;
-    for (const auto& row : velk::orvalin::orvalinTables().sdkParameters) ids.insert(row.id);
+    for (const auto& row : velk::orvalin::orvalinRegistryTables().sdkParameters) ids.insert(row.id);
     int counts[5] = {};
     for (const auto& field : velk::orvalin::shadowFields()) {
         EXPECT_EQ(ids.count(field.id), 1u) << field.name;

@@ -1,0 +1,239 @@
+// Orvalin's configuration files through the exports (the file a save writes
+// after start-up, loading it back, the two passes per port, keys missing from
+// a section), and what start-up reads of the design about itself, also from
+// designs that describe themselves badly.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../framework/temp_files.h"
+#include "orvalin_fixture.h"
+
+namespace {
+
+using velk::test::OrvalinFixture;
+using velk::test::readFile;
+using velk::test::scratchPath;
+using velk::test::ScopedEnv;
+using velk::test::writeScratchFile;
+
+const std::string kGolden = std::string(VELK_TEST_SOURCE_DIR) + "/../data/orvalin_start.wqf";
+
+// The text with its first `from` after `after` replaced by `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to, const std::string& after = "") {
+    const std::size_t start = after.empty() ? 0 : text.find(after);
+    const std::size_t at = start == std::string::npos ? std::string::npos : text.find(from, start);
+    if (at == std::string::npos) {
+        ADD_FAILURE() << "no '" << from << "' in the text";
+    } else {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) out.push_back(line);
+    return out;
+}
+
+class OrvalinConfigTest : public OrvalinFixture {
+protected:
+    std::string save() {
+        const std::string path = scratchPath(".wqf");
+        EXPECT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
+        return readFile(path);
+    }
+    std::int32_t load(const std::string& content) {
+        return api.Fg_loadConfig(&cell, writeScratchFile(content, ".wqf").c_str());
+    }
+};
+
+// Both port sections carry the same keys in the same order, each written
+// from what the process holds after start-up.
+TEST_F(OrvalinConfigTest, ASaveAfterStartUpWritesTheStartValues) {
+    ASSERT_EQ(open(0), 0);
+    const std::string golden = readFile(kGolden);
+    ASSERT_FALSE(golden.empty());
+    const std::string written = save();
+    EXPECT_EQ(written, golden);
+
+    const std::vector<std::string> all = lines(written);
+    const auto portB = std::find(all.begin(), all.end(), "[Port B]\r");
+    ASSERT_NE(portB, all.end());
+    const auto portA = std::find(all.begin(), all.end(), "[Port A]\r");
+    const std::vector<std::string> keysA(portA + 1, portB - 1);
+    const std::vector<std::string> keysB(portB + 1, all.end());
+    EXPECT_EQ(keysA, keysB);
+}
+
+TEST_F(OrvalinConfigTest, ASavedFileLoadsBackAndSavesAgainUnchanged) {
+    ASSERT_EQ(open(1), 0);
+    const std::string first = save();
+    EXPECT_EQ(load(first), 0);
+    EXPECT_EQ(lastError(), 0);
+    EXPECT_EQ(save(), first);
+}
+
+// Pass 1 keeps every stored key's value, whether or not a setter takes it
+// later; each port reads its own section.
+TEST_F(OrvalinConfigTest, LoadedValuesAreWhatTheNextSaveWrites) {
+    ASSERT_EQ(open(1), 0);
+    std::string file = readFile(kGolden);
+    file = replaced(file, "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;", "[Port A]");
+    file = replaced(file, "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;", "[Port B]");
+    file = replaced(file, "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';", "[Port B]");
+    ASSERT_EQ(load(file), 0);
+    EXPECT_EQ(save(), file);
+}
+
+TEST_F(OrvalinConfigTest, AKeyMissingFromPortAIsTakenFromPortB) {
+    ASSERT_EQ(open(1), 0);
+    std::string file = readFile(kGolden);
+    file = replaced(file, "FG_TIMEOUT=1000000;\r\n", "", "[Port A]");
+    file = replaced(file, "FG_TIMEOUT=1000000;", "FG_TIMEOUT=5;", "[Port B]");
+    EXPECT_EQ(load(file), 0);
+}
+
+TEST_F(OrvalinConfigTest, AKeyMissingFromPortBEndsTheLoad) {
+    ASSERT_EQ(open(1), 0);
+    const std::string file = replaced(readFile(kGolden), "FG_DEBUGFILE='';\r\n", "", "[Port B]");
+    EXPECT_EQ(load(file), ErrConfigMismatch);
+    EXPECT_EQ(lastError(), ErrConfigMismatch);
+}
+
+// Keys that are saved for the reader's information only are never read.
+TEST_F(OrvalinConfigTest, KeysWrittenOnlyForInformationMayBeMissing) {
+    ASSERT_EQ(open(1), 0);
+    std::string file = readFile(kGolden);
+    for (const char* key : {"FG_DEBUGSOURCE=0;\r\n", "FG_DEBUGINENABLE=0;\r\n", "FG_DEBUGOUTENABLE=0;\r\n"}) {
+        file = replaced(file, key, "", "[Port A]");
+        file = replaced(file, key, "", "[Port B]");
+    }
+    EXPECT_EQ(load(file), 0);
+}
+
+TEST_F(OrvalinConfigTest, AFileOfAnotherAppletIsRefused) {
+    ASSERT_EQ(open(1), 0);
+    EXPECT_EQ(load(replaced(readFile(kGolden), "Typ='Orvalin';", "Typ='Castrel';")), ErrConfigMismatch);
+}
+
+// ---- what start-up reads of the design --------------------------------------
+
+// The highest pixel frequency of a port's parameter-info node.
+double pixelFrequencyMaximum(velk::host::AppletApi& api, FgHandleCell* cell, int port) {
+    std::vector<const ParameterInfoNode*> pending;
+    for (const ParameterInfoNode* top = api.Fg_getParameterInfo(cell, port); top != nullptr; top = top->nextRoot) {
+        pending.push_back(top);
+    }
+    while (!pending.empty()) {
+        const ParameterInfoNode* node = pending.back();
+        pending.pop_back();
+        if (node->kind == PNK_CATEGORY) {
+            for (std::int32_t i = 0; i < node->u.category.childCount; ++i) pending.push_back(node->u.category.children[i]);
+        } else if (node->id == 30106) {
+            return node->u.doubleRange.max;
+        }
+    }
+    ADD_FAILURE() << "no pixel-frequency node on port " << port;
+    return 0.0;
+}
+
+class OrvalinDesignTest : public OrvalinFixture {
+protected:
+    // Opens Orvalin on its design with one text line changed.
+    std::int32_t openWithDesignLine(const std::string& from, const std::string& to) {
+        const std::string design = readFile(VELK_ORVALIN_HAP);
+        const std::size_t at = design.find(from);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << "no '" << from << "' in the design";
+            return -1;
+        }
+        directory_ = std::filesystem::path(scratchPath(""));
+        std::filesystem::create_directories(directory_);
+        std::ofstream(directory_ / "Orvalin.hap", std::ios::binary)
+            << design.substr(0, at) + to + design.substr(at + from.size());
+        path_.emplace("VELK_HAP_PATH", directory_.string().c_str());
+        force_.emplace("__VELK_FORCE_EXTERNAL_HAP", "1");
+        return open(1);
+    }
+
+    void TearDown() override {
+        OrvalinFixture::TearDown();
+        force_.reset();
+        path_.reset();
+        if (!directory_.empty()) std::filesystem::remove_all(directory_);
+    }
+
+private:
+    std::filesystem::path directory_;
+    std::optional<ScopedEnv> path_;
+    std::optional<ScopedEnv> force_;
+};
+
+constexpr double kLargestBelow500 = 499.99999999999994;
+
+TEST_F(OrvalinDesignTest, StartUpSetsThePixelFrequencyLimitOfBothPorts) {
+    ASSERT_EQ(open(1), 0);
+    EXPECT_EQ(pixelFrequencyMaximum(api, &cell, 0), kLargestBelow500);
+    EXPECT_EQ(pixelFrequencyMaximum(api, &cell, 1), kLargestBelow500);
+    EXPECT_LT(kLargestBelow500, 500.0);
+}
+
+// A self-description the applet cannot use ends the set-up where it stands:
+// the open still succeeds, and what comes later (the limit of the port, the
+// whole of process 1) keeps its start value.
+TEST_F(OrvalinDesignTest, ABadSelfDescriptionEndsTheSetUpQuietly) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool portAReached;
+    };
+    const Case cases[] = {
+        {"Device1_Process0_Debug_Type1 text access=ro init=\"Inject\"",
+         "Device1_Process0_Debug_Type1 text access=ro init=\"inject\"", false},
+        {"Device1_Process0_Debug_Type1 text access=ro init=\"Inject\"",
+         "Device1_Process0_Debug_Type1 text access=ro init=\"Inject \"", false},
+        {"Device1_Process0_Debug_Entries text access=ro init=\"3\"",
+         "Device1_Process0_Debug_Entries text access=ro init=\"x\"", false},
+        {"Device1_Process0_Debug_Entries text access=ro init=\"3\"",
+         "Device1_Process0_Debug_Entries text access=ro init=\"\"", false},
+        {"Device1_Process0_OutputFormat_FG_FORMAT_Input2 text access=ro init=\"FG_COL36\"",
+         "Device1_Process0_OutputFormat_FG_FORMAT_Input2 text access=ro init=\"FG_COL99\"", false},
+        {"Device1_Process1_OutputFormat_FG_FORMAT_MaxBits text access=ro init=\"16\"",
+         "Device1_Process1_OutputFormat_FG_FORMAT_MaxBits text access=ro init=\"1z\"", true},
+        {"Device1_Process1_Debug_Name2 text", "Device1_Process1_Debug_Nome2 text", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        ASSERT_EQ(openWithDesignLine(c.from, c.to), 0);
+        EXPECT_EQ(pixelFrequencyMaximum(api, &cell, 0), c.portAReached ? kLargestBelow500 : 4000.0);
+        EXPECT_EQ(pixelFrequencyMaximum(api, &cell, 1), 4000.0);
+        api.Fg_FreeGrabber(&cell);
+        cell = nullptr;
+        TearDown();
+    }
+}
+
+// Long texts are read whole and cut to their fields; one digit counts up
+// to nine sources and one or two digits give the maximum bits.
+TEST_F(OrvalinDesignTest, LongTextsAndShortCountsAreTakenSafely) {
+    const std::string longName(600, 'n');
+    ASSERT_EQ(openWithDesignLine("init=\"CameraIn\"", "init=\"" + longName + "\""), 0);
+    EXPECT_EQ(pixelFrequencyMaximum(api, &cell, 1), kLargestBelow500);
+    api.Fg_FreeGrabber(&cell);
+    cell = nullptr;
+    TearDown();
+    ASSERT_EQ(openWithDesignLine("Device1_Process0_OutputFormat_FG_FORMAT_MaxBits text access=ro init=\"16\"",
+                                 "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits text access=ro init=\"8\""),
+              0);
+    EXPECT_EQ(pixelFrequencyMaximum(api, &cell, 1), kLargestBelow500);
+}
+
+}  // namespace
