@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "board_status.h"
-#include "orvalin_cq_names.h"
+#include "orvalin_handlers.h"
 #include "orvalin_tables.h"
 
 namespace velk::orvalin {
@@ -21,12 +21,6 @@ using applets::ParameterRow;
 using applets::ParameterValue;
 using Form = applets::ValueForm;
 using Source = applets::ConfigSource;
-
-constexpr std::size_t slot(const char* name) {
-    const std::size_t position = applets::slotOf(kCqParameterNames, name);
-    if (position >= std::size(kCqParameterNames)) throw "not a CQ parameter of Orvalin";
-    return position;
-}
 
 // ---- applet identity and board status ----
 constexpr applets::ConstantInt32 kAppletVersion{2};
@@ -51,34 +45,46 @@ constexpr applets::DesignReading kPoclPortA{slot("Device1_Process0_BoardStatus_P
 constexpr applets::DesignReading kPoclPortB{slot("Device1_Process0_BoardStatus_PoCLStatePortB"), FG_VALUE_TYPE_UINT32};
 constexpr applets::DesignReading kFpgaDna{slot("Device1_Process0_BoardStatus_FpgaDNA"), FG_VALUE_TYPE_UINT64};
 
-// The registry's names in index order, then FG_PARAM_DESCR, which only the
-// dispatch knows. Both processes have the same rows.
+constexpr applets::HandlerBinding kIdentityAndBoardStatus[] = {
+    {24020, &kAppletVersion},       {24030, &kAppletRevision},     {24108, &kDesignFile},
+    {24010, &kAppletId},            {24011, &kBuildTime},          {200341, &kFpgaTemperature},
+    {200342, &kFpgaVccInt},         {200343, &kFpgaVccAux},        {200372, &kFpgaVccBram},
+    {200373, &kLinkWidth},          {200374, &kLinkSpeed},         {200375, &kGen2Capable},
+    {200376, &kPartnerGen2Capable}, {200377, &kPayloadSize},       {200378, &kExtensionConnector},
+    {200381, &kAlternativeBoard},   {200379, &kPoclPortA},         {200380, &kPoclPortB},
+    {200349, &kFpgaDna},
+};
+
 }  // namespace
 
+applets::HandlerSet identityAndBoardStatusHandlers() { return kIdentityAndBoardStatus; }
+
+// The registry's names in index order, then FG_PARAM_DESCR, which only the
+// dispatch knows. Both processes have the same rows.
 constexpr ParameterRow kOrvalinParameters[] = {
     {"FG_TIMEOUT", 600, Form::Int32, Access::Writable},
-    {"FG_APPLET_VERSION", 24020, Form::Int32, Access::ReadOnly, &kAppletVersion},
-    {"FG_APPLET_REVISION", 24030, Form::Int32, Access::ReadOnly, &kAppletRevision},
-    {"FG_APPLET_ID", 24010, Form::Text, Access::ReadOnly, &kAppletId},
-    {"FG_APPLET_BUILD_TIME", 24011, Form::Text, Access::ReadOnly, &kBuildTime},
-    {"FG_HAP_FILE", 24108, Form::Text, Access::ReadOnly, &kDesignFile},
+    {"FG_APPLET_VERSION", 24020, Form::Int32, Access::ReadOnly},
+    {"FG_APPLET_REVISION", 24030, Form::Int32, Access::ReadOnly},
+    {"FG_APPLET_ID", 24010, Form::Text, Access::ReadOnly},
+    {"FG_APPLET_BUILD_TIME", 24011, Form::Text, Access::ReadOnly},
+    {"FG_HAP_FILE", 24108, Form::Text, Access::ReadOnly},
     {"FG_DMASTATUS", 24092, Form::Int32, Access::ReadOnly},
     {"FG_CAMSTATUS", 2000, Form::Int32, Access::ReadOnly},
     {"FG_CAMSTATUS_EXTENDED", 2050, Form::Int32, Access::ReadOnly},
-    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", 200341, Form::Double, Access::ReadOnly, &kFpgaTemperature},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", 200342, Form::Double, Access::ReadOnly, &kFpgaVccInt},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", 200343, Form::Double, Access::ReadOnly, &kFpgaVccAux},
-    {"FG_SYSTEMMONITOR_FPGA_VCC_BRAM", 200372, Form::Double, Access::ReadOnly, &kFpgaVccBram},
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", 200373, Form::Int32, Access::ReadOnly, &kLinkWidth},
-    {"FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", 200374, Form::Double, Access::ReadOnly, &kLinkSpeed},
-    {"FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", 200375, Form::Int32, Access::ReadOnly, &kGen2Capable},
-    {"FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", 200376, Form::Int32, Access::ReadOnly, &kPartnerGen2Capable},
-    {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", 200377, Form::Int32, Access::ReadOnly, &kPayloadSize},
-    {"FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", 200378, Form::Int32, Access::ReadOnly, &kExtensionConnector},
-    {"FG_ALTERNATIVE_BOARD_DETECTION", 200381, Form::Int32, Access::ReadOnly, &kAlternativeBoard},
-    {"FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 200379, Form::Int32, Access::ReadOnly, &kPoclPortA},
-    {"FG_SYSTEMMONITOR_POCL_STATE_PORT_B", 200380, Form::Int32, Access::ReadOnly, &kPoclPortB},
-    {"FG_SYSTEMMONITOR_FPGA_DNA", 200349, Form::Int64, Access::ReadOnly, &kFpgaDna},
+    {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", 200341, Form::Double, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_FPGA_VCC_INT", 200342, Form::Double, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_FPGA_VCC_AUX", 200343, Form::Double, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_FPGA_VCC_BRAM", 200372, Form::Double, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", 200373, Form::Int32, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", 200374, Form::Double, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", 200375, Form::Int32, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", 200376, Form::Int32, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", 200377, Form::Int32, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", 200378, Form::Int32, Access::ReadOnly},
+    {"FG_ALTERNATIVE_BOARD_DETECTION", 200381, Form::Int32, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 200379, Form::Int32, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_POCL_STATE_PORT_B", 200380, Form::Int32, Access::ReadOnly},
+    {"FG_SYSTEMMONITOR_FPGA_DNA", 200349, Form::Int64, Access::ReadOnly},
     {"FG_TRANSFER_LEN", 5210, Form::Forwarded, Access::ReadOnly},
     {"FG_NR_OF_PROCESSES", 3070, Form::ProcessCount, Access::ReadOnly},
     {"FG_NR_OF_DMAS", 3050, Form::Forwarded, Access::ReadOnly},
@@ -405,12 +411,20 @@ static_assert(applets::dispatchTablesAreConsistent(kDispatchTables));
 }  // namespace
 
 const applets::AppletTables& orvalinTables() {
+    static const applets::HandlerSet handlerSets[] = {
+        identityAndBoardStatusHandlers(), cameraPortHandlers(),   imageGeometryHandlers(),
+        cameraSimulatorHandlers(),        lookupTableHandlers(),  triggerInputOutputHandlers(),
+        triggerGeneratorHandlers(),       debugHandlers(),
+    };
     static const applets::AppletTables tables = [] {
         applets::AppletTables all = orvalinRegistryTables();
         all.parameters = kOrvalinParameters;
+        all.handlerSets = handlerSets;
         all.configKeys = kOrvalinConfigKeys;
         all.defaults = kOrvalinDefaults;
         all.outputSelectStart = kOrvalinOutputSelectStart;
+        all.idleTriggerGenerators = &idleTriggerGenerators;
+        all.computeConfigValue = &computeConfigValue;
         return all;
     }();
     return tables;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <locale>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,21 @@ AppletBase::AppletBase(const framework::AppletDefinition& definition, const Appl
     for (const ParameterRow& row : tables.parameters) parametersById_.push_back(&row);
     std::sort(parametersById_.begin(), parametersById_.end(),
               [](const ParameterRow* a, const ParameterRow* b) { return a->id < b->id; });
+    handlers_.assign(tables.parameters.size(), nullptr);
+    for (const HandlerSet& set : tables.handlerSets) {
+        for (const HandlerBinding& binding : set) {
+            // A binding that names no row, or a row bound twice, is a fault of
+            // the applet's tables: no instance is made with it.
+            const ParameterRow* row = findParameter(binding.id);
+            if (row == nullptr) {
+                throw std::logic_error("handler bound to SDK id " + std::to_string(binding.id) +
+                                       ", which the dispatch does not have");
+            }
+            const ParameterHandler*& handler = handlers_[static_cast<std::size_t>(row - tables.parameters.data())];
+            if (handler != nullptr) throw std::logic_error(std::string("second handler bound to ") + row->name);
+            handler = binding.handler;
+        }
+    }
 
     designStates_.resize(shadows.size());
     for (ProcessDesignState& state : designStates_) state.startFrom(tables.designStart);

@@ -8,9 +8,13 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "design_state.h"
@@ -74,8 +78,10 @@ struct AppletTables {
     // tables its rows refer to; without rows the applet builds no tree.
     std::span<const EnumTable> enumTables = {};
     std::span<const InfoTreeRow> infoTree = {};
-    // The dispatch: every SDK id a host may set or get, with its handler.
+    // The dispatch: every SDK id a host may set or get, and the handlers of
+    // the families that serve them.
     std::span<const ParameterRow> parameters = {};
+    std::span<const HandlerSet> handlerSets = {};
     // The keys of a port section of a configuration file, in file order.
     std::span<const ConfigKeyRow> configKeys = {};
     // The defaults, applied in order to every process at start-up.
@@ -84,6 +90,12 @@ struct AppletTables {
     // the trigger outputs that the processes share.
     DesignStart designStart = {};
     std::span<const std::int32_t> outputSelectStart = {};
+    // Start-up brings a camera's trigger generators to their idle state; the
+    // trigger family supplies it (nothing to do without one).
+    void (*idleTriggerGenerators)(AppletBase& applet, int process) = nullptr;
+    // The value a configuration file keeps for a key of source Computed; the
+    // shadow's value is saved when there is none or it throws.
+    double (*computeConfigValue)(AppletBase& applet, int process, std::int32_t id) = nullptr;
 };
 
 // True when the registry tables can be used as they stand: every name
@@ -150,7 +162,22 @@ constexpr bool dispatchTablesAreConsistent(const AppletTables& tables) {
                           (row->form == ValueForm::Text && kind == Kind::Text);
         if (!fits) return false;
     }
-    return true;
+    // Every handler binds a row of the table, and no row is bound twice.
+    std::size_t bound = 0;
+    for (const HandlerSet& set : tables.handlerSets) {
+        for (const HandlerBinding& binding : set) {
+            if (findParameter(binding.id) == nullptr || binding.handler == nullptr) return false;
+            ++bound;
+        }
+    }
+    for (const ParameterRow& row : parameters) {
+        std::size_t times = 0;
+        for (const HandlerSet& set : tables.handlerSets) {
+            for (const HandlerBinding& binding : set) times += binding.id == row.id ? 1 : 0;
+        }
+        if (times > 1) return false;
+    }
+    return bound <= parameters.size();
 }
 
 class AppletBase : public framework::FgCqWrapperImpl {
@@ -176,9 +203,9 @@ public:
     // ---- what the handlers work with ----
     // The dispatch row of an SDK id; null when the applet has none.
     const ParameterRow* findParameter(std::int32_t id) const;
-    // The handler of a row: the row's own, or the one that answers
-    // ErrNotSupported for a parameter this build does not handle.
-    static const ParameterHandler& handlerOf(const ParameterRow& row);
+    // The handler bound to a row, or the one that answers ErrNotSupported
+    // for a parameter this build does not handle.
+    const ParameterHandler& handlerOf(const ParameterRow& row) const;
     // The design's CQ id bound to a slot at start-up (0 when unknown).
     std::int32_t cqId(std::size_t slot) const { return slot < cqParameterIds.size() ? cqParameterIds[slot] : 0; }
     framework::ProcessShadow& shadow(int process) { return shadows[static_cast<std::size_t>(process)]; }
@@ -186,14 +213,14 @@ public:
     std::vector<std::int32_t>& outputSelectCodes() { return outputSelectCodes_; }
     // A text of the design, read whole through the library's hand-out form.
     std::string readDesignText(std::int32_t cqId, int process);
-
-protected:
-    // The trigger generators of a camera brought to their idle state at
-    // start-up; the trigger family of the applet supplies it.
-    virtual void idleTriggerGenerators(int process);
-    // The value a configuration file keeps for a computed key; the shadow's
-    // value is saved when this throws.
-    virtual double computeConfigValue(int process, std::int32_t id);
+    // State of its own that a handler family keeps per instance, made on
+    // first use (value-initialised) and released with the instance.
+    template <typename State>
+    State& familyState() {
+        std::shared_ptr<void>& state = familyStates_[std::type_index(typeid(State))];
+        if (!state) state = std::make_shared<State>();
+        return *static_cast<State*>(state.get());
+    }
 
 private:
     void openAllDesignParameters();
@@ -208,8 +235,11 @@ private:
     const AppletTables& tables_;
     // Dispatch rows sorted by id, for the look-up of every set and get.
     std::vector<const ParameterRow*> parametersById_;
+    // The handler of each row of the dispatch table, by the row's position.
+    std::vector<const ParameterHandler*> handlers_;
     std::vector<ProcessDesignState> designStates_;
     std::vector<std::int32_t> outputSelectCodes_;
+    std::map<std::type_index, std::shared_ptr<void>> familyStates_;
 };
 
 }  // namespace velk::applets

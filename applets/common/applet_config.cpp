@@ -79,7 +79,8 @@ void AppletBase::saveKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& key, i
     if (key.source != ConfigSource::Stored) {
         try {
             if (key.source == ConfigSource::Computed) {
-                value.real = computeConfigValue(process, key.id);
+                if (tables_.computeConfigValue == nullptr) throw std::int32_t{ErrNotSupported};
+                value.real = tables_.computeConfigValue(*this, process, key.id);
             } else if (const ParameterRow* row = findParameter(key.id); row != nullptr) {
                 const ParameterHandler& handler = handlerOf(*row);
                 switch (key.form) {
@@ -144,7 +145,5 @@ void AppletBase::applyDefaults() {
         }
     }
 }
-
-double AppletBase::computeConfigValue(int, std::int32_t) { throw std::int32_t{ErrNotSupported}; }
 
 }  // namespace velk::applets

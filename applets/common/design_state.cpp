@@ -131,7 +131,7 @@ void AppletBase::setUpDesignState(int process) {
             }
         }
     }
-    idleTriggerGenerators(process);
+    if (tables_.idleTriggerGenerators != nullptr) tables_.idleTriggerGenerators(*this, process);
     if (process == 0) {
         std::copy(tables_.outputSelectStart.begin(), tables_.outputSelectStart.end(), outputSelectCodes_.begin());
     }
@@ -147,7 +147,5 @@ void AppletBase::setUpDebugEntries() {
         // keeps the values the instance started with.
     }
 }
-
-void AppletBase::idleTriggerGenerators(int) {}
 
 }  // namespace velk::applets

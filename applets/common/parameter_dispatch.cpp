@@ -65,8 +65,9 @@ const ParameterRow* AppletBase::findParameter(std::int32_t id) const {
     return found != parametersById_.end() && (*found)->id == id ? *found : nullptr;
 }
 
-const ParameterHandler& AppletBase::handlerOf(const ParameterRow& row) {
-    return row.handler != nullptr ? *row.handler : kNotBuilt;
+const ParameterHandler& AppletBase::handlerOf(const ParameterRow& row) const {
+    const ParameterHandler* handler = handlers_[static_cast<std::size_t>(&row - tables_.parameters.data())];
+    return handler != nullptr ? *handler : kNotBuilt;
 }
 
 // The process of the caller's port. A port outside the process map is

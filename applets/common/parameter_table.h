@@ -107,15 +107,22 @@ protected:
     ~ParameterHandler() = default;
 };
 
-// One SDK parameter of the dispatch. A row without a handler answers
-// ErrNotSupported; forwarded, process-count and description rows need none.
+// One SDK parameter of the dispatch.
 struct ParameterRow {
     const char* name;
     std::int32_t id;
     ValueForm form;
     Access access;
-    const ParameterHandler* handler = nullptr;
 };
+
+// The handler of an SDK id. A family binds its handlers in a list of its
+// own; a row that no list binds answers ErrNotSupported (forwarded,
+// process-count and description rows need none).
+struct HandlerBinding {
+    std::int32_t id;
+    const ParameterHandler* handler;
+};
+using HandlerSet = std::span<const HandlerBinding>;
 
 // Where the value a configuration file keeps for a key comes from.
 enum class ConfigSource : std::uint8_t {

@@ -1,0 +1,58 @@
+// Handlers of the plainest parameters, shared by every family: a 32-bit
+// parameter kept in its process's shadow that accepts the values of an
+// enumeration table or of a range and, when accepted, writes the value to
+// one CQ parameter; a parameter that only reads one CQ parameter.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+#include "cq_access.h"
+#include "info_tree.h"
+#include "parameter_table.h"
+
+namespace velk::applets {
+
+// No CQ parameter: the value is only kept.
+inline constexpr std::uint16_t kNoSlot = std::numeric_limits<std::uint16_t>::max();
+inline constexpr Twin kShadowOnly{{kNoSlot, kNoSlot}};
+
+// A value of the enumeration table; answered from the shadow.
+class EnumToCq final : public ParameterHandler {
+public:
+    constexpr EnumToCq(std::int32_t id, const EnumTable* table, Twin target) : id_(id), table_(table), target_(target) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    std::int32_t id_;
+    const EnumTable* table_;
+    Twin target_;
+};
+
+// An unsigned 32-bit value within [minimum, maximum]; answered from the shadow.
+class RangeToCq final : public ParameterHandler {
+public:
+    constexpr RangeToCq(std::int32_t id, std::uint32_t minimum, std::uint32_t maximum, Twin target)
+        : id_(id), minimum_(minimum), maximum_(maximum), target_(target) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    std::int32_t id_;
+    std::uint32_t minimum_;
+    std::uint32_t maximum_;
+    Twin target_;
+};
+
+// A read-only 32-bit value read from one CQ parameter at each request.
+class CqReading32 final : public ParameterHandler {
+public:
+    explicit constexpr CqReading32(Twin source) : source_(source) {}
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    Twin source_;
+};
+
+}  // namespace velk::applets
