@@ -1,6 +1,9 @@
 // Orvalin through its exports on the simulated board: opening an instance
-// with its defaults and closing it again, and the GenICam description of one
-// port (two calls: the size, then the text).
+// with its defaults and closing it again, the GenICam description of one
+// port (two calls: the size, then the text), and SDK parameter access: a get
+// answered from the shadow, a set that writes one CQ parameter beside a
+// direct CQ write through the same export, and a width set that re-runs the
+// image-buffer geometry.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "applet_host.h"
+#include "velk_sim.h"
 
 namespace {
 
@@ -32,6 +36,11 @@ void BM_OrvalinOpenWithDefaultsClose(benchmark::State& state) {
         FgHandleCell cell = api.Std_entry(&gBoard, &code, 0);
         if (cell == nullptr) state.SkipWithError("Std_entry failed");
         api.Fg_FreeGrabber(&cell);
+        // The simulated board logs every write for the tests; emptied
+        // outside the measurement so that the log's growth is not timed.
+        state.PauseTiming();
+        velk_sim_write_clear();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_OrvalinOpenWithDefaultsClose)->Unit(benchmark::kMicrosecond);
@@ -52,6 +61,72 @@ void BM_OrvalinXmlOfOnePort(benchmark::State& state) {
     api.Fg_FreeGrabber(&cell);
 }
 BENCHMARK(BM_OrvalinXmlOfOnePort)->Unit(benchmark::kMicrosecond);
+
+// An opened instance with its defaults, for the access benchmarks.
+struct Opened {
+    Opened() : api(orvalin()) {
+        int code = 0;
+        cell = api.Std_entry(&gBoard, &code, 0);
+    }
+    ~Opened() { api.Fg_FreeGrabber(&cell); }
+    std::int32_t id(const char* name) { return api.Fg_getParameterIdByName(&cell, name); }
+    velk::host::AppletApi& api;
+    FgHandleCell cell = nullptr;
+};
+
+void BM_OrvalinShadowGet(benchmark::State& state) {
+    Opened orvalin;
+    const std::int32_t polarity = orvalin.id("FG_TRIGGERIN_POLARITY");
+    std::int32_t value = 0;
+    for (auto _ : state) {
+        if (orvalin.api.Fg_getParameterWithType(&orvalin.cell, polarity, &value, 0, 1) != 0) {
+            state.SkipWithError("get failed");
+        }
+        benchmark::DoNotOptimize(value);
+    }
+}
+BENCHMARK(BM_OrvalinShadowGet);
+
+void BM_OrvalinOneWriteSet(benchmark::State& state) {
+    Opened orvalin;
+    const std::int32_t polarity = orvalin.id("FG_TRIGGERIN_POLARITY");
+    std::int32_t value = 0;
+    for (auto _ : state) {
+        value ^= 1;
+        if (orvalin.api.Fg_setParameterWithType(&orvalin.cell, polarity, &value, 0, 1) != 0) {
+            state.SkipWithError("set failed");
+        }
+    }
+}
+BENCHMARK(BM_OrvalinOneWriteSet);
+
+// The same CQ parameter as the one-write set, written directly.
+void BM_OrvalinDirectCqWrite(benchmark::State& state) {
+    Opened orvalin;
+    const std::int32_t direct =
+        2000000 + velk_sim_cq_id("Device1_Process2_Trigger_TriggerCam0_InputSelect_Polarity_Invert");
+    std::uint32_t value = 0;
+    for (auto _ : state) {
+        value ^= 1;
+        if (orvalin.api.Fg_setParameterWithType(&orvalin.cell, direct, &value, 0, 2) != 0) {
+            state.SkipWithError("direct write failed");
+        }
+    }
+}
+BENCHMARK(BM_OrvalinDirectCqWrite);
+
+void BM_OrvalinWidthSet(benchmark::State& state) {
+    Opened orvalin;
+    const std::int32_t width = orvalin.id("FG_WIDTH");
+    std::int32_t value = 1024;
+    for (auto _ : state) {
+        value = value == 1024 ? 1000 : 1024;
+        if (orvalin.api.Fg_setParameterWithType(&orvalin.cell, width, &value, 0, 1) != 0) {
+            state.SkipWithError("width set failed");
+        }
+    }
+}
+BENCHMARK(BM_OrvalinWidthSet);
 
 }  // namespace
 

@@ -123,8 +123,8 @@ struct TypeInfo {
     Num min, max;
 };
 
-const std::array<TypeInfo, 7>& typeTable() {
-    static const std::array<TypeInfo, 7> table = {{
+const std::array<TypeInfo, 8>& typeTable() {
+    static const std::array<TypeInfo, 8> table = {{
         {"i32", CqType::I32, Num{int64_t{std::numeric_limits<int32_t>::min()}},
          Num{int64_t{std::numeric_limits<int32_t>::max()}}},
         {"u32", CqType::U32, Num{uint64_t{0}}, Num{uint64_t{std::numeric_limits<uint32_t>::max()}}},
@@ -133,6 +133,9 @@ const std::array<TypeInfo, 7>& typeTable() {
         {"f64", CqType::F64, Num{std::numeric_limits<double>::lowest()}, Num{std::numeric_limits<double>::max()}},
         {"text", CqType::Text, Num{uint64_t{0}}, Num{uint64_t{0}}},
         {"arr32", CqType::Arr32, Num{uint64_t{0}}, Num{uint64_t{std::numeric_limits<uint32_t>::max()}}},
+        // A table of signed 32-bit entries (line steps of -1 walk a buffer upwards).
+        {"iarr32", CqType::IArr32, Num{int64_t{std::numeric_limits<int32_t>::min()}},
+         Num{int64_t{std::numeric_limits<int32_t>::max()}}},
     }};
     return table;
 }
@@ -218,7 +221,7 @@ private:
             if (!explicitIds_.insert(id).second) refuse("repeated id " + a->second);
             p.id = id;
         }
-        if (p.type == CqType::Arr32) {
+        if (isArrayType(p.type)) {
             auto a = attrs.find("len");
             if (a == attrs.end()) refuse("arr32 needs len=");
             p.length = static_cast<uint32_t>(parseInteger(a->second, 1, kMaxArrayLength, "len"));
@@ -311,6 +314,7 @@ NumKind storageKind(CqType type) {
     switch (type) {
     case CqType::I32:
     case CqType::I64:
+    case CqType::IArr32:
         return NumKind::Signed;
     case CqType::F64:
         return NumKind::Real;

@@ -45,7 +45,10 @@
 
 namespace velk::sim {
 
-enum class CqType : uint8_t { I32, U32, I64, U64, F64, Text, Arr32 };
+enum class CqType : uint8_t { I32, U32, I64, U64, F64, Text, Arr32, IArr32 };
+
+// Tables of 32-bit entries, unsigned (arr32) or signed (iarr32).
+inline bool isArrayType(CqType type) { return type == CqType::Arr32 || type == CqType::IArr32; }
 enum class CqAccess : uint8_t { ReadWrite, ReadOnly, WriteOnly };
 
 // How values of a parameter type are stored (text parameters store none).
@@ -57,7 +60,7 @@ struct CqParam {
     CqAccess access = CqAccess::ReadWrite;
     Num min, max, init;      // of storageKind(type); unused for text
     std::string textInit;    // text parameters only
-    uint32_t length = 1;     // elements; above 1 for arr32 only
+    uint32_t length = 1;     // elements; above 1 for tables only
     int32_t id = 0;
     std::vector<std::string> category;  // tree path, outermost first
 };

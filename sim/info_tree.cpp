@@ -118,6 +118,7 @@ void InfoTree::fillValue(ParameterInfoNode& node, const CqParam& param, const Sl
         node.u.text.text = keep(slotText(value));
         break;
     case CqType::Arr32:
+    case CqType::IArr32:
         node.kind = PNK_ARRAY32;
         node.u.array32.min = castNum<int32_t>(param.min);
         node.u.array32.max = castNum<int32_t>(param.max);

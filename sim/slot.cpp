@@ -14,14 +14,14 @@ namespace {
 constexpr uint64_t kLooseMaxElements = 65536;
 
 bool isScalar(const Slot& slot) {
-    return slot.param == nullptr || (slot.param->type != CqType::Text && slot.param->type != CqType::Arr32);
+    return slot.param == nullptr || (slot.param->type != CqType::Text && !isArrayType(slot.param->type));
 }
 
 // Checks that [first, first+count) is an element run of the slot.
 int32_t checkRun(const Slot& slot, uint32_t first, uint64_t count) {
     const uint64_t end = uint64_t{first} + count;
     if (slot.param == nullptr) return end <= kLooseMaxElements ? FG_OK : ErrOutOfRange;
-    if (slot.param->type != CqType::Arr32) return ErrWrongValueType;
+    if (!isArrayType(slot.param->type)) return ErrWrongValueType;
     return end <= slot.param->length ? FG_OK : ErrOutOfRange;
 }
 
@@ -100,7 +100,7 @@ int32_t storeText(Slot& slot, std::string_view text) {
         slot.holdsText = slot.param == nullptr;
         return FG_OK;
     }
-    if (slot.param->type == CqType::Arr32) return ErrWrongValueType;
+    if (isArrayType(slot.param->type)) return ErrWrongValueType;
     auto n = parseNum(text, storageKind(slot.param->type));
     if (!n) return ErrBadArgument;
     return storeNumber(slot, 0, *n);

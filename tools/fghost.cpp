@@ -165,6 +165,18 @@ int commandGet(Host& host, const std::string& nameOrId) {
     return result == 0 ? 0 : reportError(("get " + nameOrId).c_str(), result);
 }
 
+// An enumeration value given by its constant name ("FG_GEOMETRY_2X_2Y"), as
+// the applet's information export knows it.
+bool parseConstant(Host& host, const std::string& text, long long& value) {
+    constexpr std::int32_t kConstantByName = 4352;
+    if (text.empty() || host.api.Info == nullptr) return false;
+    const std::int32_t result =
+        host.api.Info(kConstantByName, 0, 0, const_cast<char*>(text.c_str()), nullptr);
+    if (result == ErrBadArgument) return false;
+    value = result;
+    return true;
+}
+
 int commandSet(Host& host, const std::string& nameOrId, const std::string& valueText) {
     std::int32_t id = 0;
     if (!resolveId(host, nameOrId, id)) return reportError(("set " + nameOrId).c_str(), ErrBadArgument);
@@ -179,7 +191,7 @@ int commandSet(Host& host, const std::string& nameOrId, const std::string& value
         const double value = std::strtod(valueText.c_str(), &end);
         if (end == valueText.c_str() || *end != '\0') return reportError(("set " + nameOrId).c_str(), ErrBadArgument);
         result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_DOUBLE);
-    } else if (!parseInteger(valueText, number)) {
+    } else if (!parseInteger(valueText, number) && !parseConstant(host, valueText, number)) {
         return reportError(("set " + nameOrId).c_str(), ErrBadArgument);
     } else if (form == Form::Int64) {
         const auto value = static_cast<std::int64_t>(number);

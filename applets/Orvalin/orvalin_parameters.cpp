@@ -22,42 +22,12 @@ using applets::ParameterValue;
 using Form = applets::ValueForm;
 using Source = applets::ConfigSource;
 
-// ---- applet identity and board status ----
-constexpr applets::ConstantInt32 kAppletVersion{2};
-constexpr applets::ConstantInt32 kAppletRevision{1};
-constexpr applets::DesignFileName kDesignFile;
-constexpr applets::DesignReading kAppletId{slot("Device1_Process0_AppletProperties_AppletUid"), FG_VALUE_TYPE_CHAR_PTR};
-constexpr applets::DesignReading kBuildTime{slot("Device1_Process0_AppletProperties_BuildTime"), FG_VALUE_TYPE_CHAR_PTR};
-constexpr applets::DesignReading kFpgaTemperature{slot("Device1_Process0_BoardStatus_FpgaTemperature"), FG_VALUE_TYPE_DOUBLE};
-constexpr applets::DesignReading kFpgaVccInt{slot("Device1_Process0_BoardStatus_FpgaVccInt"), FG_VALUE_TYPE_DOUBLE};
-constexpr applets::DesignReading kFpgaVccAux{slot("Device1_Process0_BoardStatus_FpgaVccAux"), FG_VALUE_TYPE_DOUBLE};
-constexpr applets::DesignReading kFpgaVccBram{slot("Device1_Process0_BoardStatus_FpgaVccBram"), FG_VALUE_TYPE_DOUBLE};
-constexpr applets::DesignReading kLinkWidth{slot("Device1_Process0_BoardStatus_PcieCurrentLinkWidth"), FG_VALUE_TYPE_UINT32};
-constexpr applets::DesignReading kLinkSpeed{slot("Device1_Process0_BoardStatus_PcieCurrentLinkSpeed"), FG_VALUE_TYPE_DOUBLE};
-constexpr applets::DesignReading kGen2Capable{slot("Device1_Process0_BoardStatus_PcieLinkGen2Capable"), FG_VALUE_TYPE_UINT32};
-constexpr applets::DesignReading kPartnerGen2Capable{slot("Device1_Process0_BoardStatus_PcieLinkPartnerGen2Capable"),
-                                                     FG_VALUE_TYPE_UINT32};
-constexpr applets::DesignReading kPayloadSize{slot("Device1_Process0_BoardStatus_PcieTrainedPayloadSize"), FG_VALUE_TYPE_UINT32};
-constexpr applets::DesignReading kExtensionConnector{slot("Device1_Process0_BoardStatus_ExtensionConnectorPresent"),
-                                                     FG_VALUE_TYPE_UINT32};
-constexpr applets::AlternativeBoardDetection kAlternativeBoard{slot("Device1_Process0_BoardStatus_AlternativeBoardDetection")};
-constexpr applets::DesignReading kPoclPortA{slot("Device1_Process0_BoardStatus_PoCLStatePortA"), FG_VALUE_TYPE_UINT32};
-constexpr applets::DesignReading kPoclPortB{slot("Device1_Process0_BoardStatus_PoCLStatePortB"), FG_VALUE_TYPE_UINT32};
-constexpr applets::DesignReading kFpgaDna{slot("Device1_Process0_BoardStatus_FpgaDNA"), FG_VALUE_TYPE_UINT64};
-
-constexpr applets::HandlerBinding kIdentityAndBoardStatus[] = {
-    {24020, &kAppletVersion},       {24030, &kAppletRevision},     {24108, &kDesignFile},
-    {24010, &kAppletId},            {24011, &kBuildTime},          {200341, &kFpgaTemperature},
-    {200342, &kFpgaVccInt},         {200343, &kFpgaVccAux},        {200372, &kFpgaVccBram},
-    {200373, &kLinkWidth},          {200374, &kLinkSpeed},         {200375, &kGen2Capable},
-    {200376, &kPartnerGen2Capable}, {200377, &kPayloadSize},       {200378, &kExtensionConnector},
-    {200381, &kAlternativeBoard},   {200379, &kPoclPortA},         {200380, &kPoclPortB},
-    {200349, &kFpgaDna},
-};
 
 }  // namespace
 
-applets::HandlerSet identityAndBoardStatusHandlers() { return kIdentityAndBoardStatus; }
+applets::HandlerSet identityAndBoardStatusHandlers() {
+    return applets::IdentityAndBoardStatus<kCqParameterNames, 2, 1>::kBindings;
+}
 
 // The registry's names in index order, then FG_PARAM_DESCR, which only the
 // dispatch knows. Both processes have the same rows.

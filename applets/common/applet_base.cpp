@@ -78,9 +78,39 @@ AppletBase::AppletBase(const framework::AppletDefinition& definition, const Appl
         }
     }
 
+    for (const ProcessShadowStart& start : tables.shadowStarts) applyShadowStart(start);
+
     designStates_.resize(shadows.size());
     for (ProcessDesignState& state : designStates_) state.startFrom(tables.designStart);
     outputSelectCodes_.assign(tables.outputSelectStart.size(), 0);
+}
+
+// A start value of one process's field, in the field's own type; a process
+// or field the instance does not have, or a value of another kind, is a
+// fault of the applet's tables.
+void AppletBase::applyShadowStart(const ProcessShadowStart& start) {
+    if (start.process < 0 || static_cast<std::size_t>(start.process) >= shadows.size()) {
+        throw std::logic_error("shadow start value for process " + std::to_string(start.process) +
+                               ", which the applet does not have");
+    }
+    framework::ProcessShadow& target = shadow(start.process);
+    const int field = target.fieldOf(start.id);
+    if (field < 0) throw std::logic_error("shadow start value for SDK id " + std::to_string(start.id) + " without a field");
+    const auto f = static_cast<std::size_t>(field);
+    using Kind = ParameterValue::Kind;
+    using Type = framework::ShadowType;
+    const Type type = target.spec(f).type;
+    if (type == Type::Int32 && start.value.kind == Kind::Int32) {
+        target.int32(f) = start.value.int32;
+    } else if (type == Type::Int64 && start.value.kind == Kind::Int64) {
+        target.int64(f) = start.value.int64;
+    } else if (type == Type::Double && start.value.kind == Kind::Double) {
+        target.real(f) = start.value.real;
+    } else if (type == Type::Text && start.value.kind == Kind::Text) {
+        target.text(f) = start.value.text != nullptr ? start.value.text : "";
+    } else {
+        throw std::logic_error("shadow start value of another type than SDK id " + std::to_string(start.id));
+    }
 }
 
 void AppletBase::buildSdkParameterTable() {

@@ -60,6 +60,14 @@ constexpr EventBindingStep rowPass(std::span<const EventRowRange> rows) {
     return {EventBindingStep::Kind::Rows, rows};
 }
 
+// A shadow field of one process that starts from another value than the
+// field's own start value (the fields are described once for all processes).
+struct ProcessShadowStart {
+    std::int32_t process;
+    std::int32_t id;
+    ParameterValue value;
+};
+
 struct PortProcess {
     std::int32_t port;
     std::int32_t process;
@@ -86,6 +94,8 @@ struct AppletTables {
     std::span<const ConfigKeyRow> configKeys = {};
     // The defaults, applied in order to every process at start-up.
     std::span<const DefaultRow> defaults = {};
+    // Shadow fields whose start value differs between the processes.
+    std::span<const ProcessShadowStart> shadowStarts = {};
     // Start state of every process's design state, and the start codes of
     // the trigger outputs that the processes share.
     DesignStart designStart = {};
@@ -148,7 +158,10 @@ constexpr bool dispatchTablesAreConsistent(const AppletTables& tables) {
         const ParameterRow* row = findParameter(key.id);
         if (!present(key.key) || row == nullptr || std::string_view(row->name) != key.key) return false;
         if (key.form != row->form) return false;
-        if (key.form != ValueForm::Int32 && key.form != ValueForm::Double && key.form != ValueForm::Text) return false;
+        if (key.form != ValueForm::Int32 && key.form != ValueForm::Int64 && key.form != ValueForm::Double &&
+            key.form != ValueForm::Text) {
+            return false;
+        }
         if (key.setOnLoad && row->access != Access::Writable) return false;
     }
     for (const DefaultRow& entry : tables.defaults) {
@@ -223,6 +236,7 @@ public:
     }
 
 private:
+    void applyShadowStart(const ProcessShadowStart& start);
     void openAllDesignParameters();
     void addRegisterEntries();
     void addDirectCqEntries();

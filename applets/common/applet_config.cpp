@@ -19,11 +19,13 @@ using framework::ProcessShadow;
 // A key's value while it travels between file, shadow and setter.
 struct KeyValue {
     std::int32_t number = 0;
+    std::int64_t wide = 0;
     double real = 0.0;
     std::string text;
 
     ParameterValue asParameter(ValueForm form) const {
         switch (form) {
+            case ValueForm::Int64: return ParameterValue::ofInt64(wide);
             case ValueForm::Double: return ParameterValue::ofDouble(real);
             case ValueForm::Text: return ParameterValue::ofText(text.c_str());
             default: return ParameterValue::ofInt32(number);
@@ -37,6 +39,7 @@ bool storedValue(ProcessShadow& shadow, const ConfigKeyRow& key, KeyValue& value
     if (field < 0) return false;
     const auto f = static_cast<std::size_t>(field);
     switch (key.form) {
+        case ValueForm::Int64: value.wide = shadow.int64(f); break;
         case ValueForm::Double: value.real = shadow.real(f); break;
         case ValueForm::Text: value.text = shadow.text(f); break;
         default: value.number = shadow.int32(f); break;
@@ -49,6 +52,7 @@ void storeValue(ProcessShadow& shadow, const ConfigKeyRow& key, const KeyValue& 
     if (field < 0) return;
     const auto f = static_cast<std::size_t>(field);
     switch (key.form) {
+        case ValueForm::Int64: shadow.int64(f) = value.wide; break;
         case ValueForm::Double: shadow.real(f) = value.real; break;
         case ValueForm::Text: shadow.text(f) = value.text; break;
         default: shadow.int32(f) = value.number; break;
@@ -57,6 +61,7 @@ void storeValue(ProcessShadow& shadow, const ConfigKeyRow& key, const KeyValue& 
 
 bool readKey(Fg_ConfigFileParser& parser, std::int32_t port, const ConfigKeyRow& key, KeyValue& value) {
     switch (key.form) {
+        case ValueForm::Int64: return parser.parsePortInt64Key(port, key.key, value.wide) == 0;
         case ValueForm::Double: return parser.parsePortDoubleKey(port, key.key, value.real) == 0;
         case ValueForm::Text: return parser.parsePortKey(port, key.key, value.text) == 0;
         default: return parser.parsePortIntKey(port, key.key, value.number) == 0;
@@ -65,6 +70,7 @@ bool readKey(Fg_ConfigFileParser& parser, std::int32_t port, const ConfigKeyRow&
 
 void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& key, const KeyValue& value) {
     switch (key.form) {
+        case ValueForm::Int64: parser.writeConfigFileUInt64Key(key.key, value.wide); break;
         case ValueForm::Double: parser.wrtiteConfigFileDoubleKey(key.key, value.real); break;
         case ValueForm::Text: parser.writeConfigFile(key.key, value.text.c_str()); break;
         default: parser.writeConfigFileIntKey(key.key, value.number); break;
@@ -84,6 +90,7 @@ void AppletBase::saveKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& key, i
             } else if (const ParameterRow* row = findParameter(key.id); row != nullptr) {
                 const ParameterHandler& handler = handlerOf(*row);
                 switch (key.form) {
+                    case ValueForm::Int64: handler.get(*this, process, &value.wide); break;
                     case ValueForm::Double: handler.get(*this, process, &value.real); break;
                     case ValueForm::Text: value.text = handler.getText(*this, process); break;
                     default: handler.get(*this, process, &value.number); break;
@@ -134,6 +141,7 @@ bool AppletBase::loadConfiguration(Fg_ConfigFileParser* parser) {
 void AppletBase::applyDefaults() {
     for (std::size_t process = 0; process < shadows.size(); ++process) {
         for (const DefaultRow& entry : tables_.defaults) {
+            if (entry.process != kEveryProcessDefault && static_cast<std::size_t>(entry.process) != process) continue;
             const ParameterRow* row = findParameter(entry.id);
             if (row == nullptr) continue;
             try {

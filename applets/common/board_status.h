@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "parameter_table.h"
 
@@ -50,6 +52,58 @@ public:
 
 private:
     std::size_t slot_;
+};
+
+// The identity and board-status parameters, the same on every applet of
+// this board: the same SDK ids read from the same design parameters, bound
+// to the slots the applet's CQ name table gives them, with the applet's
+// version and revision.
+template <const auto& kCqNames, std::int32_t kVersion, std::int32_t kRevision>
+class IdentityAndBoardStatus {
+    static constexpr std::size_t at(std::string_view name) {
+        const std::size_t position = slotOf(kCqNames, name);
+        if (position >= std::size(kCqNames)) throw "a board-status parameter missing from the applet's CQ names";
+        return position;
+    }
+    static constexpr std::size_t status(std::string_view rest) {
+        constexpr std::string_view prefix = "Device1_Process0_BoardStatus_";
+        char name[96] = {};
+        std::size_t length = 0;
+        for (char c : prefix) name[length++] = c;
+        for (char c : rest) name[length++] = c;
+        return at(std::string_view(name, length));
+    }
+
+    static constexpr ConstantInt32 kAppletVersion{kVersion};
+    static constexpr ConstantInt32 kAppletRevision{kRevision};
+    static constexpr DesignFileName kDesignFile{};
+    static constexpr DesignReading kAppletId{at("Device1_Process0_AppletProperties_AppletUid"), FG_VALUE_TYPE_CHAR_PTR};
+    static constexpr DesignReading kBuildTime{at("Device1_Process0_AppletProperties_BuildTime"), FG_VALUE_TYPE_CHAR_PTR};
+    static constexpr DesignReading kFpgaTemperature{status("FpgaTemperature"), FG_VALUE_TYPE_DOUBLE};
+    static constexpr DesignReading kFpgaVccInt{status("FpgaVccInt"), FG_VALUE_TYPE_DOUBLE};
+    static constexpr DesignReading kFpgaVccAux{status("FpgaVccAux"), FG_VALUE_TYPE_DOUBLE};
+    static constexpr DesignReading kFpgaVccBram{status("FpgaVccBram"), FG_VALUE_TYPE_DOUBLE};
+    static constexpr DesignReading kLinkWidth{status("PcieCurrentLinkWidth"), FG_VALUE_TYPE_UINT32};
+    static constexpr DesignReading kLinkSpeed{status("PcieCurrentLinkSpeed"), FG_VALUE_TYPE_DOUBLE};
+    static constexpr DesignReading kGen2Capable{status("PcieLinkGen2Capable"), FG_VALUE_TYPE_UINT32};
+    static constexpr DesignReading kPartnerGen2Capable{status("PcieLinkPartnerGen2Capable"), FG_VALUE_TYPE_UINT32};
+    static constexpr DesignReading kPayloadSize{status("PcieTrainedPayloadSize"), FG_VALUE_TYPE_UINT32};
+    static constexpr DesignReading kExtensionConnector{status("ExtensionConnectorPresent"), FG_VALUE_TYPE_UINT32};
+    static constexpr AlternativeBoardDetection kAlternativeBoard{status("AlternativeBoardDetection")};
+    static constexpr DesignReading kPoclPortA{status("PoCLStatePortA"), FG_VALUE_TYPE_UINT32};
+    static constexpr DesignReading kPoclPortB{status("PoCLStatePortB"), FG_VALUE_TYPE_UINT32};
+    static constexpr DesignReading kFpgaDna{status("FpgaDNA"), FG_VALUE_TYPE_UINT64};
+
+public:
+    static constexpr HandlerBinding kBindings[] = {
+        {24020, &kAppletVersion},       {24030, &kAppletRevision},     {24108, &kDesignFile},
+        {24010, &kAppletId},            {24011, &kBuildTime},          {200341, &kFpgaTemperature},
+        {200342, &kFpgaVccInt},         {200343, &kFpgaVccAux},        {200372, &kFpgaVccBram},
+        {200373, &kLinkWidth},          {200374, &kLinkSpeed},         {200375, &kGen2Capable},
+        {200376, &kPartnerGen2Capable}, {200377, &kPayloadSize},       {200378, &kExtensionConnector},
+        {200381, &kAlternativeBoard},   {200379, &kPoclPortA},         {200380, &kPoclPortB},
+        {200349, &kFpgaDna},
+    };
 };
 
 }  // namespace velk::applets

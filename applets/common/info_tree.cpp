@@ -52,6 +52,12 @@ ParameterInfoNode* addRow(ParameterInfoSet& set, int port, ParameterInfoNode* pa
         case InfoRowKind::UInt64:
             return set.addUInt64Node(parent, display, name, int64(row.intMin), int64(row.intMax), int64(row.intInc),
                                      access, flagB, kCatalogueFlagC, row.unit, row.id, port);
+        case InfoRowKind::Int32:
+            return set.addInt32Node(parent, display, name, int32(row.intMin), int32(row.intMax), int32(row.intInc),
+                                    access, flagB, kCatalogueFlagC, row.unit, row.id, port);
+        case InfoRowKind::Int64:
+            return set.addInt64Node(parent, display, name, int64(row.intMin), int64(row.intMax), int64(row.intInc),
+                                    access, flagB, kCatalogueFlagC, row.unit, row.id, port);
         case InfoRowKind::Double:
             return set.addDoubleNode(parent, display, name, row.doubleMin, row.doubleMax, row.doubleInc, access, flagB,
                                      kCatalogueFlagC, row.unit, row.id, port);

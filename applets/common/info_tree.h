@@ -26,7 +26,9 @@ struct EnumTableRow {
 // A whole enumeration table; a parameter always uses all of its rows, in order.
 using EnumTable = std::span<const EnumTableRow>;
 
-enum class InfoRowKind : std::uint8_t { Category, Enumeration, UInt32, UInt64, Double, Array, Text };
+// Int32 and Int64 rows keep their signed limits in the integer fields as
+// two's complement (use int32Row and int64Row).
+enum class InfoRowKind : std::uint8_t { Category, Enumeration, UInt32, UInt64, Double, Array, Text, Int32, Int64 };
 
 inline constexpr std::int8_t kEveryProcess = -1;
 
@@ -121,6 +123,21 @@ constexpr InfoTreeRow uint64Row(std::int16_t parent, const char* displayName, co
                       unit);
 }
 
+// Signed integer rows: the limits travel as two's complement in the unsigned fields.
+constexpr InfoTreeRow int32Row(std::int16_t parent, const char* displayName, const char* parameterName,
+                               std::int32_t id, std::int32_t min, std::int32_t max, std::int32_t inc,
+                               std::int32_t accessFlags, std::int32_t flagB, const char* unit) {
+    return integerRow(InfoRowKind::Int32, parent, displayName, parameterName, id, static_cast<std::uint64_t>(min),
+                      static_cast<std::uint64_t>(max), static_cast<std::uint64_t>(inc), accessFlags, flagB, unit);
+}
+
+constexpr InfoTreeRow int64Row(std::int16_t parent, const char* displayName, const char* parameterName,
+                               std::int32_t id, std::int64_t min, std::int64_t max, std::int64_t inc,
+                               std::int32_t accessFlags, std::int32_t flagB, const char* unit) {
+    return integerRow(InfoRowKind::Int64, parent, displayName, parameterName, id, static_cast<std::uint64_t>(min),
+                      static_cast<std::uint64_t>(max), static_cast<std::uint64_t>(inc), accessFlags, flagB, unit);
+}
+
 constexpr InfoTreeRow doubleRow(std::int16_t parent, const char* displayName, const char* parameterName,
                                 std::int32_t id, double min, double max, double inc, std::int32_t accessFlags,
                                 std::int32_t flagB, const char* unit) {
@@ -178,6 +195,11 @@ constexpr bool infoTreeIsConsistent(std::span<const InfoTreeRow> rows, std::size
         if (row.kind == InfoRowKind::Enumeration && row.enumTable >= enumTableCount) return false;
         if (row.kind == InfoRowKind::Text && row.text == nullptr) return false;
         if (row.kind == InfoRowKind::UInt32 && (row.intMin > 0xFFFFFFFFu || row.intMax > 0xFFFFFFFFu)) return false;
+        if (row.kind == InfoRowKind::Int32) {
+            const auto min = static_cast<std::int64_t>(row.intMin);
+            const auto max = static_cast<std::int64_t>(row.intMax);
+            if (min < -0x80000000LL || max > 0x7FFFFFFFLL || min > max) return false;
+        }
         for (std::size_t j = 0; j < i; ++j) {
             if (rows[j].kind != InfoRowKind::Category && rows[j].id == row.id && sharesProcess(rows[j], row)) {
                 return false;

@@ -131,7 +131,7 @@ enum class ConfigSource : std::uint8_t {
     Computed,  // the applet's computation for the key (the shadow when it fails)
 };
 
-// One key of a port section, in file order. `form` is Int32, Double or Text.
+// One key of a port section, in file order. `form` is Int32, Int64, Double or Text.
 struct ConfigKeyRow {
     const char* key;
     std::int32_t id;
@@ -141,10 +141,15 @@ struct ConfigKeyRow {
     bool setOnLoad;     // pass 2: read again and given to the setter
 };
 
-// One default: the setter of `id` is called with `value`, the throw flag clear.
+inline constexpr std::int8_t kEveryProcessDefault = -1;
+
+// One default: the setter of `id` is called with `value`, the throw flag clear,
+// for every process, or only for `process` where a camera's default differs
+// from its twin's (one row per process then).
 struct DefaultRow {
     std::int32_t id;
     ParameterValue value;
+    std::int8_t process = kEveryProcessDefault;
 };
 
 // The position of `name` in `names`; the size of `names` when it is not

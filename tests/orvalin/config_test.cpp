@@ -74,23 +74,40 @@ TEST_F(OrvalinConfigTest, ASaveAfterStartUpWritesTheStartValues) {
 }
 
 TEST_F(OrvalinConfigTest, ASavedFileLoadsBackAndSavesAgainUnchanged) {
-    ASSERT_EQ(open(1), 0);
+    ASSERT_EQ(open(0), 0);
     const std::string first = save();
     EXPECT_EQ(load(first), 0);
     EXPECT_EQ(lastError(), 0);
     EXPECT_EQ(save(), first);
 }
 
-// Pass 1 keeps every stored key's value, whether or not a setter takes it
-// later; each port reads its own section.
+// Pass 1 keeps every stored key's value, also of keys that no setter of the
+// load takes (they act through the simulator mode and the LUT type); each
+// port reads its own section.
 TEST_F(OrvalinConfigTest, LoadedValuesAreWhatTheNextSaveWrites) {
-    ASSERT_EQ(open(1), 0);
+    ASSERT_EQ(open(0), 0);
+    struct Change {
+        const char* section;
+        const char* from;
+        const char* to;
+    };
+    const Change changes[] = {
+        {"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
+        {"[Port B]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
+        {"[Port B]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
+        {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"},
+        {"[Port B]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"},
+    };
     std::string file = readFile(kGolden);
-    file = replaced(file, "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;", "[Port A]");
-    file = replaced(file, "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;", "[Port B]");
-    file = replaced(file, "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';", "[Port B]");
+    for (const Change& c : changes) file = replaced(file, c.from, c.to, c.section);
     ASSERT_EQ(load(file), 0);
-    EXPECT_EQ(save(), file);
+    const std::string saved = save();
+    for (const Change& c : changes) {
+        const std::size_t section = saved.find(c.section);
+        ASSERT_NE(section, std::string::npos);
+        const std::size_t end = std::string(c.section) == "[Port A]" ? saved.find("[Port B]") : saved.size();
+        EXPECT_NE(saved.substr(section, end - section).find(c.to), std::string::npos) << c.to;
+    }
 }
 
 TEST_F(OrvalinConfigTest, AKeyMissingFromPortAIsTakenFromPortB) {

@@ -57,6 +57,7 @@ TEST_F(OrvalinDispatchTest, BothProcessesTakeAndRefuseTheSameIds) {
             const std::int32_t result = set(row.id, zeros, port);
             if (result == ErrUnavailable) ++readOnly;
             EXPECT_NE(result, ErrBadArgument) << row.name << " on port " << port;
+            EXPECT_NE(result, ErrNotSupported) << row.name << " on port " << port;
         }
         EXPECT_EQ(readOnly, 55) << "port " << port;
     }
@@ -290,12 +291,15 @@ TEST_F(OrvalinDispatchTest, ALibraryRefusalOfABoardStatusReadIsTheResult) {
     EXPECT_EQ(api.Fg_freeParameterStringWithType(&cell, 24011, text, 0, kHandout), ErrBadArgument);
 }
 
-TEST_F(OrvalinDispatchTest, ParametersWithoutAHandlerAnswerNotSupported) {
-    std::int32_t value = 1024;
-    const std::int32_t width = id("FG_WIDTH");
-    EXPECT_EQ(set(width, &value, 0), ErrNotSupported);
-    EXPECT_EQ(get(width, &value, 1), ErrNotSupported);
-    EXPECT_EQ(lastError(), ErrNotSupported);
+// Every parameter of both processes has its handler: none answers that it
+// is not supported, on either side.
+TEST_F(OrvalinDispatchTest, EveryParameterHasItsHandler) {
+    for (std::uint32_t port : {0u, 1u}) {
+        for (const auto& row : tables().sdkParameters) {
+            alignas(8) unsigned char buffer[4096] = {};
+            EXPECT_NE(get(row.id, buffer, port), ErrNotSupported) << row.name << " on port " << port;
+        }
+    }
 }
 
 }  // namespace

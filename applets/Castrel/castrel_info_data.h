@@ -1,0 +1,17 @@
+// Castrel's Info data that lives in source files of its own: the
+// enumeration constants of code 4352 and the icon of code 1041.
+#pragma once
+
+#include <cstddef>
+
+#include "applet_info.h"
+
+namespace velk::castrel {
+
+inline constexpr std::size_t kInfoConstantCount = 158;
+extern const applets::InfoConstant kInfoConstants[kInfoConstantCount];
+
+inline constexpr std::size_t kIconSize = 211;
+extern const unsigned char kIcon[kIconSize];
+
+}  // namespace velk::castrel

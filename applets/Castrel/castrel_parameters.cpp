@@ -1,0 +1,38 @@
+// The handlers of Castrel's identity and board-status parameters, and the
+// whole of Castrel's tables as the shared machinery takes them. Parameters
+// whose handlers are not part of this build answer ErrNotSupported through
+// the dispatch; a configuration key whose getter is missing is saved from
+// the parameter's stored value.
+#include <cstdint>
+#include <iterator>
+
+#include "board_status.h"
+#include "castrel_handlers.h"
+#include "castrel_tables.h"
+
+namespace velk::castrel {
+
+namespace {
+
+
+}  // namespace
+
+applets::HandlerSet identityAndBoardStatusHandlers() {
+    return applets::IdentityAndBoardStatus<kCqParameterNames, 2, 1>::kBindings;
+}
+
+const applets::AppletTables& castrelTables() {
+    static const applets::HandlerSet handlerSets[] = {identityAndBoardStatusHandlers()};
+    static const applets::AppletTables tables = [] {
+        applets::AppletTables all = castrelRegistryTables();
+        all.parameters = kCastrelParameters;
+        all.handlerSets = handlerSets;
+        all.configKeys = kCastrelConfigKeys;
+        all.defaults = kCastrelDefaults;
+        all.shadowStarts = kCastrelShadowStarts;
+        return all;
+    }();
+    return tables;
+}
+
+}  // namespace velk::castrel

@@ -1,0 +1,222 @@
+// Castrel's parameter-info catalogue, in the order of the adds: each
+// category, then its sub-categories with everything below them, then its own
+// nodes. The numbers of the category rows are the parents of the rows below.
+// Both camera processes get the same catalogue.
+#include "castrel_tree.h"
+
+namespace velk::castrel {
+
+using namespace applets;
+using namespace enum_table;
+
+constexpr InfoTreeRow kCastrelInfoTree[kInfoTreeRowCount] = {
+    categoryRow(-1, "Camera Link"),  // 0: Camera Link
+    enumRow(0, "Input Format", "FG_CAMERA_LINK_CAMTYPE", 11011, kCameraLinkCameraType, 7, 1, ""),
+    enumRow(0, "Use DVAL", "FG_USEDVAL", 5025, kYesNo, 7, 1, ""),
+    uint32Row(0, "Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", 11012, 0, 1, 1, 7, 1, ""),
+    uint32Row(0, "Pixel Clock", "FG_CAMERA_LINK_PIXEL_CLOCK", 11013, 0, 85, 1, 1, 1, "MHz"),
+    categoryRow(-1, "Tap Geometry"),  // 5: Tap Geometry
+    enumRow(5, "Tap Geometry", "FG_TAPGEOMETRY", 300111, kTapGeometry, 3, 1, ""),
+    uint32Row(5, "Sensor Width", "FG_SENSORWIDTH", 200220, 8, 49140, 1, 3, 2, "pixel"),
+    enumRow(5, "Vantage Point", "FG_VANTAGEPOINT", 300112, kVantagePoint, 3, 1, ""),
+    categoryRow(-1, "ROI"),  // 9: ROI
+    uint32Row(9, "Width", "FG_WIDTH", 100, 8, 49140, 4, 3, 2, "pixel"),
+    uint32Row(9, "Height", "FG_HEIGHT", 200, 1, 16777216, 1, 3, 2, "pixel"),
+    uint32Row(9, "XOffset", "FG_XOFFSET", 300, 0, 49132, 4, 3, 2, "pixel"),
+    uint32Row(9, "YOffset", "FG_YOFFSET", 400, 0, 16777215, 1, 3, 2, "pixel"),
+    categoryRow(-1, "Digital I/O"),  // 14: Digital I/O
+    categoryRow(14, "GPO"),  // 15: Digital I/O / GPO
+    enumRow(15, "GPO 0 Source", "FG_TRIGGEROUT_GPO_0_SOURCE", 200384, kOutputSignalSource, 7, 1, ""),
+    enumRow(15, "GPO 0 Polarity", "FG_TRIGGEROUT_GPO_0_POLARITY", 200410, kOutputPolarity, 7, 1, ""),
+    enumRow(15, "GPO 1 Source", "FG_TRIGGEROUT_GPO_1_SOURCE", 200385, kOutputSignalSource, 7, 1, ""),
+    enumRow(15, "GPO 1 Polarity", "FG_TRIGGEROUT_GPO_1_POLARITY", 200411, kOutputPolarity, 7, 1, ""),
+    enumRow(15, "GPO 2 Source", "FG_TRIGGEROUT_GPO_2_SOURCE", 200386, kOutputSignalSource, 7, 1, ""),
+    enumRow(15, "GPO 2 Polarity", "FG_TRIGGEROUT_GPO_2_POLARITY", 200412, kOutputPolarity, 7, 1, ""),
+    enumRow(15, "GPO 3 Source", "FG_TRIGGEROUT_GPO_3_SOURCE", 200387, kOutputSignalSource, 7, 1, ""),
+    enumRow(15, "GPO 3 Polarity", "FG_TRIGGEROUT_GPO_3_POLARITY", 200413, kOutputPolarity, 7, 1, ""),
+    enumRow(15, "GPO 4 Source", "FG_TRIGGEROUT_GPO_4_SOURCE", 200388, kOutputSignalSource, 7, 1, ""),
+    enumRow(15, "GPO 4 Polarity", "FG_TRIGGEROUT_GPO_4_POLARITY", 200414, kOutputPolarity, 7, 1, ""),
+    enumRow(15, "GPO 5 Source", "FG_TRIGGEROUT_GPO_5_SOURCE", 200389, kOutputSignalSource, 7, 1, ""),
+    enumRow(15, "GPO 5 Polarity", "FG_TRIGGEROUT_GPO_5_POLARITY", 200415, kOutputPolarity, 7, 1, ""),
+    enumRow(15, "GPO 6 Source", "FG_TRIGGEROUT_GPO_6_SOURCE", 200390, kOutputSignalSource, 7, 1, ""),
+    enumRow(15, "GPO 6 Polarity", "FG_TRIGGEROUT_GPO_6_POLARITY", 200416, kOutputPolarity, 7, 1, ""),
+    enumRow(15, "GPO 7 Source", "FG_TRIGGEROUT_GPO_7_SOURCE", 200391, kOutputSignalSource, 7, 1, ""),
+    enumRow(15, "GPO 7 Polarity", "FG_TRIGGEROUT_GPO_7_POLARITY", 200417, kOutputPolarity, 7, 1, ""),
+    enumRow(15, "Front GPO 0 Source", "FG_TRIGGEROUT_FRONT_GPO_0_SOURCE", 200392, kOutputSignalSource, 7, 1, ""),
+    enumRow(15, "Front GPO 0 Polarity", "FG_TRIGGEROUT_FRONT_GPO_0_POLARITY", 200418, kOutputPolarity, 7, 1, ""),
+    enumRow(15, "Front GPO 1 Source", "FG_TRIGGEROUT_FRONT_GPO_1_SOURCE", 200393, kOutputSignalSource, 7, 1, ""),
+    enumRow(15, "Front GPO 1 Polarity", "FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", 200419, kOutputPolarity, 7, 1, ""),
+    int32Row(15, "Legacy Digital Output", "FG_DIGIO_OUTPUT", 14020, -1, 3, 1, 7, 1, ""),
+    categoryRow(14, "GPI"),  // 37: Digital I/O / GPI
+    uint32Row(37, "Digital Input", "FG_DIGIO_INPUT", 14010, 0, 4095, 1, 1, 1, ""),
+    categoryRow(14, "Event Source"),  // 39: Digital I/O / Event Source
+    enumRow(39, "Custom Signal Event 0 Source", "FG_CUSTOM_SIGNAL_EVENT_0_SOURCE", 200440, kEventAndAnalyzerSource, 7, 1, ""),
+    enumRow(39, "Custom Signal Event 0 Polarity", "FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", 200441, kOutputPolarity, 7, 1, ""),
+    enumRow(39, "Custom Signal Event 1 Source", "FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 200442, kEventAndAnalyzerSource, 7, 1, ""),
+    enumRow(39, "Custom Signal Event 1 Polarity", "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443, kOutputPolarity, 7, 1, ""),
+    categoryRow(-1, "CC Signal Mapping"),  // 44: CC Signal Mapping
+    enumRow(44, "CC 1", "FG_CC1_SOURCE", 14041, kOutputSignalSource, 7, 1, ""),
+    enumRow(44, "CC 1 Polarity", "FG_CC1_POLARITY", 14031, kOutputPolarity, 7, 1, ""),
+    enumRow(44, "CC 2", "FG_CC2_SOURCE", 14042, kOutputSignalSource, 7, 1, ""),
+    enumRow(44, "CC 2 Polarity", "FG_CC2_POLARITY", 14032, kOutputPolarity, 7, 1, ""),
+    enumRow(44, "CC 3", "FG_CC3_SOURCE", 14043, kOutputSignalSource, 7, 1, ""),
+    enumRow(44, "CC 3 Polarity", "FG_CC3_POLARITY", 14033, kOutputPolarity, 7, 1, ""),
+    enumRow(44, "CC 4", "FG_CC4_SOURCE", 14044, kOutputSignalSource, 7, 1, ""),
+    enumRow(44, "CC 4 Polarity", "FG_CC4_POLARITY", 14034, kOutputPolarity, 7, 1, ""),
+    categoryRow(-1, "Line Trigger / ExSync"),  // 53: Line Trigger / ExSync
+    categoryRow(53, "Line Trigger Input"),  // 54: Line Trigger / ExSync / Line Trigger Input
+    categoryRow(54, "Downscale"),  // 55: Line Trigger / ExSync / Line Trigger Input / Downscale
+    uint32Row(55, "Downscale", "FG_LINE_DOWNSCALE", 24040, 1, 255, 1, 3, 1, "pulses"),
+    uint32Row(55, "Phase", "FG_LINE_DOWNSCALEINIT", 24050, 1, 255, 1, 3, 1, "pulses"),
+    enumRow(54, "Source A", "FG_LINETRIGGERINSRC", 8112, kTriggerInputSource, 7, 1, ""),
+    enumRow(54, "Input Polarity", "FG_LINETRIGGERINPOLARITY", 8115, kTriggerInputPolarity, 7, 1, ""),
+    doubleRow(54, "Debouncing Time", "FG_LINETRIGGERDEBOUNCING", 110063, 0.008, 30.0, 0.008, 7, 1, "\xB5" "s"),
+    categoryRow(53, "Shaft Encoder A/B Filter"),  // 61: Line Trigger / ExSync / Shaft Encoder A/B Filter
+    enumRow(61, "Enable", "FG_SHAFTENCODERON", 9110, kOnOff, 7, 1, ""),
+    enumRow(61, "Shaft Encoder Mode", "FG_SHAFTENCODERMODE", 110065, kShaftEncoderFilter, 7, 1, ""),
+    enumRow(61, "Source B", "FG_SHAFTENCODERINSRC", 9100, kTriggerInputSource, 7, 1, ""),
+    enumRow(61, "Leading Signal", "FG_SHAFTENCODERLEADING", 9120, kLeadingSignal, 7, 1, ""),
+    enumRow(61, "Compensation Enable", "FG_SHAFTENCODER_COMPENSATION_ENABLE", 200370, kOnOff, 7, 1, ""),
+    uint32Row(61, "Compensation Count", "FG_SHAFTENCODER_COMPENSATION_COUNT", 200371, 0, 1048575, 1, 7, 1, "pulses"),
+    categoryRow(53, "ExSync Output"),  // 68: Line Trigger / ExSync / ExSync Output
+    doubleRow(68, "Period", "FG_LINEPERIODE", 96, 0.512, 2097.144, 0.008, 7, 1, "\xB5" "s"),
+    doubleRow(68, "Exposure Time", "FG_LINEEXPOSURE", 10030, 0.512, 1048.0, 0.008, 7, 2, "\xB5" "s"),
+    enumRow(68, "Polarity", "FG_EXSYNCPOLARITY", 8420, kOutputPolarity, 7, 1, ""),
+    doubleRow(68, "Delay->Exsync", "FG_LINETRIGGERDELAY", 8900, 0.0, 1048.568, 0.008, 7, 2, "\xB5" "s"),
+    enumRow(53, "Line Trigger Mode", "FG_LINETRIGGERMODE", 8102, kLineTriggerMode, 3, 1, ""),
+    enumRow(53, "Exsync Enable", "FG_EXSYNCON", 8300, kOnOff, 7, 1, ""),
+    categoryRow(-1, "Image Trigger / Flash"),  // 75: Image Trigger / Flash
+    categoryRow(75, "Image Trigger Input"),  // 76: Image Trigger / Flash / Image Trigger Input
+    categoryRow(76, "Flash"),  // 77: Image Trigger / Flash / Image Trigger Input / Flash
+    enumRow(77, "Flash Polarity", "FG_FLASH_POLARITY", 24060, kOutputPolarity, 7, 1, ""),
+    categoryRow(76, "Software Trigger"),  // 79: Image Trigger / Flash / Image Trigger Input / Software Trigger
+    enumRow(79, "Software Trigger Pulse", "FG_SENDSOFTWARETRIGGER", 8800, kApply, 7, 1, ""),
+    enumRow(79, "Software Trigger State", "FG_SETSOFTWARETRIGGER", 8801, kOutputPolarity, 7, 1, ""),
+    enumRow(76, "Source", "FG_IMGTRIGGERINSRC", 8113, kImageTriggerSource, 7, 1, ""),
+    enumRow(76, "Polarity", "FG_IMGTRIGGERINPOLARITY", 8116, kTriggerInputPolarity, 7, 1, ""),
+    uint32Row(76, "Gate Delay", "FG_IMGTRIGGERGATEDELAY", 8118, 0, 65535, 1, 3, 1, "lines"),
+    doubleRow(76, "Debouncing Time", "FG_IMGTRIGGERDEBOUNCING", 110064, 0.008, 30.0, 0.008, 7, 1, "\xB5" "s"),
+    uint32Row(76, "Flash Delay->Image Trigger", "FG_STROBEPULSEDELAY", 8700, 0, 65535, 1, 3, 1, "lines"),
+    enumRow(75, "Mode", "FG_IMGTRIGGERMODE", 8104, kImageTriggerMode, 3, 1, ""),
+    enumRow(75, "Image Trigger Enable", "FG_IMGTRIGGERON", 8106, kOnOff, 7, 1, ""),
+    enumRow(75, "Flash Enable", "FG_FLASHON", 8600, kOnOff, 7, 1, ""),
+    uint32Row(75, "Async Image Trigger Height", "FG_IMGTRIGGER_ASYNC_HEIGHT", 110067, 1, 16777216, 1, 3, 1, "lines"),
+    enumRow(75, "Image Trigger is Busy", "FG_IMGTRIGGER_IS_BUSY", 110066, kBusyFlag, 1, 1, ""),
+    categoryRow(-1, "Signal Analyzer"),  // 92: Signal Analyzer
+    enumRow(92, "Signal Analyzer 0 Source", "FG_SIGNAL_ANALYZER_0_SOURCE", 200420, kEventAndAnalyzerSource, 7, 1, ""),
+    enumRow(92, "Signal Analyzer 0 Polarity", "FG_SIGNAL_ANALYZER_0_POLARITY", 200421, kOutputPolarity, 7, 1, ""),
+    doubleRow(92, "Signal Analyzer 0 Current Period", "FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT", 200422, 0.008, 34359738.36, 0.008, 1, 1, "\xB5" "s"),
+    doubleRow(92, "Signal Analyzer 0 Max Period", "FG_SIGNAL_ANALYZER_0_PERIOD_MAX", 200423, 0.008, 34359738.36, 0.008, 1, 1, "\xB5" "s"),
+    doubleRow(92, "Signal Analyzer 0 Min Period", "FG_SIGNAL_ANALYZER_0_PERIOD_MIN", 200424, 0.008, 34359738.36, 0.008, 1, 1, "\xB5" "s"),
+    uint32Row(92, "Signal Analyzer 0 Pulse Count", "FG_SIGNAL_ANALYZER_0_PULSE_COUNT", 200425, 0, 4294967295, 1, 1, 1, "\xB5" "s"),
+    enumRow(92, "Signal Analyzer 1 Source", "FG_SIGNAL_ANALYZER_1_SOURCE", 200430, kEventAndAnalyzerSource, 7, 1, ""),
+    enumRow(92, "Signal Analyzer 1 Polarity", "FG_SIGNAL_ANALYZER_1_POLARITY", 200431, kOutputPolarity, 7, 1, ""),
+    doubleRow(92, "Signal Analyzer 1 Current Period", "FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT", 200432, 0.008, 34359738.36, 0.008, 1, 1, "\xB5" "s"),
+    doubleRow(92, "Signal Analyzer 1 Max Period", "FG_SIGNAL_ANALYZER_1_PERIOD_MAX", 200433, 0.008, 34359738.36, 0.008, 1, 1, "\xB5" "s"),
+    doubleRow(92, "Signal Analyzer 1 Min Period", "FG_SIGNAL_ANALYZER_1_PERIOD_MIN", 200434, 0.008, 34359738.36, 0.008, 1, 1, "\xB5" "s"),
+    uint32Row(92, "Signal Analyzer 1 Pulse Count", "FG_SIGNAL_ANALYZER_1_PULSE_COUNT", 200435, 0, 4294967295, 1, 1, 1, "\xB5" "s"),
+    int64Row(92, "Signal Analyzer Pulse Count Difference", "FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE", 200439, -4294967296LL, 4294967295, 1, 1, 1, "\xB5" "s"),
+    enumRow(92, "Signal Analyzer Clear", "FG_SIGNAL_ANALYZER_CLEAR", 200438, kApply, 7, 1, ""),
+    categoryRow(-1, "Overflow"),  // 107: Overflow
+    uint32Row(107, "Buffer fill level", "FG_FILLLEVEL", 110086, 0, 100, 1, 1, 1, "%"),
+    uint32Row(107, "Buffer overflow", "FG_OVERFLOW", 110087, 0, 1, 1, 1, 1, ""),
+    categoryRow(-1, "Image Selector"),  // 110: Image Selector
+    uint32Row(110, "Image select period", "FG_IMG_SELECT_PERIOD", 25110, 1, 256, 1, 7, 1, "image"),
+    uint32Row(110, "Image select", "FG_IMG_SELECT", 25111, 0, 255, 1, 7, 1, "image"),
+    categoryRow(-1, "Lookup Table"),  // 113: Lookup Table
+    categoryRow(113, "Applet Properties"),  // 114: Lookup Table / Applet Properties
+    enumRow(114, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", 300006, kLUTImplementation, 1, 1, ""),
+    uint32Row(114, "LUT In Bits", "FG_LUT_IN_BITS", 300007, 0, 0, 0, 1, 1, "bit"),
+    uint32Row(114, "LUT Out Bits", "FG_LUT_OUT_BITS", 300008, 0, 0, 0, 1, 1, "bit"),
+    enumRow(113, "Enabled", "FG_LUT_ENABLE", 12030, kOnOff, 7, 1, ""),
+    enumRow(113, "Type", "FG_LUT_TYPE", 110017, kLUTType, 7, 1, ""),
+    arrayRow(113, "LUT Values", "FG_LUT_VALUE", 300001, 4096, 0, 65535, 1, 7, 1, ""),
+    textRow(113, "Load File", "FG_LUT_CUSTOM_FILE", 300000, "*.lut", 7, 1, ""),
+    textRow(113, "Save File", "FG_LUT_SAVE_FILE", 110021, "*.lut", 7, 1, ""),
+    categoryRow(-1, "Processing"),  // 123: Processing
+    doubleRow(123, "Offset", "FG_PROCESSING_OFFSET", 300004, -1.0, 1.0, 0x1p-52, 7, 1, ""),
+    doubleRow(123, "Gain", "FG_PROCESSING_GAIN", 300002, 0.0, 4096.0, 0x1p-52, 7, 1, ""),
+    doubleRow(123, "Gamma", "FG_PROCESSING_GAMMA", 300003, -1000.0, 1000.0, 0x1p-52, 7, 1, ""),
+    enumRow(123, "Invert", "FG_PROCESSING_INVERT", 300005, kOnOff, 7, 1, ""),
+    categoryRow(-1, "Output Format"),  // 128: Output Format
+    enumRow(128, "Output Format", "FG_FORMAT", 700, kOutputFormat, 3, 1, ""),
+    enumRow(128, "Alignment", "FG_BITALIGNMENT", 4010, kBitAlignment, 7, 1, ""),
+    uint32Row(128, "Pixel Depth", "FG_PIXELDEPTH", 4000, 0, 128, 1, 1, 1, "bit"),
+    uint32Row(128, "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", 200396, 0, 15, 1, 7, 2, "bit"),
+    categoryRow(-1, "Camera Simulator"),  // 133: Camera Simulator
+    enumRow(133, "Image Source", "FG_CAMERASIMULATOR_ENABLE", 30099, kImageSource, 7, 1, ""),
+    uint32Row(133, "Width", "FG_CAMERASIMULATOR_WIDTH", 30102, 1, 65536, 1, 7, 2, "pixel"),
+    uint32Row(133, "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", 30105, 0, 65536, 1, 7, 2, "pixel"),
+    uint32Row(133, "Height", "FG_CAMERASIMULATOR_HEIGHT", 200322, 1, 65536, 1, 7, 2, "pixel"),
+    uint32Row(133, "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", 200325, 0, 65536, 1, 7, 2, "pixel"),
+    enumRow(133, "Pattern", "FG_CAMERASIMULATOR_PATTERN", 200326, kSimulatorPattern, 7, 1, ""),
+    uint32Row(133, "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", 200356, 0, 255, 1, 7, 2, "pixel value"),
+    enumRow(133, "Roll", "FG_CAMERASIMULATOR_ROLL", 200327, kOnOff, 7, 1, ""),
+    enumRow(133, "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", 200328, kSimulatorSpeedMode, 7, 1, ""),
+    doubleRow(133, "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", 30106, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"),
+    doubleRow(133, "Line Rate", "FG_CAMERASIMULATOR_LINERATE", 200329, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
+    doubleRow(133, "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", 200352, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
+    enumRow(133, "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", 200355, kSimulatorTriggerMode, 7, 1, ""),
+    uint32Row(133, "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", 30101, 1, 2000, 1, 1, 1, "pixel"),
+    uint32Row(133, "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", 30100, 1, 2000, 1, 1, 1, "pixel"),
+    categoryRow(-1, "Miscellaneous"),  // 149: Miscellaneous
+    categoryRow(149, "Debug"),  // 150: Miscellaneous / Debug
+    categoryRow(150, "Input"),  // 151: Miscellaneous / Debug / Input
+    enumRow(151, "Debug Input Mode", "FG_DEBUGINENABLE", 900002, kOnOff, 7, 1, ""),
+    textRow(151, "Debug File", "FG_DEBUGFILE", 900000, "", 7, 1, ""),
+    enumRow(151, "Debug Insert Image", "FG_DEBUGINSERT", 900003, kApply, 7, 1, ""),
+    uint64Row(151, "Debug Write Pixel", "FG_DEBUGWRITEPIXEL", 900010, 0, 144115188075855871, 1, 7, 2, ""),
+    enumRow(151, "Debug Write Flag", "FG_DEBUGWRITEFLAG", 900011, kDebugWriteFlag, 7, 1, ""),
+    enumRow(151, "Debug Write Ready", "FG_DEBUGREADY", 900012, kYesNo, 1, 1, ""),
+    categoryRow(150, "Output"),  // 158: Miscellaneous / Debug / Output
+    enumRow(158, "Debug Output Mode", "FG_DEBUGOUTENABLE", 900004, kOnOff, 7, 1, ""),
+    uint32Row(158, "Debug Output XPosition", "FG_DEBUGOUTXPOS", 900007, 8, 49140, 1, 1, 1, "pixel"),
+    uint32Row(158, "Debug Output YPosition", "FG_DEBUGOUTYPOS", 900008, 1, 16777216, 1, 1, 1, "pixel"),
+    uint32Row(158, "Debug Output Pixel", "FG_DEBUGOUTPIXEL", 900009, 0, 4294967295, 1, 1, 2, "pixel"),
+    uint32Row(150, "Debug Source", "FG_DEBUGSOURCE", 900001, 0, 10, 1, 7, 2, ""),
+    textRow(150, "Debug Source Name", "FG_DEBUGSOURCENAME", 900006, "", 1, 1, ""),
+    textRow(150, "Debug Save Config", "FG_DEBUGSAVECONFIG", 900013, "*.wqf", 7, 1, ""),
+    uint32Row(149, "Timeout", "FG_TIMEOUT", 600, 2, 2147483646, 1, 7, 1, "seconds"),
+    uint32Row(149, "Applet version", "FG_APPLET_VERSION", 24020, 0, 0, 0, 1, 1, ""),
+    uint32Row(149, "Applet revision", "FG_APPLET_REVISION", 24030, 0, 0, 0, 1, 1, ""),
+    textRow(149, "Applet Id", "FG_APPLET_ID", 24010, "", 1, 1, ""),
+    textRow(149, "Build Time", "FG_APPLET_BUILD_TIME", 24011, "", 1, 1, ""),
+    textRow(149, "HAP file", "FG_HAP_FILE", 24108, "*.hap", 1, 1, ""),
+    uint32Row(149, "DMA Status", "FG_DMASTATUS", 24092, 0, 0, 0, 1, 1, ""),
+    uint32Row(149, "Camera Status", "FG_CAMSTATUS", 2000, 0, 1, 1, 1, 1, ""),
+    uint32Row(149, "Camera Status Extended", "FG_CAMSTATUS_EXTENDED", 2050, 0, 255, 1, 1, 1, ""),
+    doubleRow(149, "FGPA Temperature", "FG_SYSTEMMONITOR_FPGA_TEMPERATURE", 200341, 0.0, 1000.0, 0.0, 1, 1, "Celsius"),
+    doubleRow(149, "FGPA Vcc Int", "FG_SYSTEMMONITOR_FPGA_VCC_INT", 200342, -1000.0, 1000.0, 0.0, 1, 1, "V"),
+    doubleRow(149, "FGPA Vcc Aux", "FG_SYSTEMMONITOR_FPGA_VCC_AUX", 200343, -1000.0, 1000.0, 0.0, 1, 1, "V"),
+    doubleRow(149, "FGPA Vcc BRAM", "FG_SYSTEMMONITOR_FPGA_VCC_BRAM", 200372, -1000.0, 1000.0, 0.0, 1, 1, "V"),
+    uint32Row(149, "Current Link Width", "FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", 200373, 0, 15, 0, 1, 1, "lanes"),
+    doubleRow(149, "Current Link Speed", "FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", 200374, 0.0, 1000.0, 0.0, 1, 1, "GB/s"),
+    enumRow(149, "PCIe Link Gen 2 Capable", "FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", 200375, kYesNo, 1, 1, ""),
+    enumRow(149, "PCIe Link Partner Gen 2 Capable", "FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", 200376, kYesNo, 1, 1, ""),
+    uint32Row(149, "PCIe Trained Payload Size", "FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", 200377, 0, 15, 0, 1, 1, "byte"),
+    enumRow(149, "Extension Connector Present", "FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", 200378, kYesNo, 1, 1, ""),
+    enumRow(149, "Alternative Board Detection", "FG_ALTERNATIVE_BOARD_DETECTION", 200381, kOnOff, 1, 1, ""),
+    enumRow(149, "PoCL State Port A", "FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 200379, kPoCLState, 1, 1, ""),
+    enumRow(149, "PoCL State Port B", "FG_SYSTEMMONITOR_POCL_STATE_PORT_B", 200380, kPoCLState, 1, 1, ""),
+    uint64Row(149, "FPGA DNA", "FG_SYSTEMMONITOR_FPGA_DNA", 200349, 0, 144115188075855871, 0, 1, 1, ""),
+    categoryRow(-1, "Legacy Parameter"),  // 189: Legacy Parameter
+    enumRow(189, "CC 1", "FG_CCSEL0", 14001, kLegacyCCSelect, 7, 1, ""),
+    enumRow(189, "CC 2", "FG_CCSEL1", 14002, kLegacyCCSelect, 7, 1, ""),
+    enumRow(189, "CC 3", "FG_CCSEL2", 14003, kLegacyCCSelect, 7, 1, ""),
+    enumRow(189, "CC 4", "FG_CCSEL3", 14004, kLegacyCCSelect, 7, 1, ""),
+};
+
+static_assert(infoTreeIsConsistent(kCastrelInfoTree, kEnumTableCount));
+
+namespace {
+
+constexpr std::size_t rowsOf(bool categories) {
+    std::size_t count = 0;
+    for (const InfoTreeRow& row : kCastrelInfoTree) count += (row.kind == InfoRowKind::Category) == categories ? 1 : 0;
+    return count;
+}
+static_assert(rowsOf(true) == 30 && rowsOf(false) == 164);
+
+}  // namespace
+
+}  // namespace velk::castrel

@@ -1,0 +1,55 @@
+// Castrel's parameter-info tree as data: its enumeration tables, named by
+// position, and the catalogue rows that both processes receive.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "info_tree.h"
+
+namespace velk::castrel {
+
+// The enumeration tables, by position in kCastrelEnumTables.
+namespace enum_table {
+enum : std::uint16_t {
+    kYesNo,
+    kOnOff,
+    kApply,
+    kPoCLState,
+    kCameraLinkCameraType,
+    kDebugWriteFlag,
+    kTapGeometry,
+    kVantagePoint,
+    kOutputFormat,
+    kBitAlignment,
+    kImageSource,
+    kSimulatorPattern,
+    kSimulatorSpeedMode,
+    kSimulatorTriggerMode,
+    kLUTType,
+    kLUTImplementation,
+    kLineTriggerMode,
+    kTriggerInputSource,
+    kTriggerInputPolarity,
+    kShaftEncoderFilter,
+    kLeadingSignal,
+    kOutputPolarity,
+    kImageTriggerMode,
+    kBusyFlag,
+    kImageTriggerSource,
+    kOutputSignalSource,
+    kEventAndAnalyzerSource,
+    kLegacyCCSelect,
+    kCount
+};
+}  // namespace enum_table
+
+inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
+inline constexpr std::size_t kEnumRowCount = 196;
+// 30 categories and 164 nodes.
+inline constexpr std::size_t kInfoTreeRowCount = 194;
+
+extern const applets::EnumTable kCastrelEnumTables[kEnumTableCount];
+extern const applets::InfoTreeRow kCastrelInfoTree[kInfoTreeRowCount];
+
+}  // namespace velk::castrel

@@ -1,0 +1,63 @@
+// The Bayer stage of a colour camera process: the phase of the colour pattern
+// at the first pixel the design receives, and the white-balance gains.
+//
+// The user names the pattern at the top left corner of the unmirrored sensor;
+// the phase the design needs follows from it, from the readout mirroring and
+// from where the region of interest starts, so it is rewritten whenever one
+// of these changes.
+#pragma once
+
+#include <cstdint>
+
+#include "cq_access.h"
+#include "parameter_table.h"
+#include "tap_geometry.h"
+
+namespace velk::applets {
+
+struct BayerConfig {
+    Twin whiteBayerInit;  // both take the phase, white balance first
+    Twin bayerBayerInit;
+    std::int32_t bayerInitId;
+    ImageGeometryIds geometry;  // the shadows the phase depends on
+    const EnumTable* patterns;  // the accepted FG_BAYERINIT codes
+};
+
+// The phase of `pattern` for the process's sensor and region seen from
+// `vantagePoint`. Codes: bit 0 flips with a one-column shift or a left-right
+// mirror, bit 1 with a one-line shift or a top-bottom mirror.
+std::int32_t bayerPhaseOf(std::int32_t pattern, std::uint32_t vantagePoint, const ImageGeometry& geometry);
+
+// Remembers `pattern` as the process's applied pattern, then writes its phase
+// to both Bayer parameters.
+void computeBayerPhase(AppletBase& applet, int process, const BayerConfig& config, std::int32_t pattern,
+                       std::int32_t vantagePoint);
+
+// FG_BAYERINIT: one of the pattern codes; the phase follows at once.
+class BayerInitParameter final : public ParameterHandler {
+public:
+    explicit constexpr BayerInitParameter(const BayerConfig* config) : config_(config) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const BayerConfig* config_;
+};
+
+// A white-balance gain: a double within [minimum, maximum], passed to the
+// design unchanged.
+class WhiteBalanceGain final : public ParameterHandler {
+public:
+    constexpr WhiteBalanceGain(std::int32_t id, double minimum, double maximum, Twin coefficient)
+        : id_(id), minimum_(minimum), maximum_(maximum), coefficient_(coefficient) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    std::int32_t id_;
+    double minimum_;
+    double maximum_;
+    Twin coefficient_;
+};
+
+}  // namespace velk::applets

@@ -1,0 +1,254 @@
+// The camera port of an area-scan process and what it reports: the camera
+// type and data-valid use of the Camera Link input, the timeout handed to
+// the frame-grabber library, the image selector, the output pixel format
+// with its bit alignment, and the status of the camera, the image buffer
+// and the DMA channel. Every applet binds these handlers to its own slots
+// and tables; a dual-camera applet binds each one for both processes.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "cq_access.h"
+#include "parameter_table.h"
+
+namespace velk::applets {
+
+// ---- camera port ------------------------------------------------------------
+
+// A camera type the port accepts: the code the design's camera input takes
+// for it and the bits of one pixel, which bound the sensor size.
+struct CameraTypeRow {
+    std::int32_t cameraType;
+    std::uint32_t baseMode;
+    std::uint32_t bitsPerPixel;
+};
+
+// The bits per pixel of a camera type of the table; ErrFailure for a type
+// the table does not have.
+std::uint32_t bitsPerPixelOfCameraType(std::span<const CameraTypeRow> table, std::uint32_t cameraType);
+
+struct CameraTypeConfig {
+    std::int32_t sdkId;
+    std::span<const CameraTypeRow> types;
+    Twin baseMode;
+    // The sensor-size limits depend on the bits per pixel: refreshed after a
+    // camera type was taken (none when the applet has nothing to refresh).
+    void (*afterChange)(AppletBase& applet, int process) = nullptr;
+};
+
+// One of the table's camera types, written as its base-mode code.
+class CameraLinkCameraType final : public ParameterHandler {
+public:
+    explicit constexpr CameraLinkCameraType(const CameraTypeConfig& config) : config_(config) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const CameraTypeConfig& config_;
+};
+
+// A value within [minimum, maximum] (signed) that the frame-grabber library
+// itself keeps: it is handed on as the library's own parameter with the
+// process's DMA index, no CQ parameter is written.
+class LibraryRange final : public ParameterHandler {
+public:
+    constexpr LibraryRange(std::int32_t sdkId, std::int32_t libraryId, std::int32_t minimum, std::int32_t maximum)
+        : sdkId_(sdkId), libraryId_(libraryId), minimum_(minimum), maximum_(maximum) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    std::int32_t sdkId_;
+    std::int32_t libraryId_;
+    std::int32_t minimum_;
+    std::int32_t maximum_;
+};
+
+// A read-only 32-bit value that the frame-grabber library answers itself
+// for the process's DMA channel.
+class LibraryReading32 final : public ParameterHandler {
+public:
+    explicit constexpr LibraryReading32(std::int32_t libraryId) : libraryId_(libraryId) {}
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    std::int32_t libraryId_;
+};
+
+// ---- image selector -----------------------------------------------------------
+
+// Of every `period` images the one at `phase` (counted from 0) passes; the
+// phase always stays below the period, so raising both takes the period
+// first and lowering both the phase first.
+struct ImageSelectorConfig {
+    std::int32_t periodId;
+    std::int32_t phaseId;
+    std::uint32_t maximumPeriod;
+    std::uint32_t maximumPhase;
+    Twin periodSlot;
+    Twin phaseSlot;
+};
+
+class ImageSelectPeriod final : public ParameterHandler {
+public:
+    explicit constexpr ImageSelectPeriod(const ImageSelectorConfig& config) : config_(config) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const ImageSelectorConfig& config_;
+};
+
+class ImageSelectPhase final : public ParameterHandler {
+public:
+    explicit constexpr ImageSelectPhase(const ImageSelectorConfig& config) : config_(config) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const ImageSelectorConfig& config_;
+};
+
+// ---- output format -----------------------------------------------------------
+
+// A pixel format the applet offers and the bits of one colour component.
+struct OutputFormatRow {
+    std::int32_t format;
+    std::int32_t componentBits;
+};
+
+// The alignments of the components in the output word.
+inline constexpr std::int32_t kRightAligned = 0;
+inline constexpr std::int32_t kLeftAligned = 1;
+inline constexpr std::int32_t kCustomBitShift = 2;
+
+// The output format, the alignment and the custom shift end in one setter,
+// that of the format: it switches the design's converters (only the one of
+// the chosen format passes its pixels), writes the shift for the alignment
+// and selects the converter.
+struct OutputFormatConfig {
+    std::int32_t formatId;
+    std::int32_t alignmentId;
+    std::int32_t customShiftId;
+    std::span<const OutputFormatRow> formats;
+    // Right-aligned output keeps at most this many bits of a component.
+    std::int32_t rightAlignedBits;
+    Twin shiftSlot;
+    Twin selectSlot;
+    // Where the converters' trash switches are written: on DMA index 0 for
+    // every process, or on the process's own.
+    bool trashOnDmaZero;
+};
+
+// The setters of the chain, also called by one another with the throw flag
+// set.
+void setOutputFormat(AppletBase& applet, int process, const OutputFormatConfig& config, std::int32_t format,
+                     bool throwFlag);
+void setBitAlignment(AppletBase& applet, int process, const OutputFormatConfig& config, std::int32_t alignment,
+                     bool throwFlag);
+void setCustomBitShiftRight(AppletBase& applet, int process, const OutputFormatConfig& config, std::uint32_t shift,
+                            bool throwFlag);
+
+// The right shift of the design's output stage for a component width:
+// ErrOutOfRange for a shift the stage cannot make, ErrFailure for an
+// unknown alignment. writeOutputShift computes it and writes it.
+std::uint32_t computeOutputShift(AppletBase& applet, int process, const OutputFormatConfig& config,
+                                 std::int32_t customShift, std::int32_t alignment, std::int32_t componentBits);
+void writeOutputShift(AppletBase& applet, int process, const OutputFormatConfig& config, std::int32_t customShift,
+                      std::int32_t alignment, std::int32_t componentBits);
+
+// The maximum of the custom shift's parameter-info node: one below the
+// component width of the current format. Never fails.
+void updateCustomBitShiftRange(AppletBase& applet, int process, const OutputFormatConfig& config);
+
+class OutputFormat final : public ParameterHandler {
+public:
+    explicit constexpr OutputFormat(const OutputFormatConfig& config) : config_(config) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const OutputFormatConfig& config_;
+};
+
+class BitAlignment final : public ParameterHandler {
+public:
+    explicit constexpr BitAlignment(const OutputFormatConfig& config) : config_(config) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const OutputFormatConfig& config_;
+};
+
+class CustomBitShiftRight final : public ParameterHandler {
+public:
+    explicit constexpr CustomBitShiftRight(const OutputFormatConfig& config) : config_(config) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const OutputFormatConfig& config_;
+};
+
+// ---- camera status -------------------------------------------------------------
+
+struct CameraStatusConfig {
+    Twin overflow;
+    // The fill levels (percent) of the image buffer's memories; the second
+    // is kNoSlot where the buffer has one memory.
+    Twin fillLevel;
+    Twin secondFillLevel;
+    // The frame-grabber library's own status word of the camera.
+    std::int32_t libraryStatusId;
+    // The shadow of the camera-simulator switch (1: the simulator feeds the
+    // process, which then counts as a camera); 0 when there is none.
+    std::int32_t simulatorEnableId;
+};
+
+// The status word: bit 0 a camera (or the simulator) is there, bit 5 the
+// buffer overflowed, bits 6 and 7 the quarter of the buffer that is
+// filled; every other bit as the library reports it.
+constexpr std::uint32_t composeCameraStatus(std::uint32_t libraryStatus, bool simulatorEnabled,
+                                            std::uint32_t fillLevel, bool overflow) {
+    if (simulatorEnabled) libraryStatus |= 1u;
+    const std::uint32_t quarter = fillLevel < 25 ? 0u : fillLevel < 50 ? 1u : fillLevel < 75 ? 2u : 3u;
+    const std::uint32_t withQuarter = (libraryStatus & ~0xC0u) | (quarter << 6);
+    return (withQuarter & ~0x20u) | ((overflow ? 1u : 0u) << 5);
+}
+
+// The percentage of the image buffer in use: 100 after an overflow, else
+// the fuller of its memories.
+std::uint32_t readFillLevel(AppletBase& applet, int process, const CameraStatusConfig& config);
+std::uint32_t readCameraStatus(AppletBase& applet, int process, const CameraStatusConfig& config);
+
+class FillLevel final : public ParameterHandler {
+public:
+    explicit constexpr FillLevel(const CameraStatusConfig& config) : config_(config) {}
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const CameraStatusConfig& config_;
+};
+
+class CameraStatusExtended final : public ParameterHandler {
+public:
+    explicit constexpr CameraStatusExtended(const CameraStatusConfig& config) : config_(config) {}
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const CameraStatusConfig& config_;
+};
+
+// Bit 0 of the status word: 1 while a camera (or the simulator) is there.
+class CameraStatus final : public ParameterHandler {
+public:
+    explicit constexpr CameraStatus(const CameraStatusConfig& config) : config_(config) {}
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const CameraStatusConfig& config_;
+};
+
+}  // namespace velk::applets

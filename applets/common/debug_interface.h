@@ -1,0 +1,157 @@
+// The debug and injection interface of a camera process: the design carries
+// a few debug sources (read at start-up into the process's DebugSourceTable),
+// and an application selects one and injects a test image at it pixel by
+// pixel or, at an inject-and-monitor source, reads back the position and
+// value of the pixel leaving it.
+//
+// These handlers use no CQ-id slot: every design access builds the name
+// "<process prefix><source path><suffix>" of the selected source, looks its
+// id up anew and reads or writes it at once. A design access that fails, a
+// name the design does not have included, gives ErrFailure whatever the
+// library answered.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "cq_access.h"
+#include "info_tree.h"
+#include "parameter_table.h"
+
+namespace velk::applets {
+
+// What an applet's debug interface is made of: the name prefix of each
+// process, the SDK ids whose shadow or parameter-info node the family uses,
+// and the highest pixel value the injection takes.
+struct DebugInterface {
+    const char* processPrefix[2];      // "Device1_Process0_", "Device1_Process1_"
+    const char* entryCountName;        // after the prefix: the design's count of debug sources
+    std::int32_t sourceId;             // the selected source, kept in this parameter's shadow
+    std::int32_t outputEnableId;       // node made read-only at an inject-only source
+    std::int32_t outputPixelId;        // node whose maximum follows the selected source
+    std::uint64_t writePixelMaximum;   // largest value a written pixel may have
+};
+
+// The operation mode of a source holds the injection switch in bit 0 and
+// the monitor switch in bit 1. The monitor switch exists only at
+// inject-and-monitor sources.
+enum class DebugSwitchBit : std::uint8_t { Input = 0, Output = 1 };
+
+// The index of the selected source; refused when not below the count of
+// debug sources the design states and start-up read.
+class DebugSourceSelect final : public ParameterHandler {
+public:
+    explicit constexpr DebugSourceSelect(const DebugInterface* debug) : debug_(debug) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const DebugInterface* debug_;
+};
+
+// The display name of the selected source.
+class DebugSourceName final : public ParameterHandler {
+public:
+    explicit constexpr DebugSourceName(const DebugInterface* debug) : debug_(debug) {}
+    std::string getText(AppletBase& applet, int process) const override;
+
+private:
+    const DebugInterface* debug_;
+};
+
+// One switch of the operation mode, set by a read-modify-write that keeps
+// the other switch as the design holds it; answered from the design.
+class DebugSwitch final : public ParameterHandler {
+public:
+    constexpr DebugSwitch(const DebugInterface* debug, std::int32_t id, const EnumTable* table, DebugSwitchBit bit)
+        : debug_(debug), id_(id), table_(table), bit_(bit) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const DebugInterface* debug_;
+    std::int32_t id_;
+    const EnumTable* table_;
+    DebugSwitchBit bit_;
+};
+
+// A value of the enumeration table written to one design parameter of the
+// selected source; answered from the shadow.
+class DebugChoice final : public ParameterHandler {
+public:
+    constexpr DebugChoice(const DebugInterface* debug, std::int32_t id, const EnumTable* table, const char* suffix)
+        : debug_(debug), id_(id), table_(table), suffix_(suffix) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const DebugInterface* debug_;
+    std::int32_t id_;
+    const EnumTable* table_;
+    const char* suffix_;
+};
+
+// The next pixel to inject, a 64-bit value; answered from the shadow.
+class DebugWritePixel final : public ParameterHandler {
+public:
+    constexpr DebugWritePixel(const DebugInterface* debug, std::int32_t id) : debug_(debug), id_(id) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const DebugInterface* debug_;
+    std::int32_t id_;
+};
+
+// The file the selected source injects from; answered from the design.
+class DebugFile final : public ParameterHandler {
+public:
+    constexpr DebugFile(const DebugInterface* debug, std::int32_t id) : debug_(debug), id_(id) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    std::string getText(AppletBase& applet, int process) const override;
+
+private:
+    const DebugInterface* debug_;
+    std::int32_t id_;
+};
+
+// A file name under which the frame-grabber library saves its own
+// configuration of the board; answered from the shadow.
+class DebugSaveConfig final : public ParameterHandler {
+public:
+    explicit constexpr DebugSaveConfig(std::int32_t id) : id_(id) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    std::string getText(AppletBase& applet, int process) const override;
+
+private:
+    std::int32_t id_;
+};
+
+// A 32-bit value read from one design parameter of the selected source.
+// A monitor reading answers 0 at an inject-only source.
+class DebugReading final : public ParameterHandler {
+public:
+    constexpr DebugReading(const DebugInterface* debug, const char* suffix, bool monitorOnly)
+        : debug_(debug), suffix_(suffix), monitorOnly_(monitorOnly) {}
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const DebugInterface* debug_;
+    const char* suffix_;
+    bool monitorOnly_;
+};
+
+// The name suffixes of a source's design parameters.
+namespace debug_suffix {
+inline constexpr const char* kOperationMode = "_OperationMode";
+inline constexpr const char* kInsert = "_Insert";
+inline constexpr const char* kWritePixel = "_Inject_WritePixel";
+inline constexpr const char* kWriteFlag = "_Inject_WriteFlag";
+inline constexpr const char* kReady = "_Inject_ReadyForInjection";
+inline constexpr const char* kDebugFile = "_DebugFile";
+inline constexpr const char* kXPosition = "_XPosition";
+inline constexpr const char* kYPosition = "_YPosition";
+inline constexpr const char* kPixelValue = "_PixelValue";
+}  // namespace debug_suffix
+
+}  // namespace velk::applets

@@ -1,0 +1,136 @@
+// The lookup tables of a camera process and the processing curve they
+// follow: the LUT type chooses between tables computed from offset, gain,
+// gamma and invert and tables loaded from a user's colour LUT file; single
+// entries and runs of entries of each table can be set and read; the tables
+// can be saved to a file. The tables are kept as shadows (one array field
+// per colour) and written to the design whole or in part; the getters answer
+// from the shadows and never read the design.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "cq_access.h"
+#include "info_tree.h"
+#include "parameter_table.h"
+
+namespace velk::applets {
+
+// One colour table: the SDK parameter through which its entries are set and
+// read (also the id of its shadow array) and the design's table.
+struct LookupTableColour {
+    std::int32_t id;
+    Twin content;
+};
+
+// What an applet's lookup tables are made of. The colours stand in the order
+// of the LUT file's sections: red, green, blue.
+struct LookupTableConfig {
+    std::int32_t typeId;          // the LUT type, kept in its shadow
+    const EnumTable* types;       // the LUT types a host may choose
+    std::int32_t processingType;  // the tables follow the processing curve
+    std::int32_t customType;      // the tables come from the user's file
+    std::int32_t offsetId;
+    std::int32_t gainId;
+    std::int32_t gammaId;
+    std::int32_t invertId;
+    std::int32_t customFileId;
+    std::int32_t saveFileId;
+    std::uint32_t inBits;   // 2^inBits entries per table
+    std::uint32_t outBits;  // entries within 0 .. 2^outBits - 1
+    std::array<LookupTableColour, 3> colours;
+
+    constexpr std::uint32_t entries() const { return std::uint32_t{1} << inBits; }
+    constexpr std::uint32_t maxValue() const { return (std::uint32_t{1} << outBits) - 1; }
+};
+
+// The operations behind the setters, for a process. Each throws an int on
+// failure and is meant for the protected block of a setter. A table's shadow
+// takes its new entries only once the design has taken them, so a failed
+// write leaves that table and the ones after it as the design still holds them.
+//
+// Fills the three tables with the processing curve of the shadows and writes
+// them; nothing while the LUT type is not the processing type.
+void computeLookupTables(AppletBase& applet, int process, const LookupTableConfig& config);
+// Loads the named colour LUT file into the tables and writes them; nothing
+// while the LUT type is not the custom type or when the name is empty.
+void loadLutFile(AppletBase& applet, int process, const LookupTableConfig& config, const std::string& name);
+// Saves the three shadow tables to the named file; nothing for an empty name.
+void saveLutFile(AppletBase& applet, int process, const LookupTableConfig& config, const std::string& name);
+
+// The LUT type: the tables are computed or loaded at once, and the
+// parameter-info nodes of the custom file and of the processing values
+// become writable or read-only with it.
+class LutTypeSetting final : public ParameterHandler {
+public:
+    explicit constexpr LutTypeSetting(const LookupTableConfig* config) : config_(config) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const LookupTableConfig* config_;
+};
+
+// Offset, gain or gamma of the processing curve: a double within
+// [minimum, maximum] (NaN refused); an accepted value recomputes the tables.
+class ProcessingValue final : public ParameterHandler {
+public:
+    constexpr ProcessingValue(const LookupTableConfig* config, std::int32_t id, double minimum, double maximum)
+        : config_(config), id_(id), minimum_(minimum), maximum_(maximum) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const LookupTableConfig* config_;
+    std::int32_t id_;
+    double minimum_;
+    double maximum_;
+};
+
+// The invert switch of the processing curve: a value of the enumeration
+// table; an accepted value recomputes the tables.
+class ProcessingInvert final : public ParameterHandler {
+public:
+    constexpr ProcessingInvert(const LookupTableConfig* config, const EnumTable* values)
+        : config_(config), values_(values) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const LookupTableConfig* config_;
+    const EnumTable* values_;
+};
+
+// The custom LUT file name (setting it loads the file while the LUT type is
+// the custom type) or the save file name (setting it saves the tables once).
+class LutFileName final : public ParameterHandler {
+public:
+    enum class Action : std::uint8_t { Load, Save };
+    constexpr LutFileName(const LookupTableConfig* config, Action action) : config_(config), action_(action) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    std::string getText(AppletBase& applet, int process) const override;
+
+private:
+    const LookupTableConfig* config_;
+    Action action_;
+};
+
+// The entries of one colour table, one at a time or as a run: the shadow
+// and the design's table take them together.
+class LutValues final : public ParameterHandler {
+public:
+    constexpr LutValues(const LookupTableConfig* config, std::size_t colour) : config_(config), colour_(colour) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+    void getBlock(AppletBase& applet, int process, FieldAccessBlock* block) const override;
+
+private:
+    void setEntry(AppletBase& applet, int process, const FieldAccessEntry* entry, bool throwFlag) const;
+    void setBlock(AppletBase& applet, int process, const FieldAccessBlock* block, bool throwFlag) const;
+
+    const LookupTableConfig* config_;
+    std::size_t colour_;
+};
+
+}  // namespace velk::applets

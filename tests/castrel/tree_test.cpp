@@ -1,0 +1,229 @@
+// Castrel's parameter-info trees, walked the way a host walks them: the
+// counts of each port, the ports alike but for their number, the order of
+// the top-level categories, a few nodes to the byte, the enumeration lists
+// behind the nodes and the GenICam rendering of a port.
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "castrel_fixture.h"
+#include "castrel_tree.h"
+
+namespace {
+
+using velk::test::CastrelFixture;
+using velk::test::ScopedEnv;
+
+struct Walk {
+    std::vector<const ParameterInfoNode*> tops;        // newest to oldest
+    std::vector<const ParameterInfoNode*> categories;  // each subtree in pre-order
+    std::vector<const ParameterInfoNode*> values;
+    std::map<std::string, const ParameterInfoNode*> byName;
+};
+
+void walkBelow(const ParameterInfoNode* node, Walk& walk) {
+    if (node->kind != PNK_CATEGORY) {
+        walk.values.push_back(node);
+        if (node->parameterName != nullptr) walk.byName[node->parameterName] = node;
+        return;
+    }
+    walk.categories.push_back(node);
+    for (std::int32_t i = 0; i < node->u.category.childCount; ++i) walkBelow(node->u.category.children[i], walk);
+}
+
+Walk walkPort(const ParameterInfoNode* root) {
+    Walk walk;
+    for (const ParameterInfoNode* top = root; top != nullptr; top = top->nextRoot) {
+        walk.tops.push_back(top);
+        walkBelow(top, walk);
+    }
+    return walk;
+}
+
+std::vector<std::string> entries(const ParameterInfoNode* node) {
+    std::vector<std::string> out;
+    const auto& e = node->u.enumeration;
+    for (std::int32_t k = 0; k < e.entryCount; ++k) {
+        out.push_back(std::string(e.entryNames[k]) + "=" + std::to_string(e.entryValues[k]) + "/" +
+                      e.entryDescriptions[k]);
+    }
+    return out;
+}
+
+class CastrelTreeTest : public CastrelFixture {
+protected:
+    void SetUp() override {
+        CastrelFixture::SetUp();
+        ASSERT_EQ(open(1), 0);
+    }
+    Walk port(int number) { return walkPort(api.Fg_getParameterInfo(&cell, number)); }
+
+    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
+    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
+};
+
+TEST_F(CastrelTreeTest, EachPortHoldsThirtyCategoriesAndTheirNodes) {
+    for (int number : {0, 1}) {
+        SCOPED_TRACE(number);
+        const Walk walk = port(number);
+        EXPECT_EQ(walk.categories.size(), 30u);
+        ASSERT_EQ(walk.values.size(), 164u);
+        std::map<int, int> kinds, access, flagB;
+        for (const ParameterInfoNode* node : walk.values) {
+            ++kinds[node->kind];
+            ++access[node->accessFlags];
+            ++flagB[node->flagB];
+            EXPECT_EQ(node->flagC, 1) << node->parameterName;
+            EXPECT_EQ(node->port, number) << node->parameterName;
+            ASSERT_NE(node->unit, nullptr) << node->parameterName;
+        }
+        EXPECT_EQ(kinds, (std::map<int, int>{{PNK_UINT32, 43}, {PNK_ENUM, 86}, {PNK_TEXT, 8}, {PNK_DOUBLE, 22},
+                                             {PNK_ARRAY32, 1}, {PNK_UINT64, 2}, {PNK_INT32, 1}, {PNK_INT64, 1}}));
+        EXPECT_EQ(access, (std::map<int, int>{{7, 102}, {3, 15}, {1, 47}}));
+        EXPECT_EQ(flagB, (std::map<int, int>{{1, 145}, {2, 19}}));
+        // The library-answered ids have no node; every other registry name has one.
+        for (const auto& row : tables().sdkParameters) {
+            const bool library = row.id == 601 || row.id == 3050 || row.id == 3060 || row.id == 3070 ||
+                                 row.id == 3080 || row.id == 3090 || row.id == 5210;
+            EXPECT_EQ(walk.byName.count(row.name), library ? 0u : 1u) << row.name;
+        }
+        // Top-level categories come newest first.
+        ASSERT_EQ(walk.tops.size(), 16u);
+        EXPECT_STREQ(walk.tops.front()->displayName, "Legacy Parameter");
+        EXPECT_STREQ(walk.tops.back()->displayName, "Camera Link");
+    }
+}
+
+TEST_F(CastrelTreeTest, ThePortsDifferOnlyInTheirNumber) {
+    const Walk a = port(0);
+    const Walk b = port(1);
+    ASSERT_EQ(a.values.size(), b.values.size());
+    for (std::size_t i = 0; i < a.values.size(); ++i) {
+        const ParameterInfoNode& x = *a.values[i];
+        const ParameterInfoNode& y = *b.values[i];
+        EXPECT_STREQ(x.parameterName, y.parameterName);
+        EXPECT_STREQ(x.displayName, y.displayName);
+        EXPECT_EQ(x.kind, y.kind);
+        EXPECT_EQ(x.id, y.id);
+        EXPECT_EQ(x.accessFlags, y.accessFlags);
+        EXPECT_STREQ(x.unit, y.unit);
+        const bool plainRange = x.kind == PNK_UINT32 || x.kind == PNK_INT32 || x.kind == PNK_UINT64 ||
+                                x.kind == PNK_INT64 || x.kind == PNK_DOUBLE;
+        if (plainRange) {
+            EXPECT_EQ(std::memcmp(&x.u, &y.u, sizeof x.u), 0) << x.parameterName;
+        }
+        if (x.kind == PNK_ENUM) {
+            EXPECT_EQ(entries(&x), entries(&y)) << x.parameterName;
+        }
+    }
+}
+
+TEST_F(CastrelTreeTest, NodesCarryTheirLimitsFlagsAndUnits) {
+    const Walk walk = port(1);
+    const auto node = [&](const char* name) {
+        const auto found = walk.byName.find(name);
+        EXPECT_NE(found, walk.byName.end()) << name;
+        return found != walk.byName.end() ? found->second : nullptr;
+    };
+    // The exposure starts at 1048, not at the delay's 1048.568; the unit is Latin-1 "µs".
+    const ParameterInfoNode* exposure = node("FG_LINEEXPOSURE");
+    ASSERT_NE(exposure, nullptr);
+    EXPECT_EQ(exposure->kind, PNK_DOUBLE);
+    EXPECT_STREQ(exposure->displayName, "Exposure Time");
+    EXPECT_EQ(exposure->id, 10030);
+    EXPECT_EQ(exposure->u.doubleRange.min, 0.512);
+    EXPECT_EQ(exposure->u.doubleRange.max, 1048.0);
+    EXPECT_EQ(exposure->u.doubleRange.inc, 0.008);
+    EXPECT_EQ(exposure->accessFlags, 7);
+    EXPECT_EQ(exposure->flagB, 2);
+    EXPECT_STREQ(exposure->unit, "\xB5s");
+    EXPECT_EQ(node("FG_LINETRIGGERDELAY")->u.doubleRange.max, 1048.568);
+
+    // The one signed 32-bit and the one signed 64-bit node.
+    const ParameterInfoNode* digio = node("FG_DIGIO_OUTPUT");
+    ASSERT_NE(digio, nullptr);
+    EXPECT_EQ(digio->kind, PNK_INT32);
+    EXPECT_EQ(digio->u.int32Range.min, -1);
+    EXPECT_EQ(digio->u.int32Range.max, 3);
+    const ParameterInfoNode* difference = node("FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE");
+    ASSERT_NE(difference, nullptr);
+    EXPECT_EQ(difference->kind, PNK_INT64);
+    EXPECT_EQ(difference->u.int64Range.min, -4294967296LL);
+    EXPECT_EQ(difference->u.int64Range.max, 4294967295LL);
+    EXPECT_STREQ(difference->unit, "\xB5s");
+
+    // The geometry node is writable with bit 2 clear, the read-only constants have no range.
+    EXPECT_EQ(node("FG_TAPGEOMETRY")->accessFlags, 3);
+    const ParameterInfoNode* inBits = node("FG_LUT_IN_BITS");
+    EXPECT_EQ(inBits->u.int32Range.min, 0);
+    EXPECT_EQ(inBits->u.int32Range.max, 0);
+    EXPECT_EQ(inBits->u.int32Range.inc, 0);
+    const ParameterInfoNode* lut = node("FG_LUT_VALUE");
+    EXPECT_EQ(lut->kind, PNK_ARRAY32);
+    EXPECT_STREQ(node("FG_DEBUGSAVECONFIG")->u.text.text, "*.wqf");
+    EXPECT_STREQ(node("FG_SYSTEMMONITOR_FPGA_TEMPERATURE")->displayName, "FGPA Temperature");
+
+    // Single-entry lists and the legacy camera-control codes.
+    for (const char* name : {"FG_SENDSOFTWARETRIGGER", "FG_SIGNAL_ANALYZER_CLEAR", "FG_DEBUGINSERT"}) {
+        EXPECT_EQ(entries(node(name)), std::vector<std::string>{"Apply=1/FG_APPLY"}) << name;
+    }
+    const std::vector<std::string> format = entries(node("FG_FORMAT"));
+    EXPECT_EQ(format, (std::vector<std::string>{"Gray 8bit=3/FG_GRAY", "Gray 10bit=21/FG_GRAY10",
+                                                "Gray 12bit=22/FG_GRAY12", "Gray 16bit=1/FG_GRAY16"}));
+    EXPECT_EQ(node("FG_CCSEL0")->u.enumeration.entryCount, 33);
+    EXPECT_EQ(node("FG_IMGTRIGGERINSRC")->u.enumeration.entryCount, 13);
+}
+
+// Start-up lowers the simulator's pixel frequency to what the design's
+// pixel clock allows, on both ports.
+TEST_F(CastrelTreeTest, TheSimulatorsPixelFrequencyIsLimitedAtStartUp) {
+    for (int number : {0, 1}) {
+        const ParameterInfoNode* frequency = port(number).byName.at("FG_CAMERASIMULATOR_PIXEL_FREQUENCY");
+        EXPECT_EQ(frequency->u.doubleRange.max, 375.0) << number;
+        EXPECT_EQ(frequency->u.doubleRange.min, 0.0) << number;
+    }
+}
+
+TEST_F(CastrelTreeTest, DirectRegisterAccessAddsTheRegisters) {
+    ASSERT_EQ(api.Fg_FreeGrabber(&cell), 0);
+    const ScopedEnv dra("VELK_ENABLE_DRA", "yes");
+    ASSERT_EQ(open(1), 0);
+    const Walk walk = port(0);
+    ASSERT_STREQ(walk.tops.front()->displayName, "Direct Register Access");
+    const ParameterInfoNode* heartbeat = walk.byName.at("DRA_Heartbeat");
+    EXPECT_STREQ(heartbeat->displayName, "Heartbeat (1)");
+    EXPECT_EQ(heartbeat->u.int32Range.max, 1);
+    const ParameterInfoNode* counter = walk.byName.at("DRA_LineCounter");
+    EXPECT_EQ(counter->kind, PNK_UINT64);
+    EXPECT_EQ(counter->id, 1000040);
+    EXPECT_EQ(counter->accessFlags, 1);
+    EXPECT_EQ(static_cast<std::uint64_t>(counter->u.int64Range.max), (std::uint64_t{1} << 48) - 1);
+}
+
+// Every list is used by at least one node, with all its rows.
+TEST(CastrelTables, TheTwentyEightListsAreAllInUse) {
+    using namespace velk::castrel;
+    EXPECT_EQ(kEnumTableCount, 28u);
+    std::map<std::size_t, int> uses;
+    for (const auto& row : kCastrelInfoTree) {
+        if (row.kind == velk::applets::InfoRowKind::Enumeration) ++uses[row.enumTable];
+    }
+    EXPECT_EQ(uses.size(), 28u);
+    std::size_t rows = 0;
+    for (const auto& table : kCastrelEnumTables) rows += table.size();
+    EXPECT_EQ(rows, 196u);
+}
+
+TEST_F(CastrelTreeTest, RendersAPortAsGenICamXml) {
+    std::uint64_t size = 0;
+    ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, 0, nullptr, &size), 0);
+    ASSERT_GT(size, 0u);
+    std::string xml(size, '\0');
+    ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, 0, xml.data(), &size), 0);
+    EXPECT_NE(xml.find("FG_CUSTOM_SIGNAL_EVENT_1_POLARITY"), std::string::npos);
+    EXPECT_NE(xml.find("FG_LINEPERIODE"), std::string::npos);
+}
+
+}  // namespace
