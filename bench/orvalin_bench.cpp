@@ -62,6 +62,16 @@ void BM_OrvalinXmlOfOnePort(benchmark::State& state) {
 }
 BENCHMARK(BM_OrvalinXmlOfOnePort)->Unit(benchmark::kMicrosecond);
 
+// The simulated board logs every write for the tests; the access benchmarks
+// empty the log every few thousand writes, outside the measurement, so that
+// its growth is timed in none of them.
+void keepWriteLogShort(benchmark::State& state, std::uint32_t& writes) {
+    if (++writes % 4096 != 0) return;
+    state.PauseTiming();
+    velk_sim_write_clear();
+    state.ResumeTiming();
+}
+
 // An opened instance with its defaults, for the access benchmarks.
 struct Opened {
     Opened() : api(orvalin()) {
@@ -91,7 +101,9 @@ void BM_OrvalinOneWriteSet(benchmark::State& state) {
     Opened orvalin;
     const std::int32_t polarity = orvalin.id("FG_TRIGGERIN_POLARITY");
     std::int32_t value = 0;
+    std::uint32_t writes = 0;
     for (auto _ : state) {
+        keepWriteLogShort(state, writes);
         value ^= 1;
         if (orvalin.api.Fg_setParameterWithType(&orvalin.cell, polarity, &value, 0, 1) != 0) {
             state.SkipWithError("set failed");
@@ -106,7 +118,9 @@ void BM_OrvalinDirectCqWrite(benchmark::State& state) {
     const std::int32_t direct =
         2000000 + velk_sim_cq_id("Device1_Process2_Trigger_TriggerCam0_InputSelect_Polarity_Invert");
     std::uint32_t value = 0;
+    std::uint32_t writes = 0;
     for (auto _ : state) {
+        keepWriteLogShort(state, writes);
         value ^= 1;
         if (orvalin.api.Fg_setParameterWithType(&orvalin.cell, direct, &value, 0, 2) != 0) {
             state.SkipWithError("direct write failed");
@@ -119,7 +133,9 @@ void BM_OrvalinWidthSet(benchmark::State& state) {
     Opened orvalin;
     const std::int32_t width = orvalin.id("FG_WIDTH");
     std::int32_t value = 1024;
+    std::uint32_t writes = 0;
     for (auto _ : state) {
+        keepWriteLogShort(state, writes);
         value = value == 1024 ? 1000 : 1024;
         if (orvalin.api.Fg_setParameterWithType(&orvalin.cell, width, &value, 0, 1) != 0) {
             state.SkipWithError("width set failed");

@@ -2,28 +2,28 @@
 
 namespace velk::framework {
 
-ProcessShadow::ProcessShadow(std::span<const ShadowFieldSpec> fields) : fields_(fields), values_(fields.size()) {
+ProcessShadow::ProcessShadow(std::span<const ShadowField> fields) : fields_(fields), values_(fields.size()) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        const ShadowFieldSpec& spec = fields[i];
+        const ShadowField& field = fields[i];
         Value& value = values_[i];
-        switch (spec.type) {
+        switch (field.type) {
             case ShadowType::Int32:
-                value.number32 = static_cast<std::int32_t>(spec.initialInt);
+                value.number32 = static_cast<std::int32_t>(field.initialInt);
                 break;
             case ShadowType::Int64:
-                value.number = spec.initialInt;
+                value.number = field.initialInt;
                 break;
             case ShadowType::Double:
-                value.real = spec.initialDouble;
+                value.real = field.initialDouble;
                 break;
             case ShadowType::Text:
-                value.text = spec.initialText != nullptr ? spec.initialText : "";
+                value.text = field.initialText != nullptr ? field.initialText : "";
                 break;
             case ShadowType::Array32:
-                value.array.assign(spec.arrayLength, 0u);
+                value.array.assign(field.arrayLength, 0u);
                 break;
         }
-        fieldById_.emplace(spec.id, static_cast<int>(i));
+        fieldById_.emplace(field.id, static_cast<int>(i));
     }
 }
 

@@ -13,7 +13,7 @@ namespace velk::framework {
 
 enum class ShadowType : std::uint8_t { Int32, Int64, Double, Text, Array32 };
 
-struct ShadowFieldSpec {
+struct ShadowField {
     const char* name;  // SDK parameter name
     std::int32_t id;   // SDK parameter id
     ShadowType type;
@@ -25,7 +25,7 @@ struct ShadowFieldSpec {
 
 class ProcessShadow {
 public:
-    explicit ProcessShadow(std::span<const ShadowFieldSpec> fields);
+    explicit ProcessShadow(std::span<const ShadowField> fields);
 
     std::int32_t& int32(std::size_t field) { return values_[field].number32; }
     std::int64_t& int64(std::size_t field) { return values_[field].number; }
@@ -36,7 +36,7 @@ public:
     // Field index of an SDK id, -1 when the process has no such field.
     int fieldOf(std::int32_t id) const;
     std::size_t size() const { return values_.size(); }
-    const ShadowFieldSpec& spec(std::size_t field) const { return fields_[field]; }
+    const ShadowField& definition(std::size_t field) const { return fields_[field]; }
 
 private:
     struct Value {
@@ -46,7 +46,7 @@ private:
         std::string text;
         std::vector<std::uint32_t> array;
     };
-    std::span<const ShadowFieldSpec> fields_;
+    std::span<const ShadowField> fields_;
     std::vector<Value> values_;
     std::unordered_map<std::int32_t, int> fieldById_;
 };

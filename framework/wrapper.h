@@ -104,6 +104,7 @@ protected:
     bool enableDra_ = false;
 
 private:
+    std::size_t lastXmlLength_ = 0;  // room for the next GenICam document
     tools::logging::Logger* logger_ = nullptr;
     std::unique_ptr<LibraryBinding> binding_;
 };
@@ -117,7 +118,7 @@ struct AppletDefinition {
     std::int64_t loadAppletId;
     int portCount;
     std::size_t cqParameterCount;
-    std::span<const ShadowFieldSpec> shadowFields;
+    std::span<const ShadowField> shadowFields;
     FgCqWrapperImpl* (*create)(const AppletDefinition& definition);
     std::int32_t (*info)(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2);
 };

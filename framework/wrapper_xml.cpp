@@ -18,8 +18,12 @@ std::int32_t FgCqWrapper::getParameterInfoXML(FgHandleCell* /*cell*/, std::int32
     ParameterInfoSet& set = getParameterInfoSet();
     if (set.getRoot(port) == nullptr) return setLastError(ErrUnsupportedValue);
 
+    // A host asks twice (size, then text): the second build finds room for
+    // the whole document at once.
     std::string document;
+    document.reserve(lastXmlLength_ + 1);
     ParameterInfoBuilderXML(set, *this, port).build(document);
+    lastXmlLength_ = document.size();
     const std::uint64_t length = document.size();
     if (buffer != nullptr) {
         // The terminating zero must fit too; a short buffer stays untouched.

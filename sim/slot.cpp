@@ -64,6 +64,27 @@ int32_t loadRun(const Slot& slot, uint32_t first, uint64_t count, Sink sink) {
     return FG_OK;
 }
 
+// The common case of whole tables, unsigned 32-bit entries into an unsigned
+// table, without a conversion per entry: all or none, as storeRun.
+int32_t storeUnsignedRun(Slot& slot, uint32_t first, uint64_t count, const unsigned char* bytes) {
+    if (int32_t rc = checkRun(slot, first, count); rc != FG_OK) return rc;
+    const uint64_t low = castNum<uint64_t>(slot.param->min);
+    const uint64_t high = castNum<uint64_t>(slot.param->max);
+    for (uint64_t i = 0; i < count; ++i) {
+        uint32_t v;
+        std::memcpy(&v, bytes + i * sizeof v, sizeof v);
+        if (v < low || v > high) return ErrOutOfRange;
+    }
+    const uint64_t end = uint64_t{first} + count;
+    if (slot.elements.size() < end) slot.elements.resize(end, Num{int64_t{0}});
+    for (uint64_t i = 0; i < count; ++i) {
+        uint32_t v;
+        std::memcpy(&v, bytes + i * sizeof v, sizeof v);
+        slot.elements[first + i] = Num{uint64_t{v}};
+    }
+    return FG_OK;
+}
+
 int32_t checkBlock(const FieldAccessBlock& block) {
     if (scalarWidth(block.valueType) == 0) return ErrWrongValueType;
     if (block.values == nullptr && block.count != 0) return ErrBadArgument;
@@ -142,6 +163,9 @@ int32_t writeSlot(Slot& slot, const void* value, int32_t type) {
         const size_t width = scalarWidth(block.valueType);
         if (int32_t rc = checkBlock(block); rc != FG_OK) return rc;
         const auto* bytes = static_cast<const unsigned char*>(block.values);
+        if (block.valueType == FG_VALUE_TYPE_UINT32 && slot.param != nullptr && slot.param->type == CqType::Arr32) {
+            return storeUnsignedRun(slot, block.firstIndex, block.count, bytes);
+        }
         return storeRun(slot, block.firstIndex, block.count,
                         [&](uint64_t i) { return loadScalar(bytes + i * width, block.valueType); });
     }

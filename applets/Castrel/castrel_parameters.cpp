@@ -30,6 +30,7 @@ const applets::AppletTables& castrelTables() {
         all.configKeys = kCastrelConfigKeys;
         all.defaults = kCastrelDefaults;
         all.shadowStarts = kCastrelShadowStarts;
+        all.sharedShadowIds = sharedShadowIds();
         return all;
     }();
     return tables;

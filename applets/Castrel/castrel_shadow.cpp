@@ -10,12 +10,12 @@ namespace velk::castrel {
 
 namespace {
 
-using framework::ShadowFieldSpec;
+using framework::ShadowField;
 using framework::ShadowType;
 
 constexpr std::uint32_t kLutEntries = 4096;
 
-constexpr ShadowFieldSpec kShadowFields[] = {
+constexpr ShadowField kShadowFields[] = {
     {"FG_TIMEOUT", 600, ShadowType::Int32, 1000000},
     {"FG_CAMERA_LINK_CAMTYPE", 11011, ShadowType::Int32, 108},
     {"FG_USEDVAL", 5025, ShadowType::Int32, 1},
@@ -143,6 +143,15 @@ constexpr applets::ProcessShadowStart kCastrelShadowStarts[kShadowStartCount] = 
     {1, 14041, applets::ParameterValue::ofInt32(2010)},
 };
 
-std::span<const framework::ShadowFieldSpec> shadowFields() { return kShadowFields; }
+// The I/O-mapping fields, which exist once more for the whole board: the
+// outputs and analyzers both cameras drive answer from that copy.
+constexpr std::int32_t kCastrelSharedShadowIds[] = {
+    200384, 200410, 200385, 200411, 200386, 200412, 200387, 200413, 200388, 200414,
+    200389, 200415, 200390, 200416, 200391, 200417, 200392, 200418, 200393, 200419,
+    200420, 200421, 200430, 200431, 200440, 200441, 200442, 200443,
+};
+
+std::span<const framework::ShadowField> shadowFields() { return kShadowFields; }
+std::span<const std::int32_t> sharedShadowIds() { return kCastrelSharedShadowIds; }
 
 }  // namespace velk::castrel

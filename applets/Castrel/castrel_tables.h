@@ -27,7 +27,8 @@ inline constexpr std::size_t kDefaultCount = 94;
 // configuration keys, defaults and shadow starts are added by castrelTables().
 const applets::AppletTables& castrelRegistryTables();
 const applets::AppletTables& castrelTables();
-std::span<const framework::ShadowFieldSpec> shadowFields();
+std::span<const framework::ShadowField> shadowFields();
+std::span<const std::int32_t> sharedShadowIds();
 
 extern const applets::ParameterRow kCastrelParameters[kParameterCount];
 extern const applets::ConfigKeyRow kCastrelConfigKeys[kConfigKeyCount];

@@ -8,12 +8,12 @@ namespace velk::orvalin {
 
 namespace {
 
-using framework::ShadowFieldSpec;
+using framework::ShadowField;
 using framework::ShadowType;
 
 constexpr std::uint32_t kLutEntries = 4096;
 
-constexpr ShadowFieldSpec kShadowFields[] = {
+constexpr ShadowField kShadowFields[] = {
     {"FG_TIMEOUT", 600, ShadowType::Int32, 1000000},
     {"FG_CAMERA_LINK_CAMTYPE", 11011, ShadowType::Int32, 108},
     {"FG_USEDVAL", 5025, ShadowType::Int32, 1},
@@ -124,6 +124,6 @@ static_assert(std::size(kShadowFields) == kShadowFieldCount);
 
 }  // namespace
 
-std::span<const framework::ShadowFieldSpec> shadowFields() { return kShadowFields; }
+std::span<const framework::ShadowField> shadowFields() { return kShadowFields; }
 
 }  // namespace velk::orvalin

@@ -25,7 +25,7 @@ inline constexpr std::size_t kDefaultCount = 75;
 // configuration keys and defaults are added by orvalinTables().
 const applets::AppletTables& orvalinRegistryTables();
 const applets::AppletTables& orvalinTables();
-std::span<const framework::ShadowFieldSpec> shadowFields();
+std::span<const framework::ShadowField> shadowFields();
 
 extern const applets::ParameterRow kOrvalinParameters[kParameterCount];
 extern const applets::ConfigKeyRow kOrvalinConfigKeys[kConfigKeyCount];

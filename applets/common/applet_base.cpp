@@ -79,6 +79,15 @@ AppletBase::AppletBase(const framework::AppletDefinition& definition, const Appl
     }
 
     for (const ProcessShadowStart& start : tables.shadowStarts) applyShadowStart(start);
+    for (std::int32_t id : tables.sharedShadowIds) {
+        const auto fields = definition.shadowFields;
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.id == id; });
+        if (field == fields.end()) {
+            throw std::logic_error("shared shadow field " + std::to_string(id) + " is not a shadow field");
+        }
+        sharedFields_.push_back(*field);
+    }
+    sharedShadow_ = std::make_unique<framework::ProcessShadow>(sharedFields_);
 
     designStates_.resize(shadows.size());
     for (ProcessDesignState& state : designStates_) state.startFrom(tables.designStart);
@@ -99,7 +108,7 @@ void AppletBase::applyShadowStart(const ProcessShadowStart& start) {
     const auto f = static_cast<std::size_t>(field);
     using Kind = ParameterValue::Kind;
     using Type = framework::ShadowType;
-    const Type type = target.spec(f).type;
+    const Type type = target.definition(f).type;
     if (type == Type::Int32 && start.value.kind == Kind::Int32) {
         target.int32(f) = start.value.int32;
     } else if (type == Type::Int64 && start.value.kind == Kind::Int64) {

@@ -96,6 +96,9 @@ struct AppletTables {
     std::span<const DefaultRow> defaults = {};
     // Shadow fields whose start value differs between the processes.
     std::span<const ProcessShadowStart> shadowStarts = {};
+    // Shadow fields that exist once more for the whole board (outputs both
+    // cameras drive), starting at the process shadows' start values.
+    std::span<const std::int32_t> sharedShadowIds = {};
     // Start state of every process's design state, and the start codes of
     // the trigger outputs that the processes share.
     DesignStart designStart = {};
@@ -224,6 +227,8 @@ public:
     framework::ProcessShadow& shadow(int process) { return shadows[static_cast<std::size_t>(process)]; }
     ProcessDesignState& designState(int process) { return designStates_[static_cast<std::size_t>(process)]; }
     std::vector<std::int32_t>& outputSelectCodes() { return outputSelectCodes_; }
+    // The board's one copy of the shared fields (empty without any).
+    framework::ProcessShadow& sharedShadow() { return *sharedShadow_; }
     // A text of the design, read whole through the library's hand-out form.
     std::string readDesignText(std::int32_t cqId, int process);
     // State of its own that a handler family keeps per instance, made on
@@ -254,6 +259,8 @@ private:
     std::vector<ProcessDesignState> designStates_;
     std::vector<std::int32_t> outputSelectCodes_;
     std::map<std::type_index, std::shared_ptr<void>> familyStates_;
+    std::vector<framework::ShadowField> sharedFields_;
+    std::unique_ptr<framework::ProcessShadow> sharedShadow_;
 };
 
 }  // namespace velk::applets
