@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "castrel_cq_names.h"
+#include "cq_access.h"
 #include "parameter_table.h"
 
 namespace velk::castrel {
@@ -18,6 +19,21 @@ consteval std::uint16_t slot(std::string_view name) {
     return static_cast<std::uint16_t>(position);
 }
 
+// The slots of a parameter of process 0 and of its process-1 twin.
+consteval applets::Twin twin(std::string_view process0, std::string_view process1) {
+    return applets::Twin{{slot(process0), slot(process1)}};
+}
+
+// A parameter both processes share.
+consteval applets::Twin shared(std::string_view name) { return applets::Twin{{slot(name), slot(name)}}; }
+
 applets::HandlerSet identityAndBoardStatusHandlers();
+applets::HandlerSet cameraPortHandlers();  // camera format, port, image selector, status, output format
+applets::HandlerSet lookupTableHandlers();
+applets::HandlerSet cameraSimulatorHandlers();
+applets::HandlerSet debugHandlers();
+
+// The camera-simulator rates a configuration file keeps.
+double computeConfigValue(applets::AppletBase& applet, int process, std::int32_t id);
 
 }  // namespace velk::castrel

@@ -22,7 +22,10 @@ applets::HandlerSet identityAndBoardStatusHandlers() {
 }
 
 const applets::AppletTables& castrelTables() {
-    static const applets::HandlerSet handlerSets[] = {identityAndBoardStatusHandlers()};
+    static const applets::HandlerSet handlerSets[] = {
+        identityAndBoardStatusHandlers(), cameraPortHandlers(), lookupTableHandlers(),
+        cameraSimulatorHandlers(),        debugHandlers(),
+    };
     static const applets::AppletTables tables = [] {
         applets::AppletTables all = castrelRegistryTables();
         all.parameters = kCastrelParameters;
@@ -31,6 +34,7 @@ const applets::AppletTables& castrelTables() {
         all.defaults = kCastrelDefaults;
         all.shadowStarts = kCastrelShadowStarts;
         all.sharedShadowIds = sharedShadowIds();
+        all.computeConfigValue = &computeConfigValue;
         return all;
     }();
     return tables;
