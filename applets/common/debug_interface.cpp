@@ -176,6 +176,9 @@ void DebugSwitch::get(AppletBase& applet, int process, void* value) const {
 void DebugChoice::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
     if (!isEnumValue(*table_, value.int32)) return refuseValue(throwFlag);
     guardedSet(shadowInt32(applet, process, id_), value.int32, throwFlag, [&] {
+        if (check_ == DebugChoiceCheck::OperationModeReadable) {
+            readDebugCq32(applet, *debug_, process, debug_suffix::kOperationMode);
+        }
         writeDebugCq32(applet, *debug_, process, suffix_, static_cast<std::uint32_t>(value.int32));
     });
 }

@@ -75,12 +75,19 @@ private:
     DebugSwitchBit bit_;
 };
 
+// What a choice makes sure of at the selected source before it writes.
+// Some designs want their operation mode readable before an image is
+// inserted: the read's value is not used, but a source whose mode cannot be
+// read fails the set and is not written.
+enum class DebugChoiceCheck : std::uint8_t { None, OperationModeReadable };
+
 // A value of the enumeration table written to one design parameter of the
 // selected source; answered from the shadow.
 class DebugChoice final : public ParameterHandler {
 public:
-    constexpr DebugChoice(const DebugInterface* debug, std::int32_t id, const EnumTable* table, const char* suffix)
-        : debug_(debug), id_(id), table_(table), suffix_(suffix) {}
+    constexpr DebugChoice(const DebugInterface* debug, std::int32_t id, const EnumTable* table, const char* suffix,
+                          DebugChoiceCheck check = DebugChoiceCheck::None)
+        : debug_(debug), id_(id), table_(table), suffix_(suffix), check_(check) {}
     void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
     void get(AppletBase& applet, int process, void* value) const override;
 
@@ -89,6 +96,7 @@ private:
     std::int32_t id_;
     const EnumTable* table_;
     const char* suffix_;
+    DebugChoiceCheck check_;
 };
 
 // The next pixel to inject, a 64-bit value; answered from the shadow.

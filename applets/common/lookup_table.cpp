@@ -18,7 +18,7 @@ using Table = std::vector<std::uint32_t>;
 constexpr std::int32_t kReadWrite = 7;
 constexpr std::int32_t kReadOnly = 1;
 
-// The shadow table of a colour. Its length is the applet's shadow table's;
+// The shadow table of a colour (the gray table is colour 0). Its length is the applet's shadow table's;
 // one that does not hold every entry is a fault of the applet's tables.
 Table& shadowTable(AppletBase& applet, int process, const LookupTableConfig& config, std::size_t colour) {
     Table& table = shadowArray(applet, process, config.colours[colour].id);
@@ -45,9 +45,10 @@ void writeWholeTable(AppletBase& applet, int process, const LookupTableColour& c
     writeCq(applet, colour.content.of(process), process, &block, FG_VALUE_TYPE_FIELD_BLOCK);
 }
 
-// Red, green, blue in turn: the design takes the new table, then the shadow.
+// Red, green, blue (or the gray table) in turn: the design takes the new
+// table, then the shadow.
 void writeTables(AppletBase& applet, int process, const LookupTableConfig& config, std::array<Table, 3>& tables) {
-    for (std::size_t colour = 0; colour < tables.size(); ++colour) {
+    for (std::size_t colour = 0; colour < config.tableCount(); ++colour) {
         writeWholeTable(applet, process, config.colours[colour], tables[colour]);
         shadowTable(applet, process, config, colour) = tables[colour];
     }
@@ -70,6 +71,17 @@ bool isRunWithin(std::uint32_t first, std::uint32_t count, std::uint32_t entries
     return first < entries && count <= entries && first <= entries - count;
 }
 
+// The processing values can be changed from the parameter tree only while
+// they shape what reaches the pixels: under the processing type and, where
+// the tables can be switched out of the path, while they are switched in.
+void setProcessingAccess(AppletBase& applet, int process, const LookupTableConfig& config, bool processing) {
+    const bool inPath =
+        config.enable == nullptr || shadowInt32(applet, process, config.enable->id) == config.enable->on;
+    for (std::int32_t id : {config.gainId, config.gammaId, config.offsetId, config.invertId}) {
+        setInfoAccess(applet, process, id, processing && inPath ? kReadWrite : kReadOnly);
+    }
+}
+
 }  // namespace
 
 // ---- the operations -----------------------------------------------------------
@@ -82,7 +94,8 @@ void computeLookupTables(AppletBase& applet, int process, const LookupTableConfi
                                shadowDouble(applet, process, config.gammaId),
                                shadowDouble(applet, process, config.offsetId),
                                shadowInt32(applet, process, config.invertId));
-    std::array<Table, 3> tables = {curve, curve, curve};
+    std::array<Table, 3> tables;
+    std::fill_n(tables.begin(), config.tableCount(), curve);
     writeTables(applet, process, config, tables);
 }
 
@@ -91,18 +104,27 @@ void loadLutFile(AppletBase& applet, int process, const LookupTableConfig& confi
     // A file shorter than the table replaces only its own entries; the rest
     // keep what they hold.
     std::array<Table, 3> tables;
-    for (std::size_t colour = 0; colour < tables.size(); ++colour) {
+    for (std::size_t colour = 0; colour < config.tableCount(); ++colour) {
         tables[colour] = shadowTable(applet, process, config, colour);
     }
+    const auto maxValue = static_cast<std::int32_t>(config.maxValue());
     const std::int32_t result =
-        framework::loadColorLut(name, signedView(tables[0]), signedView(tables[1]), signedView(tables[2]),
-                                static_cast<std::int32_t>(config.maxValue()));
+        config.layout == LutLayout::Gray
+            ? framework::loadGrayLut(name, signedView(tables[0]), maxValue)
+            : framework::loadColorLut(name, signedView(tables[0]), signedView(tables[1]), signedView(tables[2]),
+                                      maxValue);
     if (result != 0) throw result;
     writeTables(applet, process, config, tables);
 }
 
 void saveLutFile(AppletBase& applet, int process, const LookupTableConfig& config, const std::string& name) {
     if (name.empty()) return;
+    if (config.layout == LutLayout::Gray) {
+        const std::int32_t result =
+            framework::saveGrayLut(name, signedView(shadowTable(applet, process, config, 0)), config.grayFileId);
+        if (result != 0) throw result;
+        return;
+    }
     const std::int32_t result = framework::saveColorLut(name, signedView(shadowTable(applet, process, config, 0)),
                                                         signedView(shadowTable(applet, process, config, 1)),
                                                         signedView(shadowTable(applet, process, config, 2)));
@@ -120,14 +142,31 @@ void LutTypeSetting::set(AppletBase& applet, int process, const ParameterValue& 
         if (custom) loadLutFile(applet, process, config, shadowText(applet, process, config.customFileId));
         if (processing) computeLookupTables(applet, process, config);
         setInfoAccess(applet, process, config.customFileId, custom ? kReadWrite : kReadOnly);
-        for (std::int32_t id : {config.gainId, config.gammaId, config.offsetId, config.invertId}) {
-            setInfoAccess(applet, process, id, processing ? kReadWrite : kReadOnly);
-        }
+        setProcessingAccess(applet, process, config, processing);
     });
 }
 
 void LutTypeSetting::get(AppletBase& applet, int process, void* value) const {
     storeInt32(value, shadowInt32(applet, process, config_->typeId));
+}
+
+// ---- LUT enable ---------------------------------------------------------------------
+
+// The node access follows the stored switch before the design is told, so a
+// failed write gives the switch its value back but leaves the access words.
+void LutEnableSetting::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
+    const LookupTableConfig& config = *config_;
+    const LookupTableEnable& enable = *config.enable;
+    if (!isEnumValue(*enable.values, value.int32)) return refuseValue(throwFlag);
+    guardedSet(shadowInt32(applet, process, enable.id), value.int32, throwFlag, [&] {
+        setProcessingAccess(applet, process, config,
+                            shadowInt32(applet, process, config.typeId) == config.processingType);
+        writeCq32(applet, enable.design.of(process), process, value.int32 == enable.on ? 1u : 0u);
+    });
+}
+
+void LutEnableSetting::get(AppletBase& applet, int process, void* value) const {
+    storeInt32(value, shadowInt32(applet, process, config_->enable->id));
 }
 
 // ---- processing curve -------------------------------------------------------------

@@ -1,13 +1,15 @@
 // The lookup tables of a camera process and the processing curve they
 // follow: the LUT type chooses between tables computed from offset, gain,
-// gamma and invert and tables loaded from a user's colour LUT file; single
-// entries and runs of entries of each table can be set and read; the tables
-// can be saved to a file. The tables are kept as shadows (one array field
-// per colour) and written to the design whole or in part; the getters answer
-// from the shadows and never read the design.
+// gamma and invert and tables loaded from a user's LUT file (three colour
+// tables or one gray table); single entries and runs of entries of each table
+// can be set and read; the tables can be saved to a file; where the design
+// has one, a switch puts the tables into the pixel path. The tables are kept
+// as shadows (one array field per table) and written to the design whole or
+// in part; the getters answer from the shadows and never read the design.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,8 +26,24 @@ struct LookupTableColour {
     Twin content;
 };
 
+// How many tables a process has and which LUT file sections hold them.
+enum class LutLayout : std::uint8_t {
+    Colour,  // red, green and blue: "[red]", "[green]", "[blue]"
+    Gray,    // one table: "[gray]"
+};
+
+// The switch that puts the tables into the pixel path. While it is off the
+// processing values still take their sets but are shown read-only.
+struct LookupTableEnable {
+    std::int32_t id;            // the switch, kept in its shadow
+    const EnumTable* values;    // on and off
+    std::int32_t on;            // the value that switches the tables in
+    Twin design;                // 1 in the path, 0 out of it
+};
+
 // What an applet's lookup tables are made of. The colours stand in the order
-// of the LUT file's sections: red, green, blue.
+// of the LUT file's sections: red, green, blue; a gray applet uses the first
+// only.
 struct LookupTableConfig {
     std::int32_t typeId;          // the LUT type, kept in its shadow
     const EnumTable* types;       // the LUT types a host may choose
@@ -40,7 +58,11 @@ struct LookupTableConfig {
     std::uint32_t inBits;   // 2^inBits entries per table
     std::uint32_t outBits;  // entries within 0 .. 2^outBits - 1
     std::array<LookupTableColour, 3> colours;
+    LutLayout layout = LutLayout::Colour;
+    std::int32_t grayFileId = 0;                // the id a saved gray file carries
+    const LookupTableEnable* enable = nullptr;  // none: the tables are always in the path
 
+    constexpr std::size_t tableCount() const { return layout == LutLayout::Gray ? 1 : colours.size(); }
     constexpr std::uint32_t entries() const { return std::uint32_t{1} << inBits; }
     constexpr std::uint32_t maxValue() const { return (std::uint32_t{1} << outBits) - 1; }
 };
@@ -50,21 +72,36 @@ struct LookupTableConfig {
 // takes its new entries only once the design has taken them, so a failed
 // write leaves that table and the ones after it as the design still holds them.
 //
-// Fills the three tables with the processing curve of the shadows and writes
-// them; nothing while the LUT type is not the processing type.
+// Fills the tables with the processing curve of the shadows and writes them;
+// nothing while the LUT type is not the processing type.
 void computeLookupTables(AppletBase& applet, int process, const LookupTableConfig& config);
-// Loads the named colour LUT file into the tables and writes them; nothing
+// Loads the named LUT file into the tables and writes them; nothing
 // while the LUT type is not the custom type or when the name is empty.
 void loadLutFile(AppletBase& applet, int process, const LookupTableConfig& config, const std::string& name);
-// Saves the three shadow tables to the named file; nothing for an empty name.
+// Saves the shadow tables to the named file; nothing for an empty name.
 void saveLutFile(AppletBase& applet, int process, const LookupTableConfig& config, const std::string& name);
 
 // The LUT type: the tables are computed or loaded at once, and the
 // parameter-info nodes of the custom file and of the processing values
-// become writable or read-only with it.
+// become writable or read-only with it (the processing values only while the
+// tables are switched into the path, where there is a switch).
 class LutTypeSetting final : public ParameterHandler {
 public:
     explicit constexpr LutTypeSetting(const LookupTableConfig* config) : config_(config) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const LookupTableConfig* config_;
+};
+
+// The switch of the tables (the configuration's `enable`, which must be
+// set): a value of its enumeration table, written to the design as 1 or 0;
+// the processing values' nodes are writable only while it is on under the
+// processing type.
+class LutEnableSetting final : public ParameterHandler {
+public:
+    explicit constexpr LutEnableSetting(const LookupTableConfig* config) : config_(config) {}
     void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
     void get(AppletBase& applet, int process, void* value) const override;
 
@@ -116,7 +153,7 @@ private:
     Action action_;
 };
 
-// The entries of one colour table, one at a time or as a run: the shadow
+// The entries of one table, one at a time or as a run: the shadow
 // and the design's table take them together.
 class LutValues final : public ParameterHandler {
 public:
