@@ -9,14 +9,9 @@ namespace velk::applets {
 
 namespace {
 
-void storeInt32(void* out, std::int32_t value) {
-    requireOutput(out);
-    std::memcpy(out, &value, sizeof value);
-}
-
 void storeShadow(AppletBase& applet, int process, std::int32_t id, void* out) {
     requireOutput(out);
-    storeInt32(out, shadowInt32(applet, process, id));
+    storeAnswer<std::int32_t>(out, shadowInt32(applet, process, id));
 }
 
 // The component width of one of the applet's formats; 0 for another value.
@@ -273,17 +268,17 @@ std::uint32_t readCameraStatus(AppletBase& applet, int process, const CameraStat
 
 void FillLevel::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeInt32(value, static_cast<std::int32_t>(readFillLevel(applet, process, config_)));
+    storeAnswer<std::int32_t>(value, static_cast<std::int32_t>(readFillLevel(applet, process, config_)));
 }
 
 void CameraStatusExtended::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeInt32(value, static_cast<std::int32_t>(readCameraStatus(applet, process, config_)));
+    storeAnswer<std::int32_t>(value, static_cast<std::int32_t>(readCameraStatus(applet, process, config_)));
 }
 
 void CameraStatus::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeInt32(value, static_cast<std::int32_t>(readCameraStatus(applet, process, config_) & 1u));
+    storeAnswer<std::int32_t>(value, static_cast<std::int32_t>(readCameraStatus(applet, process, config_) & 1u));
 }
 
 }  // namespace velk::applets

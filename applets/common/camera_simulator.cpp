@@ -235,9 +235,6 @@ void updateRanges(const Config& config, AppletBase& applet, int process, Ranges.
     (updateParameterRange(config, applet, process, ranges), ...);
 }
 
-void storeInt32(void* out, std::int32_t value) { std::memcpy(out, &value, sizeof value); }
-void storeUInt32(void* out, std::uint32_t value) { std::memcpy(out, &value, sizeof value); }
-
 // ---- rate setters -------------------------------------------------------------
 
 void setPixelFrequency(const Config& config, AppletBase& applet, int process, double x, bool throwFlag) {
@@ -400,7 +397,7 @@ void CamSimEncodedEnum::get(AppletBase& applet, int process, void* value) const 
     requireOutput(value);
     const CameraSimulatorIds& ids = config_.ids;
     const std::int32_t id = kind_ == Kind::Pattern ? ids.pattern : kind_ == Kind::Roll ? ids.roll : ids.triggerMode;
-    storeInt32(value, shadowInt32(applet, process, id));
+    storeAnswer<std::int32_t>(value, shadowInt32(applet, process, id));
 }
 
 // ---- geometry ---------------------------------------------------------------------
@@ -468,10 +465,10 @@ void CamSimGeometry::set(AppletBase& applet, int process, const ParameterValue& 
 void CamSimGeometry::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
     switch (kind_) {
-        case Kind::Width: storeUInt32(value, effectiveWidth(applet, process)); break;
-        case Kind::LineGap: storeUInt32(value, countedLineGap(config_, applet, process)); break;
-        case Kind::Height: storeUInt32(value, height(config_, applet, process)); break;
-        case Kind::FrameGap: storeUInt32(value, countedFrameGap(config_, applet, process)); break;
+        case Kind::Width: storeAnswer<std::uint32_t>(value, effectiveWidth(applet, process)); break;
+        case Kind::LineGap: storeAnswer<std::uint32_t>(value, countedLineGap(config_, applet, process)); break;
+        case Kind::Height: storeAnswer<std::uint32_t>(value, height(config_, applet, process)); break;
+        case Kind::FrameGap: storeAnswer<std::uint32_t>(value, countedFrameGap(config_, applet, process)); break;
     }
 }
 
@@ -549,7 +546,7 @@ void CamSimSpeedMode::set(AppletBase& applet, int process, const ParameterValue&
 
 void CamSimSpeedMode::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeInt32(value, speedMode(config_, applet, process));
+    storeAnswer<std::int32_t>(value, speedMode(config_, applet, process));
 }
 
 // ---- pacing -------------------------------------------------------------------------
@@ -560,7 +557,7 @@ void CamSimPacing::get(AppletBase& applet, int process, void* value) const {
     const std::size_t slot = config_.slots.activeTicks.of(process);
     if (!passive_) return readCq(applet, slot, process, value, FG_VALUE_TYPE_UINT32);
     const auto active = static_cast<std::uint32_t>(readCq32(applet, slot, process));
-    storeUInt32(value, config_.patternTicks - active);
+    storeAnswer<std::uint32_t>(value, config_.patternTicks - active);
 }
 
 }  // namespace velk::applets

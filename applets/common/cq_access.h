@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "applet_base.h"
@@ -37,6 +38,13 @@ inline void refuseValue(bool throwFlag) {
 // A getter's output pointer must not be null.
 inline void requireOutput(const void* value) {
     if (value == nullptr) throw std::int32_t{ErrBadArgument};
+}
+
+// A getter's answer, written at the output in exactly the width of T.
+template <typename T>
+void storeAnswer(void* out, T value) {
+    requireOutput(out);
+    std::memcpy(out, &value, sizeof value);
 }
 
 // The setter frame: the shadow takes the new value, then `body` writes the

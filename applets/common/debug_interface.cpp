@@ -21,12 +21,6 @@ constexpr std::int32_t kReadWriteAccess = 7;
 
 std::uint32_t dmaOf(int process) { return static_cast<std::uint32_t>(process); }
 
-template <typename T>
-void storeOut(void* out, T value) {
-    requireOutput(out);
-    std::memcpy(out, &value, sizeof value);
-}
-
 // The selected source of the process; null when start-up read no such
 // source (a design without debug sources still has the index 0 selected).
 const DebugSourceEntry* selectedSource(AppletBase& applet, const DebugInterface& debug, int process) {
@@ -142,7 +136,7 @@ void DebugSourceSelect::set(AppletBase& applet, int process, const ParameterValu
 }
 
 void DebugSourceSelect::get(AppletBase& applet, int process, void* value) const {
-    storeOut(value, shadowInt32(applet, process, debug_->sourceId));
+    storeAnswer(value, shadowInt32(applet, process, debug_->sourceId));
 }
 
 std::string DebugSourceName::getText(AppletBase& applet, int process) const {
@@ -168,7 +162,7 @@ void DebugSwitch::set(AppletBase& applet, int process, const ParameterValue& val
 
 void DebugSwitch::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeOut(value, static_cast<std::int32_t>(readSwitch(applet, *debug_, process, bit_)));
+    storeAnswer(value, static_cast<std::int32_t>(readSwitch(applet, *debug_, process, bit_)));
 }
 
 // ---- injection ------------------------------------------------------------------
@@ -184,7 +178,7 @@ void DebugChoice::set(AppletBase& applet, int process, const ParameterValue& val
 }
 
 void DebugChoice::get(AppletBase& applet, int process, void* value) const {
-    storeOut(value, shadowInt32(applet, process, id_));
+    storeAnswer(value, shadowInt32(applet, process, id_));
 }
 
 void DebugWritePixel::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
@@ -196,7 +190,7 @@ void DebugWritePixel::set(AppletBase& applet, int process, const ParameterValue&
 }
 
 void DebugWritePixel::get(AppletBase& applet, int process, void* value) const {
-    storeOut(value, shadowInt64(applet, process, id_));
+    storeAnswer(value, shadowInt64(applet, process, id_));
 }
 
 void DebugFile::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
@@ -236,10 +230,10 @@ std::string DebugSaveConfig::getText(AppletBase& applet, int process) const { re
 void DebugReading::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
     if (monitorOnly_ && !isMonitorSource(selectedSource(applet, *debug_, process))) {
-        storeOut(value, std::int32_t{0});
+        storeAnswer(value, std::int32_t{0});
         return;
     }
-    storeOut(value, static_cast<std::int32_t>(readDebugCq32(applet, *debug_, process, suffix_)));
+    storeAnswer(value, static_cast<std::int32_t>(readDebugCq32(applet, *debug_, process, suffix_)));
 }
 
 }  // namespace velk::applets

@@ -54,11 +54,6 @@ void writeTables(AppletBase& applet, int process, const LookupTableConfig& confi
     }
 }
 
-void storeInt32(void* out, std::int32_t value) {
-    requireOutput(out);
-    std::memcpy(out, &value, sizeof value);
-}
-
 // Blocks move 32-bit entries only: a wider element would address memory the
 // caller's run does not have, or leave the table and the design apart.
 bool is32BitElement(std::int32_t valueType) {
@@ -147,7 +142,7 @@ void LutTypeSetting::set(AppletBase& applet, int process, const ParameterValue& 
 }
 
 void LutTypeSetting::get(AppletBase& applet, int process, void* value) const {
-    storeInt32(value, shadowInt32(applet, process, config_->typeId));
+    storeAnswer<std::int32_t>(value, shadowInt32(applet, process, config_->typeId));
 }
 
 // ---- LUT enable ---------------------------------------------------------------------
@@ -166,7 +161,7 @@ void LutEnableSetting::set(AppletBase& applet, int process, const ParameterValue
 }
 
 void LutEnableSetting::get(AppletBase& applet, int process, void* value) const {
-    storeInt32(value, shadowInt32(applet, process, config_->enable->id));
+    storeAnswer<std::int32_t>(value, shadowInt32(applet, process, config_->enable->id));
 }
 
 // ---- processing curve -------------------------------------------------------------
@@ -191,7 +186,7 @@ void ProcessingInvert::set(AppletBase& applet, int process, const ParameterValue
 }
 
 void ProcessingInvert::get(AppletBase& applet, int process, void* value) const {
-    storeInt32(value, shadowInt32(applet, process, config_->invertId));
+    storeAnswer<std::int32_t>(value, shadowInt32(applet, process, config_->invertId));
 }
 
 // ---- file names -----------------------------------------------------------------------

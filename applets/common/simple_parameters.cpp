@@ -6,11 +6,6 @@ namespace velk::applets {
 
 namespace {
 
-void storeInt32(void* out, std::int32_t value) {
-    requireOutput(out);
-    std::memcpy(out, &value, sizeof value);
-}
-
 void keepAndWrite(AppletBase& applet, int process, std::int32_t id, std::int32_t value, Twin target, bool throwFlag) {
     guardedSet(shadowInt32(applet, process, id), value, throwFlag, [&] {
         if (target.of(process) != kNoSlot) writeCq32(applet, target.of(process), process, static_cast<std::uint32_t>(value));
@@ -26,7 +21,7 @@ void EnumToCq::set(AppletBase& applet, int process, const ParameterValue& value,
 
 void EnumToCq::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeInt32(value, shadowInt32(applet, process, id_));
+    storeAnswer<std::int32_t>(value, shadowInt32(applet, process, id_));
 }
 
 void RangeToCq::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
@@ -37,12 +32,12 @@ void RangeToCq::set(AppletBase& applet, int process, const ParameterValue& value
 
 void RangeToCq::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeInt32(value, shadowInt32(applet, process, id_));
+    storeAnswer<std::int32_t>(value, shadowInt32(applet, process, id_));
 }
 
 void CqReading32::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeInt32(value, static_cast<std::int32_t>(readCq32(applet, source_.of(process), process)));
+    storeAnswer<std::int32_t>(value, static_cast<std::int32_t>(readCq32(applet, source_.of(process), process)));
 }
 
 }  // namespace velk::applets

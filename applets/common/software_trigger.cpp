@@ -8,11 +8,6 @@ namespace velk::applets {
 
 namespace {
 
-void storeInt32(void* out, std::int32_t value) {
-    requireOutput(out);
-    std::memcpy(out, &value, sizeof value);
-}
-
 std::int32_t stored(AppletBase& applet, int process, std::int32_t id) { return shadowInt32(applet, process, id); }
 
 }  // namespace
@@ -66,7 +61,7 @@ void SendSoftwareTriggerHandler::set(AppletBase& applet, int process, const Para
 
 void SendSoftwareTriggerHandler::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeInt32(value, stored(applet, process, config_->sendId));
+    storeAnswer<std::int32_t>(value, stored(applet, process, config_->sendId));
 }
 
 void TriggerQueueModeHandler::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
@@ -94,20 +89,20 @@ void TriggerQueueModeHandler::set(AppletBase& applet, int process, const Paramet
 
 void TriggerQueueModeHandler::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeInt32(value, stored(applet, process, config_->queueModeId));
+    storeAnswer<std::int32_t>(value, stored(applet, process, config_->queueModeId));
 }
 
 void SoftwareTriggerReading::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
     switch (what_) {
-        case What::Busy: return storeInt32(value, softwareTriggerIsBusy(applet, process, *config_));
+        case What::Busy: return storeAnswer<std::int32_t>(value, softwareTriggerIsBusy(applet, process, *config_));
         case What::QueueFillLevel:
-            return storeInt32(value, static_cast<std::int32_t>(triggerQueueFillLevel(applet, process, *config_)));
+            return storeAnswer<std::int32_t>(value, static_cast<std::int32_t>(triggerQueueFillLevel(applet, process, *config_)));
         case What::SoftwareFillLevel: {
-            if (stored(applet, process, config_->modeId) != kModeSoftware) return storeInt32(value, 0);
+            if (stored(applet, process, config_->modeId) != kModeSoftware) return storeAnswer<std::int32_t>(value, 0);
             const std::uint32_t pulses = triggerQueueFillLevel(applet, process, *config_) *
                                          static_cast<std::uint32_t>(stored(applet, process, config_->multiplyPulsesId));
-            return storeInt32(value, static_cast<std::int32_t>(pulses));
+            return storeAnswer<std::int32_t>(value, static_cast<std::int32_t>(pulses));
         }
     }
 }

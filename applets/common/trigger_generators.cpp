@@ -31,16 +31,6 @@ double readBackMicroseconds(AppletBase& applet, int process, const TriggerGenera
     return static_cast<double>(ticks) * config.tickNanoseconds / 1000.0;
 }
 
-void storeInt32(void* out, std::int32_t value) {
-    requireOutput(out);
-    std::memcpy(out, &value, sizeof value);
-}
-
-void storeDouble(void* out, double value) {
-    requireOutput(out);
-    std::memcpy(out, &value, sizeof value);
-}
-
 // Starts the half's generators, with or without the trigger queue: the
 // queue pulse is held clear while the period is written again.
 void startGenerators(AppletBase& applet, int process, const TriggerGeneratorConfig& config, bool queued) {
@@ -178,7 +168,7 @@ void FrameRateHandler::set(AppletBase& applet, int process, const ParameterValue
 
 void FrameRateHandler::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeDouble(value, frameRateInEffect(*config_, shadowDouble(applet, process, config_->frameRateId)));
+    storeAnswer<double>(value, frameRateInEffect(*config_, shadowDouble(applet, process, config_->frameRateId)));
 }
 
 void MultiplyPulsesHandler::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
@@ -202,7 +192,7 @@ void MultiplyPulsesHandler::set(AppletBase& applet, int process, const Parameter
 
 void MultiplyPulsesHandler::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    storeInt32(value, shadowInt32(applet, process, config_->multiplyPulsesId));
+    storeAnswer<std::int32_t>(value, shadowInt32(applet, process, config_->multiplyPulsesId));
 }
 
 void PulseFormHandler::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
@@ -264,10 +254,10 @@ void PulseFormHandler::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
     const PulseFormGeneratorBinding& generator = config_->generators[generator_];
     switch (field_) {
-        case Field::Downscale: return storeInt32(value, shadowInt32(applet, process, generator.downscaleId));
-        case Field::Phase: return storeInt32(value, shadowInt32(applet, process, generator.phaseId));
-        case Field::Delay: return storeDouble(value, readBackMicroseconds(applet, process, *config_, generator.delay));
-        case Field::Width: return storeDouble(value, readBackMicroseconds(applet, process, *config_, generator.width));
+        case Field::Downscale: return storeAnswer<std::int32_t>(value, shadowInt32(applet, process, generator.downscaleId));
+        case Field::Phase: return storeAnswer<std::int32_t>(value, shadowInt32(applet, process, generator.phaseId));
+        case Field::Delay: return storeAnswer<double>(value, readBackMicroseconds(applet, process, *config_, generator.delay));
+        case Field::Width: return storeAnswer<double>(value, readBackMicroseconds(applet, process, *config_, generator.width));
     }
 }
 

@@ -7,12 +7,6 @@ namespace velk::applets {
 
 namespace {
 
-template <typename T>
-void store(void* out, T value) {
-    requireOutput(out);
-    std::memcpy(out, &value, sizeof value);
-}
-
 std::uint32_t unsignedShadow(AppletBase& applet, int process, std::int32_t id) {
     return static_cast<std::uint32_t>(shadowInt32(applet, process, id));
 }
@@ -36,7 +30,7 @@ void TriggerDebounce::set(AppletBase& applet, int process, const ParameterValue&
 void TriggerDebounce::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
     const std::uint64_t steps = readCq32(applet, period_.of(process), process);
-    store(value, static_cast<double>(steps) * stepNanoseconds_ / 1000.0);
+    storeAnswer(value, static_cast<double>(steps) * stepNanoseconds_ / 1000.0);
 }
 
 void InputSourceSelect::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
@@ -48,7 +42,7 @@ void InputSourceSelect::set(AppletBase& applet, int process, const ParameterValu
 }
 
 void InputSourceSelect::get(AppletBase& applet, int process, void* value) const {
-    store(value, shadowInt32(applet, process, id_));
+    storeAnswer(value, shadowInt32(applet, process, id_));
 }
 
 // The bounds are compared in 64 bits: a configuration load may have stored a
@@ -65,7 +59,7 @@ void InputDownscale::set(AppletBase& applet, int process, const ParameterValue& 
 }
 
 void InputDownscale::get(AppletBase& applet, int process, void* value) const {
-    store(value, shadowInt32(applet, process, config_->downscaleId));
+    storeAnswer(value, shadowInt32(applet, process, config_->downscaleId));
 }
 
 void InputDownscalePhase::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
@@ -77,7 +71,7 @@ void InputDownscalePhase::set(AppletBase& applet, int process, const ParameterVa
 }
 
 void InputDownscalePhase::get(AppletBase& applet, int process, void* value) const {
-    store(value, shadowInt32(applet, process, config_->phaseId));
+    storeAnswer(value, shadowInt32(applet, process, config_->phaseId));
 }
 
 void PeriodFrequency::get(AppletBase& applet, int process, void* value) const {
@@ -85,7 +79,7 @@ void PeriodFrequency::get(AppletBase& applet, int process, void* value) const {
     const std::uint64_t ticks = readCq32(applet, period_.of(process), process);
     const double hertz = ticks == 0 ? std::numeric_limits<double>::infinity()
                                     : 1.0 / ((static_cast<double>(ticks) * tickNanoseconds_) * 1e-9);
-    store(value, hertz);
+    storeAnswer(value, hertz);
 }
 
 void ApplyClear::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
@@ -95,7 +89,7 @@ void ApplyClear::set(AppletBase& applet, int process, const ParameterValue& valu
 }
 
 void ApplyClear::get(AppletBase& applet, int process, void* value) const {
-    store(value, shadowInt32(applet, process, id_));
+    storeAnswer(value, shadowInt32(applet, process, id_));
 }
 
 void ToggleClear::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
@@ -107,7 +101,7 @@ void ToggleClear::set(AppletBase& applet, int process, const ParameterValue& val
 }
 
 void ToggleClear::get(AppletBase& applet, int process, void* value) const {
-    store(value, shadowInt32(applet, process, id_));
+    storeAnswer(value, shadowInt32(applet, process, id_));
 }
 
 void QueueStatusFlag::get(AppletBase& applet, int process, void* value) const {
@@ -115,10 +109,10 @@ void QueueStatusFlag::get(AppletBase& applet, int process, void* value) const {
     const std::uint32_t silent = flag_.silentModes[process];
     if (silent != 0) {
         const std::int32_t mode = shadowInt32(applet, process, flag_.modeId);
-        if (mode >= 0 && mode < 32 && (silent >> mode & 1u) != 0) return store(value, std::int32_t{0});
+        if (mode >= 0 && mode < 32 && (silent >> mode & 1u) != 0) return storeAnswer(value, std::int32_t{0});
     }
     const std::uint64_t status = readCq32(applet, flag_.status.of(process), process);
-    store(value, static_cast<std::int32_t>(status >> flag_.bit[process] & 1u));
+    storeAnswer(value, static_cast<std::int32_t>(status >> flag_.bit[process] & 1u));
 }
 
 }  // namespace velk::applets
