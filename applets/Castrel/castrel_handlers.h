@@ -32,6 +32,10 @@ applets::HandlerSet cameraPortHandlers();  // camera format, port, image selecto
 applets::HandlerSet lookupTableHandlers();
 applets::HandlerSet cameraSimulatorHandlers();
 applets::HandlerSet debugHandlers();
+applets::HandlerSet geometryHandlers();       // camera format, tap geometry, region of interest
+applets::HandlerSet imageTriggerHandlers();   // image trigger, flash, software trigger
+applets::HandlerSet lineTriggerHandlers();    // line trigger, ExSync, shaft encoder
+applets::HandlerSet ioMappingHandlers();      // CC, GPO, front GPO, analyzers, custom signal events
 
 // The camera-simulator rates a configuration file keeps.
 double computeConfigValue(applets::AppletBase& applet, int process, std::int32_t id);

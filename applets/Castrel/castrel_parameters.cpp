@@ -24,7 +24,8 @@ applets::HandlerSet identityAndBoardStatusHandlers() {
 const applets::AppletTables& castrelTables() {
     static const applets::HandlerSet handlerSets[] = {
         identityAndBoardStatusHandlers(), cameraPortHandlers(), lookupTableHandlers(),
-        cameraSimulatorHandlers(),        debugHandlers(),
+        cameraSimulatorHandlers(),        debugHandlers(),      geometryHandlers(),
+        imageTriggerHandlers(),           lineTriggerHandlers(), ioMappingHandlers(),
     };
     static const applets::AppletTables tables = [] {
         applets::AppletTables all = castrelRegistryTables();

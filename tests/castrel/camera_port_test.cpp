@@ -391,7 +391,7 @@ protected:
     void SetUp() override { CastrelFixture::SetUp(); }
 
     std::int32_t openWithDesign(const std::string& from, const std::string& to) {
-        std::string text = readFile(std::string(VELK_TEST_SOURCE_DIR) + "/../../applets/Castrel/Castrel.hap");
+        std::string text = readFile(VELK_CASTREL_HAP);
         const std::size_t at = text.find(from);
         if (at == std::string::npos) {
             ADD_FAILURE() << "no '" << from << "' in the design";

@@ -57,9 +57,7 @@ protected:
 
     // Opens Castrel on its design with one text replaced everywhere.
     std::int32_t openWithDesign(const std::string& from, const std::string& to) {
-        const auto source = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "applets" /
-                            "Castrel" / "Castrel.hap";
-        std::string design = readFile(source.string());
+        std::string design = readFile(VELK_CASTREL_HAP);
         std::size_t replaced = 0;
         for (std::size_t at = design.find(from); at != std::string::npos; at = design.find(from, at + to.size())) {
             design.replace(at, from.size(), to);

@@ -64,7 +64,7 @@ TEST_F(CastrelInfoTest, IconAndImageAreTheLibrarysOwn) {
     // 32 by 32 pixels, 8-bit RGBA.
     EXPECT_EQ(std::memcmp(icon + 16, "\0\0\0\x20\0\0\0\x20\x08\x06", 10), 0);
 
-    std::ifstream file(std::string(VELK_TEST_SOURCE_DIR) + "/../../applets/Castrel/Castrel.hap", std::ios::binary);
+    std::ifstream file(VELK_CASTREL_HAP, std::ios::binary);
     ASSERT_TRUE(file);
     const std::vector<char> design{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const char* image = nullptr;
