@@ -45,19 +45,4 @@ void BayerInitParameter::get(AppletBase& applet, int process, void* value) const
     std::memcpy(value, &answer, sizeof answer);
 }
 
-void WhiteBalanceGain::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
-    // Written so that NaN fails the test as well.
-    if (!(value.real >= minimum_ && value.real <= maximum_)) return refuseValue(throwFlag);
-    guardedSet(shadowDouble(applet, process, id_), value.real, throwFlag, [&] {
-        double gain = value.real;
-        writeCq(applet, coefficient_.of(process), process, &gain, FG_VALUE_TYPE_DOUBLE);
-    });
-}
-
-void WhiteBalanceGain::get(AppletBase& applet, int process, void* value) const {
-    requireOutput(value);
-    const double answer = shadowDouble(applet, process, id_);
-    std::memcpy(value, &answer, sizeof answer);
-}
-
 }  // namespace velk::applets

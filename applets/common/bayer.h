@@ -11,6 +11,7 @@
 
 #include "cq_access.h"
 #include "parameter_table.h"
+#include "simple_parameters.h"
 #include "tap_geometry.h"
 
 namespace velk::applets {
@@ -46,18 +47,6 @@ private:
 
 // A white-balance gain: a double within [minimum, maximum], passed to the
 // design unchanged.
-class WhiteBalanceGain final : public ParameterHandler {
-public:
-    constexpr WhiteBalanceGain(std::int32_t id, double minimum, double maximum, Twin coefficient)
-        : id_(id), minimum_(minimum), maximum_(maximum), coefficient_(coefficient) {}
-    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
-    void get(AppletBase& applet, int process, void* value) const override;
-
-private:
-    std::int32_t id_;
-    double minimum_;
-    double maximum_;
-    Twin coefficient_;
-};
+using WhiteBalanceGain = RealRangeToCq;
 
 }  // namespace velk::applets

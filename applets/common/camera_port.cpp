@@ -211,9 +211,14 @@ void setBitAlignment(AppletBase& applet, int process, const OutputFormatConfig& 
 void setCustomBitShiftRight(AppletBase& applet, int process, const OutputFormatConfig& config, std::uint32_t shift,
                             bool throwFlag) {
     // A format the applet does not offer (a refused value a configuration
-    // load left in the shadow) has no width to bound the shift by.
+    // load left in the shadow) has no width to bound the shift by: the
+    // stored state is at fault, not the value asked for.
     const std::int32_t bits = componentBitsOf(config, shadowInt32(applet, process, config.formatId));
-    if (bits == 0 || shift > static_cast<std::uint32_t>(bits - 1)) return refuseValue(throwFlag);
+    if (bits == 0) {
+        if (throwFlag) throw std::int32_t{ErrFailure};
+        return;
+    }
+    if (shift > static_cast<std::uint32_t>(bits - 1)) return refuseValue(throwFlag);
     // Kept whatever the alignment; it moves the output only in the custom mode.
     guardedSet(shadowInt32(applet, process, config.customShiftId), static_cast<std::int32_t>(shift), throwFlag, [&] {
         setBitAlignment(applet, process, config, shadowInt32(applet, process, config.alignmentId), true);

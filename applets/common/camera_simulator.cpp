@@ -531,6 +531,8 @@ void CamSimSpeedMode::set(AppletBase& applet, int process, const ParameterValue&
         if (pixelFrequency) {
             setPixelFrequency(config, applet, process, shadowDouble(applet, process, ids.pixelFrequency), true);
         } else if (lineRate) {
+            // Bounded by the width just written, so that a width that came
+            // from a configuration file also bounds the file's line rate.
             setLineRate(config, applet, process,
                         std::min(shadowDouble(applet, process, ids.lineRate), lineRateLimit(config, applet, process)),
                         true);

@@ -1,9 +1,10 @@
-// The camera simulator of an area-scan process: a frame generator that can
-// take the camera's place as the image source. Its geometry (width, height,
-// a gap after each line and after each frame), its test pattern and its
-// trigger valve are written to the design; its pace is set in one of three
-// speed modes (pixel frequency, line rate, frame rate), and the limits that
-// the parameter-info tree offers follow the geometry and the speed mode.
+// The camera simulator of a camera process (area or line scan): a frame
+// generator that can take the camera's place as the image source. Its
+// geometry (width, height, a gap after each line and after each frame), its
+// test pattern and its trigger valve are written to the design; its pace is
+// set in one of three speed modes (pixel frequency, line rate, frame rate),
+// and the limits that the parameter-info tree offers follow the geometry and
+// the speed mode.
 //
 // Applets differ in how many pixels the simulator produces per clock tick,
 // the tick and the length of the pacing pattern: they are the applet's
@@ -93,7 +94,9 @@ void writeCamSimFrameGeometry(const CameraSimulatorConfig& config, AppletBase& a
 
 // The rates the simulator runs at, as they follow from the design and the
 // geometry in effect for a speed mode: MHz, lines and frames per second.
-// A mode outside the three throws -2075 (line and frame rate).
+// The pixel frequency answers the highest rate for any mode but 0 (callers
+// may pass a limit flag); a mode outside the three throws -2075 (line and
+// frame rate).
 double computeCamSimPixelFrequency(const CameraSimulatorConfig& config, AppletBase& applet, int process,
                                    std::int32_t mode);
 double computeCamSimLineRate(const CameraSimulatorConfig& config, AppletBase& applet, int process, std::int32_t mode);

@@ -6,9 +6,10 @@ namespace velk::applets {
 
 namespace {
 
-void keepAndWrite(AppletBase& applet, int process, std::int32_t id, std::int32_t value, Twin target, bool throwFlag) {
+void keepAndWrite(AppletBase& applet, int process, std::int32_t id, std::int32_t value, Twin target, bool throwFlag,
+                  std::uint32_t written) {
     guardedSet(shadowInt32(applet, process, id), value, throwFlag, [&] {
-        if (target.of(process) != kNoSlot) writeCq32(applet, target.of(process), process, static_cast<std::uint32_t>(value));
+        if (target.of(process) != kNoSlot) writeCq32(applet, target.of(process), process, written);
     });
 }
 
@@ -16,7 +17,8 @@ void keepAndWrite(AppletBase& applet, int process, std::int32_t id, std::int32_t
 
 void EnumToCq::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
     if (!isEnumValue(*table_, value.int32)) return refuseValue(throwFlag);
-    keepAndWrite(applet, process, id_, value.int32, target_, throwFlag);
+    const auto written = static_cast<std::uint32_t>(written_ == Written::Inverted ? value.int32 == 0 : value.int32);
+    keepAndWrite(applet, process, id_, value.int32, target_, throwFlag, written);
 }
 
 void EnumToCq::get(AppletBase& applet, int process, void* value) const {
@@ -27,12 +29,24 @@ void EnumToCq::get(AppletBase& applet, int process, void* value) const {
 void RangeToCq::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
     const auto number = static_cast<std::uint32_t>(value.int32);
     if (number < minimum_ || number > maximum_) return refuseValue(throwFlag);
-    keepAndWrite(applet, process, id_, value.int32, target_, throwFlag);
+    keepAndWrite(applet, process, id_, value.int32, target_, throwFlag, number);
 }
 
 void RangeToCq::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
     storeAnswer<std::int32_t>(value, shadowInt32(applet, process, id_));
+}
+
+void RealRangeToCq::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
+    // Written so that NaN fails the test as well.
+    const double number = value.real;
+    if (!(number >= minimum_ && number <= maximum_)) return refuseValue(throwFlag);
+    guardedSet(shadowDouble(applet, process, id_), number, throwFlag,
+               [&] { writeCq(applet, target_.of(process), process, &number, FG_VALUE_TYPE_DOUBLE); });
+}
+
+void RealRangeToCq::get(AppletBase& applet, int process, void* value) const {
+    storeAnswer<double>(value, shadowDouble(applet, process, id_));
 }
 
 void CqReading32::get(AppletBase& applet, int process, void* value) const {

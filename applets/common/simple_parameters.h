@@ -17,10 +17,16 @@ namespace velk::applets {
 inline constexpr std::uint16_t kNoSlot = std::numeric_limits<std::uint16_t>::max();
 inline constexpr Twin kShadowOnly{{kNoSlot, kNoSlot}};
 
-// A value of the enumeration table; answered from the shadow.
+// How an accepted enumeration value reaches the design: as it is, or, for a
+// polarity of the two values 0 and 1 that the design's line takes the other
+// way round, inverted (0 writes 1, 1 writes 0).
+enum class Written : std::uint8_t { AsIs, Inverted };
+
+// A value of the enumeration table; answered from the shadow as it was set.
 class EnumToCq final : public ParameterHandler {
 public:
-    constexpr EnumToCq(std::int32_t id, const EnumTable* table, Twin target) : id_(id), table_(table), target_(target) {}
+    constexpr EnumToCq(std::int32_t id, const EnumTable* table, Twin target, Written written = Written::AsIs)
+        : id_(id), table_(table), target_(target), written_(written) {}
     void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
     void get(AppletBase& applet, int process, void* value) const override;
 
@@ -28,6 +34,7 @@ private:
     std::int32_t id_;
     const EnumTable* table_;
     Twin target_;
+    Written written_;
 };
 
 // An unsigned 32-bit value within [minimum, maximum]; answered from the shadow.
@@ -42,6 +49,22 @@ private:
     std::int32_t id_;
     std::uint32_t minimum_;
     std::uint32_t maximum_;
+    Twin target_;
+};
+
+// A double within [minimum, maximum] (NaN refused), written to the design
+// unchanged; answered from the shadow.
+class RealRangeToCq final : public ParameterHandler {
+public:
+    constexpr RealRangeToCq(std::int32_t id, double minimum, double maximum, Twin target)
+        : id_(id), minimum_(minimum), maximum_(maximum), target_(target) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    std::int32_t id_;
+    double minimum_;
+    double maximum_;
     Twin target_;
 };
 

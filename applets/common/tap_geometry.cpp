@@ -40,6 +40,23 @@ const AreaTapGeometry kAreaTapGeometries[20] = {
     {0x4100110, k1Y, 1, 4, false, {0, 0, 0, 0}, {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15}},  // 4X-1Y
 };
 
+std::uint32_t narrowToField(std::uint64_t value) {
+    if (value > std::numeric_limits<std::uint32_t>::max()) throw std::int32_t{ErrOutOfRange};
+    return static_cast<std::uint32_t>(value);
+}
+
+std::uint64_t roundUpTo4(std::uint64_t value) { return value % 4 == 0 ? value : 4 * (value / 4) + 4; }
+
+void writeFieldTable(AppletBase& applet, Twin target, int process, std::int32_t elementType, void* entries,
+                     std::uint32_t count) {
+    FieldAccessBlock block{};
+    block.valueType = elementType;
+    block.firstIndex = 0;
+    block.count = count;
+    block.values = entries;
+    writeCq(applet, target.of(process), process, &block, FG_VALUE_TYPE_FIELD_BLOCK);
+}
+
 namespace {
 
 const AreaTapGeometry* findGeometry(std::span<const AreaTapGeometry> geometries, std::uint32_t value) {
@@ -47,26 +64,6 @@ const AreaTapGeometry* findGeometry(std::span<const AreaTapGeometry> geometries,
         if (static_cast<std::uint32_t>(geometry.value) == value) return &geometry;
     }
     return nullptr;
-}
-
-// A value computed wide that a 32-bit design field must hold: one that does
-// not fit (only reachable with shadows a configuration load stored unchecked)
-// is refused rather than written cut to its low bits.
-std::uint32_t narrow(std::uint64_t value) {
-    if (value > std::numeric_limits<std::uint32_t>::max()) throw std::int32_t{ErrOutOfRange};
-    return static_cast<std::uint32_t>(value);
-}
-
-std::uint64_t roundUpTo4(std::uint64_t value) { return value % 4 == 0 ? value : 4 * (value / 4) + 4; }
-
-void writeTable(AppletBase& applet, Twin target, int process, std::int32_t elementType, void* entries,
-                std::uint32_t count) {
-    FieldAccessBlock block{};
-    block.valueType = elementType;
-    block.firstIndex = 0;
-    block.count = count;
-    block.values = entries;
-    writeCq(applet, target.of(process), process, &block, FG_VALUE_TYPE_FIELD_BLOCK);
 }
 
 // Everything decodeTapGeometry writes, in the form it is written.
@@ -102,7 +99,7 @@ BufferConfiguration configure(const AreaTapGeometry& row, const ImageGeometry& g
     switch (row.yReadout) {
     case YReadout::OneLine:
         c.operationMode = 1;
-        c.frameHeight = bottom ? sensorHeight : narrow(std::uint64_t{g.yOffset} + g.height);
+        c.frameHeight = bottom ? sensorHeight : narrowToField(std::uint64_t{g.yOffset} + g.height);
         break;
     case YReadout::TwoLines:
         start[1] = sensorHeight / 2;
@@ -124,9 +121,9 @@ BufferConfiguration configure(const AreaTapGeometry& row, const ImageGeometry& g
         row.singleTap && !right ? std::uint64_t{g.xOffset} + g.width : std::uint64_t{g.sensorWidth};
     const std::uint64_t tapWidth = (extent / taps) * lines;
     const std::uint32_t tapsPerLine = taps / lines;
-    c.tapWidth = narrow(tapWidth);
-    c.sorterWidth = narrow(taps * roundUpTo4(tapWidth));
-    c.lineLength = narrow(tapsPerLine * tapWidth);
+    c.tapWidth = narrowToField(tapWidth);
+    c.sorterWidth = narrowToField(taps * roundUpTo4(tapWidth));
+    c.lineLength = narrowToField(tapsPerLine * tapWidth);
     c.tapCount = taps;
     c.lines = lines;
     c.translateVantagePoint = right ? 1 : 0;
@@ -218,10 +215,10 @@ void decodeTapGeometry(AppletBase& applet, int process, const AreaTapGeometryCon
     write(s.inputFrameHeight, c.frameHeight);
     write(s.operationMode, c.operationMode);
     write(s.lineLength, c.lineLength);
-    writeTable(applet, s.tapOrder, process, FG_VALUE_TYPE_UINT32, c.tapOrder, kAreaTapSlots);
-    writeTable(applet, s.referenceTapMirror, process, FG_VALUE_TYPE_UINT32, c.mirror, kAreaTapSlots);
-    writeTable(applet, s.startLine, process, FG_VALUE_TYPE_UINT32, c.startLine, 2);
-    writeTable(applet, s.stepLine, process, FG_VALUE_TYPE_INT32, c.stepLine, 2);
+    writeFieldTable(applet, s.tapOrder, process, FG_VALUE_TYPE_UINT32, c.tapOrder, kAreaTapSlots);
+    writeFieldTable(applet, s.referenceTapMirror, process, FG_VALUE_TYPE_UINT32, c.mirror, kAreaTapSlots);
+    writeFieldTable(applet, s.startLine, process, FG_VALUE_TYPE_UINT32, c.startLine, 2);
+    writeFieldTable(applet, s.stepLine, process, FG_VALUE_TYPE_INT32, c.stepLine, 2);
     for (std::size_t i = 0; i < kAreaResortSelects; ++i) write(s.resortSelects[i], c.resort[i]);
 }
 

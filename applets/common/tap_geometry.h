@@ -95,6 +95,16 @@ ImageGeometry readImageGeometry(AppletBase& applet, int process, const ImageGeom
 constexpr bool mirrorsHorizontally(std::uint32_t vantagePoint) { return vantagePoint == 1 || vantagePoint == 3; }
 constexpr bool mirrorsVertically(std::uint32_t vantagePoint) { return vantagePoint == 2 || vantagePoint == 3; }
 
+// Shared with the line-scan decoder.
+// A value computed wide that a 32-bit design field must hold: one that does
+// not fit (only reachable with shadows a configuration load stored unchecked)
+// is refused with ErrOutOfRange rather than written cut to its low bits.
+std::uint32_t narrowToField(std::uint64_t value);
+std::uint64_t roundUpTo4(std::uint64_t value);
+// Writes `count` entries of `elementType` from index 0 of a table parameter.
+void writeFieldTable(AppletBase& applet, Twin target, int process, std::int32_t elementType, void* entries,
+                     std::uint32_t count);
+
 // Computes and writes the image-buffer configuration of a process. A tap
 // geometry the configuration does not know, or a value the design fields
 // cannot hold, is refused with ErrOutOfRange before anything is written; the

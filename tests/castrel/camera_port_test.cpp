@@ -328,6 +328,20 @@ TEST_F(CastrelCameraPortTest, AStoredCustomShiftBoundsTheCustomModeOnly) {
 
 // Setting the alignment rewrites the converters, the shift and the select
 // even when nothing else changed.
+// A load keeps a format its setter refuses; the custom shift then has no
+// width to be bounded by and fails on the stored state (-2031), while the
+// alignment's re-applied format is refused like any other.
+TEST_F(CastrelCameraPortTest, AFormatLeftByALoadAdmitsNoCustomShift) {
+    ASSERT_EQ(loadWithPortB("FG_FORMAT=3;", "FG_FORMAT=2;"), 0);
+    ASSERT_EQ(get(kFormat, 1), 2);
+    velk_sim_write_clear();
+    EXPECT_EQ(set(kCustomShift, 0, 1), ErrFailure);
+    EXPECT_EQ(set(kAlignment, kRight, 1), ErrOutOfRange);
+    EXPECT_EQ(writes(), std::vector<Write>{});
+    EXPECT_EQ(set(kFormat, kGray12, 1), 0);
+    EXPECT_EQ(set(kCustomShift, 11, 1), 0);
+}
+
 TEST_F(CastrelCameraPortTest, TheAlignmentRewritesTheWholeFormat) {
     const auto trash = [](int i) {
         return cqName(0, "OutputFormat_Convert" + std::to_string(i) + "_VirtualTrash_EnableTrash_Value");

@@ -60,19 +60,22 @@ protected:
     }
 };
 
-// Both sections carry the keys in the same order, from the start values;
+// Both sections carry the 121 keys in the same order, from the start values;
 // only the first camera-control line differs, each camera driving it from
-// its own ExSync. The read-only measurements have no value to save until
-// their getters are there.
+// its own ExSync. Without the defaults the simulator still has the width the
+// design's introspection gave it; the defaults round it up to whole clocks.
 TEST_F(CastrelConfigTest, ASaveAfterStartUpWritesTheStartValues) {
     for (int flags : {1, 0}) {
         SCOPED_TRACE(flags);
         ASSERT_EQ(open(flags), 0);
         const std::string written = save();
-        EXPECT_EQ(written, readFile(kGolden));
+        const std::string golden = readFile(kGolden);
+        EXPECT_EQ(written, flags == 0 ? golden
+                                      : replaced(replaced(golden, "SIMULATOR_WIDTH=1026;", "SIMULATOR_WIDTH=1024;"),
+                                                 "SIMULATOR_WIDTH=1026;", "SIMULATOR_WIDTH=1024;", "[Port B]"));
         const std::vector<std::string> a = section(written, "[Port A]");
         const std::vector<std::string> b = section(written, "[Port B]");
-        ASSERT_EQ(a.size(), 109u);
+        ASSERT_EQ(a.size(), velk::castrel::kConfigKeyCount);
         ASSERT_EQ(b.size(), a.size());
         for (std::size_t i = 0; i < a.size(); ++i) {
             if (a[i] == "FG_CC1_SOURCE=2000;") {
@@ -84,7 +87,6 @@ TEST_F(CastrelConfigTest, ASaveAfterStartUpWritesTheStartValues) {
         EXPECT_NE(std::find(a.begin(), a.end(), "FG_LINEPERIODE=200;"), a.end());
         EXPECT_NE(std::find(a.begin(), a.end(), "FG_LINETRIGGERDEBOUNCING=0.112;"), a.end());
         EXPECT_NE(std::find(a.begin(), a.end(), "FG_LUT_CUSTOM_FILE='';"), a.end());
-        EXPECT_EQ(std::find(a.begin(), a.end(), "FG_CAMERASIMULATOR_ACTIVE=0;"), a.end());
         ASSERT_EQ(api.Fg_FreeGrabber(&cell), 0);
     }
 }

@@ -380,7 +380,8 @@ TEST_F(OrvalinCameraPortTest, TheCustomShiftIsBoundedByTheComponentWidth) {
 }
 
 // A load keeps a refused format in the shadow; such a format has no
-// component width, so no custom shift can be bounded by it.
+// component width, so no custom shift can be bounded by it (the stored state
+// fails, -2031), and the alignment's re-applied format is refused.
 TEST_F(OrvalinCameraPortTest, AFormatLeftByALoadAdmitsNoCustomShift) {
     const std::string path = scratchPath(".wqf");
     ASSERT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
@@ -392,7 +393,7 @@ TEST_F(OrvalinCameraPortTest, AFormatLeftByALoadAdmitsNoCustomShift) {
     ASSERT_EQ(api.Fg_loadConfig(&cell, writeScratchFile(file, ".wqf").c_str()), 0);
     ASSERT_EQ(get(kFormat, 0), 3);
     velk_sim_write_clear();
-    EXPECT_EQ(set(kCustomShift, 0, 0), ErrOutOfRange);
+    EXPECT_EQ(set(kCustomShift, 0, 0), ErrFailure);
     EXPECT_EQ(set(kAlignment, kRight, 0), ErrOutOfRange);
     EXPECT_EQ(writes(), std::vector<Write>{});
     EXPECT_EQ(set(kFormat, kCol36, 0), 0);

@@ -1,0 +1,227 @@
+#include "line_geometry.h"
+
+#include <algorithm>
+
+#include "tap_geometry.h"
+
+namespace velk::applets {
+
+// Rows in the order of the FG_TAPGEOMETRY enumeration. A 3X camera delivers
+// its three zones on four taps, the fourth a dummy.
+const LineTapGeometry kLineTapGeometries[12] = {
+    {0x1100000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X
+    {0x1200000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X2
+    {0x1300000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X3
+    {0x1400000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X4
+    {0x2100000, 2, 2, 0, false, {0, 0, 0, 0}, 0x024613578ACE9BDF},  // 2X
+    {0x2110000, 2, 2, 0, false, {0, 1, 0, 0}, 0x024675318ACEFDB9},  // 2XE
+    {0x2120000, 2, 2, 0, false, {1, 0, 0, 0}, 0x64201357ECA89BDF},  // 2XM
+    {0x2200000, 2, 2, 0, false, {0, 0, 0, 0}, 0x0145236789CDABEF},  // 2X2
+    {0x2210000, 2, 2, 0, false, {0, 1, 0, 0}, 0x0145763289CDFEBA},  // 2X2E
+    {0x2220000, 2, 2, 0, false, {1, 0, 0, 0}, 0x54102367DC98ABEF},  // 2X2M
+    {0x3100000, 3, 4, 1, false, {0, 0, 0, 0}, 0x048C159D26AE37BF},  // 3X
+    {0x4100000, 4, 4, 0, false, {0, 0, 0, 0}, 0x048C159D26AE37BF},  // 4X
+};
+
+namespace {
+
+// The tree maxima a setter refreshes after an accepted change.
+enum Maximum : std::uint8_t {
+    kSensorWidthMaximum = 1 << 0,
+    kWidthMaximum = 1 << 1,
+    kHeightMaximum = 1 << 2,
+    kXOffsetMaximum = 1 << 3,
+    kYOffsetMaximum = 1 << 4,
+};
+
+// By LineGeometryField.
+constexpr std::uint8_t kRefreshedMaxima[] = {
+    0,                                                                          // tap geometry
+    kWidthMaximum | kHeightMaximum | kXOffsetMaximum | kYOffsetMaximum,         // sensor width
+    0x1f,                                                                       // vantage point
+    kSensorWidthMaximum | kHeightMaximum | kXOffsetMaximum | kYOffsetMaximum,   // width
+    kYOffsetMaximum,                                                            // height
+    kSensorWidthMaximum | kWidthMaximum,                                        // x offset
+    kHeightMaximum,                                                             // y offset
+};
+
+std::int32_t idOf(const LineGeometryIds& ids, LineGeometryField field) {
+    switch (field) {
+    case LineGeometryField::TapGeometry: return ids.tapGeometry;
+    case LineGeometryField::SensorWidth: return ids.sensorWidth;
+    case LineGeometryField::VantagePoint: return ids.vantagePoint;
+    case LineGeometryField::Width: return ids.width;
+    case LineGeometryField::Height: return ids.height;
+    case LineGeometryField::XOffset: return ids.xOffset;
+    case LineGeometryField::YOffset: return ids.yOffset;
+    }
+    return ids.tapGeometry;
+}
+
+const LineTapGeometry* findGeometry(std::span<const LineTapGeometry> geometries, std::uint32_t value) {
+    for (const LineTapGeometry& geometry : geometries) {
+        if (static_cast<std::uint32_t>(geometry.value) == value) return &geometry;
+    }
+    return nullptr;
+}
+
+LineGeometry readLineGeometry(AppletBase& applet, int process, const LineGeometryIds& ids) {
+    const auto value = [&](std::int32_t id) { return static_cast<std::uint32_t>(shadowInt32(applet, process, id)); };
+    return LineGeometry{value(ids.tapGeometry), value(ids.sensorWidth), value(ids.vantagePoint), value(ids.xOffset),
+                        value(ids.width)};
+}
+
+// The line limit and the region's fit, wide: shadows a configuration load
+// stored unchecked may lie anywhere in 32 bits, and a sum or difference of
+// two of them must neither wrap nor let a region through that leaves its
+// limit.
+std::int64_t lineLimit(const LineGeometryLimits& limits, const LineGeometry& g) {
+    return g.vantagePoint == kTopRight ? std::int64_t{g.sensorWidth} : std::int64_t{limits.maxLine};
+}
+bool regionFits(const LineGeometryLimits& limits, const LineGeometry& g) {
+    return std::int64_t{g.xOffset} + g.width <= lineLimit(limits, g);
+}
+// A maximum that a difference gives; a region already beyond its limit
+// leaves no room rather than a wrapped one.
+std::int64_t room(std::int64_t limit, std::uint32_t used) { return std::max<std::int64_t>(limit - used, 0); }
+
+// The checks made before the value is stored: 0, or the code that refuses it.
+std::int32_t checkBeforeStore(AppletBase& applet, int process, const LineGeometryConfig& config,
+                              LineGeometryField field, std::uint32_t v) {
+    const LineGeometryLimits& limits = config.limits;
+    const LineGeometry g = readLineGeometry(applet, process, config.ids);
+    const std::int64_t wide = v;
+    switch (field) {
+    case LineGeometryField::TapGeometry:
+        if (findGeometry(config.geometries, v) == nullptr) return ErrOutOfRange;
+        break;
+    case LineGeometryField::SensorWidth:
+        if (v < limits.minSensorWidth || v > limits.maxLine) return ErrOutOfRange;
+        break;
+    case LineGeometryField::VantagePoint:
+        if (!isEnumValue(*config.vantagePoints, static_cast<std::int32_t>(v))) return ErrOutOfRange;
+        break;
+    case LineGeometryField::Width:
+        if (v < limits.minWidth || wide > lineLimit(limits, g) - g.xOffset) return ErrOutOfRange;
+        if (v % limits.xAlignment != 0) return ErrAlignment;
+        break;
+    case LineGeometryField::Height:
+        if (v < limits.minHeight || v > limits.maxHeight) return ErrOutOfRange;
+        break;
+    case LineGeometryField::XOffset:
+        if (wide > lineLimit(limits, g) - g.width) return ErrOutOfRange;
+        if (v % limits.xAlignment != 0) return ErrAlignment;
+        break;
+    case LineGeometryField::YOffset:
+        if (v > limits.maxHeight) return ErrOutOfRange;
+        break;
+    }
+    return 0;
+}
+
+void refreshMaxima(AppletBase& applet, int process, const LineGeometryConfig& config, std::uint8_t which) {
+    const LineGeometryIds& ids = config.ids;
+    const LineGeometryLimits& limits = config.limits;
+    const auto refresh = [&](Maximum maximum, std::int32_t id, auto compute) {
+        if ((which & maximum) == 0) return;
+        try {
+            setInfoMaximum(applet, process, id, static_cast<std::int64_t>(compute(readLineGeometry(applet, process, ids))));
+        } catch (...) {
+            // A range update never fails its setter; the node keeps its bound.
+        }
+    };
+    refresh(kSensorWidthMaximum, ids.sensorWidth, [&](const LineGeometry&) { return limits.maxLine; });
+    refresh(kWidthMaximum, ids.width, [&](const LineGeometry& g) { return room(lineLimit(limits, g), g.xOffset); });
+    refresh(kHeightMaximum, ids.height, [&](const LineGeometry&) { return limits.maxHeight; });
+    refresh(kXOffsetMaximum, ids.xOffset, [&](const LineGeometry& g) { return room(lineLimit(limits, g), g.width); });
+    refresh(kYOffsetMaximum, ids.yOffset, [&](const LineGeometry&) { return limits.maxHeight; });
+}
+
+}  // namespace
+
+void decodeTapGeometry(AppletBase& applet, int process, const LineGeometryConfig& config, const LineGeometry& g) {
+    const LineTapGeometry* row = findGeometry(config.geometries, g.tapGeometry);
+    if (row == nullptr || (g.vantagePoint != kTopLeft && g.vantagePoint != kTopRight)) {
+        throw std::int32_t{ErrOutOfRange};
+    }
+    const bool right = g.vantagePoint == kTopRight;
+
+    // A single-zone camera read from the left needs only the pixels up to the
+    // region's right edge; every other line is as long as the sensor.
+    const std::uint64_t lineWidth =
+        row->singleZone && !right ? std::uint64_t{g.xOffset} + g.width : std::uint64_t{g.sensorWidth};
+    const std::uint64_t tapWidth = lineWidth / row->zones;
+    const std::uint32_t sorterWidth = narrowToField(roundUpTo4(tapWidth) * row->taps);
+    const std::uint32_t writtenTapWidth = narrowToField(tapWidth);
+
+    // Zones read from the right come in reverse order, each mirrored.
+    std::uint32_t tapOrder[kLineTapSlots] = {0, 1, 2, 3};
+    std::uint32_t mirror[kLineTapSlots] = {};
+    for (std::size_t k = 0; k < kLineTapSlots; ++k) mirror[k] = row->mirror[k];
+    for (std::uint32_t i = 0; i < row->zones && i < kLineTapSlots; ++i) {
+        tapOrder[i] = right ? row->zones - 1 - i : i;
+        if (right) mirror[i] ^= 1u;
+    }
+
+    // Nibble i of the resort word selects for multiplexer i; read from the
+    // right, each group of four is taken in reverse.
+    std::uint32_t selects[kLineResortSelects] = {};
+    for (std::size_t i = 0; i < kLineResortSelects; ++i) {
+        const std::size_t nibble = right ? (i & ~std::size_t{3}) + 3 - (i & 3) : i;
+        selects[i] = static_cast<std::uint32_t>((row->resortWord >> (60 - 4 * nibble)) & 0xF);
+    }
+
+    const LineTapGeometrySlots& s = config.sorter;
+    const auto write = [&](Twin target, std::uint32_t value) { writeCq32(applet, target.of(process), process, value); };
+    write(s.sorterSensorWidth, sorterWidth);
+    write(s.translateVantagePoint, right ? 1 : 0);
+    write(s.tapWidth, writtenTapWidth);
+    write(s.tapCount, row->taps);
+    write(s.dummyTaps, row->dummyTaps);
+    writeFieldTable(applet, s.tapOrder, process, FG_VALUE_TYPE_UINT32, tapOrder, kLineTapSlots);
+    writeFieldTable(applet, s.referenceTapMirror, process, FG_VALUE_TYPE_UINT32, mirror, kLineTapSlots);
+    for (std::size_t i = 0; i < kLineResortSelects; ++i) write(s.resortSelects[i], selects[i]);
+}
+
+void updateSensorWidthMaximum(AppletBase& applet, int process, const LineGeometryConfig& config) {
+    refreshMaxima(applet, process, config, kSensorWidthMaximum);
+}
+
+void LineGeometryParameter::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
+    const LineGeometryConfig& config = *config_;
+    const auto v = static_cast<std::uint32_t>(value.int32);
+    if (const std::int32_t refusal = checkBeforeStore(applet, process, config, field_, v); refusal != 0) {
+        if (throwFlag) throw refusal;
+        return;
+    }
+
+    const LineGeometryIds& ids = config.ids;
+    const ImageWindowConfig& window = *config.window;
+    const bool accepted = guardedSet(shadowInt32(applet, process, idOf(ids, field_)), value.int32, throwFlag, [&] {
+        const LineGeometry g = readLineGeometry(applet, process, ids);
+        const bool horizontal = field_ == LineGeometryField::SensorWidth || field_ == LineGeometryField::VantagePoint ||
+                                field_ == LineGeometryField::Width || field_ == LineGeometryField::XOffset;
+        if (horizontal && !regionFits(config.limits, g)) throw std::int32_t{ErrOutOfRange};
+        decodeTapGeometry(applet, process, config, g);
+        const std::int32_t mode = shadowInt32(applet, process, window.modeId);
+        switch (field_) {
+        case LineGeometryField::Width: writeCq32(applet, config.xLength.of(process), process, v); break;
+        case LineGeometryField::XOffset: writeCq32(applet, config.xOffset.of(process), process, v); break;
+        case LineGeometryField::Height:
+            writeCq32(applet, config.yLength.of(process), process, v);
+            programImageHeight(applet, process, window, shadowInt32(applet, process, ids.yOffset), value.int32, mode);
+            break;
+        case LineGeometryField::YOffset:
+            programImageHeight(applet, process, window, value.int32, shadowInt32(applet, process, ids.height), mode);
+            break;
+        default: break;
+        }
+    });
+    if (accepted) refreshMaxima(applet, process, config, kRefreshedMaxima[static_cast<std::size_t>(field_)]);
+}
+
+void LineGeometryParameter::get(AppletBase& applet, int process, void* value) const {
+    storeAnswer<std::int32_t>(value, shadowInt32(applet, process, idOf(config_->ids, field_)));
+}
+
+}  // namespace velk::applets

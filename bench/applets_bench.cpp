@@ -1,0 +1,169 @@
+// The applets through their exports on the simulated board, one set of
+// measurements per applet: opening an instance with its defaults and closing
+// it again, the GenICam description of one port (two calls: the size, then
+// the text), and SDK parameter access: a get answered from the shadow, a set
+// that writes one CQ parameter beside a direct CQ write of the same
+// parameter through the same export, and a width set that re-runs the
+// image-buffer geometry.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "applet_host.h"
+#include "velk_sim.h"
+
+namespace {
+
+// What is measured of one applet: a parameter a get answers from the shadow
+// and a set writes to one CQ parameter (two values it takes), that CQ
+// parameter, and two widths the region of interest takes.
+struct AppletCase {
+    const char* name;
+    const char* oneWriteParameter;
+    std::int32_t oneWriteValues[2];
+    const char* oneWriteCq;
+    std::int32_t widths[2];
+};
+
+constexpr AppletCase kCases[] = {
+    {"Orvalin", "FG_TRIGGERIN_POLARITY", {0, 1}, "Device1_Process2_Trigger_TriggerCam0_InputSelect_Polarity_Invert",
+     {1024, 1000}},
+    {"Castrel", "FG_USEDVAL", {0, 1}, "Device1_Process0_Camera_DvalMode", {1024, 1000}},
+};
+
+velk::host::AppletApi& applet(const AppletCase& which) {
+    static std::map<std::string, velk::host::AppletApi> loaded;
+    auto [it, inserted] = loaded.try_emplace(which.name);
+    if (inserted && !it->second.load(std::string(VELK_LIB_DIR) + "/" + which.name + velk::host::kLibrarySuffix)) {
+        std::fprintf(stderr, "%s\n", it->second.error.c_str());
+        std::abort();
+    }
+    return it->second;
+}
+
+int gBoard = 0;
+
+// The simulated board logs every write for the tests; the benchmarks empty
+// the log once it holds a few thousand writes, outside the measurement, so
+// that its growth is timed in none of them (a set can write many).
+void keepWriteLogShort(benchmark::State& state, std::uint32_t& sets) {
+    if (++sets % 64 != 0) return;
+    state.PauseTiming();
+    if (velk_sim_write_count() >= 4096) velk_sim_write_clear();
+    state.ResumeTiming();
+}
+
+void openWithDefaultsClose(benchmark::State& state, const AppletCase& which) {
+    auto& api = applet(which);
+    for (auto _ : state) {
+        int code = 0;
+        FgHandleCell cell = api.Std_entry(&gBoard, &code, 0);
+        if (cell == nullptr) state.SkipWithError("Std_entry failed");
+        api.Fg_FreeGrabber(&cell);
+        state.PauseTiming();
+        velk_sim_write_clear();
+        state.ResumeTiming();
+    }
+}
+
+void xmlOfOnePort(benchmark::State& state, const AppletCase& which) {
+    auto& api = applet(which);
+    int code = 0;
+    FgHandleCell cell = api.Std_entry(&gBoard, &code, 1);
+    std::vector<char> buffer;
+    for (auto _ : state) {
+        std::uint64_t size = 0;
+        api.Fg_getParameterInfoXML(&cell, 0, nullptr, &size);
+        buffer.resize(size);
+        if (api.Fg_getParameterInfoXML(&cell, 0, buffer.data(), &size) != 0) state.SkipWithError("XML failed");
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.counters["bytes"] = static_cast<double>(buffer.size());
+    api.Fg_FreeGrabber(&cell);
+}
+
+// An opened instance with its defaults, for the access benchmarks.
+struct Opened {
+    explicit Opened(const AppletCase& which) : api(applet(which)) {
+        int code = 0;
+        cell = api.Std_entry(&gBoard, &code, 0);
+    }
+    ~Opened() { api.Fg_FreeGrabber(&cell); }
+    Opened(const Opened&) = delete;
+    Opened& operator=(const Opened&) = delete;
+    std::int32_t id(const char* name) { return api.Fg_getParameterIdByName(&cell, name); }
+    velk::host::AppletApi& api;
+    FgHandleCell cell = nullptr;
+};
+
+void shadowGet(benchmark::State& state, const AppletCase& which) {
+    Opened opened(which);
+    const std::int32_t id = opened.id(which.oneWriteParameter);
+    std::int32_t value = 0;
+    for (auto _ : state) {
+        if (opened.api.Fg_getParameterWithType(&opened.cell, id, &value, 0, 1) != 0) state.SkipWithError("get failed");
+        benchmark::DoNotOptimize(value);
+    }
+}
+
+// Alternates between two values, so that every set writes: an SDK
+// parameter by name, or a CQ parameter of the design by direct access.
+void alternatingSet(benchmark::State& state, const AppletCase& which, const char* parameter, const char* cqParameter,
+                    const std::int32_t (&values)[2], std::int32_t valueType) {
+    Opened opened(which);
+    // The design's CQ ids are known once an instance has loaded it.
+    const std::int32_t id = parameter != nullptr ? opened.id(parameter) : 2000000 + velk_sim_cq_id(cqParameter);
+    std::uint32_t sets = 0;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        keepWriteLogShort(state, sets);
+        std::int32_t value = values[next];
+        next ^= 1U;
+        if (opened.api.Fg_setParameterWithType(&opened.cell, id, &value, 0, valueType) != 0) {
+            state.SkipWithError("set failed");
+        }
+    }
+}
+
+void oneWriteSet(benchmark::State& state, const AppletCase& which) {
+    alternatingSet(state, which, which.oneWriteParameter, nullptr, which.oneWriteValues, 1);
+}
+
+// The same CQ parameter as the one-write set, written directly.
+void directCqWrite(benchmark::State& state, const AppletCase& which) {
+    alternatingSet(state, which, nullptr, which.oneWriteCq, which.oneWriteValues, 2);
+}
+
+void widthSet(benchmark::State& state, const AppletCase& which) {
+    alternatingSet(state, which, "FG_WIDTH", nullptr, which.widths, 1);
+}
+
+void registerAll() {
+    for (const AppletCase& which : kCases) {
+        const std::string prefix = std::string(which.name) + "/";
+        benchmark::RegisterBenchmark((prefix + "OpenWithDefaultsClose").c_str(), openWithDefaultsClose, which)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((prefix + "XmlOfOnePort").c_str(), xmlOfOnePort, which)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((prefix + "ShadowGet").c_str(), shadowGet, which);
+        benchmark::RegisterBenchmark((prefix + "OneWriteSet").c_str(), oneWriteSet, which);
+        benchmark::RegisterBenchmark((prefix + "DirectCqWrite").c_str(), directCqWrite, which);
+        benchmark::RegisterBenchmark((prefix + "WidthSet").c_str(), widthSet, which);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    registerAll();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
