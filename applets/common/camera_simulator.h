@@ -13,10 +13,13 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include "cq_access.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "simple_parameters.h"
 
 namespace velk::applets {
 
@@ -166,6 +169,100 @@ public:
 private:
     const CameraSimulatorConfig& config_;
     bool passive_;
+};
+
+// The simulator's SDK ids, the same in every applet, and those of its two
+// read-only pacing counts.
+inline constexpr CameraSimulatorIds kCameraSimulatorIds{30099,  30102,  30105, 200322, 200325, 200326, 200356,
+                                                        200327, 200328, 30106, 200329, 200352, 200355};
+inline constexpr std::int32_t kCamSimActiveId = 30101;
+inline constexpr std::int32_t kCamSimPassiveId = 30100;
+
+// The simulator's CQ parameters of an applet whose two cameras are the
+// design's processes 0 and 1, found by name in the applet's CQ names at
+// compile time.
+template <const auto& kCqNames>
+consteval CameraSimulatorSlots cameraSimulatorSlots() {
+    const auto find = [](int process, std::string_view rest) {
+        constexpr std::string_view prefix = "Device1_Process0_CameraSimulator_";
+        char name[128] = {};
+        std::size_t length = 0;
+        for (char c : prefix) name[length++] = c;
+        name[prefix.find('0')] = static_cast<char>('0' + process);
+        for (char c : rest) name[length++] = c;
+        const std::size_t position = slotOf(kCqNames, std::string_view(name, length));
+        if (position >= std::size(kCqNames)) throw "a camera-simulator parameter missing from the applet's CQ names";
+        return static_cast<std::uint16_t>(position);
+    };
+    const auto twin = [&](std::string_view rest) { return Twin{{find(0, rest), find(1, rest)}}; };
+    return {
+        .source = twin("Enable_SelectSource"),
+        .patternX = twin("EnableX_Enable_Value"),
+        .patternYDivisor = twin("Y_Divisor"),
+        .patternOffset = twin("Offset_Value"),
+        .rollDivisor = twin("Frame_Divisor"),
+        .freeRun = twin("TriggerValve_FreeRun_Select"),
+        .triggerValveMode = twin("TriggerValve_TriggerValve_Mode"),
+        .pixelClockMode = twin("ControlPixelClock_Mode"),
+        .lineLength = twin("Size_ImageWidth"),
+        .lineActive = twin("LineGap_Number"),
+        .frameLength = twin("Size_ImageHeight"),
+        .frameActive = twin("FrameGap_Number"),
+        .activeTicks = twin("PixelFrequency_ActivePixel_Number"),
+        .sequenceTicks = twin("PixelFrequency_SequenceLength_ImageWidth"),
+        .repeatDivisor = twin("PixelFrequency_RepeatPat_Divisor"),
+    };
+}
+
+// One applet's simulator: its handlers, one set serving both cameras, and
+// the rates its configuration file keeps (those the simulator runs at in the
+// process's speed mode).
+template <const CameraSimulatorConfig& kConfig>
+class CameraSimulatorBinding {
+    static constexpr CameraSimulatorIds kIds = kConfig.ids;
+    static constexpr EnumToCq kEnable{kIds.enable, kConfig.sources, kConfig.slots.source};
+    static constexpr RangeToCq kPatternOffset{kIds.patternOffset, 0, kConfig.maxPatternOffset,
+                                              kConfig.slots.patternOffset};
+    static constexpr CamSimEncodedEnum kPattern{kConfig, CamSimEncodedEnum::Kind::Pattern};
+    static constexpr CamSimEncodedEnum kRoll{kConfig, CamSimEncodedEnum::Kind::Roll};
+    static constexpr CamSimEncodedEnum kTriggerMode{kConfig, CamSimEncodedEnum::Kind::TriggerMode};
+    static constexpr CamSimGeometry kWidth{kConfig, CamSimGeometry::Kind::Width};
+    static constexpr CamSimGeometry kLineGap{kConfig, CamSimGeometry::Kind::LineGap};
+    static constexpr CamSimGeometry kHeight{kConfig, CamSimGeometry::Kind::Height};
+    static constexpr CamSimGeometry kFrameGap{kConfig, CamSimGeometry::Kind::FrameGap};
+    static constexpr CamSimRate kPixelFrequency{kConfig, CamSimRate::Kind::PixelFrequency};
+    static constexpr CamSimRate kLineRate{kConfig, CamSimRate::Kind::LineRate};
+    static constexpr CamSimRate kFrameRate{kConfig, CamSimRate::Kind::FrameRate};
+    static constexpr CamSimSpeedMode kSelectMode{kConfig};
+    static constexpr CamSimPacing kActive{kConfig, false};
+    static constexpr CamSimPacing kPassive{kConfig, true};
+
+public:
+    static constexpr HandlerBinding kBindings[] = {
+        {kIds.enable, &kEnable},
+        {kIds.width, &kWidth},
+        {kIds.lineGap, &kLineGap},
+        {kIds.height, &kHeight},
+        {kIds.frameGap, &kFrameGap},
+        {kIds.pattern, &kPattern},
+        {kIds.patternOffset, &kPatternOffset},
+        {kIds.roll, &kRoll},
+        {kIds.selectMode, &kSelectMode},
+        {kIds.pixelFrequency, &kPixelFrequency},
+        {kIds.lineRate, &kLineRate},
+        {kIds.frameRate, &kFrameRate},
+        {kIds.triggerMode, &kTriggerMode},
+        {kCamSimActiveId, &kActive},
+        {kCamSimPassiveId, &kPassive},
+    };
+
+    static double configValue(AppletBase& applet, int process, std::int32_t sdkId) {
+        const std::int32_t mode = shadowInt32(applet, process, kIds.selectMode);
+        if (sdkId == kIds.pixelFrequency) return computeCamSimPixelFrequency(kConfig, applet, process, mode);
+        if (sdkId == kIds.lineRate) return computeCamSimLineRate(kConfig, applet, process, mode);
+        if (sdkId == kIds.frameRate) return computeCamSimFrameRate(kConfig, applet, process, mode);
+        throw std::int32_t{ErrNotSupported};
+    }
 };
 
 }  // namespace velk::applets

@@ -7,21 +7,26 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "../framework/temp_files.h"
 #include "camera_port.h"
 #include "castrel_fixture.h"
+#include "design_log.h"
 
 namespace {
 
 using velk::test::CastrelFixture;
+using velk::test::cq;
+using velk::test::design;
+using velk::test::ExportAccess;
 using velk::test::readFile;
+using velk::test::replaced;
 using velk::test::scratchPath;
 using velk::test::ScopedEnv;
-using velk::test::writeScratchFile;
+using velk::test::Write;
+using velk::test::writes;
 
 constexpr std::int32_t kTimeout = 600;
 constexpr std::int32_t kUseDval = 5025;
@@ -51,24 +56,7 @@ std::string cqName(std::uint32_t process, const std::string& rest) {
     return "Device1_Process" + std::to_string(process) + "_" + rest;
 }
 
-struct Write {
-    std::int32_t id;
-    std::uint32_t dma;
-    std::int32_t type;
-    std::int64_t value;
-    bool operator==(const Write&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Write& w) {
-    return out << "{id " << w.id << ", dma " << w.dma << ", type " << w.type << ", value " << w.value << "}";
-}
-
-// A 32-bit write of a CQ parameter of the design.
-Write cq(const std::string& name, std::uint32_t dma, std::int64_t value) {
-    return {velk_sim_cq_id(name.c_str()), dma, FG_VALUE_TYPE_UINT32, value};
-}
-
-class CastrelCameraPortTest : public CastrelFixture {
+class CastrelCameraPortTest : public ExportAccess<CastrelFixture> {
 protected:
     void SetUp() override {
         CastrelFixture::SetUp();
@@ -76,64 +64,9 @@ protected:
         velk_sim_write_clear();
     }
 
-    std::int32_t set(std::int32_t id, std::int32_t value, std::uint32_t port) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_INT32);
-    }
-    std::int32_t get(std::int32_t id, std::uint32_t port) {
-        std::int32_t value = -12345;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_INT32), 0) << id;
-        return value;
-    }
-
-    static std::vector<Write> writes() {
-        std::vector<Write> out;
-        for (std::size_t i = 0; i < velk_sim_write_count(); ++i) {
-            VelkSimWrite w{};
-            velk_sim_write_get(i, &w);
-            out.push_back({w.id, w.dmaIndex, w.valueType, w.intValue});
-        }
-        return out;
-    }
-    static std::int64_t design(const std::string& name) {
-        std::int64_t value = -1;
-        EXPECT_EQ(velk_sim_cq_get_int(name.c_str(), &value), 0) << name;
-        return value;
-    }
-
-    // The maximum of an int32 node of the port's parameter-info tree.
-    std::int32_t nodeMaximum(std::int32_t id, std::uint32_t port) {
-        std::vector<const ParameterInfoNode*> pending;
-        for (auto* top = api.Fg_getParameterInfo(&cell, static_cast<std::int32_t>(port)); top != nullptr;
-             top = top->nextRoot) {
-            pending.push_back(top);
-        }
-        while (!pending.empty()) {
-            const ParameterInfoNode* node = pending.back();
-            pending.pop_back();
-            if (node->kind == PNK_CATEGORY) {
-                for (std::int32_t i = 0; i < node->u.category.childCount; ++i) {
-                    pending.push_back(node->u.category.children[i]);
-                }
-            } else if (node->id == id) {
-                return node->u.int32Range.max;
-            }
-        }
-        ADD_FAILURE() << "no node " << id << " on port " << port;
-        return -1;
-    }
-
     // Loads the configuration a save writes now, with one key of port B changed.
     std::int32_t loadWithPortB(const std::string& from, const std::string& to) {
-        const std::string path = scratchPath(".wqf");
-        EXPECT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
-        std::string file = readFile(path);
-        const std::size_t at = file.find(from, file.find("[Port B]"));
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "no '" << from << "' in port B";
-            return -1;
-        }
-        file.replace(at, from.size(), to);
-        return api.Fg_loadConfig(&cell, writeScratchFile(file, ".wqf").c_str());
+        return load(replaced(save(), from, to, "[Port B]"));
     }
 };
 
@@ -389,11 +322,13 @@ TEST_F(CastrelCameraPortTest, ARefusedTrashSwitchFailsTheFormat) {
 // Without the throw flag (the defaults at start-up) a failing write is not
 // reported: the open succeeds and the defaults' values stay stored.
 TEST_F(CastrelCameraPortTest, FailuresDuringTheDefaultsAreSilent) {
+    // The design's ids are the same in every run; they are known while it is loaded.
+    const std::int32_t dvalMode = velk_sim_cq_id(cqName(1, "Camera_DvalMode").c_str());
+    ASSERT_GT(dvalMode, 0);
     api.Fg_FreeGrabber(&cell);
     cell = nullptr;
     velk_sim_reset();
-    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(cqName(1, "Camera_DvalMode").c_str()), 0, -1,
-                            -55);
+    velk_sim_inject_failure("Fg_setParameterWithType", dvalMode, 0, -1, -55);
     EXPECT_EQ(open(0), 0);
     EXPECT_EQ(get(kFormat, 1), kGray);
     EXPECT_EQ(get(kUseDval, 1), 1);

@@ -9,27 +9,16 @@
 
 #include "../framework/temp_files.h"
 #include "castrel_fixture.h"
+#include "design_log.h"
 
 namespace {
 
 using velk::test::CastrelFixture;
+using velk::test::ExportAccess;
 using velk::test::readFile;
-using velk::test::scratchPath;
-using velk::test::writeScratchFile;
+using velk::test::replaced;
 
 const std::string kGolden = std::string(VELK_TEST_SOURCE_DIR) + "/../data/castrel_start.wqf";
-
-// The text with its first `from` after `after` replaced by `to`.
-std::string replaced(std::string text, const std::string& from, const std::string& to, const std::string& after = "") {
-    const std::size_t start = after.empty() ? 0 : text.find(after);
-    const std::size_t at = start == std::string::npos ? std::string::npos : text.find(from, start);
-    if (at == std::string::npos) {
-        ADD_FAILURE() << "no '" << from << "' in the text";
-    } else {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 // The key lines of a port section.
 std::vector<std::string> section(const std::string& text, const std::string& header) {
@@ -48,17 +37,7 @@ std::vector<std::string> section(const std::string& text, const std::string& hea
     return out;
 }
 
-class CastrelConfigTest : public CastrelFixture {
-protected:
-    std::string save() {
-        const std::string path = scratchPath(".wqf");
-        EXPECT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
-        return readFile(path);
-    }
-    std::int32_t load(const std::string& content) {
-        return api.Fg_loadConfig(&cell, writeScratchFile(content, ".wqf").c_str());
-    }
-};
+class CastrelConfigTest : public ExportAccess<CastrelFixture> {};
 
 // Both sections carry the 121 keys in the same order, from the start values;
 // only the first camera-control line differs, each camera driving it from

@@ -13,6 +13,7 @@
 
 #include "../framework/temp_files.h"
 #include "castrel_fixture.h"
+#include "design_log.h"
 
 namespace {
 
@@ -106,22 +107,16 @@ protected:
     }
 
     const ParameterInfoNode* node(std::int32_t port, std::int32_t id) {
-        for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, port); top != nullptr; top = top->nextRoot) {
-            if (const ParameterInfoNode* hit = below(top, id)) return hit;
-        }
-        ADD_FAILURE() << "no node " << id << " on port " << port;
-        return nullptr;
+        const ParameterInfoNode* hit = velk::test::findInfoNode(api.Fg_getParameterInfo(&cell, port), id);
+        if (hit == nullptr) ADD_FAILURE() << "no node " << id << " on port " << port;
+        return hit;
     }
     std::int32_t outEnableAccess(std::int32_t port) { return node(port, kDebugOutEnable)->accessFlags; }
     std::uint32_t outPixelMaximum(std::int32_t port) {
         return static_cast<std::uint32_t>(node(port, kDebugOutPixel)->u.int32Range.max);
     }
 
-    static std::vector<VelkSimWrite> writes() {
-        std::vector<VelkSimWrite> out(velk_sim_write_count());
-        for (std::size_t i = 0; i < out.size(); ++i) velk_sim_write_get(i, &out[i]);
-        return out;
-    }
+    static std::vector<VelkSimWrite> writes() { return velk::test::rawWrites(); }
     static void expectOneWrite(const std::string& name, std::uint32_t dma, std::int32_t type, std::int64_t value,
                                const char* text = nullptr) {
         const std::vector<VelkSimWrite> log = writes();
@@ -138,14 +133,6 @@ protected:
     }
 
 private:
-    static const ParameterInfoNode* below(const ParameterInfoNode* node, std::int32_t id) {
-        if (node->kind != PNK_CATEGORY) return node->id == id ? node : nullptr;
-        for (std::int32_t i = 0; i < node->u.category.childCount; ++i) {
-            if (const ParameterInfoNode* hit = below(node->u.category.children[i], id)) return hit;
-        }
-        return nullptr;
-    }
-
     std::filesystem::path directory_;
     std::optional<ScopedEnv> path_;
     std::optional<ScopedEnv> force_;

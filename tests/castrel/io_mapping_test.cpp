@@ -24,7 +24,7 @@ using velk::applets::translateCcSource;
 using velk::applets::translateSignalSource;
 using velk::castrel::kCastrelEnumTables;
 namespace enum_table = velk::castrel::enum_table;
-using velk::test::cq;
+using velk::test::ioWrite;
 using velk::test::IoMappingFixture;
 using velk::test::kLibraryCode;
 using velk::test::Write;
@@ -177,7 +177,7 @@ TEST_F(CastrelIoMappingTest, SharedOutputsWriteSelectThenInvertFromTheBoardsPair
         SCOPED_TRACE(testing::Message() << s.id << " = " << s.value << " port " << s.port);
         ASSERT_EQ(set(s.id, s.value, s.port), 0);
         EXPECT_EQ(takeWrites(),
-                  (std::vector<Write>{cq(gpo(0, "s"), s.port, s.select), cq(gpo(0, "i"), s.port, s.invert)}));
+                  (std::vector<Write>{ioWrite(gpo(0, "s"), s.port, s.select), ioWrite(gpo(0, "i"), s.port, s.invert)}));
         EXPECT_EQ(get(s.id, 0), s.value);
         EXPECT_EQ(get(s.id, 1), s.value);
     }
@@ -191,19 +191,19 @@ TEST_F(CastrelIoMappingTest, AnOutputSetThroughOneProcessIsTheOtherProcesssToo) 
     EXPECT_EQ(get(kGpo2Source, 0), 2011);
     takeWrites();
     ASSERT_EQ(set(kGpo2Polarity, 0, 0), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{cq(gpo(2, "s"), 0, 7), cq(gpo(2, "i"), 0, 1)}));
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(2, "s"), 0, 7), ioWrite(gpo(2, "i"), 0, 1)}));
     EXPECT_EQ(get(kGpo2Polarity, 1), 0);
 }
 
 // Each process drives its own camera's lines from its own pair.
 TEST_F(CastrelIoMappingTest, CameraLinesStayWithTheirProcess) {
     ASSERT_EQ(set(kCc1Source, 1021, 0), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{cq(ccLine(0, 1, "s"), 0, 23), cq(ccLine(0, 1, "i"), 0, 0)}));
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 0)}));
     EXPECT_EQ(get(kCc1Source, 0), 1021);
     EXPECT_EQ(get(kCc1Source, 1), kCam1Exsync);
 
     ASSERT_EQ(set(kCc1Polarity, 0, 1), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{cq(ccLine(1, 1, "s"), 1, 6), cq(ccLine(1, 1, "i"), 1, 1)}));
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(1, 1, "s"), 1, 6), ioWrite(ccLine(1, 1, "i"), 1, 1)}));
     EXPECT_EQ(get(kCc1Polarity, 1), 0);
     EXPECT_EQ(get(kCc1Polarity, 0), 1);
 }
@@ -234,8 +234,8 @@ TEST_F(CastrelIoMappingTest, ValuesOutsideTheirListAreRefused) {
 // derived from the two outputs' sources, whoever set them.
 TEST_F(CastrelIoMappingTest, DigitalOutputDrivesGpo3And7AsLevels) {
     ASSERT_EQ(set(kDigitalOutput, 2, 0), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{cq(gpo(3, "s"), 0, 0), cq(gpo(3, "i"), 0, 0), cq(gpo(7, "s"), 0, 0),
-                                                cq(gpo(7, "i"), 0, 1)}));
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(3, "s"), 0, 0), ioWrite(gpo(3, "i"), 0, 0),
+                                                ioWrite(gpo(7, "s"), 0, 0), ioWrite(gpo(7, "i"), 0, 1)}));
     EXPECT_EQ(get(kDigitalOutput, 1), 2);
     EXPECT_EQ(get(kGpo3Source, 1), kGnd);
     EXPECT_EQ(get(kGpo7Source, 1), kVcc);
@@ -245,8 +245,8 @@ TEST_F(CastrelIoMappingTest, DigitalOutputDrivesGpo3And7AsLevels) {
     EXPECT_EQ(get(kDigitalOutput, 0), 2);
 
     ASSERT_EQ(set(kDigitalOutput, 1, 1), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{cq(gpo(3, "s"), 1, 0), cq(gpo(3, "i"), 1, 1), cq(gpo(7, "s"), 1, 0),
-                                                cq(gpo(7, "i"), 1, 0)}));
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(3, "s"), 1, 0), ioWrite(gpo(3, "i"), 1, 1),
+                                                ioWrite(gpo(7, "s"), 1, 0), ioWrite(gpo(7, "i"), 1, 0)}));
     EXPECT_EQ(get(kDigitalOutput, 0), 1);
 
     ASSERT_EQ(set(kGpo7Source, 2000, 0), 0);
@@ -255,8 +255,8 @@ TEST_F(CastrelIoMappingTest, DigitalOutputDrivesGpo3And7AsLevels) {
 
 TEST_F(CastrelIoMappingTest, LegacyCcSelectDrivesTheProcessCameraLine) {
     ASSERT_EQ(set(kCcSel0, 1020, 0), 0);  // not input 2
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{cq(ccLine(0, 1, "s"), 0, 23), cq(ccLine(0, 1, "i"), 0, 0),
-                                                cq(ccLine(0, 1, "s"), 0, 23), cq(ccLine(0, 1, "i"), 0, 1)}));
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 0),
+                                                ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 1)}));
     EXPECT_EQ(get(kCc1Source, 0), 1021);
     EXPECT_EQ(get(kCc1Polarity, 0), 0);
     EXPECT_EQ(get(kCcSel0, 0), 1020);
@@ -279,7 +279,7 @@ TEST_F(CastrelIoMappingTest, LegacyCcSelectDrivesTheProcessCameraLine) {
         takeWrites();
         ASSERT_EQ(set(kCcSel0 + n, 1081, 1), 0);
         EXPECT_EQ(get(kCc1Source + n, 1), 1081);
-        EXPECT_EQ(writes().front(), cq(ccLine(1, n + 1, "s"), 1, 29));
+        EXPECT_EQ(writes().front(), ioWrite(ccLine(1, n + 1, "s"), 1, 29));
         EXPECT_EQ(get(kCcSel0 + n, 1), 1081);
     }
 }
@@ -289,7 +289,7 @@ TEST_F(CastrelIoMappingTest, LegacyCcSelectDrivesTheProcessCameraLine) {
 TEST_F(CastrelIoMappingTest, AFailedWriteLeavesTheBoardsPair) {
     failWriteOf(gpo(5, "i"));
     EXPECT_EQ(set(kGpo5Polarity, 0, 0), kLibraryCode);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{cq(gpo(5, "s"), 0, 7)}));
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 0, 7)}));
     EXPECT_EQ(get(kGpo5Polarity, 0), 1);
     EXPECT_EQ(get(kGpo5Polarity, 1), 1);
 
@@ -301,7 +301,7 @@ TEST_F(CastrelIoMappingTest, AFailedWriteLeavesTheBoardsPair) {
     // Nothing of the failed attempts lingers: the next write combines the
     // new source with the polarity the design has.
     ASSERT_EQ(set(kGpo5Source, 1001, 1), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{cq(gpo(5, "s"), 1, 21), cq(gpo(5, "i"), 1, 0)}));
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 1, 21), ioWrite(gpo(5, "i"), 1, 0)}));
 }
 
 // A legacy select whose polarity write fails reports it; the source its

@@ -14,11 +14,13 @@
 
 namespace {
 
-using velk::test::cq32;
+using velk::test::cq;
 using velk::test::cqReal;
+using velk::test::design;
+using velk::test::designReal;
 using velk::test::LineTriggerFixture;
-using velk::test::LineWrite;
 using velk::test::trigger;
+using velk::test::Write;
 
 constexpr std::int32_t kMode = 8102;
 constexpr std::int32_t kPeriod = 96;
@@ -68,8 +70,8 @@ TEST_F(CastrelLineTriggerTest, TheModeWritesItsCodeAndSwitchesTheExternalInputs)
     for (std::uint32_t port : kPorts) {
         for (const Case& c : cases) {
             ASSERT_EQ(set(kMode, c.mode, port), 0) << c.mode;
-            EXPECT_EQ(writes(), (std::vector<LineWrite>{cq32(line(port, "LineTriggerMode"), port, c.code)}));
-            EXPECT_EQ(getInt(kMode, port), c.mode);
+            EXPECT_EQ(writes(), (std::vector<Write>{cq(line(port, "LineTriggerMode"), port, c.code)}));
+            EXPECT_EQ(get(kMode, port), c.mode);
             expectAccess(kExternalInputs, c.access, port);
             expectAccess(kEncoderDependents, 1, port);
         }
@@ -77,7 +79,7 @@ TEST_F(CastrelLineTriggerTest, TheModeWritesItsCodeAndSwitchesTheExternalInputs)
     for (std::int32_t refused : {0, 3, 4, 7, -1}) {
         EXPECT_EQ(set(kMode, refused, 0), ErrOutOfRange) << refused;
     }
-    EXPECT_EQ(getInt(kMode, 0), kGrabberControlledGated);
+    EXPECT_EQ(get(kMode, 0), kGrabberControlledGated);
     EXPECT_TRUE(writes().empty());
 }
 
@@ -123,16 +125,16 @@ TEST_F(CastrelLineTriggerTest, TheExposureIsBoundByThePeriodInGrabberControlledM
             SCOPED_TRACE(testing::Message() << "port " << port << " mode " << c.mode << " period " << c.period
                                             << " exposure " << c.exposure);
             ASSERT_EQ(set(kMode, c.mode, port), 0);
-            ASSERT_EQ(setReal(kPeriod, c.period, port), 0);
-            ASSERT_EQ(setReal(kExposure, 10.0, port), 0);
+            ASSERT_EQ(setDouble(kPeriod, c.period, port), 0);
+            ASSERT_EQ(setDouble(kExposure, 10.0, port), 0);
             writes();
-            EXPECT_EQ(setReal(kExposure, c.exposure, port), c.accepted ? 0 : ErrOutOfRange);
+            EXPECT_EQ(setDouble(kExposure, c.exposure, port), c.accepted ? 0 : ErrOutOfRange);
             if (c.accepted) {
-                EXPECT_EQ(writes(), (std::vector<LineWrite>{cqReal(line(port, "ExsyncExposure"), port, c.exposure)}));
-                EXPECT_EQ(getReal(kExposure, port), c.exposure);
+                EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(port, "ExsyncExposure"), port, c.exposure)}));
+                EXPECT_EQ(getDouble(kExposure, port), c.exposure);
             } else {
                 EXPECT_TRUE(writes().empty());
-                EXPECT_EQ(getReal(kExposure, port), 10.0);
+                EXPECT_EQ(getDouble(kExposure, port), 10.0);
             }
         }
     }
@@ -142,54 +144,54 @@ TEST_F(CastrelLineTriggerTest, TheExposureIsBoundByThePeriodInGrabberControlledM
 TEST_F(CastrelLineTriggerTest, TheDelayIsBoundByThePeriodInEveryMode) {
     for (std::int32_t mode : {kGrabberControlled, kAsyncTrigger, kGrabberControlledGated, kAsyncGated}) {
         ASSERT_EQ(set(kMode, mode, 1), 0);
-        ASSERT_EQ(setReal(kPeriod, 100.0, 1), 0);
+        ASSERT_EQ(setDouble(kPeriod, 100.0, 1), 0);
         writes();
-        EXPECT_EQ(setReal(kDelay, 0.0, 1), 0) << mode;
-        EXPECT_EQ(setReal(kDelay, 100.0, 1), 0) << mode;
-        EXPECT_EQ(writes(), (std::vector<LineWrite>{cqReal(line(1, "Exsync2Delay"), 1, 0.0),
+        EXPECT_EQ(setDouble(kDelay, 0.0, 1), 0) << mode;
+        EXPECT_EQ(setDouble(kDelay, 100.0, 1), 0) << mode;
+        EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(1, "Exsync2Delay"), 1, 0.0),
                                                     cqReal(line(1, "Exsync2Delay"), 1, 100.0)}));
-        EXPECT_EQ(setReal(kDelay, 100.001, 1), ErrOutOfRange) << mode;
-        EXPECT_EQ(setReal(kDelay, -0.001, 1), ErrOutOfRange) << mode;
+        EXPECT_EQ(setDouble(kDelay, 100.001, 1), ErrOutOfRange) << mode;
+        EXPECT_EQ(setDouble(kDelay, -0.001, 1), ErrOutOfRange) << mode;
         EXPECT_TRUE(writes().empty());
-        EXPECT_EQ(getReal(kDelay, 1), 100.0);
+        EXPECT_EQ(getDouble(kDelay, 1), 100.0);
     }
     // The longest period with a delay of all of it reaches the design.
-    ASSERT_EQ(setReal(kPeriod, 2097.144, 0), 0);
-    EXPECT_EQ(setReal(kDelay, 2097.144, 0), 0);
+    ASSERT_EQ(setDouble(kPeriod, 2097.144, 0), 0);
+    EXPECT_EQ(setDouble(kDelay, 2097.144, 0), 0);
     EXPECT_EQ(designReal(line(0, "Exsync2Delay")), 2097.144);
 }
 
 TEST_F(CastrelLineTriggerTest, ThePeriodRangeIsInclusive) {
     for (double accepted : {0.512, 2097.144}) {
-        EXPECT_EQ(setReal(kPeriod, accepted, 1), 0);
-        EXPECT_EQ(writes(), (std::vector<LineWrite>{cqReal(line(1, "ExsyncPeriod"), 1, accepted)}));
-        EXPECT_EQ(getReal(kPeriod, 1), accepted);
+        EXPECT_EQ(setDouble(kPeriod, accepted, 1), 0);
+        EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(1, "ExsyncPeriod"), 1, accepted)}));
+        EXPECT_EQ(getDouble(kPeriod, 1), accepted);
     }
     for (double refused : {0.511, 2097.145, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_EQ(setReal(kPeriod, refused, 1), ErrOutOfRange) << refused;
+        EXPECT_EQ(setDouble(kPeriod, refused, 1), ErrOutOfRange) << refused;
     }
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(getReal(kPeriod, 1), 2097.144);
+    EXPECT_EQ(getDouble(kPeriod, 1), 2097.144);
 }
 
 // Only the tree's maxima follow the period: the exposure's in the
 // grabber-controlled modes (capped at 1048.568), the delay's always. The
 // stored exposure and delay stay when the period shrinks below them.
 TEST_F(CastrelLineTriggerTest, TheTreeMaximaFollowThePeriodAndTheStoredTimesStay) {
-    ASSERT_EQ(setReal(kExposure, 50.0, 0), 0);
-    ASSERT_EQ(setReal(kDelay, 80.0, 0), 0);
-    ASSERT_EQ(setReal(kPeriod, 10.0, 0), 0);
+    ASSERT_EQ(setDouble(kExposure, 50.0, 0), 0);
+    ASSERT_EQ(setDouble(kDelay, 80.0, 0), 0);
+    ASSERT_EQ(setDouble(kPeriod, 10.0, 0), 0);
     EXPECT_EQ(maximum(kExposure, 0), 10.0);
     EXPECT_EQ(maximum(kDelay, 0), 10.0);
-    EXPECT_EQ(getReal(kExposure, 0), 50.0);
-    EXPECT_EQ(getReal(kDelay, 0), 80.0);
+    EXPECT_EQ(getDouble(kExposure, 0), 50.0);
+    EXPECT_EQ(getDouble(kDelay, 0), 80.0);
     EXPECT_EQ(maximum(kExposure, 1), 200.0);  // camera B keeps its own
 
-    ASSERT_EQ(setReal(kPeriod, 2000.0, 0), 0);
+    ASSERT_EQ(setDouble(kPeriod, 2000.0, 0), 0);
     EXPECT_EQ(maximum(kExposure, 0), 1048.568);
     EXPECT_EQ(maximum(kDelay, 0), 2000.0);
 
-    ASSERT_EQ(setReal(kPeriod, 100.0, 0), 0);
+    ASSERT_EQ(setDouble(kPeriod, 100.0, 0), 0);
     ASSERT_EQ(set(kMode, kAsyncTrigger, 0), 0);  // the mode moves the exposure's maximum
     EXPECT_EQ(maximum(kExposure, 0), 1048.568);
     EXPECT_EQ(maximum(kDelay, 0), 100.0);
@@ -207,14 +209,14 @@ TEST_F(CastrelLineTriggerTest, TheDebouncingTimeWritesTheSharedPrescale) {
     const Case cases[] = {{0.008, 0}, {0.112, 5}, {1.0, 42}, {30.0, 1250}};
     for (std::uint32_t port : kPorts) {
         for (const Case& c : cases) {
-            ASSERT_EQ(setReal(kDebouncing, c.microseconds, port), 0) << c.microseconds;
-            EXPECT_EQ(writes(), (std::vector<LineWrite>{cqReal(line(port, "LineTrgDebouncingTime"), port, c.microseconds),
-                                                        cq32(kPrescale, port, c.count)}));
-            EXPECT_EQ(getReal(kDebouncing, port), c.microseconds);
+            ASSERT_EQ(setDouble(kDebouncing, c.microseconds, port), 0) << c.microseconds;
+            EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(port, "LineTrgDebouncingTime"), port, c.microseconds),
+                                                        cq(kPrescale, port, c.count)}));
+            EXPECT_EQ(getDouble(kDebouncing, port), c.microseconds);
         }
     }
     for (double refused : {0.0079, 30.001, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_EQ(setReal(kDebouncing, refused, 0), ErrOutOfRange) << refused;
+        EXPECT_EQ(setDouble(kDebouncing, refused, 0), ErrOutOfRange) << refused;
     }
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(design(kPrescale), 1250);
@@ -244,13 +246,13 @@ TEST_F(CastrelLineTriggerTest, ThePlainParametersWriteTheirValue) {
     for (std::uint32_t port : kPorts) {
         for (const Case& c : cases) {
             ASSERT_EQ(set(c.id, c.value, port), 0) << c.id << " " << c.value;
-            std::vector<LineWrite> expected;
+            std::vector<Write> expected;
             for (const auto& [name, value] : c.written) {
                 const bool signal = name.rfind("InputSignal_", 0) == 0;
-                expected.push_back(cq32(signal ? trigger(port, name) : line(port, name), port, value));
+                expected.push_back(cq(signal ? trigger(port, name) : line(port, name), port, value));
             }
             EXPECT_EQ(writes(), expected) << c.id << " " << c.value;
-            EXPECT_EQ(getInt(c.id, port), c.value);
+            EXPECT_EQ(get(c.id, port), c.value);
         }
     }
     const std::pair<std::int32_t, std::int32_t> refused[] = {
@@ -259,8 +261,8 @@ TEST_F(CastrelLineTriggerTest, ThePlainParametersWriteTheirValue) {
     };
     for (const auto& [id, value] : refused) EXPECT_EQ(set(id, value, 0), ErrOutOfRange) << id << " " << value;
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(getInt(kInSource, 0), 19);
-    EXPECT_EQ(getInt(kPhase, 0), 255);
+    EXPECT_EQ(get(kInSource, 0), 19);
+    EXPECT_EQ(get(kPhase, 0), 255);
 }
 
 TEST_F(CastrelLineTriggerTest, GettersRefuseANullBuffer) {
@@ -276,23 +278,23 @@ TEST_F(CastrelLineTriggerTest, AFailedWriteRestoresTheShadowAndKeepsEarlierWrite
     const std::string select = trigger(1, "InputSignal_LineTrgInSourceA_Input_Select");
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(select.c_str()), 0, 1, -55);
     EXPECT_EQ(set(kInSource, 17, 1), -55);
-    EXPECT_EQ(getInt(kInSource, 1), 1);
-    const std::vector<LineWrite> log = writes();
+    EXPECT_EQ(get(kInSource, 1), 1);
+    const std::vector<Write> log = writes();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], cq32(line(1, "LineTrgInSourceA"), 1, 0));
+    EXPECT_EQ(log[0], cq(line(1, "LineTrgInSourceA"), 1, 0));
 
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(kPrescale.c_str()), 0, 1, -56);
-    EXPECT_EQ(setReal(kDebouncing, 1.0, 1), -56);
-    EXPECT_EQ(getReal(kDebouncing, 1), 0.112);
+    EXPECT_EQ(setDouble(kDebouncing, 1.0, 1), -56);
+    EXPECT_EQ(getDouble(kDebouncing, 1), 0.112);
     EXPECT_EQ(designReal(line(1, "LineTrgDebouncingTime")), 1.0);
 
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "ExsyncPeriod").c_str()), 0, 1, -57);
-    EXPECT_EQ(setReal(kPeriod, 50.0, 1), -57);
-    EXPECT_EQ(getReal(kPeriod, 1), 200.0);
+    EXPECT_EQ(setDouble(kPeriod, 50.0, 1), -57);
+    EXPECT_EQ(getDouble(kPeriod, 1), 200.0);
 
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "LineTriggerMode").c_str()), 0, 1, -58);
     EXPECT_EQ(set(kMode, kAsyncTrigger, 1), -58);
-    EXPECT_EQ(getInt(kMode, 1), kGrabberControlled);
+    EXPECT_EQ(get(kMode, 1), kGrabberControlled);
     expectAccess(kExternalInputs, 7, 1);
 }
 
@@ -306,7 +308,7 @@ TEST_F(CastrelLineTriggerTest, FailuresDuringTheDefaultsAreSilent) {
     velk_sim_reset();
     velk_sim_inject_failure("Fg_setParameterWithType", failing, 0, -1, -55);
     EXPECT_EQ(open(0), 0);
-    EXPECT_EQ(getReal(kPeriod, 1), 200.0);
+    EXPECT_EQ(getDouble(kPeriod, 1), 200.0);
     EXPECT_EQ(maximum(kDelay, 1), 1048.568);  // as the tree was built
     EXPECT_EQ(maximum(kDelay, 0), 200.0);
 }

@@ -12,6 +12,7 @@
 
 #include "../framework/temp_files.h"
 #include "castrel_fixture.h"
+#include "design_log.h"
 
 namespace {
 
@@ -56,37 +57,12 @@ std::string grayLutFile(const Table& values) {
     return text.str();
 }
 
-class CastrelLookupTableTest : public CastrelFixture {
+class CastrelLookupTableTest : public velk::test::ExportAccess<CastrelFixture> {
 protected:
     void SetUp() override {
         CastrelFixture::SetUp();
         ASSERT_EQ(open(0), 0);
         velk_sim_write_clear();
-    }
-
-    std::int32_t setInt(std::int32_t id, std::int32_t value, std::uint32_t port = 0) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_INT32);
-    }
-    std::int32_t setDouble(std::int32_t id, double value, std::uint32_t port = 0) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_DOUBLE);
-    }
-    std::int32_t setText(std::int32_t id, const std::string& text, std::uint32_t port = 0) {
-        return api.Fg_setParameterWithType(&cell, id, text.c_str(), port, FG_VALUE_TYPE_CHAR_PTR);
-    }
-    std::int32_t getInt(std::int32_t id, std::uint32_t port = 0) {
-        std::int32_t value = -1;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_INT32), 0) << id;
-        return value;
-    }
-    double getDouble(std::int32_t id, std::uint32_t port = 0) {
-        double value = -1.0;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_DOUBLE), 0) << id;
-        return value;
-    }
-    std::string getText(std::int32_t id, std::uint32_t port = 0) {
-        std::vector<char> buffer(4096, '\0');
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, buffer.data(), port, FG_VALUE_TYPE_CHAR_PTR), 0) << id;
-        return buffer.data();
     }
 
     std::int32_t setEntry(std::uint32_t value, std::uint32_t index, std::uint32_t port = 0) {
@@ -140,31 +116,16 @@ protected:
         EXPECT_EQ(velk_sim_cq_get_int(kEnableCq[port], &value), 0);
         return value;
     }
-    static std::vector<VelkSimWrite> writes() {
-        std::vector<VelkSimWrite> out(velk_sim_write_count());
-        for (std::size_t i = 0; i < out.size(); ++i) velk_sim_write_get(i, &out[i]);
-        return out;
-    }
+    static std::vector<VelkSimWrite> writes() { return velk::test::rawWrites(); }
     static void failWriteOf(const char* name) {
         velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(name), 0, 1, kLibraryCode);
     }
 
     std::int32_t accessOf(const char* name, std::uint32_t port) {
-        for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, port); top != nullptr;
-             top = top->nextRoot) {
-            if (const ParameterInfoNode* node = find(top, name); node != nullptr) return node->accessFlags;
-        }
+        const ParameterInfoNode* node = velk::test::findInfoNode(api.Fg_getParameterInfo(&cell, port), name);
+        if (node != nullptr) return node->accessFlags;
         ADD_FAILURE() << "no node " << name;
         return -1;
-    }
-    static const ParameterInfoNode* find(const ParameterInfoNode* node, const char* name) {
-        if (node->kind != PNK_CATEGORY) {
-            return node->parameterName != nullptr && std::strcmp(node->parameterName, name) == 0 ? node : nullptr;
-        }
-        for (std::int32_t i = 0; i < node->u.category.childCount; ++i) {
-            if (const ParameterInfoNode* found = find(node->u.category.children[i], name)) return found;
-        }
-        return nullptr;
     }
     void expectAccess(std::int32_t customFile, std::int32_t processing, std::uint32_t port = 0) {
         EXPECT_EQ(accessOf("FG_LUT_CUSTOM_FILE", port), customFile);
@@ -183,12 +144,12 @@ TEST_F(CastrelLookupTableTest, StartUpComputesTheStraightCurveWithTheTableSwitch
     for (std::uint32_t port : {0u, 1u}) {
         SCOPED_TRACE(port);
         expectTable(port, kIdentity);
-        EXPECT_EQ(getInt(kLutType, port), 3);
-        EXPECT_EQ(getInt(kEnable, port), 0);
+        EXPECT_EQ(get(kLutType, port), 3);
+        EXPECT_EQ(get(kEnable, port), 0);
         EXPECT_EQ(designSwitch(port), 0);
-        EXPECT_EQ(getInt(300006, port), 0);   // FG_LUT_IMPLEMENTATION_TYPE: full LUT
-        EXPECT_EQ(getInt(300007, port), 12);  // FG_LUT_IN_BITS
-        EXPECT_EQ(getInt(300008, port), 16);  // FG_LUT_OUT_BITS
+        EXPECT_EQ(get(300006, port), 0);   // FG_LUT_IMPLEMENTATION_TYPE: full LUT
+        EXPECT_EQ(get(300007, port), 12);  // FG_LUT_IN_BITS
+        EXPECT_EQ(get(300008, port), 16);  // FG_LUT_OUT_BITS
         expectAccess(1, 1, port);
     }
 }
@@ -221,7 +182,7 @@ TEST_F(CastrelLookupTableTest, TheCurveMapsTwelveBitsOntoSixteen) {
         ASSERT_EQ(setDouble(kOffset, c.offset), 0);
         ASSERT_EQ(setDouble(kGain, c.gain), 0);
         ASSERT_EQ(setDouble(kGamma, c.gamma), 0);
-        ASSERT_EQ(setInt(kInvert, c.invert), 0);
+        ASSERT_EQ(set(kInvert, c.invert), 0);
         const Table table = shadow();
         for (const Point& point : c.points) EXPECT_EQ(table[point.index], point.value) << point.index;
         EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](std::uint32_t v) { return v <= 65535; }));
@@ -255,9 +216,9 @@ TEST_F(CastrelLookupTableTest, ValuesOutsideTheirRangeOrListAreRefusedAndWriteNo
     }
     for (auto [id, value] : {std::pair{kInvert, 2}, {kEnable, 2}, {kEnable, -1}, {kLutType, 1}}) {
         SCOPED_TRACE(id);
-        const std::int32_t before = getInt(id);
-        EXPECT_EQ(setInt(id, value), ErrOutOfRange);
-        EXPECT_EQ(getInt(id), before);
+        const std::int32_t before = get(id);
+        EXPECT_EQ(set(id, value), ErrOutOfRange);
+        EXPECT_EQ(get(id), before);
     }
     EXPECT_EQ(velk_sim_write_count(), 0u);
 }
@@ -265,7 +226,7 @@ TEST_F(CastrelLookupTableTest, ValuesOutsideTheirRangeOrListAreRefusedAndWriteNo
 // ---- enable, type and the access they give ---------------------------------------
 
 TEST_F(CastrelLookupTableTest, TheProcessingValuesAreWritableOnlyWhileEnabledUnderTheProcessingType) {
-    ASSERT_EQ(setInt(kEnable, 1, 1), 0);
+    ASSERT_EQ(set(kEnable, 1, 1), 0);
     expectAccess(1, 7, 1);
     expectAccess(1, 1, 0);
     const auto log = writes();
@@ -274,17 +235,17 @@ TEST_F(CastrelLookupTableTest, TheProcessingValuesAreWritableOnlyWhileEnabledUnd
     EXPECT_EQ(log[0].dmaIndex, 1u);
     EXPECT_EQ(log[0].valueType, FG_VALUE_TYPE_UINT32);
     EXPECT_EQ(designSwitch(1), 1);
-    EXPECT_EQ(getInt(kEnable, 1), 1);
+    EXPECT_EQ(get(kEnable, 1), 1);
 
     // Custom type: only the file name is writable, whatever the switch.
-    ASSERT_EQ(setInt(kLutType, 0, 1), 0);
+    ASSERT_EQ(set(kLutType, 0, 1), 0);
     expectAccess(7, 1, 1);
-    ASSERT_EQ(setInt(kEnable, 1, 1), 0);
+    ASSERT_EQ(set(kEnable, 1, 1), 0);
     expectAccess(7, 1, 1);
-    ASSERT_EQ(setInt(kLutType, 3, 1), 0);
+    ASSERT_EQ(set(kLutType, 3, 1), 0);
     expectAccess(1, 7, 1);
 
-    ASSERT_EQ(setInt(kEnable, 0, 1), 0);
+    ASSERT_EQ(set(kEnable, 0, 1), 0);
     expectAccess(1, 1, 1);
     EXPECT_EQ(designSwitch(1), 0);
 }
@@ -293,20 +254,20 @@ TEST_F(CastrelLookupTableTest, TheProcessingValuesAreWritableOnlyWhileEnabledUnd
 // failed write gives back the switch but leaves the access.
 TEST_F(CastrelLookupTableTest, AFailedEnableWriteRestoresTheSwitchOnly) {
     failWriteOf(kEnableCq[0]);
-    EXPECT_EQ(setInt(kEnable, 1), kLibraryCode);
-    EXPECT_EQ(getInt(kEnable), 0);
+    EXPECT_EQ(set(kEnable, 1), kLibraryCode);
+    EXPECT_EQ(get(kEnable), 0);
     expectAccess(1, 7);
     EXPECT_EQ(designSwitch(0), 0);
 }
 
 TEST_F(CastrelLookupTableTest, UnderTheCustomTypeTheCurveIsOnlyStored) {
-    ASSERT_EQ(setInt(kLutType, 0), 0);  // no file name: the table stays
+    ASSERT_EQ(set(kLutType, 0), 0);  // no file name: the table stays
     ASSERT_EQ(setDouble(kGain, 3.0), 0);
     EXPECT_EQ(getDouble(kGain), 3.0);
     EXPECT_EQ(velk_sim_write_count(), 0u);
     expectTable(0, kIdentity);
 
-    ASSERT_EQ(setInt(kLutType, 3), 0);
+    ASSERT_EQ(set(kLutType, 3), 0);
     EXPECT_EQ(shadow()[1365], 65535u);  // 1365 / 4095 * 3 = 1
     expectTable(0, shadow());
 }
@@ -319,7 +280,7 @@ TEST_F(CastrelLookupTableTest, AShortGrayFileReplacesItsEntriesAndTheWholeTableI
     const std::string path = writeScratchFile(grayLutFile(values), ".lut");
     ASSERT_EQ(setText(kCustomFile, path, 1), 0);  // processing type: only kept
     EXPECT_EQ(velk_sim_write_count(), 0u);
-    ASSERT_EQ(setInt(kLutType, 0, 1), 0);
+    ASSERT_EQ(set(kLutType, 0, 1), 0);
 
     Table expected = kIdentity;
     std::copy(values.begin(), values.end(), expected.begin());
@@ -335,12 +296,12 @@ TEST_F(CastrelLookupTableTest, AShortGrayFileReplacesItsEntriesAndTheWholeTableI
 TEST_F(CastrelLookupTableTest, AGrayFileThatIsMissingOrBeyondSixteenBitsIsRefusedAndNothingChanges) {
     const std::string missing = scratchPath(".missing.lut");
     ASSERT_EQ(setText(kCustomFile, missing), 0);
-    EXPECT_EQ(setInt(kLutType, 0), ErrFileNotFound);
-    EXPECT_EQ(getInt(kLutType), 3);
+    EXPECT_EQ(set(kLutType, 0), ErrFileNotFound);
+    EXPECT_EQ(get(kLutType), 3);
     expectAccess(1, 1);
 
     ASSERT_EQ(setText(kCustomFile, ""), 0);
-    ASSERT_EQ(setInt(kLutType, 0), 0);
+    ASSERT_EQ(set(kLutType, 0), 0);
     EXPECT_EQ(setText(kCustomFile, missing), ErrFileNotFound);
     EXPECT_EQ(getText(kCustomFile), "");
 
@@ -367,7 +328,7 @@ TEST_F(CastrelLookupTableTest, ASavedGrayFileLoadsBackIntoTheOtherProcess) {
     EXPECT_NE(text.find("nrOfElements=4096;"), std::string::npos);
     EXPECT_EQ(text.find("[red]"), std::string::npos);
 
-    ASSERT_EQ(setInt(kLutType, 0, 1), 0);
+    ASSERT_EQ(set(kLutType, 0, 1), 0);
     ASSERT_EQ(setText(kCustomFile, path, 1), 0);
     expectTable(1, saved);
 
@@ -452,14 +413,14 @@ TEST_F(CastrelLookupTableTest, AFailedTableWriteRestoresTheValueAndKeepsTheTable
     EXPECT_EQ(getDouble(kGain, 1), 1.0);
     expectTable(1, kIdentity);
 
-    ASSERT_EQ(setInt(kLutType, 0, 1), 0);
+    ASSERT_EQ(set(kLutType, 0, 1), 0);
     const std::string path = writeScratchFile(grayLutFile(Table(kEntries, 1)), ".lut");
     failWriteOf(kContent[1]);
     EXPECT_EQ(setText(kCustomFile, path, 1), kLibraryCode);
     EXPECT_EQ(getText(kCustomFile, 1), "");
     failWriteOf(kContent[1]);
-    EXPECT_EQ(setInt(kLutType, 3, 1), kLibraryCode);
-    EXPECT_EQ(getInt(kLutType, 1), 0);
+    EXPECT_EQ(set(kLutType, 3, 1), kLibraryCode);
+    EXPECT_EQ(get(kLutType, 1), 0);
     expectAccess(7, 1, 1);
     expectTable(1, kIdentity);
 

@@ -12,10 +12,11 @@
 
 namespace {
 
-using velk::test::cq32;
+using velk::test::cq;
+using velk::test::design;
 using velk::test::LineTriggerFixture;
-using velk::test::LineWrite;
 using velk::test::trigger;
+using velk::test::Write;
 
 constexpr std::int32_t kLineTriggerMode = 8102;
 constexpr std::int32_t kOn = 9110;
@@ -47,16 +48,16 @@ TEST_F(CastrelShaftEncoderTest, TheFilterIsKeptWhileOffAndWrittenWhenSwitchedOn)
         const std::string abMode = line(port, "EncoderABMode");
         ASSERT_EQ(set(kFilter, 3, port), 0);
         EXPECT_TRUE(writes().empty());
-        EXPECT_EQ(getInt(kFilter, port), 3);
+        EXPECT_EQ(get(kFilter, port), 3);
         EXPECT_EQ(design(abMode), 0);
 
         ASSERT_EQ(set(kOn, 1, port), 0);
         ASSERT_EQ(set(kFilter, 2, port), 0);
         ASSERT_EQ(set(kOn, 0, port), 0);
-        EXPECT_EQ(writes(), (std::vector<LineWrite>{cq32(abMode, port, 3), cq32(abMode, port, 2),
-                                                    cq32(abMode, port, 0)}));
-        EXPECT_EQ(getInt(kOn, port), 0);
-        EXPECT_EQ(getInt(kFilter, port), 2);
+        EXPECT_EQ(writes(), (std::vector<Write>{cq(abMode, port, 3), cq(abMode, port, 2),
+                                                    cq(abMode, port, 0)}));
+        EXPECT_EQ(get(kOn, port), 0);
+        EXPECT_EQ(get(kFilter, port), 2);
     }
     const std::pair<std::int32_t, std::int32_t> refused[] = {{kFilter, 0}, {kFilter, 4}, {kOn, 2}, {kOn, -1}};
     for (const auto& [id, value] : refused) EXPECT_EQ(set(id, value, 0), ErrOutOfRange) << id << " " << value;
@@ -99,11 +100,11 @@ TEST_F(CastrelShaftEncoderTest, ThePlainParametersWriteTheirValue) {
     for (std::uint32_t port : kPorts) {
         for (const Case& c : cases) {
             ASSERT_EQ(set(c.id, c.value, port), 0) << c.id << " " << c.value;
-            std::vector<LineWrite> expected;
-            for (const auto& [name, value] : c.written) expected.push_back(cq32(trigger(port, name), port, value));
+            std::vector<Write> expected;
+            for (const auto& [name, value] : c.written) expected.push_back(cq(trigger(port, name), port, value));
             EXPECT_EQ(writes(), expected) << c.id << " " << c.value;
             if (c.id != kCount) {
-                EXPECT_EQ(getInt(c.id, port), c.value);
+                EXPECT_EQ(get(c.id, port), c.value);
             }
         }
     }
@@ -112,7 +113,7 @@ TEST_F(CastrelShaftEncoderTest, ThePlainParametersWriteTheirValue) {
     };
     for (const auto& [id, value] : refused) EXPECT_EQ(set(id, value, 1), ErrOutOfRange) << id << " " << value;
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(getInt(kSource, 1), 0);
+    EXPECT_EQ(get(kSource, 1), 0);
 }
 
 // The counter moves by itself: its getter answers what each camera's design
@@ -121,8 +122,8 @@ TEST_F(CastrelShaftEncoderTest, TheCompensationCountIsReadFromTheDesign) {
     ASSERT_EQ(set(kCount, 100, 1), 0);
     ASSERT_EQ(velk_sim_cq_set_int(line(1, "EncoderCompensationCount").c_str(), 4321), 0);
     ASSERT_EQ(velk_sim_cq_set_int(line(0, "EncoderCompensationCount").c_str(), 17), 0);
-    EXPECT_EQ(getInt(kCount, 1), 4321);
-    EXPECT_EQ(getInt(kCount, 0), 17);
+    EXPECT_EQ(get(kCount, 1), 4321);
+    EXPECT_EQ(get(kCount, 0), 17);
 
     velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(line(1, "EncoderCompensationCount").c_str()),
                             0, 1, -33);
@@ -137,14 +138,14 @@ TEST_F(CastrelShaftEncoderTest, AFailedWriteRestoresTheShadowAndLeavesTheFlags) 
     ASSERT_EQ(set(kLineTriggerMode, kAsyncTrigger, 1), 0);
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "EncoderABMode").c_str()), 0, 1, -55);
     EXPECT_EQ(set(kOn, 1, 1), -55);
-    EXPECT_EQ(getInt(kOn, 1), 0);
+    EXPECT_EQ(get(kOn, 1), 0);
     expectDependents(1, 1);
 
     const std::string select = trigger(1, "InputSignal_LineTrgInSourceB_Input_Select");
     ASSERT_EQ(velk_sim_cq_set_int(line(1, "LineTrgInSourceB").c_str(), 0), 0);
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(select.c_str()), 0, 1, -56);
     EXPECT_EQ(set(kSource, 5, 1), -56);
-    EXPECT_EQ(getInt(kSource, 1), 2);
+    EXPECT_EQ(get(kSource, 1), 2);
     EXPECT_EQ(design(line(1, "LineTrgInSourceB")), 1);
 }
 
@@ -158,7 +159,7 @@ TEST_F(CastrelShaftEncoderTest, FailuresDuringTheDefaultsAreSilent) {
     velk_sim_reset();
     velk_sim_inject_failure("Fg_setParameterWithType", failing, 0, -1, -55);
     EXPECT_EQ(open(0), 0);
-    EXPECT_EQ(getInt(kOn, 1), 0);
+    EXPECT_EQ(get(kOn, 1), 0);
     expectDependents(7, 1);
     expectDependents(1, 0);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-using velk::test::cq;
+using velk::test::ioWrite;
 using velk::test::ioCq;
 using velk::test::IoMappingFixture;
 using velk::test::kLibraryCode;
@@ -48,8 +48,8 @@ TEST_F(CastrelSignalAnalyzerTest, SourcesIncludeTheTransferSignals) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " = " << c.value << " port " << c.port);
         ASSERT_EQ(set(c.id, c.value, c.port), 0);
-        EXPECT_EQ(takeWrites(), (std::vector<Write>{cq(c.select + "_SelectSignal_Select", c.port, c.index),
-                                                    cq(c.select + "_Polarity_Invert", c.port, c.invert)}));
+        EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(c.select + "_SelectSignal_Select", c.port, c.index),
+                                                    ioWrite(c.select + "_Polarity_Invert", c.port, c.invert)}));
         EXPECT_EQ(get(c.id, 1 - c.port), c.value);
     }
     EXPECT_EQ(set(kGpo0Source, 2103, 0), ErrOutOfRange);
@@ -73,7 +73,8 @@ TEST_F(CastrelSignalAnalyzerTest, ClearPulsesOneThenZero) {
     EXPECT_TRUE(writes().empty());
 
     ASSERT_EQ(set(kClear, 1, 1), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{cq("Analyzer_Clear_Value", 1, 1), cq("Analyzer_Clear_Value", 1, 0)}));
+    EXPECT_EQ(takeWrites(),
+              (std::vector<Write>{ioWrite("Analyzer_Clear_Value", 1, 1), ioWrite("Analyzer_Clear_Value", 1, 0)}));
     EXPECT_EQ(get(kClear, 1), 1);
 
     // A failed release is reported; the design is left holding the clear.

@@ -7,20 +7,25 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "../framework/temp_files.h"
 #include "camera_port.h"
+#include "design_log.h"
 #include "orvalin_fixture.h"
 
 namespace {
 
+using velk::test::cq;
+using velk::test::design;
+using velk::test::ExportAccess;
 using velk::test::OrvalinFixture;
 using velk::test::readFile;
 using velk::test::scratchPath;
 using velk::test::ScopedEnv;
+using velk::test::Write;
+using velk::test::writes;
 using velk::test::writeScratchFile;
 
 constexpr std::int32_t kTimeout = 600;
@@ -55,74 +60,9 @@ std::string cqName(std::uint32_t process, const std::string& rest) {
     return "Device1_Process" + std::to_string(process) + "_" + rest;
 }
 
-struct Write {
-    std::int32_t id;
-    std::uint32_t dma;
-    std::int32_t type;
-    std::int64_t value;
-    bool operator==(const Write&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Write& w) {
-    return out << "{id " << w.id << ", dma " << w.dma << ", type " << w.type << ", value " << w.value << "}";
-}
-
-// A 32-bit write of a CQ parameter of the design.
-Write cq(const std::string& name, std::uint32_t dma, std::int64_t value) {
-    return {velk_sim_cq_id(name.c_str()), dma, FG_VALUE_TYPE_UINT32, value};
-}
-
-class CameraPortFixture : public OrvalinFixture {
+class CameraPortFixture : public ExportAccess<OrvalinFixture> {
 protected:
-    std::int32_t set(std::int32_t id, std::int32_t value, std::uint32_t port) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_INT32);
-    }
-    std::int32_t get(std::int32_t id, std::uint32_t port) {
-        std::int32_t value = -12345;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_INT32), 0) << id;
-        return value;
-    }
-
-    static std::vector<Write> writes() {
-        std::vector<Write> out;
-        for (std::size_t i = 0; i < velk_sim_write_count(); ++i) {
-            VelkSimWrite w{};
-            velk_sim_write_get(i, &w);
-            out.push_back({w.id, w.dmaIndex, w.valueType, w.intValue});
-        }
-        return out;
-    }
-    static std::int64_t design(const std::string& name) {
-        std::int64_t value = -1;
-        EXPECT_EQ(velk_sim_cq_get_int(name.c_str(), &value), 0) << name;
-        return value;
-    }
-
-    // A node of the port's parameter-info tree.
-    const ParameterInfoNode* findNode(std::int32_t id, std::uint32_t port) {
-        std::vector<const ParameterInfoNode*> pending;
-        for (auto* top = api.Fg_getParameterInfo(&cell, static_cast<std::int32_t>(port)); top != nullptr;
-             top = top->nextRoot) {
-            pending.push_back(top);
-        }
-        while (!pending.empty()) {
-            const ParameterInfoNode* node = pending.back();
-            pending.pop_back();
-            if (node->kind == PNK_CATEGORY) {
-                for (std::int32_t i = 0; i < node->u.category.childCount; ++i) {
-                    pending.push_back(node->u.category.children[i]);
-                }
-            } else if (node->id == id) {
-                return node;
-            }
-        }
-        ADD_FAILURE() << "no node " << id << " on port " << port;
-        return nullptr;
-    }
-    std::int32_t nodeMaximum(std::int32_t id, std::uint32_t port) {
-        const ParameterInfoNode* node = findNode(id, port);
-        return node == nullptr ? -1 : node->u.int32Range.max;
-    }
+    const ParameterInfoNode* findNode(std::int32_t id, std::uint32_t port) { return node(id, port); }
 };
 
 class OrvalinCameraPortTest : public CameraPortFixture {

@@ -10,185 +10,43 @@
 #include <string>
 #include <vector>
 
-#include "../framework/temp_files.h"
 #include "orvalin_fixture.h"
+#include "simulator_writes.h"
 
 namespace {
 
 using velk::test::OrvalinFixture;
-using velk::test::readFile;
-using velk::test::scratchPath;
-using velk::test::writeScratchFile;
+using velk::test::portAValue;
+using velk::test::SimulatorTest;
+using velk::test::simulatorWrites;
 
-constexpr std::int32_t kEnable = 30099;
-constexpr std::int32_t kWidth = 30102;
-constexpr std::int32_t kLineGap = 30105;
-constexpr std::int32_t kHeight = 200322;
-constexpr std::int32_t kFrameGap = 200325;
-constexpr std::int32_t kPattern = 200326;
-constexpr std::int32_t kPatternOffset = 200356;
-constexpr std::int32_t kRoll = 200327;
-constexpr std::int32_t kSelectMode = 200328;
-constexpr std::int32_t kPixelFrequency = 30106;
-constexpr std::int32_t kLineRate = 200329;
-constexpr std::int32_t kFrameRate = 200352;
-constexpr std::int32_t kTriggerMode = 200355;
-constexpr std::int32_t kActive = 30101;
-constexpr std::int32_t kPassive = 30100;
+using namespace velk::test::simulator_ids;
 
 constexpr double kMaxPixelFrequency = 499.99999999999994;
 constexpr double kTick = 0.000000008;
-constexpr std::int32_t kLibraryCode = -4711;
-constexpr std::int32_t kUntouched = 0x5a5a5a5a;
+constexpr std::int32_t kLibraryCode = velk::test::kSimulatorFailure;
+constexpr std::int32_t kUntouched = velk::test::kSimulatorUntouched;
 
-const char* const kCqRests[] = {
-    "Enable_SelectSource",
-    "EnableX_Enable_Value",
-    "Y_Divisor",
-    "Offset_Value",
-    "Frame_Divisor",
-    "TriggerValve_FreeRun_Select",
-    "TriggerValve_TriggerValve_Mode",
-    "ControlPixelClock_Mode",
-    "Size_ImageWidth",
-    "LineGap_Number",
-    "Size_ImageHeight",
-    "FrameGap_Number",
-    "PixelFrequency_ActivePixel_Number",
-    "PixelFrequency_SequenceLength_ImageWidth",
-    "PixelFrequency_RepeatPat_Divisor",
-};
+using Write = velk::test::SimulatorWrite;
 
-std::string cqName(std::uint32_t port, const std::string& rest) {
-    return "Device1_Process" + std::to_string(port) + "_CameraSimulator_" + rest;
-}
-
-// A simulator write as the design saw it.
-struct Write {
-    std::string rest;
-    std::uint32_t dmaIndex;
-    std::int64_t value;
-    bool operator==(const Write&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Write& w) {
-    return out << w.rest << " dma " << w.dmaIndex << " = " << w.value;
-}
-
-class OrvalinCameraSimulatorTest : public OrvalinFixture {
+class OrvalinCameraSimulatorTest : public SimulatorTest<OrvalinFixture> {
 protected:
-    void SetUp() override {
-        OrvalinFixture::SetUp();
-        ASSERT_EQ(open(0), 0);
-    }
-
-    std::int32_t setInt(std::int32_t id, std::int32_t value, std::uint32_t port = 0) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_UINT32);
-    }
-    std::int32_t setDouble(std::int32_t id, double value, std::uint32_t port = 0) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_DOUBLE);
-    }
-    std::int32_t getInt(std::int32_t id, std::uint32_t port = 0) {
-        std::int32_t value = kUntouched;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_UINT32), 0) << id;
-        return value;
-    }
-    double getDouble(std::int32_t id, std::uint32_t port = 0) {
-        double value = -1.0;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_DOUBLE), 0) << id;
-        return value;
-    }
     std::int32_t getDoubleResult(std::int32_t id, std::uint32_t port = 0) {
         double value = -1.0;
         return api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_DOUBLE);
-    }
-
-    static std::int64_t cq(const std::string& rest, std::uint32_t port = 0) {
-        std::int64_t value = -1;
-        EXPECT_EQ(velk_sim_cq_get_int(cqName(port, rest).c_str(), &value), 0) << rest;
-        return value;
-    }
-
-    // The writes to one process's simulator since the log was last cleared, in order.
-    static std::vector<Write> simulatorWrites(std::uint32_t port = 0) {
-        std::map<std::int32_t, std::string> names;
-        for (const char* rest : kCqRests) names[velk_sim_cq_id(cqName(port, rest).c_str())] = rest;
-        std::vector<Write> out;
-        for (std::size_t i = 0; i < velk_sim_write_count(); ++i) {
-            VelkSimWrite w{};
-            velk_sim_write_get(i, &w);
-            auto name = names.find(w.id);
-            if (name == names.end()) continue;
-            EXPECT_EQ(w.valueType, FG_VALUE_TYPE_UINT32) << name->second;
-            out.push_back({name->second, w.dmaIndex, w.intValue});
-        }
-        return out;
     }
 
     // Every write to the port's simulator carried the port's DMA index.
     static void expectWritesOfPort(std::uint32_t port) {
         const std::vector<Write> writes = simulatorWrites(port);
         EXPECT_FALSE(writes.empty());
-        for (const Write& w : writes) EXPECT_EQ(w.dmaIndex, port) << w;
-    }
-
-    const ParameterInfoNode* node(std::int32_t id, std::uint32_t port = 0) {
-        std::vector<const ParameterInfoNode*> pending;
-        for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, port); top != nullptr; top = top->nextRoot) {
-            pending.push_back(top);
-        }
-        while (!pending.empty()) {
-            const ParameterInfoNode* next = pending.back();
-            pending.pop_back();
-            if (next->kind == PNK_CATEGORY) {
-                for (std::int32_t i = 0; i < next->u.category.childCount; ++i) {
-                    pending.push_back(next->u.category.children[i]);
-                }
-            } else if (next->id == id) {
-                return next;
-            }
-        }
-        ADD_FAILURE() << "no node " << id << " on port " << port;
-        static const ParameterInfoNode none{};
-        return &none;
-    }
-    std::uint32_t nodeMaximum(std::int32_t id, std::uint32_t port = 0) {
-        return static_cast<std::uint32_t>(node(id, port)->u.int32Range.max);
-    }
-
-    static void failWriteOf(const std::string& rest, std::uint32_t port = 0) {
-        velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(cqName(port, rest).c_str()), 0, 1,
-                                kLibraryCode);
-    }
-
-    std::string save() {
-        const std::string path = scratchPath(".wqf");
-        EXPECT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
-        return readFile(path);
-    }
-    std::int32_t load(const std::string& content) {
-        return api.Fg_loadConfig(&cell, writeScratchFile(content, ".wqf").c_str());
+        for (const Write& w : writes) EXPECT_EQ(w.dma, port) << w;
     }
 };
 
-// The value of a key in the port A section of a configuration file.
-std::string portAValue(const std::string& file, const std::string& key) {
-    const std::size_t at = file.find("\n" + key + "=", file.find("[Port A]"));
-    if (at == std::string::npos) return "<missing>";
-    const std::size_t start = at + key.size() + 2;
-    return file.substr(start, file.find(';', start) - start);
-}
-
 // The file with the value of a key in the port A section replaced.
-std::string withPortAValue(std::string file, const std::string& key, const std::string& value) {
-    const std::size_t at = file.find("\n" + key + "=", file.find("[Port A]"));
-    if (at == std::string::npos) {
-        ADD_FAILURE() << "no key " << key;
-        return file;
-    }
-    const std::size_t start = at + key.size() + 2;
-    file.replace(start, file.find(';', start) - start, value);
-    return file;
+std::string withPortAValue(const std::string& file, const std::string& key, const std::string& value) {
+    return velk::test::withKey(file, "[Port A]", key, value);
 }
 
 // ---- start-up -------------------------------------------------------------------

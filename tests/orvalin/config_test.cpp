@@ -12,29 +12,19 @@
 #include <vector>
 
 #include "../framework/temp_files.h"
+#include "design_log.h"
 #include "orvalin_fixture.h"
 
 namespace {
 
+using velk::test::ExportAccess;
 using velk::test::OrvalinFixture;
 using velk::test::readFile;
+using velk::test::replaced;
 using velk::test::scratchPath;
 using velk::test::ScopedEnv;
-using velk::test::writeScratchFile;
 
 const std::string kGolden = std::string(VELK_TEST_SOURCE_DIR) + "/../data/orvalin_start.wqf";
-
-// The text with its first `from` after `after` replaced by `to`.
-std::string replaced(std::string text, const std::string& from, const std::string& to, const std::string& after = "") {
-    const std::size_t start = after.empty() ? 0 : text.find(after);
-    const std::size_t at = start == std::string::npos ? std::string::npos : text.find(from, start);
-    if (at == std::string::npos) {
-        ADD_FAILURE() << "no '" << from << "' in the text";
-    } else {
-        text.replace(at, from.size(), to);
-    }
-    return text;
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
@@ -43,17 +33,7 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-class OrvalinConfigTest : public OrvalinFixture {
-protected:
-    std::string save() {
-        const std::string path = scratchPath(".wqf");
-        EXPECT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
-        return readFile(path);
-    }
-    std::int32_t load(const std::string& content) {
-        return api.Fg_loadConfig(&cell, writeScratchFile(content, ".wqf").c_str());
-    }
-};
+class OrvalinConfigTest : public ExportAccess<OrvalinFixture> {};
 
 // Both port sections carry the same keys in the same order, each written
 // from what the process holds after start-up.
@@ -145,19 +125,8 @@ TEST_F(OrvalinConfigTest, AFileOfAnotherAppletIsRefused) {
 
 // The highest pixel frequency of a port's parameter-info node.
 double pixelFrequencyMaximum(velk::host::AppletApi& api, FgHandleCell* cell, int port) {
-    std::vector<const ParameterInfoNode*> pending;
-    for (const ParameterInfoNode* top = api.Fg_getParameterInfo(cell, port); top != nullptr; top = top->nextRoot) {
-        pending.push_back(top);
-    }
-    while (!pending.empty()) {
-        const ParameterInfoNode* node = pending.back();
-        pending.pop_back();
-        if (node->kind == PNK_CATEGORY) {
-            for (std::int32_t i = 0; i < node->u.category.childCount; ++i) pending.push_back(node->u.category.children[i]);
-        } else if (node->id == 30106) {
-            return node->u.doubleRange.max;
-        }
-    }
+    const ParameterInfoNode* node = velk::test::findInfoNode(api.Fg_getParameterInfo(cell, port), 30106);
+    if (node != nullptr) return node->u.doubleRange.max;
     ADD_FAILURE() << "no pixel-frequency node on port " << port;
     return 0.0;
 }

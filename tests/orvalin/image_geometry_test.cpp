@@ -7,12 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../framework/temp_files.h"
+#include "design_log.h"
 #include "orvalin_cq_names.h"
 #include "orvalin_fixture.h"
 
@@ -106,7 +105,7 @@ struct BayerCase {
     std::int64_t phase;
 };
 
-class OrvalinImageGeometryTest : public OrvalinFixture {
+class OrvalinImageGeometryTest : public velk::test::ExportAccess<OrvalinFixture> {
 protected:
     void SetUp() override {
         OrvalinFixture::SetUp();
@@ -123,83 +122,23 @@ protected:
         velk_sim_write_clear();
     }
 
-    std::int32_t set(std::int32_t id, std::int32_t value, std::uint32_t port = 0) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_INT32);
-    }
-    std::int32_t setDouble(std::int32_t id, double value, std::uint32_t port = 0) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_DOUBLE);
-    }
-    std::int32_t get(std::int32_t id, std::uint32_t port = 0) {
-        std::int32_t value = -12345;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_INT32), 0);
-        return value;
-    }
-    double getDouble(std::int32_t id, std::uint32_t port = 0) {
-        double value = -1.0;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_DOUBLE), 0);
-        return value;
-    }
     void apply(const std::vector<Setting>& settings, std::uint32_t port = 0) {
         for (const auto& [id, value] : settings) ASSERT_EQ(set(id, value, port), 0) << id << "=" << value;
     }
 
     // The design's value of a CQ parameter of a process, by the rest of its name.
     static std::int64_t design(const std::string& rest, std::uint32_t port = 0) {
-        std::int64_t value = -1;
-        EXPECT_EQ(velk_sim_cq_get_int(("Device1_Process" + std::to_string(port) + "_" + rest).c_str(), &value), 0);
-        return value;
+        return velk::test::design("Device1_Process" + std::to_string(port) + "_" + rest);
     }
 
-    // The writes since the log was last cleared, as "<name after the process
-    // prefix>=<value>": ":<type>" follows the name when the type is not 2, and
-    // " dma <n>" or " failed <code>" mark what a process's writes should not show.
     static std::vector<std::string> writes(std::uint32_t port = 0) {
-        std::map<std::int32_t, std::string> names;
-        for (const char* name : velk::orvalin::kCqParameterNames) names[velk_sim_cq_id(name)] = name;
-        const std::string prefix = "Device1_Process" + std::to_string(port) + "_";
-        std::vector<std::string> out;
-        for (std::size_t i = 0; i < velk_sim_write_count(); ++i) {
-            VelkSimWrite w{};
-            velk_sim_write_get(i, &w);
-            std::string name = names.count(w.id) != 0 ? names[w.id] : "#" + std::to_string(w.id);
-            if (name.rfind(prefix, 0) == 0) name = name.substr(prefix.size());
-            if (w.valueType != FG_VALUE_TYPE_UINT32 && w.valueType != FG_VALUE_TYPE_FIELD_BLOCK) {
-                name += ":" + std::to_string(w.valueType);
-            }
-            std::ostringstream line;
-            line << name;
-            if (w.valueType == FG_VALUE_TYPE_FIELD_BLOCK) {
-                line << w.text;
-            } else if (w.valueType == FG_VALUE_TYPE_DOUBLE) {
-                line.precision(17);
-                line << "=" << w.doubleValue;
-            } else {
-                line << "=" << w.intValue;
-            }
-            if (w.dmaIndex != port) line << " dma " << w.dmaIndex;
-            if (w.result != 0) line << " failed " << w.result;
-            out.push_back(line.str());
-        }
-        return out;
+        return velk::test::writeLines(velk::orvalin::kCqParameterNames, port);
     }
 
     // The maximum of a process's parameter-info node.
     std::uint32_t nodeMaximum(const char* name, int port = 0) {
-        std::vector<const ParameterInfoNode*> pending;
-        for (const ParameterInfoNode* n = api.Fg_getParameterInfo(&cell, port); n != nullptr; n = n->nextRoot) {
-            pending.push_back(n);
-        }
-        while (!pending.empty()) {
-            const ParameterInfoNode* node = pending.back();
-            pending.pop_back();
-            if (node->kind == PNK_CATEGORY) {
-                for (std::int32_t i = 0; i < node->u.category.childCount; ++i) {
-                    pending.push_back(node->u.category.children[i]);
-                }
-            } else if (node->parameterName != nullptr && std::string(node->parameterName) == name) {
-                return static_cast<std::uint32_t>(node->u.int32Range.max);
-            }
-        }
+        const ParameterInfoNode* node = velk::test::findInfoNode(api.Fg_getParameterInfo(&cell, port), name);
+        if (node != nullptr) return static_cast<std::uint32_t>(node->u.int32Range.max);
         ADD_FAILURE() << "no node " << name;
         return 0;
     }

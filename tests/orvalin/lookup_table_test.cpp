@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../framework/temp_files.h"
+#include "design_log.h"
 #include "orvalin_fixture.h"
 
 namespace {
@@ -67,37 +68,12 @@ std::string lutFile(const Table& red, const Table& green, const Table& blue) {
     return text.str();
 }
 
-class OrvalinLookupTableTest : public OrvalinFixture {
+class OrvalinLookupTableTest : public velk::test::ExportAccess<OrvalinFixture> {
 protected:
     void SetUp() override {
         OrvalinFixture::SetUp();
         ASSERT_EQ(open(0), 0);
         velk_sim_write_clear();
-    }
-
-    std::int32_t setInt(std::int32_t id, std::int32_t value, std::uint32_t port = 0) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_INT32);
-    }
-    std::int32_t setDouble(std::int32_t id, double value, std::uint32_t port = 0) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_DOUBLE);
-    }
-    std::int32_t setText(std::int32_t id, const std::string& text, std::uint32_t port = 0) {
-        return api.Fg_setParameterWithType(&cell, id, text.c_str(), port, FG_VALUE_TYPE_CHAR_PTR);
-    }
-    std::int32_t getInt(std::int32_t id, std::uint32_t port = 0) {
-        std::int32_t value = -1;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_INT32), 0) << id;
-        return value;
-    }
-    double getDouble(std::int32_t id, std::uint32_t port = 0) {
-        double value = -1.0;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_DOUBLE), 0) << id;
-        return value;
-    }
-    std::string getText(std::int32_t id, std::uint32_t port = 0) {
-        std::vector<char> buffer(4096, '\0');
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, buffer.data(), port, FG_VALUE_TYPE_CHAR_PTR), 0) << id;
-        return buffer.data();
     }
 
     std::int32_t setEntry(std::int32_t colour, std::uint32_t value, std::uint32_t index, std::uint32_t port = 0) {
@@ -151,31 +127,16 @@ protected:
     }
     void expectTables(std::uint32_t port, const Table& all) { expectTables(port, all, all, all); }
 
-    static std::vector<VelkSimWrite> writes() {
-        std::vector<VelkSimWrite> out(velk_sim_write_count());
-        for (std::size_t i = 0; i < out.size(); ++i) velk_sim_write_get(i, &out[i]);
-        return out;
-    }
+    static std::vector<VelkSimWrite> writes() { return velk::test::rawWrites(); }
     static void failWriteOf(const char* name) {
         velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(name), 0, 1, kLibraryCode);
     }
 
     std::int32_t accessOf(const char* name, int port = 0) {
-        for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, port); top != nullptr;
-             top = top->nextRoot) {
-            if (const ParameterInfoNode* node = find(top, name); node != nullptr) return node->accessFlags;
-        }
+        const ParameterInfoNode* node = velk::test::findInfoNode(api.Fg_getParameterInfo(&cell, port), name);
+        if (node != nullptr) return node->accessFlags;
         ADD_FAILURE() << "no node " << name;
         return -1;
-    }
-    static const ParameterInfoNode* find(const ParameterInfoNode* node, const char* name) {
-        if (node->kind != PNK_CATEGORY) {
-            return node->parameterName != nullptr && std::strcmp(node->parameterName, name) == 0 ? node : nullptr;
-        }
-        for (std::int32_t i = 0; i < node->u.category.childCount; ++i) {
-            if (const ParameterInfoNode* found = find(node->u.category.children[i], name)) return found;
-        }
-        return nullptr;
     }
     void expectAccess(std::int32_t customFile, std::int32_t processing) {
         EXPECT_EQ(accessOf("FG_LUT_CUSTOM_FILE"), customFile);
@@ -192,10 +153,10 @@ TEST_F(OrvalinLookupTableTest, StartUpGivesEveryTableOfBothProcessesTheIdentity)
     for (std::uint32_t port : {0u, 1u}) {
         SCOPED_TRACE(port);
         expectTables(port, kIdentity);
-        EXPECT_EQ(getInt(kLutType, port), 3);
-        EXPECT_EQ(getInt(300006, port), 0);   // FG_LUT_IMPLEMENTATION_TYPE: full LUT
-        EXPECT_EQ(getInt(300007, port), 12);  // FG_LUT_IN_BITS
-        EXPECT_EQ(getInt(300008, port), 12);  // FG_LUT_OUT_BITS
+        EXPECT_EQ(get(kLutType, port), 3);
+        EXPECT_EQ(get(300006, port), 0);   // FG_LUT_IMPLEMENTATION_TYPE: full LUT
+        EXPECT_EQ(get(300007, port), 12);  // FG_LUT_IN_BITS
+        EXPECT_EQ(get(300008, port), 12);  // FG_LUT_OUT_BITS
     }
     expectAccess(1, 7);
 }
@@ -231,7 +192,7 @@ TEST_F(OrvalinLookupTableTest, TheCurveFollowsOffsetGainGammaAndInvert) {
         ASSERT_EQ(setDouble(kOffset, c.offset), 0);
         ASSERT_EQ(setDouble(kGain, c.gain), 0);
         ASSERT_EQ(setDouble(kGamma, c.gamma), 0);
-        ASSERT_EQ(setInt(kInvert, c.invert), 0);
+        ASSERT_EQ(set(kInvert, c.invert), 0);
         const Table red = shadow(kRed);
         if (c.entry != nullptr) {
             EXPECT_EQ(red, tableOf(c.entry));
@@ -298,9 +259,9 @@ TEST_F(OrvalinLookupTableTest, ValuesOutsideTheirRangeOrEnumerationAreRefused) {
                 EXPECT_EQ(after, before);
             }
         } else {
-            const std::int32_t before = getInt(c.id);
-            EXPECT_EQ(setInt(c.id, static_cast<std::int32_t>(c.value)), c.result);
-            EXPECT_EQ(getInt(c.id), c.result == 0 ? static_cast<std::int32_t>(c.value) : before);
+            const std::int32_t before = get(c.id);
+            EXPECT_EQ(set(c.id, static_cast<std::int32_t>(c.value)), c.result);
+            EXPECT_EQ(get(c.id), c.result == 0 ? static_cast<std::int32_t>(c.value) : before);
         }
         EXPECT_EQ(velk_sim_write_count(), c.result == 0 ? 3u : 0u);
     }
@@ -309,16 +270,16 @@ TEST_F(OrvalinLookupTableTest, ValuesOutsideTheirRangeOrEnumerationAreRefused) {
 // ---- LUT type and files ----------------------------------------------------------------
 
 TEST_F(OrvalinLookupTableTest, WhileTheTypeIsCustomTheCurveIsOnlyStored) {
-    ASSERT_EQ(setInt(kLutType, 0), 0);  // no file name: the tables stay
+    ASSERT_EQ(set(kLutType, 0), 0);  // no file name: the tables stay
     expectAccess(7, 1);
     ASSERT_EQ(setDouble(kGamma, 2.0), 0);
-    ASSERT_EQ(setInt(kInvert, 1), 0);
+    ASSERT_EQ(set(kInvert, 1), 0);
     EXPECT_EQ(getDouble(kGamma), 2.0);
     EXPECT_EQ(velk_sim_write_count(), 0u);
     expectTables(0, kIdentity);
 
     // Back to the curve: it takes the values stored meanwhile.
-    ASSERT_EQ(setInt(kLutType, 3), 0);
+    ASSERT_EQ(set(kLutType, 3), 0);
     expectAccess(1, 7);
     const Table red = shadow(kRed);
     EXPECT_EQ(red[1024], 4095u - 2048u);
@@ -331,14 +292,14 @@ TEST_F(OrvalinLookupTableTest, AMissingCustomFileIsRefusedAndNothingChanges) {
     // Under the processing type the name is only kept.
     ASSERT_EQ(setText(kCustomFile, missing), 0);
     EXPECT_EQ(getText(kCustomFile), missing);
-    EXPECT_EQ(setInt(kLutType, 0), ErrFileNotFound);
-    EXPECT_EQ(getInt(kLutType), 3);
+    EXPECT_EQ(set(kLutType, 0), ErrFileNotFound);
+    EXPECT_EQ(get(kLutType), 3);
     expectAccess(1, 7);
 
     // Under the custom type the file is loaded at once, and a missing one
     // leaves the previous name.
     ASSERT_EQ(setText(kCustomFile, ""), 0);
-    ASSERT_EQ(setInt(kLutType, 0), 0);
+    ASSERT_EQ(set(kLutType, 0), 0);
     EXPECT_EQ(setText(kCustomFile, missing), ErrFileNotFound);
     EXPECT_EQ(getText(kCustomFile), "");
     EXPECT_EQ(velk_sim_write_count(), 0u);
@@ -350,7 +311,7 @@ TEST_F(OrvalinLookupTableTest, ACustomFileFillsEachColourFromItsOwnSection) {
     const Table green = tableOf([](std::uint32_t i) { return 4095 - i; });
     const Table blue = tableOf([](std::uint32_t i) { return i / 2; });
     const std::string path = writeScratchFile(lutFile(red, green, blue), ".lut");
-    ASSERT_EQ(setInt(kLutType, 0, 1), 0);
+    ASSERT_EQ(set(kLutType, 0, 1), 0);
     ASSERT_EQ(setText(kCustomFile, path, 1), 0);
     EXPECT_EQ(getText(kCustomFile, 1), path);
     expectTables(1, red, green, blue);
@@ -378,7 +339,7 @@ TEST_F(OrvalinLookupTableTest, AFileWithAnEntryBeyondTheTableIsRefusedWhole) {
     Table blue = kIdentity;
     blue[4095] = 4096;
     const std::string path = writeScratchFile(lutFile(Table(kEntries, 5), Table(kEntries, 6), blue), ".lut");
-    ASSERT_EQ(setInt(kLutType, 0), 0);
+    ASSERT_EQ(set(kLutType, 0), 0);
     EXPECT_EQ(setText(kCustomFile, path), ErrOutOfRange);
     EXPECT_EQ(getText(kCustomFile), "");
     EXPECT_EQ(velk_sim_write_count(), 0u);
@@ -398,7 +359,7 @@ TEST_F(OrvalinLookupTableTest, SavedTablesLoadBackIntoTheOtherProcess) {
     EXPECT_EQ(readFile(path).rfind("# Lut data file v1.1\r\n", 0), 0u);
 
     ASSERT_EQ(setText(kCustomFile, path, 1), 0);
-    ASSERT_EQ(setInt(kLutType, 0, 1), 0);
+    ASSERT_EQ(set(kLutType, 0, 1), 0);
     expectTables(1, red, green, red);
 
     // A file that cannot be written fails and keeps the previous name.
@@ -494,10 +455,10 @@ TEST_F(OrvalinLookupTableTest, AFailedTableWriteRestoresTheValueAndKeepsTablesIn
     expectTables(1, gain2, kIdentity, kIdentity);
 
     // The type goes back too, with the access of its nodes.
-    ASSERT_EQ(setInt(kLutType, 0, 1), 0);
+    ASSERT_EQ(set(kLutType, 0, 1), 0);
     failWriteOf(kContent[1][0]);
-    EXPECT_EQ(setInt(kLutType, 3, 1), kLibraryCode);
-    EXPECT_EQ(getInt(kLutType, 1), 0);
+    EXPECT_EQ(set(kLutType, 3, 1), kLibraryCode);
+    EXPECT_EQ(get(kLutType, 1), 0);
     EXPECT_EQ(accessOf("FG_LUT_CUSTOM_FILE", 1), 7);
 
     // A custom file fails alike and keeps its previous name.
@@ -531,7 +492,7 @@ TEST_F(OrvalinLookupTableTest, ALoadAppliesTheStoredCurveAndIsSilentAboutFailure
     EXPECT_EQ(api.Fg_loadConfig(&cell, changed.c_str()), 0);
     EXPECT_EQ(lastError(), 0);
     EXPECT_EQ(getDouble(kGain), 2.0);
-    EXPECT_EQ(getInt(kLutType), 3);
+    EXPECT_EQ(get(kLutType), 3);
     expectTables(0, kIdentity);
 
     ASSERT_EQ(api.Fg_loadConfig(&cell, changed.c_str()), 0);

@@ -52,7 +52,7 @@ TEST_F(OrvalinTriggerGeneratorsTest, TheFrameRateBecomesThePeriodRegister) {
     };
     for (std::uint32_t port : {0u, 1u}) {
         for (const Case& c : cases) {
-            EXPECT_EQ(setReal(kFrameRate, c.rate, port), c.result) << c.rate << " on port " << port;
+            EXPECT_EQ(setDouble(kFrameRate, c.rate, port), c.result) << c.rate << " on port " << port;
             const Lines expected =
                 c.period < 0 ? Lines{}
                              : forPort(port, {"TriggerCam0_Generators_Generator_MinimumPeriod_Number=" +
@@ -66,15 +66,15 @@ TEST_F(OrvalinTriggerGeneratorsTest, TheFrameRateBecomesThePeriodRegister) {
 // refused rate leaves the one before.
 TEST_F(OrvalinTriggerGeneratorsTest, TheFrameRateAnswersTheRateOfItsPeriod) {
     for (std::uint32_t port : {0u, 1u}) {
-        ASSERT_EQ(setReal(kFrameRate, 8.0, port), 0);
-        EXPECT_EQ(getReal(kFrameRate, port), 8.000000000000002);
-        ASSERT_EQ(setReal(kFrameRate, 30.0, port), 0);
-        EXPECT_EQ(setReal(kFrameRate, 0.029, port), ErrOutOfRange);
-        EXPECT_EQ(setReal(kFrameRate, 12500000.0, port), ErrTimingConflict);
-        EXPECT_EQ(getReal(kFrameRate, port), 30.0);
+        ASSERT_EQ(setDouble(kFrameRate, 8.0, port), 0);
+        EXPECT_EQ(getDouble(kFrameRate, port), 8.000000000000002);
+        ASSERT_EQ(setDouble(kFrameRate, 30.0, port), 0);
+        EXPECT_EQ(setDouble(kFrameRate, 0.029, port), ErrOutOfRange);
+        EXPECT_EQ(setDouble(kFrameRate, 12500000.0, port), ErrTimingConflict);
+        EXPECT_EQ(getDouble(kFrameRate, port), 30.0);
     }
-    EXPECT_EQ(setReal(kFrameRate, 1000.0, 1), 0);
-    EXPECT_EQ(getReal(kFrameRate, 0), 30.0);
+    EXPECT_EQ(setDouble(kFrameRate, 1000.0, 1), 0);
+    EXPECT_EQ(getDouble(kFrameRate, 0), 30.0);
 }
 
 // With every generator at downscale 7, width and delay 1 us, a period must
@@ -83,16 +83,16 @@ TEST_F(OrvalinTriggerGeneratorsTest, EveryGeneratorMustFitIntoTheFramePeriod) {
     for (std::uint32_t port : {0u, 1u}) {
         for (int g = 0; g < 4; ++g) {
             ASSERT_EQ(set(downscaleId(g), 7, port), 0);
-            ASSERT_EQ(setReal(widthId(g), 1.0, port), 0);
-            ASSERT_EQ(setReal(delayId(g), 1.0, port), 0);
+            ASSERT_EQ(setDouble(widthId(g), 1.0, port), 0);
+            ASSERT_EQ(setDouble(delayId(g), 1.0, port), 0);
         }
-        EXPECT_EQ(setReal(kFrameRate, 6990000.0, port), 0);
-        EXPECT_EQ(setReal(kFrameRate, 7000000.0, port), ErrTimingConflict);
+        EXPECT_EQ(setDouble(kFrameRate, 6990000.0, port), 0);
+        EXPECT_EQ(setDouble(kFrameRate, 7000000.0, port), ErrTimingConflict);
         // One generator at downscale 1 brings the limit to 1 MHz.
-        ASSERT_EQ(setReal(kFrameRate, 900000.0, port), 0);
+        ASSERT_EQ(setDouble(kFrameRate, 900000.0, port), 0);
         ASSERT_EQ(set(downscaleId(3), 1, port), 0);
-        EXPECT_EQ(setReal(kFrameRate, 1000000.0, port), ErrTimingConflict);
-        EXPECT_EQ(getReal(kFrameRate, port), 1.0 / ((1.0 / ((900000.0 * 8) * 1e-9)) * 8 * 1e-9));
+        EXPECT_EQ(setDouble(kFrameRate, 1000000.0, port), ErrTimingConflict);
+        EXPECT_EQ(getDouble(kFrameRate, port), 1.0 / ((1.0 / ((900000.0 * 8) * 1e-9)) * 8 * 1e-9));
     }
 }
 
@@ -100,16 +100,16 @@ TEST_F(OrvalinTriggerGeneratorsTest, EveryGeneratorMustFitIntoTheFramePeriod) {
 // above 5 us; delay and width each count, not their sum.
 TEST_F(OrvalinTriggerGeneratorsTest, ADelayLimitsTheFrameRateByItsDownscale) {
     for (std::uint32_t port : {0u, 1u}) {
-        ASSERT_EQ(setReal(delayId(2), 10.0, port), 0);
-        EXPECT_EQ(setReal(kFrameRate, 99999.0, port), 0);
-        EXPECT_EQ(setReal(kFrameRate, 100000.0, port), ErrTimingConflict);
+        ASSERT_EQ(setDouble(delayId(2), 10.0, port), 0);
+        EXPECT_EQ(setDouble(kFrameRate, 99999.0, port), 0);
+        EXPECT_EQ(setDouble(kFrameRate, 100000.0, port), ErrTimingConflict);
         ASSERT_EQ(set(downscaleId(2), 2, port), 0);
-        EXPECT_EQ(setReal(kFrameRate, 199999.0, port), 0);
-        EXPECT_EQ(setReal(kFrameRate, 200000.0, port), ErrTimingConflict);
+        EXPECT_EQ(setDouble(kFrameRate, 199999.0, port), 0);
+        EXPECT_EQ(setDouble(kFrameRate, 200000.0, port), ErrTimingConflict);
         // At 100 kHz (10 us) the candidate delay itself is compared.
-        ASSERT_EQ(setReal(kFrameRate, 100000.0, port), 0);
-        EXPECT_EQ(setReal(delayId(2), 20.01, port), ErrTimingConflict);
-        EXPECT_EQ(setReal(delayId(2), 19.99, port), 0);
+        ASSERT_EQ(setDouble(kFrameRate, 100000.0, port), 0);
+        EXPECT_EQ(setDouble(delayId(2), 20.01, port), ErrTimingConflict);
+        EXPECT_EQ(setDouble(delayId(2), 19.99, port), 0);
     }
 }
 
@@ -118,14 +118,14 @@ TEST_F(OrvalinTriggerGeneratorsTest, ADelayLimitsTheFrameRateByItsDownscale) {
 TEST_F(OrvalinTriggerGeneratorsTest, ValuesThatNoLongerFitKeepTheOldOnes) {
     for (std::uint32_t port : {0u, 1u}) {
         ASSERT_EQ(set(downscaleId(1), 2, port), 0);
-        ASSERT_EQ(setReal(widthId(1), 20.0, port), 0);
-        ASSERT_EQ(setReal(kFrameRate, 80000.0, port), 0);
+        ASSERT_EQ(setDouble(widthId(1), 20.0, port), 0);
+        ASSERT_EQ(setDouble(kFrameRate, 80000.0, port), 0);
         writes(port);
         EXPECT_EQ(set(downscaleId(1), 1, port), kDownscaleTimingConflict);
-        EXPECT_EQ(setReal(widthId(1), 25.0, port), ErrTimingConflict);
+        EXPECT_EQ(setDouble(widthId(1), 25.0, port), ErrTimingConflict);
         EXPECT_EQ(writes(port), Lines{});
-        EXPECT_EQ(getInt(downscaleId(1), port), 2);
-        EXPECT_EQ(getReal(widthId(1), port), 20.0);
+        EXPECT_EQ(get(downscaleId(1), port), 2);
+        EXPECT_EQ(getDouble(widthId(1), port), 20.0);
     }
 }
 
@@ -146,10 +146,10 @@ TEST_F(OrvalinTriggerGeneratorsTest, TimesBecomeWholeTicks) {
     for (std::uint32_t port : {0u, 1u}) {
         for (const Case& c : cases) {
             const int g = c.delay ? 0 : 3;
-            EXPECT_EQ(setReal(c.delay ? delayId(g) : widthId(g), c.microseconds, port), 0);
+            EXPECT_EQ(setDouble(c.delay ? delayId(g) : widthId(g), c.microseconds, port), 0);
             const std::string field = c.delay ? "Delay_Delay_Width" : "Width_Width";
             EXPECT_EQ(writes(port), forPort(port, {generator(g, field) + "=" + std::to_string(c.ticks)}));
-            EXPECT_EQ(getReal(c.delay ? delayId(g) : widthId(g), port), c.readBack) << c.microseconds;
+            EXPECT_EQ(getDouble(c.delay ? delayId(g) : widthId(g), port), c.readBack) << c.microseconds;
         }
     }
 }
@@ -158,21 +158,21 @@ TEST_F(OrvalinTriggerGeneratorsTest, TimesBecomeWholeTicks) {
 // reach the design cut to its low 32 bits, so it is refused.
 TEST_F(OrvalinTriggerGeneratorsTest, TimesTheTickFieldCannotHoldAreRefused) {
     for (std::uint32_t port : {0u, 1u}) {
-        ASSERT_EQ(setReal(kFrameRate, kLowestRate, port), 0);
+        ASSERT_EQ(setDouble(kFrameRate, kLowestRate, port), 0);
         ASSERT_EQ(set(downscaleId(0), 2, port), 0);
         writes(port);
-        EXPECT_EQ(setReal(delayId(0), 34000000.0, port), 0);
-        EXPECT_EQ(setReal(widthId(0), 34359738.36, port), 0);
+        EXPECT_EQ(setDouble(delayId(0), 34000000.0, port), 0);
+        EXPECT_EQ(setDouble(widthId(0), 34359738.36, port), 0);
         EXPECT_EQ(writes(port), forPort(port, {generator(0, "Delay_Delay_Width=4250000000"),
                                                generator(0, "Width_Width=4294967295")}));
-        EXPECT_EQ(setReal(delayId(0), 34000000.01, port), ErrOutOfRange);
-        EXPECT_EQ(setReal(widthId(0), 34359738.37, port), ErrOutOfRange);
-        EXPECT_EQ(setReal(widthId(0), 68000000.0, port), ErrOutOfRange);
-        EXPECT_EQ(setReal(widthId(0), 0.99, port), ErrOutOfRange);
-        EXPECT_EQ(setReal(delayId(0), -0.001, port), ErrOutOfRange);
-        EXPECT_EQ(setReal(widthId(0), std::nan(""), port), ErrOutOfRange);
+        EXPECT_EQ(setDouble(delayId(0), 34000000.01, port), ErrOutOfRange);
+        EXPECT_EQ(setDouble(widthId(0), 34359738.37, port), ErrOutOfRange);
+        EXPECT_EQ(setDouble(widthId(0), 68000000.0, port), ErrOutOfRange);
+        EXPECT_EQ(setDouble(widthId(0), 0.99, port), ErrOutOfRange);
+        EXPECT_EQ(setDouble(delayId(0), -0.001, port), ErrOutOfRange);
+        EXPECT_EQ(setDouble(widthId(0), std::nan(""), port), ErrOutOfRange);
         EXPECT_EQ(writes(port), Lines{});
-        EXPECT_EQ(getReal(widthId(0), port), 34359738.36);
+        EXPECT_EQ(getDouble(widthId(0), port), 34359738.36);
     }
 }
 
@@ -196,8 +196,8 @@ TEST_F(OrvalinTriggerGeneratorsTest, DownscaleAndPhaseBoundEachOther) {
         EXPECT_EQ(writes(port), forPort(port, {generator(3, "Downscale_Downscale=4"),
                                                generator(3, "Downscale_SelectedPulse=4"),  // counted from 1
                                                generator(3, "Downscale_Downscale=7")}));
-        EXPECT_EQ(getInt(downscaleId(3), port), 7);
-        EXPECT_EQ(getInt(phaseId(3), port), 3);
+        EXPECT_EQ(get(downscaleId(3), port), 7);
+        EXPECT_EQ(get(phaseId(3), port), 3);
     }
 }
 
@@ -219,7 +219,7 @@ TEST_F(OrvalinTriggerGeneratorsTest, MultiplyPulsesWritesInTheOrderOfTheChange) 
         EXPECT_EQ(writes(port), Lines{});
         EXPECT_EQ(set(kMultiplyPulses, 65535, port), 0);
         writes(port);
-        EXPECT_EQ(getInt(kMultiplyPulses, port), 65535);
+        EXPECT_EQ(get(kMultiplyPulses, port), 65535);
     }
 }
 
@@ -229,7 +229,7 @@ TEST_F(OrvalinTriggerGeneratorsTest, AFailedWriteRestoresTheStoredValue) {
     const std::string selected = "Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_SelectedPulse";
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(selected.c_str()), 0, 1, -7777);
     EXPECT_EQ(set(kMultiplyPulses, 3, 1), -7777);
-    EXPECT_EQ(getInt(kMultiplyPulses, 1), 1);
+    EXPECT_EQ(get(kMultiplyPulses, 1), 1);
     EXPECT_EQ(cq("TriggerCam1_Generators_Sequence_Downscale"), 3);
     EXPECT_EQ(writes(1), (Lines{"TriggerCam1_Generators_Sequence_Downscale=3",
                                 "TriggerCam1_Generators_Sequence_SelectedPulse=3 refused -7777"}));
@@ -238,8 +238,8 @@ TEST_F(OrvalinTriggerGeneratorsTest, AFailedWriteRestoresTheStoredValue) {
     velk_sim_inject_failure("Fg_setParameterWithType", 0, 0, -1, -7777);
     EXPECT_EQ(open(0), 0);
     velk_sim_clear_failures();
-    EXPECT_EQ(getInt(kMultiplyPulses, 0), 1);
-    EXPECT_EQ(getReal(kFrameRate, 0), 8.000000000000002);
+    EXPECT_EQ(get(kMultiplyPulses, 0), 1);
+    EXPECT_EQ(getDouble(kFrameRate, 0), 8.000000000000002);
 }
 
 // Start-up holds each half's generators clear while it stops them, camera A

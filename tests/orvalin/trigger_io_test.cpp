@@ -10,15 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "../framework/temp_files.h"
+#include "design_log.h"
 #include "orvalin_fixture.h"
 
 namespace {
 
+using velk::test::ExportAccess;
 using velk::test::OrvalinFixture;
-using velk::test::readFile;
-using velk::test::scratchPath;
-using velk::test::writeScratchFile;
+using velk::test::replaced;
 
 constexpr std::int32_t kInt32 = FG_VALUE_TYPE_INT32;
 constexpr std::int32_t kDouble = FG_VALUE_TYPE_DOUBLE;
@@ -92,41 +91,19 @@ Write write(const std::string& name, std::uint32_t dma, std::int64_t value) {
 
 std::vector<Write> writes() {
     std::vector<Write> out;
-    for (std::size_t i = 0; i < velk_sim_write_count(); ++i) {
-        VelkSimWrite entry{};
-        velk_sim_write_get(i, &entry);
-        if (entry.function == 0 && entry.result == 0) out.push_back({entry.id, entry.dmaIndex, entry.intValue});
+    for (const velk::test::Write& w : velk::test::writes(velk::test::kAcceptedCqWrites)) {
+        out.push_back({w.id, w.dma, w.value});
     }
     return out;
 }
 
-std::int64_t cq(const std::string& name) {
-    std::int64_t value = -1;
-    EXPECT_EQ(velk_sim_cq_get_int(name.c_str(), &value), 0) << name;
-    return value;
-}
+std::int64_t cq(const std::string& name) { return velk::test::design(name); }
 
 void setCq(const std::string& name, std::int64_t value) {
     ASSERT_EQ(velk_sim_cq_set_int(name.c_str(), value), 0) << name;
 }
 
-const ParameterInfoNode* findBelow(const ParameterInfoNode* node, const std::string& name) {
-    if (node->kind != PNK_CATEGORY)
-        return node->parameterName != nullptr && name == node->parameterName ? node : nullptr;
-    for (std::int32_t i = 0; i < node->u.category.childCount; ++i) {
-        if (const ParameterInfoNode* found = findBelow(node->u.category.children[i], name)) return found;
-    }
-    return nullptr;
-}
-
-const ParameterInfoNode* findNode(const ParameterInfoNode* root, const std::string& name) {
-    for (const ParameterInfoNode* top = root; top != nullptr; top = top->nextRoot) {
-        if (const ParameterInfoNode* found = findBelow(top, name)) return found;
-    }
-    return nullptr;
-}
-
-class OrvalinTriggerIoTest : public OrvalinFixture {
+class OrvalinTriggerIoTest : public ExportAccess<OrvalinFixture> {
 protected:
     // Opens the applet (without defaults unless asked) and forgets the start-up writes.
     void start(int flags = 1) {
@@ -134,46 +111,13 @@ protected:
         velk_sim_write_clear();
     }
 
-    std::int32_t set(std::int32_t id, std::int32_t value, std::uint32_t port) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, kInt32);
-    }
-    std::int32_t setReal(std::int32_t id, double value, std::uint32_t port) {
-        return api.Fg_setParameterWithType(&cell, id, &value, port, kDouble);
-    }
-    std::int32_t getInt(std::int32_t id, std::uint32_t port) {
-        std::int32_t value = -12345;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, kInt32), 0) << id << " on port " << port;
-        return value;
-    }
-    double getReal(std::int32_t id, std::uint32_t port) {
-        double value = -12345.0;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, kDouble), 0) << id << " on port " << port;
-        return value;
-    }
     const ParameterInfoNode* node(std::uint32_t port, const std::string& name) {
-        const ParameterInfoNode* found = findNode(api.Fg_getParameterInfo(&cell, static_cast<int>(port)), name);
+        const ParameterInfoNode* found =
+            velk::test::findInfoNode(api.Fg_getParameterInfo(&cell, static_cast<int>(port)), name.c_str());
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    std::string save() {
-        const std::string path = scratchPath(".wqf");
-        EXPECT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
-        return readFile(path);
-    }
-    std::int32_t load(const std::string& content) {
-        return api.Fg_loadConfig(&cell, writeScratchFile(content, ".wqf").c_str());
-    }
 };
-
-// The text with the first `from` after `after` replaced by `to`.
-std::string replaced(std::string text, const std::string& from, const std::string& to, const std::string& after) {
-    const std::size_t at = text.find(from, text.find(after));
-    if (at == std::string::npos) {
-        ADD_FAILURE() << "no '" << from << "' after '" << after << "'";
-        return text;
-    }
-    return text.replace(at, from.size(), to);
-}
 
 // ---- input ----
 
@@ -191,25 +135,25 @@ TEST_F(OrvalinTriggerIoTest, DebounceIsWrittenInWholeStepsAndReadBackFromTheDesi
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.microseconds << " on port " << port);
             velk_sim_write_clear();
-            ASSERT_EQ(setReal(kDebounce, c.microseconds, port), 0);
+            ASSERT_EQ(setDouble(kDebounce, c.microseconds, port), 0);
             EXPECT_EQ(writes(), (std::vector<Write>{write(kDebouncePeriod, port, c.steps)}));
-            EXPECT_DOUBLE_EQ(getReal(kDebounce, 0), c.readBack);
-            EXPECT_DOUBLE_EQ(getReal(kDebounce, 1), c.readBack);
+            EXPECT_DOUBLE_EQ(getDouble(kDebounce, 0), c.readBack);
+            EXPECT_DOUBLE_EQ(getDouble(kDebounce, 1), c.readBack);
         }
     }
 }
 
 TEST_F(OrvalinTriggerIoTest, DebounceOutsideItsRangeOrNotANumberIsRefused) {
     start();
-    ASSERT_EQ(setReal(kDebounce, 0.1, 0), 0);
+    ASSERT_EQ(setDouble(kDebounce, 0.1, 0), 0);
     velk_sim_write_clear();
     for (double refused :
          {0.047, 1.513, -0.1, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-        EXPECT_EQ(setReal(kDebounce, refused, 0), ErrOutOfRange) << refused;
-        EXPECT_EQ(setReal(kDebounce, refused, 1), ErrOutOfRange) << refused;
+        EXPECT_EQ(setDouble(kDebounce, refused, 0), ErrOutOfRange) << refused;
+        EXPECT_EQ(setDouble(kDebounce, refused, 1), ErrOutOfRange) << refused;
     }
     EXPECT_TRUE(writes().empty());
-    EXPECT_DOUBLE_EQ(getReal(kDebounce, 0), 0.096);
+    EXPECT_DOUBLE_EQ(getDouble(kDebounce, 0), 0.096);
 }
 
 // Each camera's selects reach its own half with its DMA index, as the
@@ -239,7 +183,7 @@ TEST_F(OrvalinTriggerIoTest, CameraSelectsWriteTheirCodeToTheirOwnHalf) {
             velk_sim_write_clear();
             ASSERT_EQ(set(c.id, c.value, port), 0);
             EXPECT_EQ(writes(), (std::vector<Write>{write(half(port, c.rest), port, c.written)}));
-            EXPECT_EQ(getInt(c.id, port), c.value);
+            EXPECT_EQ(get(c.id, port), c.value);
         }
     }
 }
@@ -273,9 +217,9 @@ TEST_F(OrvalinTriggerIoTest, ValuesOutsideTheirTablesAreRefusedAndChangeNothing)
     for (std::uint32_t port : {0u, 1u}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.id << " = " << c.value << " on port " << port);
-            const std::int32_t before = getInt(c.id, port);
+            const std::int32_t before = get(c.id, port);
             EXPECT_EQ(set(c.id, c.value, port), ErrOutOfRange);
-            EXPECT_EQ(getInt(c.id, port), before);
+            EXPECT_EQ(get(c.id, port), before);
         }
     }
     EXPECT_TRUE(writes().empty());
@@ -306,11 +250,11 @@ TEST_F(OrvalinTriggerIoTest, DownscaleAndPhaseBoundEachOther) {
 
     EXPECT_EQ(writes(), (std::vector<Write>{write(downscale, port, 10), write(selectedPulse, port, 4),
                                             write(downscale, port, 4), write(downscale, port, 2147483647)}));
-    EXPECT_EQ(getInt(kDownscale, port), 2147483647);
-    EXPECT_EQ(getInt(kPhase, port), 3);
+    EXPECT_EQ(get(kDownscale, port), 2147483647);
+    EXPECT_EQ(get(kPhase, port), 3);
     EXPECT_EQ(node(port, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max, 2147483646);
     // Camera A's half and tree are untouched.
-    EXPECT_EQ(getInt(kDownscale, 0), 1);
+    EXPECT_EQ(get(kDownscale, 0), 1);
     EXPECT_EQ(node(0, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max, phaseMaximumOfA);
     EXPECT_EQ(set(kPhase, 1, 0), ErrOutOfRange);
 }
@@ -327,7 +271,7 @@ TEST_F(OrvalinTriggerIoTest, APhaseIsRefusedWhileALoadedDownscaleIsZero) {
         EXPECT_NE(w.id, velk_sim_cq_id(half(0, "_Downscale_Downscale_SelectedPulse").c_str())) << w;
         EXPECT_NE(w.id, velk_sim_cq_id(half(0, "_Downscale_Downscale_Downscale").c_str())) << w;
     }
-    EXPECT_EQ(getInt(kDownscale, 0), 0);
+    EXPECT_EQ(get(kDownscale, 0), 0);
     EXPECT_EQ(set(kPhase, 0, 0), ErrOutOfRange);
     EXPECT_EQ(set(kPhase, 5, 0), ErrOutOfRange);
     ASSERT_EQ(set(kDownscale, 6, 0), 0);
@@ -349,17 +293,17 @@ TEST_F(OrvalinTriggerIoTest, StatisticsAndInputStatesAreReadFromTheDesign) {
         setCq(half(other, "_OutputStatistics_ReadPulses_Status"), 7);
 
         SCOPED_TRACE(port);
-        EXPECT_EQ(getInt(kStatsPulseCount, port), 1234);
-        EXPECT_DOUBLE_EQ(getReal(kFrequency, port), 1000.0);
-        EXPECT_DOUBLE_EQ(getReal(kMinFrequency, port), 500.0);
-        EXPECT_EQ(getReal(kMaxFrequency, port), std::numeric_limits<double>::infinity());
-        EXPECT_EQ(static_cast<std::uint32_t>(getInt(kOutPulseCount, port)), 4000000000u);
+        EXPECT_EQ(get(kStatsPulseCount, port), 1234);
+        EXPECT_DOUBLE_EQ(getDouble(kFrequency, port), 1000.0);
+        EXPECT_DOUBLE_EQ(getDouble(kMinFrequency, port), 500.0);
+        EXPECT_EQ(getDouble(kMaxFrequency, port), std::numeric_limits<double>::infinity());
+        EXPECT_EQ(static_cast<std::uint32_t>(get(kOutPulseCount, port)), 4000000000u);
     }
     setCq(kTrigger + "TriggerInput_InputStatus_Status", 0xA5);
     setCq(kTrigger + "TriggerInput_InputStatusFrontGPI_Status", 0x9);
     for (std::uint32_t port : {0u, 1u}) {
-        EXPECT_EQ(getInt(kGpi, port), 0xA5);
-        EXPECT_EQ(getInt(kFrontGpi, port), 0x9);
+        EXPECT_EQ(get(kGpi, port), 0xA5);
+        EXPECT_EQ(get(kFrontGpi, port), 0x9);
     }
     EXPECT_TRUE(writes().empty());
 }
@@ -385,7 +329,7 @@ TEST_F(OrvalinTriggerIoTest, ClearsWriteTheirCommandEachTimeTheyAreSet) {
             ASSERT_EQ(set(c.id, 1, port), 0);
             const Write clear = write(ofCamera(c.part, port, c.rest), port, 2);
             EXPECT_EQ(writes(), (std::vector<Write>{clear, clear}));
-            EXPECT_EQ(getInt(c.id, port), 1);
+            EXPECT_EQ(get(c.id, port), 1);
         }
     }
 }
@@ -402,7 +346,7 @@ TEST_F(OrvalinTriggerIoTest, TheMinMaxClearTogglesTheDesignValue) {
         ASSERT_EQ(set(kMinMaxClear, 1, port), 0);
         EXPECT_EQ(writes(),
                   (std::vector<Write>{write(toggle, port, 1), write(toggle, port, 0), write(toggle, port, 1)}));
-        EXPECT_EQ(getInt(kMinMaxClear, port), 1);
+        EXPECT_EQ(get(kMinMaxClear, port), 1);
     }
     // A failed read writes nothing and reports the library's code.
     velk_sim_write_clear();
@@ -430,10 +374,10 @@ TEST_F(OrvalinTriggerIoTest, QueueStatusFlagsBelongToTheirCamera) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         setCq(kQueueStatus, c.status);
-        EXPECT_EQ(getInt(kExceeded, 0), c.exceededA);
-        EXPECT_EQ(getInt(kExceeded, 1), c.exceededB);
-        EXPECT_EQ(getInt(kMissingFrame, 0), c.missingA);
-        EXPECT_EQ(getInt(kMissingFrame, 1), c.missingB);
+        EXPECT_EQ(get(kExceeded, 0), c.exceededA);
+        EXPECT_EQ(get(kExceeded, 1), c.exceededB);
+        EXPECT_EQ(get(kMissingFrame, 0), c.missingA);
+        EXPECT_EQ(get(kMissingFrame, 1), c.missingB);
     }
 }
 
@@ -444,19 +388,19 @@ TEST_F(OrvalinTriggerIoTest, TheExceededFlagIsNotReadWhereItCannotBeSet) {
     start();
     setCq(kQueueStatus, 0x3F);
     velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(kQueueStatus.c_str()), 0, -1, -77);
-    EXPECT_EQ(getInt(kExceeded, 0), 0);
-    EXPECT_EQ(getInt(kExceeded, 1), 0);
+    EXPECT_EQ(get(kExceeded, 0), 0);
+    EXPECT_EQ(get(kExceeded, 1), 0);
     std::int32_t value = 0;
     EXPECT_EQ(api.Fg_getParameterWithType(&cell, kMissingFrame, &value, 0, kInt32), -77);
     velk_sim_clear_failures();
-    EXPECT_EQ(getInt(kMissingFrame, 0), 1);
+    EXPECT_EQ(get(kMissingFrame, 0), 1);
 
     ASSERT_EQ(set(kAreaTriggerMode, kSynchronized, 1), 0);
     velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(kQueueStatus.c_str()), 0, -1, -77);
-    EXPECT_EQ(getInt(kExceeded, 1), 0);
+    EXPECT_EQ(get(kExceeded, 1), 0);
     velk_sim_clear_failures();
     ASSERT_EQ(set(kAreaTriggerMode, kExternalTrigger, 1), 0);
-    EXPECT_EQ(getInt(kExceeded, 1), 1);
+    EXPECT_EQ(get(kExceeded, 1), 1);
 }
 
 // ---- output ----
@@ -499,21 +443,21 @@ TEST_F(OrvalinTriggerIoTest, BoardOutputsTranslateEverySourceForTheCameraThatSet
         for (std::int32_t v = -2; v <= 70; ++v) {
             SCOPED_TRACE(testing::Message() << v << " on port " << port);
             const Expected e = expected(v, port);
-            const std::int32_t before = getInt(kGpo0 + gpo, 0);
+            const std::int32_t before = get(kGpo0 + gpo, 0);
             velk_sim_write_clear();
             const std::int32_t result = set(kGpo0 + gpo, v, port);
             if (!e.accepted) {
                 EXPECT_EQ(result, ErrOutOfRange);
                 EXPECT_TRUE(writes().empty());
-                EXPECT_EQ(getInt(kGpo0 + gpo, 1), before);
+                EXPECT_EQ(get(kGpo0 + gpo, 1), before);
                 continue;
             }
             ++accepted;
             ASSERT_EQ(result, 0);
             EXPECT_EQ(writes(), (std::vector<Write>{write(gpoSelect(gpo), port, e.index),
                                                     write(gpoInvert(gpo), port, e.invert)}));
-            EXPECT_EQ(getInt(kGpo0 + gpo, 0), e.code);
-            EXPECT_EQ(getInt(kGpo0 + gpo, 1), e.code);
+            EXPECT_EQ(get(kGpo0 + gpo, 0), e.code);
+            EXPECT_EQ(get(kGpo0 + gpo, 1), e.code);
         }
     }
     EXPECT_EQ(accepted, 2 * 50);
@@ -546,12 +490,12 @@ TEST_F(OrvalinTriggerIoTest, FrontOutputsAndCameraControlLinesWriteTheirOwnPair)
         velk_sim_write_clear();
         ASSERT_EQ(set(c.id, c.value, c.port), 0);
         EXPECT_EQ(writes(), (std::vector<Write>{write(c.select, c.port, c.index), write(c.invert, c.port, c.flag)}));
-        EXPECT_EQ(getInt(c.id, c.port), c.answer);
+        EXPECT_EQ(get(c.id, c.port), c.answer);
     }
     // The camera-control lines are each camera's own.
-    EXPECT_EQ(getInt(kCameraControl0 + 2, 0), 7);
+    EXPECT_EQ(get(kCameraControl0 + 2, 0), 7);
     ASSERT_EQ(set(kCameraControl0 + 2, 30, 0), 0);
-    EXPECT_EQ(getInt(kCameraControl0 + 2, 1), 7);
+    EXPECT_EQ(get(kCameraControl0 + 2, 1), 7);
 }
 
 // The defaults run for camera A and then camera B, so the board outputs hold
@@ -561,16 +505,16 @@ TEST_F(OrvalinTriggerIoTest, AfterTheDefaultsTheBoardOutputsHoldCameraBsCodes) {
     const std::int32_t codes[] = {60, 61, 5, 5, 64, 65, 5, 5, 60, 64};
     for (std::uint32_t port : {0u, 1u}) {
         for (int output = 0; output < 10; ++output) {
-            EXPECT_EQ(getInt(kGpo0 + output, port), codes[output]) << "output " << output << " on port " << port;
+            EXPECT_EQ(get(kGpo0 + output, port), codes[output]) << "output " << output << " on port " << port;
         }
     }
     EXPECT_EQ(cq(gpoSelect(4)), 4);
     EXPECT_EQ(cq(gpoInvert(4)), 1);
     EXPECT_EQ(cq(gpoSelect(5)), 5);
-    EXPECT_EQ(getInt(kCameraControl0, 0), 6);
+    EXPECT_EQ(get(kCameraControl0, 0), 6);
     EXPECT_EQ(cq(kTrigger + "TriggerOutput_CameraControl1_Select0_Select_Select_Value"), 4);
     EXPECT_EQ(cq(kDebouncePeriod), 42);
-    EXPECT_DOUBLE_EQ(getReal(kDebounce, 0), 1.008);
+    EXPECT_DOUBLE_EQ(getDouble(kDebounce, 0), 1.008);
 }
 
 // A failed invert write leaves the select index written, and the output's
@@ -579,15 +523,15 @@ TEST_F(OrvalinTriggerIoTest, AfterTheDefaultsTheBoardOutputsHoldCameraBsCodes) {
 TEST_F(OrvalinTriggerIoTest, AFailedInvertWriteKeepsTheOutputsCode) {
     start();
     const int gpo = 2;
-    const std::int32_t before = getInt(kGpo0 + gpo, 0);
+    const std::int32_t before = get(kGpo0 + gpo, 0);
     const std::int64_t invertBefore = cq(gpoInvert(gpo));
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(gpoInvert(gpo).c_str()), 0, -1, -77);
 
     EXPECT_EQ(set(kGpo0 + gpo, 43, 0), -77);
     EXPECT_EQ(cq(gpoSelect(gpo)), 19);
     EXPECT_EQ(cq(gpoInvert(gpo)), invertBefore);
-    EXPECT_EQ(getInt(kGpo0 + gpo, 0), before);
-    EXPECT_EQ(getInt(kGpo0 + gpo, 1), before);
+    EXPECT_EQ(get(kGpo0 + gpo, 0), before);
+    EXPECT_EQ(get(kGpo0 + gpo, 1), before);
 
     std::string file = save();
     const std::string key = "FG_TRIGGEROUT_SELECT_GPO_2=" + std::to_string(before) + ";";
@@ -596,7 +540,7 @@ TEST_F(OrvalinTriggerIoTest, AFailedInvertWriteKeepsTheOutputsCode) {
     EXPECT_EQ(load(file), 0);
     EXPECT_EQ(lastError(), 0);
     EXPECT_EQ(cq(gpoSelect(gpo)), 17);
-    EXPECT_EQ(getInt(kGpo0 + gpo, 1), before);
+    EXPECT_EQ(get(kGpo0 + gpo, 1), before);
 }
 
 // A setter that fails writing the design keeps its previous value, and a
@@ -607,19 +551,19 @@ TEST_F(OrvalinTriggerIoTest, AFailedWriteKeepsThePreviousValue) {
     velk_sim_inject_failure("Fg_setParameterWithType",
                             velk_sim_cq_id(half(1, "_Downscale_Downscale_Downscale").c_str()), 0, 1, -77);
     EXPECT_EQ(set(kDownscale, 3, 1), -77);
-    EXPECT_EQ(getInt(kDownscale, 1), 8);
+    EXPECT_EQ(get(kDownscale, 1), 8);
     EXPECT_EQ(node(1, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max, 7);
 
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(half(1, "_InputSelect_Select_Value").c_str()), 0,
                             1, -78);
     EXPECT_EQ(set(kSource, 17, 1), -78);
-    EXPECT_EQ(getInt(kSource, 1), 0);
+    EXPECT_EQ(get(kSource, 1), 0);
 
     velk_sim_inject_failure("Fg_setParameterWithType",
                             velk_sim_cq_id((kTrigger + "TriggerOutput_CameraControl1_Select0_Polarity_Invert").c_str()),
                             0, 1, -79);
     EXPECT_EQ(set(kCameraControl0, 0, 1), -79);
-    EXPECT_EQ(getInt(kCameraControl0, 1), 6);
+    EXPECT_EQ(get(kCameraControl0, 1), 6);
 }
 
 TEST_F(OrvalinTriggerIoTest, GettersRefuseANullPointer) {

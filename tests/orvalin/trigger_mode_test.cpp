@@ -86,7 +86,7 @@ protected:
         EXPECT_EQ(writes(port), forPort(port, expand(c.steps)))
             << "port " << port << ", mode " << c.mode << " state " << c.state << ": "
             << (c.id == kMode ? "mode" : "state") << " to " << c.to;
-        EXPECT_EQ(getInt(c.id, port), c.to);
+        EXPECT_EQ(get(c.id, port), c.to);
     }
 };
 
@@ -214,7 +214,7 @@ TEST_F(OrvalinTriggerModeTest, AFailedTransitionRestoresTheOldState) {
             std::string("Device1_Process2_Trigger_TriggerCam") + std::to_string(port) + "_PulseFormGenerators_Enable_Select";
         velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(enable.c_str()), 0, 1, -7777);
         EXPECT_EQ(set(kState, 0, port), -7777);
-        EXPECT_EQ(getInt(kState, port), 2);
+        EXPECT_EQ(get(kState, port), 2);
         const Lines all = forPort(port, expand("clear1 queued external1"));
         Lines before(all.begin(), all.begin() + 6);  // up to the refused enable
         before.back() += " refused -7777";
@@ -229,7 +229,7 @@ TEST_F(OrvalinTriggerModeTest, AFailedTransitionRestoresTheOldState) {
 TEST_F(OrvalinTriggerModeTest, ActivationAppliesTheStoredFrameRate) {
     for (std::uint32_t port : {0u, 1u}) {
         velk_sim_write_clear();
-        ASSERT_EQ(setReal(kFrameRate, 0.0291038304567337, port), 0);
+        ASSERT_EQ(setDouble(kFrameRate, 0.0291038304567337, port), 0);
         writes(port);
         EXPECT_EQ(set(kState, 0, port), 0);
         EXPECT_EQ(cq(std::string("TriggerCam") + std::to_string(port) + "_Generators_Generator_MinimumPeriod_Number"),
@@ -239,7 +239,7 @@ TEST_F(OrvalinTriggerModeTest, ActivationAppliesTheStoredFrameRate) {
         EXPECT_EQ(set(kState, 0, port), 0);
         EXPECT_EQ(cq(std::string("TriggerCam") + std::to_string(port) + "_Generators_Generator_MinimumPeriod_Number"),
                   4294967287);
-        EXPECT_EQ(getReal(kFrameRate, port), 1.0 / ((1.0 / ((0.0291038304567337 * 8) * 1e-9)) * 8 * 1e-9));
+        EXPECT_EQ(getDouble(kFrameRate, port), 1.0 / ((1.0 / ((0.0291038304567337 * 8) * 1e-9)) * 8 * 1e-9));
     }
 }
 

@@ -55,7 +55,7 @@ TEST_F(OrvalinSoftwareTriggerTest, ARequestSendsItsPulsesOneByOne) {
         EXPECT_EQ(pulses.back(), half(port, "TriggerMode_SoftwareTrigger_Mode=2"));
         EXPECT_EQ(set(kSend, 2041, port), ErrOutOfRange);
         EXPECT_EQ(set(kSend, 0, port), ErrOutOfRange);
-        EXPECT_EQ(getInt(kSend, port), 2040);
+        EXPECT_EQ(get(kSend, port), 2040);
     }
 }
 
@@ -82,7 +82,7 @@ TEST_F(OrvalinSoftwareTriggerTest, ARequestNeedsTheActiveSoftwareModeAndAFreeGen
         EXPECT_EQ(writes(port).size(), 3u);
         ASSERT_EQ(set(kQueueMode, 0, port), 0);
         EXPECT_EQ(set(kSend, 1, port), ErrTriggerBusy);
-        EXPECT_EQ(getInt(kSend, port), 3);
+        EXPECT_EQ(get(kSend, port), 3);
         setCq(status, 1);
         setCq(queued, 0);
     }
@@ -100,13 +100,13 @@ TEST_F(OrvalinSoftwareTriggerTest, TheBusyFlagNeedsAnIdleGeneratorAndAnEmptyQueu
         for (const Case& c : cases) {
             setCq(half(port, "Generators_Generator_MaximumReached_Status"), c.status);
             setCq(half(port, "Generators_QueueValue_Status"), c.queued);
-            EXPECT_EQ(getInt(kBusy, port), c.busy) << c.status << "/" << c.queued << " on port " << port;
+            EXPECT_EQ(get(kBusy, port), c.busy) << c.status << "/" << c.queued << " on port " << port;
         }
         // Outside the software mode the design is not asked.
         reach(port, 2, 0);
         const std::string status = "Device1_Process2_Trigger_" + half(port, "Generators_Generator_MaximumReached_Status");
         velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(status.c_str()), 0, -1, -7777);
-        EXPECT_EQ(getInt(kBusy, port), 0);
+        EXPECT_EQ(get(kBusy, port), 0);
         reach(port, 4, 0);
         std::int32_t busy = 0;
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, kBusy, &busy, port, FG_VALUE_TYPE_INT32), -7777);
@@ -138,12 +138,12 @@ TEST_F(OrvalinSoftwareTriggerTest, TheQueueFillLevelComesFromTheQueueStatus) {
             setCq("Monitoring_ReadQueueStatus_Status", c.full ? (port == 0 ? 0x02 : 0x10) : (port == 0 ? 0x10 : 0x02));
             setCq(half(port, "Generators_QueueValue_Status"), c.queued);
             setCq(half(port, "Generators_Generator_MaximumReached_Status"), c.status);
-            EXPECT_EQ(getInt(kQueueFillLevel, port), c.level)
+            EXPECT_EQ(get(kQueueFillLevel, port), c.level)
                 << "mode " << c.mode << " state " << c.state << " on port " << port;
         }
     }
     reach(1, 3, 0);
-    EXPECT_EQ(getInt(kQueueFillLevel, 1), 0);
+    EXPECT_EQ(get(kQueueFillLevel, 1), 0);
 }
 
 // In pulses: the queued triggers times the pulses of each, in the software mode only.
@@ -152,10 +152,10 @@ TEST_F(OrvalinSoftwareTriggerTest, TheSoftwareFillLevelCountsPulses) {
         ASSERT_EQ(set(kMultiplyPulses, 3, port), 0);
         setCq(half(port, "Generators_QueueValue_Status"), 5);
         reach(port, 4, 0);
-        EXPECT_EQ(getInt(kSoftwareFillLevel, port), 15);
+        EXPECT_EQ(get(kSoftwareFillLevel, port), 15);
         reach(port, 2, 0);
-        EXPECT_EQ(getInt(kQueueFillLevel, port), 5);
-        EXPECT_EQ(getInt(kSoftwareFillLevel, port), 0);
+        EXPECT_EQ(get(kQueueFillLevel, port), 5);
+        EXPECT_EQ(get(kSoftwareFillLevel, port), 0);
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(OrvalinSoftwareTriggerTest, TheQueueModeSetsTheQueueAndTheLargestRequest)
         reach(port, 1, 0);
         EXPECT_EQ(set(kQueueMode, 1, port), 0);
         EXPECT_EQ(writes(port), Lines{});
-        EXPECT_EQ(getInt(kQueueMode, port), 1);
+        EXPECT_EQ(get(kQueueMode, port), 1);
         EXPECT_EQ(send->u.int32Range.max, 2040);
     }
 }
@@ -198,8 +198,8 @@ TEST_F(OrvalinSoftwareTriggerTest, TheEventThresholdsLieWithinTheQueue) {
             EXPECT_EQ(set(kOffThreshold, refused, port), ErrOutOfRange);
         }
         EXPECT_EQ(writes(port), Lines{});
-        EXPECT_EQ(getInt(kOnThreshold, port), 2);
-        EXPECT_EQ(getInt(kOffThreshold, port), 2047);
+        EXPECT_EQ(get(kOnThreshold, port), 2);
+        EXPECT_EQ(get(kOffThreshold, port), 2047);
     }
 }
 

@@ -1,0 +1,129 @@
+// An applet's camera simulators seen from the tests: the simulator's CQ
+// parameters of a process by the rest of their names, its writes as the
+// design saw them, and a fixture with the simulator's typed set and get (its
+// integers go as unsigned 32-bit values), its nodes and chosen failing writes.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "design_log.h"
+
+namespace velk::test {
+
+// The SDK ids of the simulator's parameters.
+namespace simulator_ids {
+inline constexpr std::int32_t kEnable = 30099;
+inline constexpr std::int32_t kWidth = 30102;
+inline constexpr std::int32_t kLineGap = 30105;
+inline constexpr std::int32_t kHeight = 200322;
+inline constexpr std::int32_t kFrameGap = 200325;
+inline constexpr std::int32_t kPattern = 200326;
+inline constexpr std::int32_t kPatternOffset = 200356;
+inline constexpr std::int32_t kRoll = 200327;
+inline constexpr std::int32_t kSelectMode = 200328;
+inline constexpr std::int32_t kPixelFrequency = 30106;
+inline constexpr std::int32_t kLineRate = 200329;
+inline constexpr std::int32_t kFrameRate = 200352;
+inline constexpr std::int32_t kTriggerMode = 200355;
+inline constexpr std::int32_t kActive = 30101;
+inline constexpr std::int32_t kPassive = 30100;
+}  // namespace simulator_ids
+
+inline constexpr const char* kSimulatorCqRests[] = {
+    "Enable_SelectSource",
+    "EnableX_Enable_Value",
+    "Y_Divisor",
+    "Offset_Value",
+    "Frame_Divisor",
+    "TriggerValve_FreeRun_Select",
+    "TriggerValve_TriggerValve_Mode",
+    "ControlPixelClock_Mode",
+    "Size_ImageWidth",
+    "LineGap_Number",
+    "Size_ImageHeight",
+    "FrameGap_Number",
+    "PixelFrequency_ActivePixel_Number",
+    "PixelFrequency_SequenceLength_ImageWidth",
+    "PixelFrequency_RepeatPat_Divisor",
+};
+
+// The code a failing simulator write injected by the fixture returns.
+inline constexpr std::int32_t kSimulatorFailure = -4711;
+// What an integer get answers when it wrote nothing.
+inline constexpr std::int32_t kSimulatorUntouched = 0x5a5a5a5a;
+
+inline std::string simulatorCqName(std::uint32_t port, const std::string& rest) {
+    return "Device1_Process" + std::to_string(port) + "_CameraSimulator_" + rest;
+}
+
+// A simulator write as the design saw it.
+struct SimulatorWrite {
+    std::string rest;
+    std::uint32_t dma;
+    std::int64_t value;
+    bool operator==(const SimulatorWrite&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const SimulatorWrite& w) {
+    return out << w.rest << " dma " << w.dma << " = " << w.value;
+}
+
+// The writes to one process's simulator since the log was last cleared, in order.
+inline std::vector<SimulatorWrite> simulatorWrites(std::uint32_t port = 0) {
+    std::map<std::int32_t, std::string> names;
+    for (const char* rest : kSimulatorCqRests) names[velk_sim_cq_id(simulatorCqName(port, rest).c_str())] = rest;
+    std::vector<SimulatorWrite> out;
+    for (const Write& w : writes()) {
+        auto name = names.find(w.id);
+        if (name == names.end()) continue;
+        EXPECT_EQ(w.type, FG_VALUE_TYPE_UINT32) << name->second;
+        out.push_back({name->second, w.dma, w.value});
+    }
+    return out;
+}
+
+// The value of a key in the port A section of a configuration file.
+inline std::string portAValue(const std::string& file, const std::string& key) {
+    return keyValue(file, "[Port A]", key);
+}
+
+// An applet opened with its defaults, for its camera simulators' tests.
+template <class Fixture>
+class SimulatorTest : public ExportAccess<Fixture> {
+protected:
+    using ExportAccess<Fixture>::setAs;
+    using ExportAccess<Fixture>::getAs;
+
+    void SetUp() override {
+        Fixture::SetUp();
+        ASSERT_EQ(this->open(0), 0);
+    }
+
+    std::int32_t setInt(std::int32_t id, std::int32_t value, std::uint32_t port = 0) {
+        return setAs(id, value, port, FG_VALUE_TYPE_UINT32);
+    }
+    std::int32_t getInt(std::int32_t id, std::uint32_t port = 0) {
+        return getAs(id, port, FG_VALUE_TYPE_UINT32, kSimulatorUntouched);
+    }
+
+    static std::int64_t cq(const std::string& rest, std::uint32_t port = 0) {
+        return design(simulatorCqName(port, rest));
+    }
+
+    // The port's node of an SDK id; a blank one, and a failure, when there is none.
+    const ParameterInfoNode* node(std::int32_t id, std::uint32_t port = 0) { return &this->nodeOrBlank(id, port); }
+    std::uint32_t nodeMaximum(std::int32_t id, std::uint32_t port = 0) {
+        return static_cast<std::uint32_t>(node(id, port)->u.int32Range.max);
+    }
+
+    static void failWriteOf(const std::string& rest, std::uint32_t port = 0) {
+        velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(simulatorCqName(port, rest).c_str()), 0, 1,
+                                kSimulatorFailure);
+    }
+};
+
+}  // namespace velk::test
