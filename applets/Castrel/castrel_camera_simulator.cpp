@@ -20,12 +20,6 @@ constexpr applets::CameraSimulatorConfig kSimulator{
     .speedModes = &kCastrelEnumTables[enum_table::kSimulatorSpeedMode],
     .triggerModes = &kCastrelEnumTables[enum_table::kSimulatorTriggerMode],
     .pixelsPerClock = 3,
-    .tickSeconds = 0.000000008,
-    .patternTicks = 2000,
-    .maxLength = 65536,
-    .maxPatternOffset = 255,
-    .maxRequestedPixelFrequency = 4000.0,
-    .minRate = 0.1,
 };
 
 using Binding = applets::CameraSimulatorBinding<kSimulator>;

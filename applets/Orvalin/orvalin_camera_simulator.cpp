@@ -19,12 +19,6 @@ constexpr applets::CameraSimulatorConfig kSimulator{
     .speedModes = &kOrvalinEnumTables[enum_table::kSimulatorSpeedMode],
     .triggerModes = &kOrvalinEnumTables[enum_table::kSimulatorTriggerMode],
     .pixelsPerClock = 4,
-    .tickSeconds = 0.000000008,
-    .patternTicks = 2000,
-    .maxLength = 65536,
-    .maxPatternOffset = 255,
-    .maxRequestedPixelFrequency = 4000.0,
-    .minRate = 0.1,
 };
 
 using Binding = applets::CameraSimulatorBinding<kSimulator>;

@@ -75,15 +75,16 @@ struct CameraSimulatorConfig {
     // Pixels produced per tick at most; widths and line gaps are kept in
     // words of this many pixels, and each line costs one word of overhead.
     std::uint32_t pixelsPerClock;
-    double tickSeconds;
+    // The rest is the same in every applet's design so far.
+    double tickSeconds = 0.000000008;
     // Ticks of the pacing sequence in pixel-frequency mode.
-    std::uint32_t patternTicks;
+    std::uint32_t patternTicks = 2000;
     // Largest line (width plus gap, pixels) and frame (height plus gap, lines).
-    std::uint32_t maxLength;
-    std::uint32_t maxPatternOffset;
+    std::uint32_t maxLength = 65536;
+    std::uint32_t maxPatternOffset = 255;
     // The range a requested pixel frequency (MHz) and rate (Hz) is tested against.
-    double maxRequestedPixelFrequency;
-    double minRate;
+    double maxRequestedPixelFrequency = 4000.0;
+    double minRate = 0.1;
 };
 
 // The geometry writers: a line of width w and gap g (both rounded up to

@@ -43,24 +43,24 @@ protected:
 };
 
 // Both processes refuse the same 54 registry names and FG_PARAM_DESCR as
-// read-only; the writable ones reach a setter, the same ones on both ports
-// (those whose family this build lacks answer ErrNotSupported on both).
+// read-only; every writable one reaches its setter on both ports, and every
+// id answers a get through its handler.
 TEST_F(CastrelDispatchTest, BothProcessesTakeAndRefuseTheSameIds) {
-    std::vector<std::int32_t> notBuiltIds[2];
     for (std::uint32_t port : {0u, 1u}) {
         int readOnly = 0;
         for (const auto& row : tables().sdkParameters) {
             alignas(8) unsigned char zeros[64] = {};
             const std::int32_t result = set(row.id, zeros, port);
             readOnly += result == ErrUnavailable ? 1 : 0;
-            if (result == ErrNotSupported) notBuiltIds[port].push_back(row.id);
+            EXPECT_NE(result, ErrNotSupported) << row.name << " on port " << port;
             EXPECT_NE(result, ErrBadArgument) << row.name << " on port " << port;
+            alignas(8) unsigned char answer[4096] = {};
+            EXPECT_NE(get(row.id, answer, port), ErrNotSupported) << row.name << " on port " << port;
         }
         const std::int32_t name = 0;
         EXPECT_EQ(set(24114, &name, port), ErrUnavailable);
         EXPECT_EQ(readOnly, 54) << port;
     }
-    EXPECT_EQ(notBuiltIds[0], notBuiltIds[1]);
     EXPECT_EQ(logged(4, "unknown SDK parameter"), 0);
     EXPECT_EQ(logged(4, "trying to set read-only SDK parameter"), 2 * 55);
 }
