@@ -231,6 +231,10 @@ public:
     framework::ProcessShadow& sharedShadow() { return *sharedShadow_; }
     // A text of the design, read whole through the library's hand-out form.
     std::string readDesignText(std::int32_t cqId, int process);
+    // True while a configuration load gives its values to the setters: a
+    // setter that re-applies values stored by the load's first pass takes
+    // the file's values then, not the ones in effect.
+    bool applyingConfiguration() const { return applyingConfiguration_; }
     // State of its own that a handler family keeps per instance, made on
     // first use (value-initialised) and released with the instance.
     template <typename State>
@@ -259,6 +263,7 @@ private:
     std::vector<ProcessDesignState> designStates_;
     std::vector<std::int32_t> outputSelectCodes_;
     std::map<std::type_index, std::shared_ptr<void>> familyStates_;
+    bool applyingConfiguration_ = false;
     std::vector<framework::ShadowField> sharedFields_;
     std::unique_ptr<framework::ProcessShadow> sharedShadow_;
 };

@@ -125,6 +125,13 @@ bool AppletBase::loadConfiguration(Fg_ConfigFileParser* parser) {
                 if (!readKey(*parser, section.port, key, value)) return false;
                 storeValue(target, key, value);
             }
+            struct Applying {
+                bool& flag;
+                explicit Applying(bool& f) : flag(f) { flag = true; }
+                ~Applying() { flag = false; }
+                Applying(const Applying&) = delete;
+                Applying& operator=(const Applying&) = delete;
+            } applying(applyingConfiguration_);
             for (const ConfigKeyRow& key : tables_.configKeys) {
                 if (!key.setOnLoad) continue;
                 if (!readKey(*parser, section.port, key, value)) return false;

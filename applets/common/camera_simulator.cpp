@@ -1,11 +1,9 @@
 #include "camera_simulator.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 namespace velk::applets {
 
@@ -27,44 +25,6 @@ constexpr std::uint32_t kStepEvery256 = 256;
 // Access flags of a parameter-info node: read and write, or read only.
 constexpr std::int32_t kReadWrite = 7;
 constexpr std::int32_t kReadOnly = 1;
-
-// The frame-rate shadow as the simulator's own setters last left it. A
-// configuration load stores the file's frame rate in the shadow without a
-// setter; the speed-mode setter that follows the load tells it apart from
-// the rate in effect by this note, so that the file's rate takes effect.
-struct FrameRateNote {
-    bool known = false;
-    double left = 0.0;
-};
-struct FrameRateNotes {
-    std::vector<FrameRateNote> processes;
-};
-
-FrameRateNote& frameRateNote(AppletBase& applet, int process) {
-    std::vector<FrameRateNote>& notes = applet.familyState<FrameRateNotes>().processes;
-    const auto index = static_cast<std::size_t>(process);
-    if (notes.size() <= index) notes.resize(index + 1);
-    return notes[index];
-}
-
-// Notes the frame-rate shadow when the setter that holds it returns or throws.
-class NoteFrameRateOnExit {
-public:
-    NoteFrameRateOnExit(const Config& config, AppletBase& applet, int process)
-        : applet_(applet), process_(process), shadow_(shadowDouble(applet, process, config.ids.frameRate)) {}
-    ~NoteFrameRateOnExit() {
-        FrameRateNote& note = frameRateNote(applet_, process_);
-        note.known = true;
-        note.left = shadow_;
-    }
-    NoteFrameRateOnExit(const NoteFrameRateOnExit&) = delete;
-    NoteFrameRateOnExit& operator=(const NoteFrameRateOnExit&) = delete;
-
-private:
-    AppletBase& applet_;
-    int process_;
-    const double& shadow_;
-};
 
 std::uint32_t asUnsigned(std::int32_t value) { return static_cast<std::uint32_t>(value); }
 
@@ -139,7 +99,9 @@ std::uint32_t widthLimit(const Config& config, AppletBase& applet, int process) 
                 truncatedLimit(clock / (static_cast<double>(height(config, applet, process)) *
                                         computeCamSimFrameRate(config, applet, process, kCamSimFrameRateMode)) -
                                config.pixelsPerClock));
-        default: throw std::int32_t{ErrUnsupportedValue};
+        // A mode a configuration load left outside the three paces nothing:
+        // only the simulator's line length bounds the geometry.
+        default: return config.maxLength;
     }
 }
 
@@ -153,7 +115,7 @@ std::uint32_t lineGapLimit(const Config& config, AppletBase& applet, int process
                                                computeCamSimLineRate(config, applet, process, kCamSimLineRateMode) -
                                            width - config.pixelsPerClock));
         case kCamSimFrameRateMode: return 0;
-        default: throw std::int32_t{ErrUnsupportedValue};
+        default: return remainderOf(config.maxLength, width);
     }
 }
 
@@ -167,16 +129,14 @@ std::uint32_t heightLimit(const Config& config, AppletBase& applet, int process)
                 truncatedLimit(pixelClock(applet, process) /
                                ((static_cast<double>(effectiveWidth(applet, process)) + config.pixelsPerClock) *
                                 computeCamSimFrameRate(config, applet, process, kCamSimFrameRateMode))));
-        default: throw std::int32_t{ErrUnsupportedValue};
+        default: return remainderOf(config.maxLength, effectiveFrameGap(applet, process));
     }
 }
 
 std::uint32_t frameGapLimit(const Config& config, AppletBase& applet, int process) {
     switch (speedMode(config, applet, process)) {
         case kCamSimPixelFrequencyMode: return remainderOf(config.maxLength, height(config, applet, process));
-        case kCamSimLineRateMode:
-        case kCamSimFrameRateMode: return 0;
-        default: throw std::int32_t{ErrUnsupportedValue};
+        default: return 0;
     }
 }
 
@@ -270,7 +230,6 @@ void setLineRate(const Config& config, AppletBase& applet, int process, double x
 }
 
 void setFrameRate(const Config& config, AppletBase& applet, int process, double x, bool throwFlag) {
-    const NoteFrameRateOnExit note(config, applet, process);
     const std::uint32_t lines = height(config, applet, process);
     // A height of 0 can only come from a configuration file; it has no frame period.
     if (lines == 0 || std::isnan(x) || x < config.minRate || x > frameRateLimit(config, applet, process, lines)) {
@@ -405,6 +364,8 @@ void CamSimEncodedEnum::get(AppletBase& applet, int process, void* value) const 
 void CamSimGeometry::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
     const Config& config = config_;
     const std::uint32_t v = asUnsigned(value.int32);
+    const bool needsPixels = kind_ == Kind::Width || kind_ == Kind::Height;
+    if (needsPixels && v == 0) return refuseValue(throwFlag);
     std::uint32_t limit = 0;
     try {
         switch (kind_) {
@@ -417,8 +378,7 @@ void CamSimGeometry::set(AppletBase& applet, int process, const ParameterValue& 
         if (throwFlag) throw;
         return;
     }
-    const bool needsPixels = kind_ == Kind::Width || kind_ == Kind::Height;
-    if ((needsPixels && v == 0) || v > limit) return refuseValue(throwFlag);
+    if (v > limit) return refuseValue(throwFlag);
 
     const std::int32_t mode = speedMode(config, applet, process);
     const CameraSimulatorIds& ids = config.ids;
@@ -502,14 +462,11 @@ void CamSimSpeedMode::set(AppletBase& applet, int process, const ParameterValue&
     const std::int32_t mode = value.int32;
     if (!isEnumValue(*config.speedModes, mode)) return refuseValue(throwFlag);
 
-    // A frame rate that no setter of the simulator left in the shadow came
-    // from a configuration file: the file's rate is the one to apply. The
-    // switch settles the question whatever the mode and the outcome.
-    const double& requestedFrameRate = shadowDouble(applet, process, ids.frameRate);
-    const FrameRateNote& note = frameRateNote(applet, process);
-    const bool frameRateFromFile =
-        !note.known || std::bit_cast<std::uint64_t>(requestedFrameRate) != std::bit_cast<std::uint64_t>(note.left);
-    const NoteFrameRateOnExit noteOnExit(config, applet, process);
+    // Applied from a configuration file, the switch takes the file's frame
+    // rate (stored by the load's first pass); set by the application, it
+    // keeps the frame rate in effect.
+    const double frameRateToApply = applet.applyingConfiguration() ? shadowDouble(applet, process, ids.frameRate)
+                                                                    : applet.designState(process).camSimRequestedRate;
 
     const bool applied = guardedSet(shadowInt32(applet, process, ids.selectMode), mode, throwFlag, [&] {
         const bool pixelFrequency = mode == kCamSimPixelFrequencyMode;
@@ -537,10 +494,7 @@ void CamSimSpeedMode::set(AppletBase& applet, int process, const ParameterValue&
                         std::min(shadowDouble(applet, process, ids.lineRate), lineRateLimit(config, applet, process)),
                         true);
         } else {
-            // The frame rate in effect before the switch carries over.
-            setFrameRate(config, applet, process,
-                         frameRateFromFile ? requestedFrameRate : applet.designState(process).camSimRequestedRate,
-                         true);
+            setFrameRate(config, applet, process, frameRateToApply, true);
         }
     });
     if (applied) updateRanges(config, applet, process, Range::Width, Range::LineGap, Range::Height, Range::FrameGap);

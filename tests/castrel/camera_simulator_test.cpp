@@ -404,6 +404,45 @@ TEST_F(CastrelCameraSimulatorTest, ALoadAppliesTheFilesWidthAndFrameRate) {
     EXPECT_EQ(portAValue(save(), "FG_CAMERASIMULATOR_FRAMERATE"), portAValue(file, "FG_CAMERASIMULATOR_FRAMERATE"));
 }
 
+// Whether the switch to frame-rate mode takes the stored frame rate or the
+// rate in effect depends on who switches, not on the value: a file whose
+// frame rate equals the one stored before still takes effect, while the
+// application's switch keeps the rate the simulator runs at.
+TEST_F(CastrelCameraSimulatorTest, OnlyALoadSwitchesToTheStoredFrameRate) {
+    ASSERT_EQ(setInt(kSelectMode, 2), 0);
+    ASSERT_EQ(setInt(kHeight, 1000), 0);
+    ASSERT_EQ(setDouble(kFrameRate, 10.0), 0);
+    const std::string file = save();
+    ASSERT_EQ(setInt(kSelectMode, 0), 0);
+    ASSERT_EQ(setDouble(kPixelFrequency, 100.0), 0);
+    const double inEffect = getDouble(kFrameRate);
+    ASSERT_GT(inEffect, 90.0);
+
+    ASSERT_EQ(load(file), 0);
+    EXPECT_NEAR(getDouble(kFrameRate), 10.0, 0.001);
+
+    ASSERT_EQ(setInt(kSelectMode, 0), 0);
+    ASSERT_EQ(setDouble(kPixelFrequency, 100.0), 0);
+    ASSERT_EQ(setInt(kSelectMode, 2), 0);
+    EXPECT_NEAR(getDouble(kFrameRate), inEffect, inEffect * 1e-3);
+}
+
+// A speed mode a load left outside the three paces nothing: the geometry is
+// bounded by the simulator's line and frame length alone, and a width or
+// height of 0 is refused before any limit is looked at.
+TEST_F(CastrelCameraSimulatorTest, AStoredModeOutsideTheThreeBoundsTheGeometryByItsLengthOnly) {
+    ASSERT_EQ(loadWithKey("[Port A]", "FG_CAMERASIMULATOR_SELECT_MODE", "7"), 0);
+    ASSERT_EQ(getInt(kSelectMode), 7);
+    EXPECT_EQ(setInt(kWidth, 1000), 0);
+    EXPECT_EQ(setInt(kLineGap, 30), 0);
+    EXPECT_EQ(setInt(kHeight, 2000), 0);
+    EXPECT_EQ(setInt(kFrameGap, 1), ErrOutOfRange);
+    EXPECT_EQ(setInt(kWidth, 65537), ErrOutOfRange);
+    velk_sim_inject_failure("Fg_getParameterWithType", 0, 0, -1, -55);
+    EXPECT_EQ(setInt(kWidth, 0), ErrOutOfRange);
+    EXPECT_EQ(setInt(kHeight, 0), ErrOutOfRange);
+}
+
 // The file's line rate is bounded by the file's width, not by the width in
 // effect before the load: a narrower line in the file runs faster.
 TEST_F(CastrelCameraSimulatorTest, ALoadBoundsTheFilesLineRateByTheFilesWidth) {

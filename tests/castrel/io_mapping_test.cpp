@@ -336,6 +336,25 @@ TEST_F(CastrelIoMappingTest, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPa
     EXPECT_EQ(get(kGpo5Polarity, 0), 0);
 }
 
+// A save writes each camera line's legacy code (-1 where none names the
+// line's signal); a load applies that code after the line's source and
+// polarity, so a code overrides them and -1 leaves them as the file has them.
+TEST_F(CastrelIoMappingTest, LegacyCodesAreSavedAndAppliedLastOnLoad) {
+    ASSERT_EQ(set(kCc1Source, kCam1Exsync, 0), 0);  // the other camera's: no legacy code names it
+    ASSERT_EQ(set(kCc1Source, 1001, 1), 0);  // input 0
+    const std::string file = save();
+    EXPECT_EQ(velk::test::keyValue(file, "[Port A]", "FG_CCSEL0"), "-1");
+    EXPECT_EQ(velk::test::keyValue(file, "[Port B]", "FG_CCSEL0"), "1001");
+
+    std::string changed = velk::test::withKey(file, "[Port A]", "FG_CC1_SOURCE", "1011");
+    changed = velk::test::withKey(changed, "[Port B]", "FG_CCSEL0", "0");
+    ASSERT_EQ(load(changed), 0);
+    EXPECT_EQ(get(kCc1Source, 0), 1011);  // -1 kept the file's source
+    EXPECT_EQ(get(kCcSel0, 0), 1011);
+    EXPECT_EQ(get(kCc1Source, 1), kCam1Exsync);  // the code overrode it
+    EXPECT_EQ(get(kCcSel0, 1), 0);
+}
+
 // The input states are read from the design at each request, on either port.
 TEST_F(CastrelIoMappingTest, DigitalInputReadsTheDesign) {
     const std::string status = velk::test::ioCq("Inputs_InputStatus_Status");

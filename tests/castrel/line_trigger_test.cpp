@@ -195,8 +195,11 @@ TEST_F(CastrelLineTriggerTest, TheTreeMaximaFollowThePeriodAndTheStoredTimesStay
     ASSERT_EQ(set(kMode, kAsyncTrigger, 0), 0);  // the mode moves the exposure's maximum
     EXPECT_EQ(maximum(kExposure, 0), 1048.568);
     EXPECT_EQ(maximum(kDelay, 0), 100.0);
+    ASSERT_EQ(setDouble(kPeriod, 50.0, 0), 0);  // and a period set there moves the delay's only
+    EXPECT_EQ(maximum(kExposure, 0), 1048.568);
+    EXPECT_EQ(maximum(kDelay, 0), 50.0);
     ASSERT_EQ(set(kMode, kGrabberControlledGated, 0), 0);
-    EXPECT_EQ(maximum(kExposure, 0), 100.0);
+    EXPECT_EQ(maximum(kExposure, 0), 50.0);
 }
 
 // The debouncing time goes to the camera's own parameter, then as a count
@@ -239,6 +242,7 @@ TEST_F(CastrelLineTriggerTest, ThePlainParametersWriteTheirValue) {
         {kDownscale, 255, {{"LineTrgDownscaler", 255}}},
         {kDownscale, 1, {{"LineTrgDownscaler", 1}}},
         {kPhase, 255, {{"LineTrgPhase", 255}}},
+        {kPhase, 1, {{"LineTrgPhase", 1}}},
         {kInSource, 7, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 7}}},
         {kInSource, 16, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 8}}},
         {kInSource, 19, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 11}}},
@@ -257,12 +261,13 @@ TEST_F(CastrelLineTriggerTest, ThePlainParametersWriteTheirValue) {
     }
     const std::pair<std::int32_t, std::int32_t> refused[] = {
         {kExsyncOn, 2},   {kExsyncPolarity, 2}, {kInPolarity, -1}, {kDownscale, 0}, {kDownscale, 256},
-        {kPhase, 0},      {kPhase, -1},         {kInSource, 8},    {kInSource, -1}, {kInSource, 20},
+        {kPhase, 0},      {kPhase, -1},         {kPhase, 256},     {kInSource, 8},  {kInSource, -1},
+        {kInSource, 20},
     };
     for (const auto& [id, value] : refused) EXPECT_EQ(set(id, value, 0), ErrOutOfRange) << id << " " << value;
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(get(kInSource, 0), 19);
-    EXPECT_EQ(get(kPhase, 0), 255);
+    EXPECT_EQ(get(kPhase, 0), 1);
 }
 
 TEST_F(CastrelLineTriggerTest, GettersRefuseANullBuffer) {
