@@ -384,6 +384,22 @@ TEST_F(CastrelOutputDesignTest, AFormatTheDesignLacksWritesNothing) {
     EXPECT_EQ(set(kFormat, kGray12, 1), 0);  // process 1's design has it
 }
 
+// A CQ parameter the design lacks keeps the id its look-up gave at start-up:
+// every access to it fails with the library's code and changes nothing,
+// while the rest of the applet works on.
+TEST_F(CastrelOutputDesignTest, AParameterTheDesignLacksFailsAloneWithTheLibrarysCode) {
+    ASSERT_EQ(openWithDesign("Device1_Process0_Camera_DvalMode ", "Device1_Process0_Camera_DvalModeX "), 0);
+    EXPECT_EQ(set(kUseDval, 0, 0), ErrBadArgument);
+    EXPECT_EQ(lastError(), ErrBadArgument);
+    EXPECT_EQ(get(kUseDval, 0), 1);
+    EXPECT_EQ(set(kUseDval, 0, 1), 0);
+    EXPECT_EQ(set(kCoreReset, 1, 0), 0);
+    // The refused attempt carries the id the look-up gave, 0.
+    EXPECT_EQ(writes(), (std::vector<Write>{{0, 0, FG_VALUE_TYPE_UINT32, 0},
+                                            cq(cqName(1, "Camera_DvalMode"), 1, 0),
+                                            cq(cqName(0, "Camera_CameraLinkCoreReset"), 0, 1)}));
+}
+
 // ---- camera status -----------------------------------------------------------------
 
 TEST_F(CastrelCameraPortTest, TheFillLevelIsAllAfterAnOverflow) {
