@@ -51,24 +51,19 @@ constexpr applets::ImageTriggerModeConfig kModeConfig{
 // The general-purpose and front inputs select 0 to 11 with source code 2
 // (the software trigger, last in the table, is not one of them); the
 // software trigger is code 4.
-constexpr applets::TriggerSourceConfig kSourceConfig{
-    .inputs =
-        {
-            .id = kSource,
-            .inputs = table(enum_table::kImageTriggerSource),
-            .sourceCode = 2,
-            .source = twin("Device1_Process0_Trigger_Trigger_ImgTrgInSource",
-                           "Device1_Process1_Trigger_Trigger_ImgTrgInSource"),
-            .select = twin("Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select",
-                           "Device1_Process1_Trigger_InputSignal_ImgTrgInSource_Input_Select"),
-        },
+constexpr applets::LineInputSource kTriggerSource{{
+    .id = kSource,
+    .inputs = table(enum_table::kImageTriggerSource),
+    .sourceCode = 2,
+    .source = twin("Device1_Process0_Trigger_Trigger_ImgTrgInSource", "Device1_Process1_Trigger_Trigger_ImgTrgInSource"),
+    .select = twin("Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select",
+                   "Device1_Process1_Trigger_InputSignal_ImgTrgInSource_Input_Select"),
     .softwareSource = -1,
     .softwareCode = 4,
-};
+}};
 
 constexpr applets::ImageTriggerMode kMode{&kModeConfig};
 constexpr applets::AsyncImageHeight kAsyncHeight{&kImageWindow};
-constexpr applets::TriggerSource kTriggerSource{&kSourceConfig};
 constexpr EnumToCq kTriggerOn{
     8106, table(enum_table::kOnOff),
     twin("Device1_Process0_Trigger_Trigger_ImgTriggerEnable", "Device1_Process1_Trigger_Trigger_ImgTriggerEnable")};

@@ -10,6 +10,7 @@
 #include "castrel_tree.h"
 #include "io_mapping.h"
 #include "signal_analyzer.h"
+#include "simple_parameters.h"
 
 namespace velk::castrel {
 
@@ -131,8 +132,10 @@ constexpr applets::LegacyLevelOutputs kDigitalOutput{&kDigitalOutputs};
 constexpr applets::DesignReading kDigitalInput{slot("Device1_Process2_Trigger_Inputs_InputStatus_Status"),
                                                FG_VALUE_TYPE_UINT32};
 
-constexpr applets::AnalyzerClear kAnalyzerClear{200438, &kCastrelEnumTables[enum_table::kApply],
-                                                shared("Device1_Process2_Trigger_Analyzer_Clear_Value")};
+// The clear restarts every analyzer: a pulse, 1 and then 0.
+constexpr applets::ApplyClear kAnalyzerClear{200438, &kCastrelEnumTables[enum_table::kApply],
+                                             shared("Device1_Process2_Trigger_Analyzer_Clear_Value"), 1,
+                                             applets::ApplyClear::Action::Pulse};
 constexpr applets::AnalyzerDifference kDifference{shared("Device1_Process2_Trigger_Analyzer_Difference_Status")};
 
 consteval applets::DesignReading period(std::string_view name) { return {slot(name), FG_VALUE_TYPE_DOUBLE}; }

@@ -94,18 +94,4 @@ void AsyncImageHeight::get(AppletBase& applet, int process, void* value) const {
     answerInt32(applet, process, window_->asyncHeightId, value);
 }
 
-void TriggerSource::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
-    const TriggerSourceConfig& config = *config_;
-    const LineInputSourceConfig& inputs = config.inputs;
-    if (value.int32 != config.softwareSource) return LineInputSource(inputs).set(applet, process, value, throwFlag);
-    guardedSet(shadowInt32(applet, process, inputs.id), value.int32, throwFlag, [&] {
-        writeCq32(applet, inputs.source.of(process), process, config.softwareCode);
-        writeCq32(applet, inputs.select.of(process), process, 0);
-    });
-}
-
-void TriggerSource::get(AppletBase& applet, int process, void* value) const {
-    answerInt32(applet, process, config_->inputs.id, value);
-}
-
 }  // namespace velk::applets

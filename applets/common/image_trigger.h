@@ -95,24 +95,4 @@ private:
     const ImageWindowConfig* window_;
 };
 
-// A trigger source: an input of the table, as the line trigger's inputs are
-// written (the source code for an input, then the input's position in the
-// table), or the software trigger, which the design takes as a source code
-// of its own with input index 0.
-struct TriggerSourceConfig {
-    LineInputSourceConfig inputs;
-    std::int32_t softwareSource;
-    std::uint32_t softwareCode;
-};
-
-class TriggerSource final : public ParameterHandler {
-public:
-    explicit constexpr TriggerSource(const TriggerSourceConfig* config) : config_(config) {}
-    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
-    void get(AppletBase& applet, int process, void* value) const override;
-
-private:
-    const TriggerSourceConfig* config_;
-};
-
 }  // namespace velk::applets

@@ -156,9 +156,10 @@ void LineInputSource::set(AppletBase& applet, int process, const ParameterValue&
     std::size_t index = 0;
     while (index < inputs.size() && inputs[index].value != value.int32) ++index;
     if (index == inputs.size()) return refuseValue(throwFlag);
+    const bool software = value.int32 == config_.softwareSource;
     guardedSet(shadowInt32(applet, process, config_.id), value.int32, throwFlag, [&] {
-        writeCq32(applet, config_.source.of(process), process, config_.sourceCode);
-        writeCq32(applet, config_.select.of(process), process, static_cast<std::uint32_t>(index));
+        writeCq32(applet, config_.source.of(process), process, software ? config_.softwareCode : config_.sourceCode);
+        writeCq32(applet, config_.select.of(process), process, software ? 0U : static_cast<std::uint32_t>(index));
     });
 }
 

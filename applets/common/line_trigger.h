@@ -120,15 +120,21 @@ private:
     const LineTriggerConfig* config_;
 };
 
-// The input a line-trigger signal (A, or the encoder's B) takes: the signal's
-// source code, then the input index, which is the value's position in the
-// table of inputs.
+// The input a trigger signal (line trigger A, the encoder's B, the image
+// trigger) takes: the signal's source code, then the input index, which is
+// the value's position in the table of inputs. A source may also offer the
+// software trigger, which the design takes as a source code of its own with
+// input index 0.
+inline constexpr std::int32_t kNoSoftwareSource = -1000;
+
 struct LineInputSourceConfig {
     std::int32_t id;
     const EnumTable* inputs;
     std::uint32_t sourceCode;
     Twin source;
     Twin select;
+    std::int32_t softwareSource = kNoSoftwareSource;
+    std::uint32_t softwareCode = 0;
 };
 
 class LineInputSource final : public ParameterHandler {

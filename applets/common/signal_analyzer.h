@@ -1,6 +1,5 @@
-// The signal analyzers of a line-scan I/O block: a clear pulse that restarts
-// the measurements of every analyzer, and the difference of two analyzers'
-// pulse counts, which the design delivers as a 33-bit two's-complement
+// The signal analyzers of a line-scan I/O block: the difference of two
+// analyzers' pulse counts, which the design delivers as a 33-bit two's-complement
 // value. The analyzers' source and polarity are outputs of io_mapping.h (a
 // board output each); periods and pulse counts are plain design readings.
 #pragma once
@@ -19,22 +18,6 @@ constexpr std::int64_t extendAnalyzerDifference(std::uint64_t raw) {
     constexpr std::uint64_t kSign = std::uint64_t{1} << 32;
     return static_cast<std::int64_t>((raw & kSign) != 0 ? raw | ~(kSign - 1) : raw);
 }
-
-// The clear action: its one constant is kept and the design's clear
-// parameter is pulsed, 1 and then 0. A failed write of 0 leaves the design
-// holding 1 and is reported like any failed write.
-class AnalyzerClear final : public ParameterHandler {
-public:
-    constexpr AnalyzerClear(std::int32_t id, const EnumTable* table, Twin clear)
-        : id_(id), table_(table), clear_(clear) {}
-    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
-    void get(AppletBase& applet, int process, void* value) const override;
-
-private:
-    std::int32_t id_;
-    const EnumTable* table_;
-    Twin clear_;
-};
 
 // The signed difference of the pulse counts, read as a 64-bit value and
 // sign-extended from bit 32.

@@ -49,6 +49,18 @@ void RealRangeToCq::get(AppletBase& applet, int process, void* value) const {
     storeAnswer<double>(value, shadowDouble(applet, process, id_));
 }
 
+void ApplyClear::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
+    if (!isEnumValue(*table_, value.int32)) return refuseValue(throwFlag);
+    guardedSet(shadowInt32(applet, process, id_), value.int32, throwFlag, [&] {
+        writeCq32(applet, target_.of(process), process, command_);
+        if (action_ == Action::Pulse) writeCq32(applet, target_.of(process), process, 0);
+    });
+}
+
+void ApplyClear::get(AppletBase& applet, int process, void* value) const {
+    storeAnswer(value, shadowInt32(applet, process, id_));
+}
+
 void CqReading32::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
     storeAnswer<std::int32_t>(value, static_cast<std::int32_t>(readCq32(applet, source_.of(process), process)));

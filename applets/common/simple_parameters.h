@@ -68,6 +68,27 @@ private:
     Twin target_;
 };
 
+// An action: the one constant of its table is kept and `command` is written
+// to the design's clear parameter each time it is set; a pulse writes 0
+// after it (a failed write of 0 leaves the design holding the command and is
+// reported like any failed write).
+class ApplyClear final : public ParameterHandler {
+public:
+    enum class Action : std::uint8_t { Command, Pulse };
+    constexpr ApplyClear(std::int32_t id, const EnumTable* table, Twin target, std::uint32_t command,
+                         Action action = Action::Command)
+        : id_(id), table_(table), target_(target), command_(command), action_(action) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    std::int32_t id_;
+    const EnumTable* table_;
+    Twin target_;
+    std::uint32_t command_;
+    Action action_;
+};
+
 // A read-only 32-bit value read from one CQ parameter at each request.
 class CqReading32 final : public ParameterHandler {
 public:

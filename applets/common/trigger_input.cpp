@@ -82,16 +82,6 @@ void PeriodFrequency::get(AppletBase& applet, int process, void* value) const {
     storeAnswer(value, hertz);
 }
 
-void ApplyClear::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
-    if (!isEnumValue(*table_, value.int32)) return refuseValue(throwFlag);
-    guardedSet(shadowInt32(applet, process, id_), value.int32, throwFlag,
-               [&] { writeCq32(applet, target_.of(process), process, command_); });
-}
-
-void ApplyClear::get(AppletBase& applet, int process, void* value) const {
-    storeAnswer(value, shadowInt32(applet, process, id_));
-}
-
 void ToggleClear::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
     if (!isEnumValue(*table_, value.int32)) return refuseValue(throwFlag);
     guardedSet(shadowInt32(applet, process, id_), value.int32, throwFlag, [&] {

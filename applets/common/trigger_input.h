@@ -12,6 +12,7 @@
 #include "cq_access.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "simple_parameters.h"
 
 namespace velk::applets {
 
@@ -107,21 +108,6 @@ private:
     double tickNanoseconds_;
 };
 
-// An action: the one constant of its table is kept and `command` is written
-// to the design's clear parameter each time it is set.
-class ApplyClear final : public ParameterHandler {
-public:
-    constexpr ApplyClear(std::int32_t id, const EnumTable* table, Twin target, std::uint32_t command)
-        : id_(id), table_(table), target_(target), command_(command) {}
-    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
-    void get(AppletBase& applet, int process, void* value) const override;
-
-private:
-    std::int32_t id_;
-    const EnumTable* table_;
-    Twin target_;
-    std::uint32_t command_;
-};
 
 // An action whose design parameter clears on each change of its value: the
 // value is read and its opposite (1 after 0, else 0) written.

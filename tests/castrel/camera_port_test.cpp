@@ -4,15 +4,13 @@
 // gray format-alignment-shift chain with its rollback, and the status words
 // composed from the design's and the library's answers.
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "../framework/temp_files.h"
 #include "camera_port.h"
 #include "castrel_fixture.h"
+#include "changed_design.h"
 #include "design_log.h"
 
 namespace {
@@ -24,7 +22,6 @@ using velk::test::ExportAccess;
 using velk::test::readFile;
 using velk::test::replaced;
 using velk::test::scratchPath;
-using velk::test::ScopedEnv;
 using velk::test::Write;
 using velk::test::writes;
 
@@ -340,34 +337,14 @@ protected:
     void SetUp() override { CastrelFixture::SetUp(); }
 
     std::int32_t openWithDesign(const std::string& from, const std::string& to) {
-        std::string text = readFile(VELK_CASTREL_HAP);
-        const std::size_t at = text.find(from);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "no '" << from << "' in the design";
-            return -1;
-        }
-        text.replace(at, from.size(), to);
-        directory_ = std::filesystem::path(scratchPath(""));
-        std::filesystem::create_directories(directory_);
-        std::ofstream(directory_ / "Castrel.hap", std::ios::binary) << text;
-        path_.emplace("VELK_HAP_PATH", directory_.string().c_str());
-        force_.emplace("__VELK_FORCE_EXTERNAL_HAP", "1");
+        if (!design_.use(VELK_CASTREL_HAP, "Castrel", {{from, to}})) return -1;
         const std::int32_t code = open(1);
         velk_sim_write_clear();
         return code;
     }
 
-    void TearDown() override {
-        CastrelCameraPortTest::TearDown();
-        force_.reset();
-        path_.reset();
-        if (!directory_.empty()) std::filesystem::remove_all(directory_);
-    }
-
 private:
-    std::filesystem::path directory_;
-    std::optional<ScopedEnv> path_;
-    std::optional<ScopedEnv> force_;
+    velk::test::ChangedDesign design_;
 };
 
 // A format the design has no input for is refused before anything is

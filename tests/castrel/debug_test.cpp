@@ -6,13 +6,12 @@
 // know, and the library's own configuration save.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "../framework/temp_files.h"
 #include "castrel_fixture.h"
+#include "changed_design.h"
 #include "design_log.h"
 
 namespace {
@@ -20,7 +19,6 @@ namespace {
 using velk::test::CastrelFixture;
 using velk::test::readFile;
 using velk::test::scratchPath;
-using velk::test::ScopedEnv;
 
 constexpr std::int32_t kDebugFile = 900000;
 constexpr std::int32_t kDebugSource = 900001;
@@ -49,30 +47,10 @@ std::string sourceCq(int process, const char* path, const char* suffix) {
 
 class CastrelDebugTest : public CastrelFixture {
 protected:
-    void TearDown() override {
-        CastrelFixture::TearDown();
-        force_.reset();
-        path_.reset();
-        if (!directory_.empty()) std::filesystem::remove_all(directory_);
-    }
-
     // Opens Castrel on its design with one text replaced everywhere.
     std::int32_t openWithDesign(const std::string& from, const std::string& to) {
-        std::string design = readFile(VELK_CASTREL_HAP);
-        std::size_t replaced = 0;
-        for (std::size_t at = design.find(from); at != std::string::npos; at = design.find(from, at + to.size())) {
-            design.replace(at, from.size(), to);
-            ++replaced;
-        }
-        if (replaced == 0) {
-            ADD_FAILURE() << "no '" << from << "' in the design";
-            return -1;
-        }
-        directory_ = std::filesystem::path(scratchPath(""));
-        std::filesystem::create_directories(directory_);
-        std::ofstream(directory_ / "Castrel.hap", std::ios::binary) << design;
-        path_.emplace("VELK_HAP_PATH", directory_.string().c_str());
-        force_.emplace("__VELK_FORCE_EXTERNAL_HAP", "1");
+        using velk::test::ChangedDesign;
+        if (!design_.use(VELK_CASTREL_HAP, "Castrel", {{from, to}}, ChangedDesign::Replace::Every)) return -1;
         return open(1);
     }
 
@@ -133,9 +111,7 @@ protected:
     }
 
 private:
-    std::filesystem::path directory_;
-    std::optional<ScopedEnv> path_;
-    std::optional<ScopedEnv> force_;
+    velk::test::ChangedDesign design_;
 };
 
 // The count is read from the design at every selection, yet never admits an

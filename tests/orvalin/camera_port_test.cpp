@@ -4,14 +4,12 @@
 // format-alignment-shift chain with its rollback, and the status words
 // composed from the design's and the library's answers.
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "../framework/temp_files.h"
 #include "camera_port.h"
+#include "changed_design.h"
 #include "design_log.h"
 #include "orvalin_fixture.h"
 
@@ -23,7 +21,6 @@ using velk::test::ExportAccess;
 using velk::test::OrvalinFixture;
 using velk::test::readFile;
 using velk::test::scratchPath;
-using velk::test::ScopedEnv;
 using velk::test::Write;
 using velk::test::writes;
 using velk::test::writeScratchFile;
@@ -77,37 +74,15 @@ protected:
 // Opens Orvalin on its design with some lines changed.
 class OrvalinOutputDesignTest : public CameraPortFixture {
 protected:
-    std::int32_t openWithDesign(const std::vector<std::pair<std::string, std::string>>& changes) {
-        std::string text = readFile(VELK_ORVALIN_HAP);
-        for (const auto& [from, to] : changes) {
-            const std::size_t at = text.find(from);
-            if (at == std::string::npos) {
-                ADD_FAILURE() << "no '" << from << "' in the design";
-                return -1;
-            }
-            text.replace(at, from.size(), to);
-        }
-        directory_ = std::filesystem::path(scratchPath(""));
-        std::filesystem::create_directories(directory_);
-        std::ofstream(directory_ / "Orvalin.hap", std::ios::binary) << text;
-        path_.emplace("VELK_HAP_PATH", directory_.string().c_str());
-        force_.emplace("__VELK_FORCE_EXTERNAL_HAP", "1");
+    std::int32_t openWithDesign(const velk::test::ChangedDesign::Changes& changes) {
+        if (!design_.use(VELK_ORVALIN_HAP, "Orvalin", changes)) return -1;
         const std::int32_t code = open(1);
         velk_sim_write_clear();
         return code;
     }
 
-    void TearDown() override {
-        CameraPortFixture::TearDown();
-        force_.reset();
-        path_.reset();
-        if (!directory_.empty()) std::filesystem::remove_all(directory_);
-    }
-
 private:
-    std::filesystem::path directory_;
-    std::optional<ScopedEnv> path_;
-    std::optional<ScopedEnv> force_;
+    velk::test::ChangedDesign design_;
 };
 
 // ---- camera port and image selector ------------------------------------------------

@@ -4,14 +4,12 @@
 // designs that describe themselves badly.
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "../framework/temp_files.h"
+#include "changed_design.h"
 #include "design_log.h"
 #include "orvalin_fixture.h"
 
@@ -22,7 +20,6 @@ using velk::test::OrvalinFixture;
 using velk::test::readFile;
 using velk::test::replaced;
 using velk::test::scratchPath;
-using velk::test::ScopedEnv;
 
 const std::string kGolden = std::string(VELK_TEST_SOURCE_DIR) + "/../data/orvalin_start.wqf";
 
@@ -135,32 +132,12 @@ class OrvalinDesignTest : public OrvalinFixture {
 protected:
     // Opens Orvalin on its design with one text line changed.
     std::int32_t openWithDesignLine(const std::string& from, const std::string& to) {
-        const std::string design = readFile(VELK_ORVALIN_HAP);
-        const std::size_t at = design.find(from);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "no '" << from << "' in the design";
-            return -1;
-        }
-        directory_ = std::filesystem::path(scratchPath(""));
-        std::filesystem::create_directories(directory_);
-        std::ofstream(directory_ / "Orvalin.hap", std::ios::binary)
-            << design.substr(0, at) + to + design.substr(at + from.size());
-        path_.emplace("VELK_HAP_PATH", directory_.string().c_str());
-        force_.emplace("__VELK_FORCE_EXTERNAL_HAP", "1");
+        if (!design_.use(VELK_ORVALIN_HAP, "Orvalin", {{from, to}})) return -1;
         return open(1);
     }
 
-    void TearDown() override {
-        OrvalinFixture::TearDown();
-        force_.reset();
-        path_.reset();
-        if (!directory_.empty()) std::filesystem::remove_all(directory_);
-    }
-
 private:
-    std::filesystem::path directory_;
-    std::optional<ScopedEnv> path_;
-    std::optional<ScopedEnv> force_;
+    velk::test::ChangedDesign design_;
 };
 
 constexpr double kLargestBelow500 = 499.99999999999994;

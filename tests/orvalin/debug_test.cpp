@@ -7,12 +7,11 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "../framework/temp_files.h"
+#include "changed_design.h"
 #include "design_log.h"
 #include "orvalin_fixture.h"
 
@@ -21,7 +20,6 @@ namespace {
 using velk::test::OrvalinFixture;
 using velk::test::readFile;
 using velk::test::scratchPath;
-using velk::test::ScopedEnv;
 
 constexpr std::int32_t kDebugFile = 900000;
 constexpr std::int32_t kDebugSource = 900001;
@@ -48,27 +46,9 @@ class OrvalinDebugTest : public OrvalinFixture {
 protected:
     void SetUp() override { OrvalinFixture::SetUp(); }
 
-    void TearDown() override {
-        OrvalinFixture::TearDown();
-        force_.reset();
-        path_.reset();
-        if (!directory_.empty()) std::filesystem::remove_all(directory_);
-    }
-
     // Opens Orvalin on its design with one text replaced.
     std::int32_t openWithDesign(const std::string& from, const std::string& to) {
-        const std::string design = readFile(VELK_ORVALIN_HAP);
-        const std::size_t at = design.find(from);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "no '" << from << "' in the design";
-            return -1;
-        }
-        directory_ = std::filesystem::path(scratchPath(""));
-        std::filesystem::create_directories(directory_);
-        std::ofstream(directory_ / "Orvalin.hap", std::ios::binary)
-            << design.substr(0, at) + to + design.substr(at + from.size());
-        path_.emplace("VELK_HAP_PATH", directory_.string().c_str());
-        force_.emplace("__VELK_FORCE_EXTERNAL_HAP", "1");
+        if (!design_.use(VELK_ORVALIN_HAP, "Orvalin", {{from, to}})) return -1;
         return open(1);
     }
 
@@ -131,9 +111,7 @@ protected:
     }
 
 private:
-    std::filesystem::path directory_;
-    std::optional<ScopedEnv> path_;
-    std::optional<ScopedEnv> force_;
+    velk::test::ChangedDesign design_;
 };
 
 // The design states three sources per process: an index below three is
