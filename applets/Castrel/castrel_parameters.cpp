@@ -1,21 +1,13 @@
 // The handlers of Castrel's identity and board-status parameters, and the
-// whole of Castrel's tables as the shared machinery takes them. Parameters
-// whose handlers are not part of this build answer ErrNotSupported through
-// the dispatch; a configuration key whose getter is missing is saved from
-// the parameter's stored value.
-#include <cstdint>
-#include <iterator>
+// whole of Castrel's tables as the shared machinery takes them: every
+// family's handlers, the configuration keys, the defaults and the start
+// values of the shadows.
 
 #include "board_status.h"
 #include "castrel_handlers.h"
 #include "castrel_tables.h"
 
 namespace velk::castrel {
-
-namespace {
-
-
-}  // namespace
 
 applets::HandlerSet identityAndBoardStatusHandlers() {
     return applets::IdentityAndBoardStatus<kCqParameterNames, 2, 1>::kBindings;
