@@ -9,8 +9,12 @@
 #include "castrel_cq_names.h"
 #include "cq_access.h"
 #include "parameter_table.h"
+#include "process_layout.h"
 
 namespace velk::castrel {
+
+// Two cameras, the board's trigger and I/O in process 2.
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 2};
 
 // The slot of a CQ name of Castrel's design, found at compile time.
 consteval std::uint16_t slot(std::string_view name) {

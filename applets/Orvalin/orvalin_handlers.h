@@ -10,8 +10,12 @@
 #include "cq_access.h"
 #include "orvalin_cq_names.h"
 #include "parameter_table.h"
+#include "process_layout.h"
 
 namespace velk::orvalin {
+
+// Two cameras, the board's trigger and I/O in process 2.
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 2};
 
 // The slot of a CQ name of Orvalin's design, found at compile time.
 consteval std::uint16_t slot(std::string_view name) {

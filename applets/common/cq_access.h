@@ -10,16 +10,12 @@
 #include <string>
 
 #include "applet_base.h"
+#include "process_layout.h"
 
 namespace velk::applets {
 
-// The slot of one CQ parameter for each process: the two members of a
-// dual-camera handler differ in their slots (and DMA index) only. A
-// parameter that both processes share names the same slot twice.
-struct Twin {
-    std::uint16_t slots[2];
-    constexpr std::size_t of(int process) const { return slots[process]; }
-};
+// Being replaced by PerCamera (process_layout.h) family by family.
+using Twin = PerCamera;
 
 // One typed write or read of a slot's CQ parameter with the DMA index of the
 // process; a non-zero answer of the library is thrown as it is.

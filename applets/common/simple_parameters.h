@@ -14,7 +14,6 @@
 namespace velk::applets {
 
 // No CQ parameter: the value is only kept.
-inline constexpr std::uint16_t kNoSlot = std::numeric_limits<std::uint16_t>::max();
 inline constexpr Twin kShadowOnly{{kNoSlot, kNoSlot}};
 
 // How an accepted enumeration value reaches the design: as it is, or, for a

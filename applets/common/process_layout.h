@@ -1,0 +1,121 @@
+// How an applet's design lays out its processes, and how a handler family
+// finds its CQ parameters in it at compile time.
+//
+// The cameras are the design processes 0 .. cameras-1, in camera order; the
+// board's shared trigger and I/O sit in the process after the last camera
+// (process 2 with two cameras, process 1 with one). A family names each of
+// its CQ parameters once, as a pattern in which "{cam}" stands for the
+// camera's number and "{board}" for the board process:
+//   "Device1_Process{cam}_Trigger_Trigger_LineTriggerMode"
+//   "Device1_Process{board}_Trigger_TriggerCam{cam}_ExsyncEnable"
+//   "Device1_Process{board}_Trigger_Inputs_Debounce8_Prescale_Period"
+// and the layout turns the pattern into the slot of each camera in the
+// applet's table of CQ names. A name the table lacks stops the compilation.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+#include "parameter_table.h"
+
+namespace velk::applets {
+
+// The most cameras a design of this family carries; a layout uses as many
+// as it has, the rest of a per-camera array holds kNoSlot. kNoSlot also
+// marks a parameter a design lacks, whose value is only kept.
+inline constexpr std::size_t kMaxCameras = 2;
+inline constexpr std::uint16_t kNoSlot = 0xFFFF;
+
+struct ProcessLayout {
+    // The design's CQ parameters that the applet drives, by slot.
+    std::span<const char* const> cqNames;
+    // 1 or 2.
+    std::uint8_t cameras;
+
+    constexpr int boardProcess() const { return cameras; }
+};
+
+// The slot of one CQ parameter for each camera process: the handlers of the
+// cameras differ in their slots (and DMA index) only. A parameter that the
+// cameras share names the same slot for each.
+struct PerCamera {
+    std::uint16_t slots[kMaxCameras];
+    constexpr std::size_t of(int process) const { return slots[process]; }
+};
+
+namespace layout_detail {
+
+inline constexpr std::size_t kMaxName = 192;
+
+struct Name {
+    char text[kMaxName] = {};
+    std::size_t length = 0;
+    constexpr std::string_view view() const { return {text, length}; }
+};
+
+// The pattern with "{cam}" and "{board}" replaced by the process numbers.
+consteval Name expand(std::string_view pattern, int camera, int board) {
+    constexpr std::string_view kCam = "{cam}";
+    constexpr std::string_view kBoard = "{board}";
+    Name name;
+    const auto put = [&](char c) {
+        if (name.length == kMaxName) throw "a CQ name pattern longer than the layout expands";
+        name.text[name.length++] = c;
+    };
+    for (std::size_t i = 0; i < pattern.size();) {
+        if (pattern.substr(i, kCam.size()) == kCam) {
+            if (camera < 0) throw "a board parameter's pattern names a camera";
+            put(static_cast<char>('0' + camera));
+            i += kCam.size();
+        } else if (pattern.substr(i, kBoard.size()) == kBoard) {
+            put(static_cast<char>('0' + board));
+            i += kBoard.size();
+        } else {
+            put(pattern[i++]);
+        }
+    }
+    return name;
+}
+
+consteval std::uint16_t find(const ProcessLayout& layout, std::string_view name) {
+    const std::size_t position = slotOf(layout.cqNames, name);
+    if (position >= layout.cqNames.size()) throw "a CQ parameter missing from the applet's CQ names";
+    if (position >= kNoSlot) throw "more CQ parameters than a slot can number";
+    return static_cast<std::uint16_t>(position);
+}
+
+}  // namespace layout_detail
+
+// The slot of a CQ parameter named in full.
+consteval std::uint16_t slotNamed(const ProcessLayout& layout, std::string_view name) {
+    return layout_detail::find(layout, name);
+}
+
+// The slot of a parameter of the board process ("{board}" in the pattern).
+consteval std::uint16_t boardSlot(const ProcessLayout& layout, std::string_view pattern) {
+    return layout_detail::find(layout, layout_detail::expand(pattern, -1, layout.boardProcess()).view());
+}
+
+// The slots of a parameter that every camera has ("{cam}" in the pattern).
+consteval PerCamera cameraSlots(const ProcessLayout& layout, std::string_view pattern) {
+    if (layout.cameras < 1 || layout.cameras > kMaxCameras) throw "a layout of 1 or 2 cameras";
+    PerCamera slots{{kNoSlot, kNoSlot}};
+    for (int camera = 0; camera < layout.cameras; ++camera) {
+        slots.slots[camera] =
+            layout_detail::find(layout, layout_detail::expand(pattern, camera, layout.boardProcess()).view());
+    }
+    return slots;
+}
+
+// A board parameter that every camera reaches through its own handler (the
+// same slot for each camera).
+consteval PerCamera sharedSlots(const ProcessLayout& layout, std::string_view pattern) {
+    const std::uint16_t slot = boardSlot(layout, pattern);
+    PerCamera slots{{kNoSlot, kNoSlot}};
+    for (int camera = 0; camera < layout.cameras; ++camera) slots.slots[camera] = slot;
+    return slots;
+}
+
+}  // namespace velk::applets
