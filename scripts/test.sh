@@ -3,25 +3,44 @@
 # AddressSanitizer with UndefinedBehaviorSanitizer, the tests with several host
 # threads under ThreadSanitizer, each fuzz target for a bounded time, the
 # Windows x64 cross build with the whole suite under wine, and finally the
-# whole suite plain.
+# whole suite plain with one short pass of each benchmark. Each stage builds
+# only the targets it runs, and its time is printed when it ends.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
-bash scripts/install-deps.sh
 jobs=$(nproc)
 
-echo "== AddressSanitizer + UndefinedBehaviorSanitizer"
+stage_name=
+stage_start=$SECONDS
+run_start=$SECONDS
+stage() {
+  finish_stage
+  stage_name=$1
+  stage_start=$SECONDS
+  echo "== $stage_name"
+}
+finish_stage() {
+  if [ -n "$stage_name" ]; then
+    echo "-- $stage_name: $((SECONDS - stage_start)) s"
+  fi
+}
+
+stage "install"
+bash scripts/install-deps.sh
+
+stage "AddressSanitizer + UndefinedBehaviorSanitizer"
 bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
 
-echo "== ThreadSanitizer (several host threads on one instance, locks)"
-bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_BENCH=OFF
+stage "ThreadSanitizer (several host threads on one instance, locks)"
+bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_BENCH=OFF --target applet_tests framework_tests
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/applet_tests --gtest_filter='*Concurrent*'
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/framework_tests --gtest_filter='*Lock*:-*WithDispatcher*'
 
-echo "== fuzzing (libFuzzer with AddressSanitizer, a bounded time per target)"
-CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVELK_FUZZ=ON -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_BENCH=OFF
+stage "fuzzing (libFuzzer with AddressSanitizer, a bounded time per target)"
+CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVELK_FUZZ=ON -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_BENCH=OFF \
+  --target velk_fuzz_targets
 fuzz_seconds=${VELK_FUZZ_SECONDS:-20}
 for target in build-fuzz/fuzz/*_fuzz; do
   [ -x "$target" ] || continue
@@ -38,10 +57,17 @@ for target in build-fuzz/fuzz/*_fuzz; do
   rm -rf "$work" "$work.log"
 done
 
-echo "== Windows x64 (mingw-w64 cross build, the suite under wine)"
-bash scripts/build.sh build-win -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DVELK_BUILD_BENCH=OFF
+# Ninja here and Make elsewhere, so that both generators keep working.
+stage "Windows x64 (mingw-w64 cross build with Ninja, the suite under wine)"
+bash scripts/build.sh build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DVELK_BUILD_BENCH=OFF
 bash scripts/wine-env.sh ctest --test-dir build-win --output-on-failure -j "$jobs"
 
-echo "== plain build (last, so that its summary closes the run)"
+stage "plain build (last, so that its summary closes the run)"
 bash scripts/build.sh build
+for bench in build/bench/*_bench; do
+  [ -x "$bench" ] || continue
+  "$bench" --benchmark_min_time=0.01 >/dev/null
+done
 ctest --test-dir build --output-on-failure -j "$jobs"
+finish_stage
+echo "== all stages: $((SECONDS - run_start)) s"
