@@ -1,6 +1,4 @@
-// Castrel's camera simulator, one set of handlers bound for both cameras:
-// three pixels per 8 ns tick (375 MHz at most), a pacing sequence of 2000
-// ticks, lines and frames of up to 65536 with their gaps.
+// Castrel's camera simulator: three pixels per 8 ns tick (375 MHz at most).
 #include <cstdint>
 
 #include "camera_simulator.h"
@@ -11,9 +9,7 @@ namespace velk::castrel {
 
 namespace {
 
-constexpr applets::CameraSimulatorConfig kSimulator{
-    .ids = applets::kCameraSimulatorIds,
-    .slots = applets::cameraSimulatorSlots<kCqParameterNames>(),
+constexpr applets::CameraSimulatorConstants kSimulator{
     .sources = &kCastrelEnumTables[enum_table::kImageSource],
     .patterns = &kCastrelEnumTables[enum_table::kSimulatorPattern],
     .rolls = &kCastrelEnumTables[enum_table::kOnOff],
@@ -22,7 +18,7 @@ constexpr applets::CameraSimulatorConfig kSimulator{
     .pixelsPerClock = 3,
 };
 
-using Binding = applets::CameraSimulatorBinding<kSimulator>;
+using Binding = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 }  // namespace
 

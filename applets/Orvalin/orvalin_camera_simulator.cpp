@@ -1,5 +1,4 @@
-// Orvalin's camera simulator: four pixels per 8 ns tick, a pacing sequence
-// of 2000 ticks, lines and frames of up to 65536 with gaps.
+// Orvalin's camera simulator: four pixels per 8 ns tick.
 #include <cstdint>
 
 #include "camera_simulator.h"
@@ -10,9 +9,7 @@ namespace velk::orvalin {
 
 namespace {
 
-constexpr applets::CameraSimulatorConfig kSimulator{
-    .ids = applets::kCameraSimulatorIds,
-    .slots = applets::cameraSimulatorSlots<kCqParameterNames>(),
+constexpr applets::CameraSimulatorConstants kSimulator{
     .sources = &kOrvalinEnumTables[enum_table::kImageSource],
     .patterns = &kOrvalinEnumTables[enum_table::kSimulatorPattern],
     .rolls = &kOrvalinEnumTables[enum_table::kOnOff],
@@ -21,7 +18,7 @@ constexpr applets::CameraSimulatorConfig kSimulator{
     .pixelsPerClock = 4,
 };
 
-using Binding = applets::CameraSimulatorBinding<kSimulator>;
+using Binding = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 }  // namespace
 

@@ -1,6 +1,4 @@
-// Orvalin's handlers of the debug and injection interface.
-#include <cstdint>
-
+// Orvalin's debug and injection interface.
 #include "debug_interface.h"
 #include "orvalin_handlers.h"
 #include "orvalin_tree.h"
@@ -9,63 +7,14 @@ namespace velk::orvalin {
 
 namespace {
 
-namespace id {
-constexpr std::int32_t kDebugFile = 900000;
-constexpr std::int32_t kDebugSource = 900001;
-constexpr std::int32_t kDebugInEnable = 900002;
-constexpr std::int32_t kDebugInsert = 900003;
-constexpr std::int32_t kDebugOutEnable = 900004;
-constexpr std::int32_t kDebugSourceName = 900006;
-constexpr std::int32_t kDebugOutXPos = 900007;
-constexpr std::int32_t kDebugOutYPos = 900008;
-constexpr std::int32_t kDebugOutPixel = 900009;
-constexpr std::int32_t kDebugWritePixel = 900010;
-constexpr std::int32_t kDebugWriteFlag = 900011;
-constexpr std::int32_t kDebugReady = 900012;
-constexpr std::int32_t kDebugSaveConfig = 900013;
-}  // namespace id
-
-// A written pixel carries up to 57 bits.
-constexpr applets::DebugInterface kDebug{
-    {"Device1_Process0_", "Device1_Process1_"},
-    "Debug_Entries",
-    id::kDebugSource,
-    id::kDebugOutEnable,
-    id::kDebugOutPixel,
-    (std::uint64_t{1} << 57) - 1,
-};
-
-namespace suffix = applets::debug_suffix;
-using applets::DebugSwitchBit;
-
-constexpr applets::DebugSourceSelect kSource{&kDebug};
-constexpr applets::DebugSourceName kSourceName{&kDebug};
-constexpr applets::DebugSwitch kInEnable{&kDebug, id::kDebugInEnable, &kOrvalinEnumTables[enum_table::kOnOff],
-                                         DebugSwitchBit::Input};
-constexpr applets::DebugSwitch kOutEnable{&kDebug, id::kDebugOutEnable, &kOrvalinEnumTables[enum_table::kOnOff],
-                                          DebugSwitchBit::Output};
-constexpr applets::DebugChoice kInsert{&kDebug, id::kDebugInsert, &kOrvalinEnumTables[enum_table::kApply],
-                                       suffix::kInsert};
-constexpr applets::DebugChoice kWriteFlag{&kDebug, id::kDebugWriteFlag,
-                                          &kOrvalinEnumTables[enum_table::kDebugWriteFlag], suffix::kWriteFlag};
-constexpr applets::DebugWritePixel kWritePixel{&kDebug, id::kDebugWritePixel};
-constexpr applets::DebugFile kFile{&kDebug, id::kDebugFile};
-constexpr applets::DebugSaveConfig kSaveConfig{id::kDebugSaveConfig};
-constexpr applets::DebugReading kOutXPos{&kDebug, suffix::kXPosition, true};
-constexpr applets::DebugReading kOutYPos{&kDebug, suffix::kYPosition, true};
-constexpr applets::DebugReading kOutPixel{&kDebug, suffix::kPixelValue, true};
-constexpr applets::DebugReading kReady{&kDebug, suffix::kReady, false};
-
-constexpr applets::HandlerBinding kDebugHandlers[] = {
-    {id::kDebugSource, &kSource},         {id::kDebugSourceName, &kSourceName}, {id::kDebugInEnable, &kInEnable},
-    {id::kDebugFile, &kFile},             {id::kDebugInsert, &kInsert},         {id::kDebugWritePixel, &kWritePixel},
-    {id::kDebugWriteFlag, &kWriteFlag},   {id::kDebugOutEnable, &kOutEnable},   {id::kDebugOutXPos, &kOutXPos},
-    {id::kDebugOutYPos, &kOutYPos},       {id::kDebugOutPixel, &kOutPixel},     {id::kDebugReady, &kReady},
-    {id::kDebugSaveConfig, &kSaveConfig},
+constexpr applets::DebugInterfaceConstants kDebug{
+    .onOff = &kOrvalinEnumTables[enum_table::kOnOff],
+    .apply = &kOrvalinEnumTables[enum_table::kApply],
+    .writeFlags = &kOrvalinEnumTables[enum_table::kDebugWriteFlag],
 };
 
 }  // namespace
 
-applets::HandlerSet debugHandlers() { return kDebugHandlers; }
+applets::HandlerSet debugHandlers() { return applets::DebugInterfaceBinding<kLayout, kDebug>::kBindings; }
 
 }  // namespace velk::orvalin

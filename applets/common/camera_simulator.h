@@ -6,19 +6,20 @@
 // and the limits that the parameter-info tree offers follow the geometry and
 // the speed mode.
 //
-// Applets differ in how many pixels the simulator produces per clock tick,
-// the tick and the length of the pacing pattern: they are the applet's
-// configuration. The geometry in effect, the pixel clock (the highest pixel
-// rate) and the frame rate in effect are kept in the process's design state.
+// Applets differ in how many pixels the simulator produces per clock tick
+// (their constants, checked when the binding compiles); the tick and the
+// length of the pacing pattern are the same in every design so far. The
+// geometry in effect, the pixel clock (the highest pixel rate) and the frame
+// rate in effect are kept in the process's design state.
 #pragma once
 
 #include <cstdint>
-#include <iterator>
-#include <string_view>
 
 #include "cq_access.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
 #include "simple_parameters.h"
 
 namespace velk::applets {
@@ -47,21 +48,21 @@ struct CameraSimulatorIds {
 
 // The simulator's CQ parameters.
 struct CameraSimulatorSlots {
-    Twin source;           // 0 camera, 1 simulator
-    Twin patternX;         // 1 when the pattern runs along the line
-    Twin patternYDivisor;  // 1: the pattern changes every pixel of a column, 256: every 256 lines
-    Twin patternOffset;
-    Twin rollDivisor;       // 256: the pattern moves from frame to frame, 1: it stands
-    Twin freeRun;           // 1 free run, 0 released by trigger pulses
-    Twin triggerValveMode;  // 2 a pulse releases a frame, 1 a line
-    Twin pixelClockMode;    // 0 paced by the pixel pattern, 1 by the line period
-    Twin lineLength;        // words of a line and its gap
-    Twin lineActive;        // words of a line without its gap
-    Twin frameLength;       // lines of a frame and its gap
-    Twin frameActive;       // lines of a frame without its gap
-    Twin activeTicks;       // ticks of the pacing sequence that carry a word
-    Twin sequenceTicks;     // ticks of the pacing sequence (or of a line)
-    Twin repeatDivisor;     // sequence ticks per active tick
+    PerCamera source;           // 0 camera, 1 simulator
+    PerCamera patternX;         // 1 when the pattern runs along the line
+    PerCamera patternYDivisor;  // 1: the pattern changes every pixel of a column, 256: every 256 lines
+    PerCamera patternOffset;
+    PerCamera rollDivisor;       // 256: the pattern moves from frame to frame, 1: it stands
+    PerCamera freeRun;           // 1 free run, 0 released by trigger pulses
+    PerCamera triggerValveMode;  // 2 a pulse releases a frame, 1 a line
+    PerCamera pixelClockMode;    // 0 paced by the pixel pattern, 1 by the line period
+    PerCamera lineLength;        // words of a line and its gap
+    PerCamera lineActive;        // words of a line without its gap
+    PerCamera frameLength;       // lines of a frame and its gap
+    PerCamera frameActive;       // lines of a frame without its gap
+    PerCamera activeTicks;       // ticks of the pacing sequence that carry a word
+    PerCamera sequenceTicks;     // ticks of the pacing sequence (or of a line)
+    PerCamera repeatDivisor;     // sequence ticks per active tick
 };
 
 struct CameraSimulatorConfig {
@@ -172,54 +173,85 @@ private:
     bool passive_;
 };
 
-// The simulator's SDK ids, the same in every applet, and those of its two
-// read-only pacing counts.
-inline constexpr CameraSimulatorIds kCameraSimulatorIds{30099,  30102,  30105, 200322, 200325, 200326, 200356,
-                                                        200327, 200328, 30106, 200329, 200352, 200355};
-inline constexpr std::int32_t kCamSimActiveId = 30101;
-inline constexpr std::int32_t kCamSimPassiveId = 30100;
+// The simulator's SDK ids, the same in every applet.
+inline constexpr CameraSimulatorIds kCameraSimulatorIds{
+    .enable = sdk::FG_CAMERASIMULATOR_ENABLE,
+    .width = sdk::FG_CAMERASIMULATOR_WIDTH,
+    .lineGap = sdk::FG_CAMERASIMULATOR_LINE_GAP,
+    .height = sdk::FG_CAMERASIMULATOR_HEIGHT,
+    .frameGap = sdk::FG_CAMERASIMULATOR_FRAME_GAP,
+    .pattern = sdk::FG_CAMERASIMULATOR_PATTERN,
+    .patternOffset = sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET,
+    .roll = sdk::FG_CAMERASIMULATOR_ROLL,
+    .selectMode = sdk::FG_CAMERASIMULATOR_SELECT_MODE,
+    .pixelFrequency = sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
+    .lineRate = sdk::FG_CAMERASIMULATOR_LINERATE,
+    .frameRate = sdk::FG_CAMERASIMULATOR_FRAMERATE,
+    .triggerMode = sdk::FG_CAMERASIMULATOR_TRIGGER_MODE,
+};
 
-// The simulator's CQ parameters of an applet whose two cameras are the
-// design's processes 0 and 1, found by name in the applet's CQ names at
-// compile time.
-template <const auto& kCqNames>
-consteval CameraSimulatorSlots cameraSimulatorSlots() {
-    const auto find = [](int process, std::string_view rest) {
-        constexpr std::string_view prefix = "Device1_Process0_CameraSimulator_";
-        char name[128] = {};
-        std::size_t length = 0;
-        for (char c : prefix) name[length++] = c;
-        name[prefix.find('0')] = static_cast<char>('0' + process);
-        for (char c : rest) name[length++] = c;
-        const std::size_t position = slotOf(kCqNames, std::string_view(name, length));
-        if (position >= std::size(kCqNames)) throw "a camera-simulator parameter missing from the applet's CQ names";
-        return static_cast<std::uint16_t>(position);
-    };
-    const auto twin = [&](std::string_view rest) { return Twin{{find(0, rest), find(1, rest)}}; };
+// What an applet's simulator has of its own: the enumeration tables it
+// offers and how many pixels it produces per tick.
+struct CameraSimulatorConstants {
+    const EnumTable* sources;
+    const EnumTable* patterns;
+    const EnumTable* rolls;
+    const EnumTable* speedModes;
+    const EnumTable* triggerModes;
+    std::uint32_t pixelsPerClock;  // 1, 2, 3, 4 or 8
+};
+
+// Simulators run at 1, 2, 3, 4 or 8 pixels per tick; the geometry and the
+// rates divide by it.
+constexpr bool isSimulatorPixelsPerClock(std::uint32_t pixels) {
+    return pixels == 1 || pixels == 2 || pixels == 3 || pixels == 4 || pixels == 8;
+}
+
+// The simulator's CQ parameters of every camera of the layout.
+consteval CameraSimulatorSlots cameraSimulatorSlots(const ProcessLayout& layout) {
     return {
-        .source = twin("Enable_SelectSource"),
-        .patternX = twin("EnableX_Enable_Value"),
-        .patternYDivisor = twin("Y_Divisor"),
-        .patternOffset = twin("Offset_Value"),
-        .rollDivisor = twin("Frame_Divisor"),
-        .freeRun = twin("TriggerValve_FreeRun_Select"),
-        .triggerValveMode = twin("TriggerValve_TriggerValve_Mode"),
-        .pixelClockMode = twin("ControlPixelClock_Mode"),
-        .lineLength = twin("Size_ImageWidth"),
-        .lineActive = twin("LineGap_Number"),
-        .frameLength = twin("Size_ImageHeight"),
-        .frameActive = twin("FrameGap_Number"),
-        .activeTicks = twin("PixelFrequency_ActivePixel_Number"),
-        .sequenceTicks = twin("PixelFrequency_SequenceLength_ImageWidth"),
-        .repeatDivisor = twin("PixelFrequency_RepeatPat_Divisor"),
+        .source = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_Enable_SelectSource"),
+        .patternX = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_EnableX_Enable_Value"),
+        .patternYDivisor = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_Y_Divisor"),
+        .patternOffset = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_Offset_Value"),
+        .rollDivisor = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_Frame_Divisor"),
+        .freeRun = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_TriggerValve_FreeRun_Select"),
+        .triggerValveMode = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_TriggerValve_TriggerValve_Mode"),
+        .pixelClockMode = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_ControlPixelClock_Mode"),
+        .lineLength = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_Size_ImageWidth"),
+        .lineActive = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_LineGap_Number"),
+        .frameLength = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_Size_ImageHeight"),
+        .frameActive = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_FrameGap_Number"),
+        .activeTicks = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_PixelFrequency_ActivePixel_Number"),
+        .sequenceTicks =
+            cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth"),
+        .repeatDivisor = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_PixelFrequency_RepeatPat_Divisor"),
     };
 }
 
-// One applet's simulator: its handlers, one set serving both cameras, and
-// the rates its configuration file keeps (those the simulator runs at in the
-// process's speed mode).
-template <const CameraSimulatorConfig& kConfig>
+// One applet's simulator: its handlers, one set serving every camera of the
+// layout, and the rates its configuration file keeps (those the simulator
+// runs at in the process's speed mode).
+template <const ProcessLayout& kLayout, const CameraSimulatorConstants& kConstants>
 class CameraSimulatorBinding {
+    static_assert(isSimulatorPixelsPerClock(kConstants.pixelsPerClock),
+                  "a camera simulator runs at 1, 2, 3, 4 or 8 pixels per clock");
+
+public:
+    static constexpr CameraSimulatorConfig kConfig{
+        .ids = kCameraSimulatorIds,
+        .slots = cameraSimulatorSlots(kLayout),
+        .sources = kConstants.sources,
+        .patterns = kConstants.patterns,
+        .rolls = kConstants.rolls,
+        .speedModes = kConstants.speedModes,
+        .triggerModes = kConstants.triggerModes,
+        .pixelsPerClock = kConstants.pixelsPerClock,
+    };
+
+private:
+    static_assert(kConfig.tickSeconds > 0.0 && kConfig.patternTicks > 0 && kConfig.maxLength > 0,
+                  "the simulator's tick, pacing sequence and largest line divide its rates");
     static constexpr CameraSimulatorIds kIds = kConfig.ids;
     static constexpr EnumToCq kEnable{kIds.enable, kConfig.sources, kConfig.slots.source};
     static constexpr RangeToCq kPatternOffset{kIds.patternOffset, 0, kConfig.maxPatternOffset,
@@ -253,8 +285,8 @@ public:
         {kIds.lineRate, &kLineRate},
         {kIds.frameRate, &kFrameRate},
         {kIds.triggerMode, &kTriggerMode},
-        {kCamSimActiveId, &kActive},
-        {kCamSimPassiveId, &kPassive},
+        {sdk::FG_CAMERASIMULATOR_ACTIVE, &kActive},
+        {sdk::FG_CAMERASIMULATOR_PASSIVE, &kPassive},
     };
 
     static double configValue(AppletBase& applet, int process, std::int32_t sdkId) {

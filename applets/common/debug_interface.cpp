@@ -21,6 +21,13 @@ constexpr std::int32_t kReadWriteAccess = 7;
 
 std::uint32_t dmaOf(int process) { return static_cast<std::uint32_t>(process); }
 
+// The name prefix of a camera process; null for a process that is no
+// camera of the layout, which reaches no design parameter.
+const char* prefixOf(const DebugInterface& debug, int process) {
+    const auto camera = static_cast<std::size_t>(process);
+    return process < 0 || camera >= debug.processPrefix.size() ? nullptr : debug.processPrefix[camera];
+}
+
 // The selected source of the process; null when start-up read no such
 // source (a design without debug sources still has the index 0 selected).
 const DebugSourceEntry* selectedSource(AppletBase& applet, const DebugInterface& debug, int process) {
@@ -38,7 +45,9 @@ bool isMonitorSource(const DebugSourceEntry* source) { return source != nullptr 
 std::int32_t debugCqId(AppletBase& applet, const DebugInterface& debug, int process, const char* suffix) {
     const DebugSourceEntry* source = selectedSource(applet, debug, process);
     if (source == nullptr) designFailure();
-    const std::string name = std::string(debug.processPrefix[process]) + source->path + suffix;
+    const char* prefix = prefixOf(debug, process);
+    if (prefix == nullptr) designFailure();
+    const std::string name = std::string(prefix) + source->path + suffix;
     const std::int32_t id = applet.libraryGetParameterIdByName(name.c_str());
     if (id < 1) designFailure();
     return id;
@@ -74,7 +83,9 @@ std::uint32_t readSwitch(AppletBase& applet, const DebugInterface& debug, int pr
 // The number of debug sources the design states: its single leading digit,
 // 0 when the text cannot be read or does not start with one.
 std::int32_t statedSourceCount(AppletBase& applet, const DebugInterface& debug, int process) {
-    const std::string name = std::string(debug.processPrefix[process]) + debug.entryCountName;
+    const char* prefix = prefixOf(debug, process);
+    if (prefix == nullptr) return 0;
+    const std::string name = std::string(prefix) + debug.entryCountName;
     const std::int32_t id = applet.libraryGetParameterIdByName(name.c_str());
     if (id < 1) return 0;
     std::string text;
@@ -235,5 +246,26 @@ void DebugReading::get(AppletBase& applet, int process, void* value) const {
     }
     storeAnswer(value, static_cast<std::int32_t>(readDebugCq32(applet, *debug_, process, suffix_)));
 }
+
+// ---- a design with one camera ---------------------------------------------------------
+
+// The binding takes its name prefixes from the layout alone: with a single
+// camera it names process 0 and no second process.
+namespace {
+namespace one_camera {
+
+constexpr const char* kCqNames[] = {"Device1_Process0_Debug_Entries"};
+constexpr ProcessLayout kLayout{kCqNames, 1};
+constexpr EnumTableRow kRows[] = {{"Off", 0, "FG_OFF"}};
+constexpr EnumTable kTable{kRows};
+constexpr DebugInterfaceConstants kConstants{&kTable, &kTable, &kTable};
+using Binding = DebugInterfaceBinding<kLayout, kConstants>;
+
+static_assert(std::string_view(Binding::kDebug.processPrefix[0]) == "Device1_Process0_");
+static_assert(Binding::kDebug.processPrefix[1] == nullptr);
+static_assert(std::size(Binding::kBindings) == 13 && Binding::kBindings[12].id == sdk::FG_DEBUGSAVECONFIG);
+
+}  // namespace one_camera
+}  // namespace
 
 }  // namespace velk::applets

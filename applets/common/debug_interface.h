@@ -11,25 +11,32 @@
 // library answered.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "cq_access.h"
+#include "design_state.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
 
 namespace velk::applets {
 
-// What an applet's debug interface is made of: the name prefix of each
-// process, the SDK ids whose shadow or parameter-info node the family uses,
-// and the highest pixel value the injection takes.
+// What the handlers of the debug interface work with: the name prefix of
+// each camera process, the SDK ids whose shadow or parameter-info node the
+// family uses, and the highest pixel value the injection takes.
 struct DebugInterface {
-    const char* processPrefix[2];      // "Device1_Process0_", "Device1_Process1_"
-    const char* entryCountName;        // after the prefix: the design's count of debug sources
-    std::int32_t sourceId;             // the selected source, kept in this parameter's shadow
-    std::int32_t outputEnableId;       // node made read-only at an inject-only source
-    std::int32_t outputPixelId;        // node whose maximum follows the selected source
-    std::uint64_t writePixelMaximum;   // largest value a written pixel may have
+    std::array<const char*, kMaxCameras> processPrefix;  // "Device1_Process0_", ...; null past the cameras
+    const char* entryCountName;       // after the prefix: the design's count of debug sources
+    std::int32_t sourceId;            // the selected source, kept in this parameter's shadow
+    std::int32_t outputEnableId;      // node made read-only at an inject-only source
+    std::int32_t outputPixelId;       // node whose maximum follows the selected source
+    std::uint64_t writePixelMaximum;  // largest value a written pixel may have
 };
 
 // The operation mode of a source holds the injection switch in bit 0 and
@@ -161,5 +168,94 @@ inline constexpr const char* kXPosition = "_XPosition";
 inline constexpr const char* kYPosition = "_YPosition";
 inline constexpr const char* kPixelValue = "_PixelValue";
 }  // namespace debug_suffix
+
+// What an applet's debug interface has of its own.
+struct DebugInterfaceConstants {
+    const EnumTable* onOff;       // the injection and monitor switches
+    const EnumTable* apply;       // the insert action
+    const EnumTable* writeFlags;  // end of line, end of frame
+    // What inserting an image makes sure of at the selected source first.
+    DebugChoiceCheck insertCheck = DebugChoiceCheck::None;
+};
+
+// One applet's debug interface: the handlers, one set serving every camera
+// of the layout, each reaching the design under its camera's name prefix.
+template <const ProcessLayout& kLayout, const DebugInterfaceConstants& kConstants>
+class DebugInterfaceBinding {
+    static consteval std::array<layout_detail::Name, kMaxCameras> prefixNames() {
+        std::array<layout_detail::Name, kMaxCameras> names{};
+        for (int camera = 0; camera < kLayout.cameras; ++camera) {
+            names[static_cast<std::size_t>(camera)] =
+                layout_detail::expand("Device1_Process{cam}_", camera, kLayout.boardProcess());
+        }
+        return names;
+    }
+    static constexpr std::array<layout_detail::Name, kMaxCameras> kPrefixNames = prefixNames();
+
+    static consteval std::array<const char*, kMaxCameras> prefixes() {
+        std::array<const char*, kMaxCameras> texts{};
+        for (int camera = 0; camera < kLayout.cameras; ++camera) {
+            texts[static_cast<std::size_t>(camera)] = kPrefixNames[static_cast<std::size_t>(camera)].text;
+        }
+        return texts;
+    }
+
+    // A name of a source's parameter may have at most 2047 characters. The
+    // family builds names whole, and the longest one a design can describe
+    // (the longest prefix, a path filling its field, the longest suffix)
+    // stays far inside that, so no name is ever cut short into another
+    // parameter's.
+    static consteval std::size_t longestName() {
+        std::size_t prefix = 0;
+        for (const layout_detail::Name& name : kPrefixNames) prefix = std::max(prefix, name.length);
+        std::size_t suffix = 0;
+        for (std::string_view text : {debug_suffix::kOperationMode, debug_suffix::kInsert, debug_suffix::kWritePixel,
+                                      debug_suffix::kWriteFlag, debug_suffix::kReady, debug_suffix::kDebugFile,
+                                      debug_suffix::kXPosition, debug_suffix::kYPosition, debug_suffix::kPixelValue}) {
+            suffix = std::max(suffix, text.size());
+        }
+        return prefix + (kDesignTextSize - 1) + suffix;
+    }
+    static_assert(longestName() <= 2047);
+
+public:
+    // A written pixel carries up to 57 bits.
+    static constexpr DebugInterface kDebug{
+        .processPrefix = prefixes(),
+        .entryCountName = "Debug_Entries",
+        .sourceId = sdk::FG_DEBUGSOURCE,
+        .outputEnableId = sdk::FG_DEBUGOUTENABLE,
+        .outputPixelId = sdk::FG_DEBUGOUTPIXEL,
+        .writePixelMaximum = (std::uint64_t{1} << 57) - 1,
+    };
+
+private:
+    static constexpr DebugSourceSelect kSource{&kDebug};
+    static constexpr DebugSourceName kSourceName{&kDebug};
+    static constexpr DebugSwitch kInEnable{&kDebug, sdk::FG_DEBUGINENABLE, kConstants.onOff, DebugSwitchBit::Input};
+    static constexpr DebugSwitch kOutEnable{&kDebug, sdk::FG_DEBUGOUTENABLE, kConstants.onOff, DebugSwitchBit::Output};
+    static constexpr DebugChoice kInsert{&kDebug, sdk::FG_DEBUGINSERT, kConstants.apply, debug_suffix::kInsert,
+                                         kConstants.insertCheck};
+    static constexpr DebugChoice kWriteFlag{&kDebug, sdk::FG_DEBUGWRITEFLAG, kConstants.writeFlags,
+                                            debug_suffix::kWriteFlag};
+    static constexpr DebugWritePixel kWritePixel{&kDebug, sdk::FG_DEBUGWRITEPIXEL};
+    static constexpr DebugFile kFile{&kDebug, sdk::FG_DEBUGFILE};
+    static constexpr DebugSaveConfig kSaveConfig{sdk::FG_DEBUGSAVECONFIG};
+    static constexpr DebugReading kOutXPos{&kDebug, debug_suffix::kXPosition, true};
+    static constexpr DebugReading kOutYPos{&kDebug, debug_suffix::kYPosition, true};
+    static constexpr DebugReading kOutPixel{&kDebug, debug_suffix::kPixelValue, true};
+    static constexpr DebugReading kReady{&kDebug, debug_suffix::kReady, false};
+
+public:
+    static constexpr HandlerBinding kBindings[] = {
+        {sdk::FG_DEBUGSOURCE, &kSource},         {sdk::FG_DEBUGSOURCENAME, &kSourceName},
+        {sdk::FG_DEBUGINENABLE, &kInEnable},     {sdk::FG_DEBUGFILE, &kFile},
+        {sdk::FG_DEBUGINSERT, &kInsert},         {sdk::FG_DEBUGWRITEPIXEL, &kWritePixel},
+        {sdk::FG_DEBUGWRITEFLAG, &kWriteFlag},   {sdk::FG_DEBUGOUTENABLE, &kOutEnable},
+        {sdk::FG_DEBUGOUTXPOS, &kOutXPos},       {sdk::FG_DEBUGOUTYPOS, &kOutYPos},
+        {sdk::FG_DEBUGOUTPIXEL, &kOutPixel},     {sdk::FG_DEBUGREADY, &kReady},
+        {sdk::FG_DEBUGSAVECONFIG, &kSaveConfig},
+    };
+};
 
 }  // namespace velk::applets

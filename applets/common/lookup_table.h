@@ -13,9 +13,12 @@
 #include <cstdint>
 #include <string>
 
+#include "board_status.h"
 #include "cq_access.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
 
 namespace velk::applets {
 
@@ -23,7 +26,7 @@ namespace velk::applets {
 // read (also the id of its shadow array) and the design's table.
 struct LookupTableColour {
     std::int32_t id;
-    Twin content;
+    PerCamera content;
 };
 
 // How many tables a process has and which LUT file sections hold them.
@@ -38,7 +41,7 @@ struct LookupTableEnable {
     std::int32_t id;            // the switch, kept in its shadow
     const EnumTable* values;    // on and off
     std::int32_t on;            // the value that switches the tables in
-    Twin design;                // 1 in the path, 0 out of it
+    PerCamera design;           // 1 in the path, 0 out of it
 };
 
 // What an applet's lookup tables are made of. The colours stand in the order
@@ -168,6 +171,131 @@ private:
 
     const LookupTableConfig* config_;
     std::size_t colour_;
+};
+
+// What an applet's lookup tables have of their own.
+struct LookupTableConstants {
+    LutLayout layout;        // three colour tables or one gray table
+    std::uint32_t inBits;    // 8, 10 or 12: 256, 1024 or 4096 entries per table
+    std::uint32_t outBits;   // 8 to 16
+    const EnumTable* types;  // the LUT types a host may choose
+    const EnumTable* onOff;  // the invert switch's values, and the enable switch's
+    // Whether the design has a switch that puts the tables into the pixel
+    // path ("LookupTable_EnableLUT_Value").
+    bool switchable = false;
+};
+
+// A LUT has 256, 1024 or 4096 entries of 8 to 16 bits; the applet's shadow
+// of a table holds 2^inBits entries.
+constexpr bool isLookupTableShape(const LookupTableConstants& constants) {
+    const bool entries = constants.inBits == 8 || constants.inBits == 10 || constants.inBits == 12;
+    const bool values = constants.outBits >= 8 && constants.outBits <= 16;
+    return entries && values && constants.types != nullptr && constants.onOff != nullptr;
+}
+
+// One applet's lookup tables and processing curve: the handlers, one set
+// serving every camera of the layout.
+template <const ProcessLayout& kLayout, const LookupTableConstants& kConstants>
+class LookupTableBinding {
+    static_assert(isLookupTableShape(kConstants), "a LUT has 256, 1024 or 4096 entries of 8 to 16 bits");
+
+    // SDK values of the LUT type, the enable switch and the implementation.
+    static constexpr std::int32_t kLutTypeProcessing = 3;
+    static constexpr std::int32_t kLutTypeCustom = 0;
+    static constexpr std::int32_t kOn = 1;
+    static constexpr std::int32_t kFullLut = 0;
+    // The id of the gray section in the LUT files an applet writes.
+    static constexpr std::int32_t kGrayFileId = 3;
+
+    static consteval std::array<LookupTableColour, 3> colours() {
+        if constexpr (kConstants.layout == LutLayout::Gray) {
+            return {{
+                {sdk::FG_LUT_VALUE, cameraSlots(kLayout, "Device1_Process{cam}_LookupTable_LookupTable_LUTcontent")},
+                {},
+                {},
+            }};
+        } else {
+            return {{
+                {sdk::FG_LUT_VALUE_RED, cameraSlots(kLayout, "Device1_Process{cam}_LookupTable_R_LUTcontent")},
+                {sdk::FG_LUT_VALUE_GREEN, cameraSlots(kLayout, "Device1_Process{cam}_LookupTable_G_LUTcontent")},
+                {sdk::FG_LUT_VALUE_BLUE, cameraSlots(kLayout, "Device1_Process{cam}_LookupTable_B_LUTcontent")},
+            }};
+        }
+    }
+
+    static consteval PerCamera enableSlots() {
+        if constexpr (kConstants.switchable) {
+            return cameraSlots(kLayout, "Device1_Process{cam}_LookupTable_EnableLUT_Value");
+        } else {
+            return {{kNoSlot, kNoSlot}};
+        }
+    }
+
+    static constexpr LookupTableEnable kEnable{
+        .id = sdk::FG_LUT_ENABLE,
+        .values = kConstants.onOff,
+        .on = kOn,
+        .design = enableSlots(),
+    };
+
+public:
+    static constexpr LookupTableConfig kConfig{
+        .typeId = sdk::FG_LUT_TYPE,
+        .types = kConstants.types,
+        .processingType = kLutTypeProcessing,
+        .customType = kLutTypeCustom,
+        .offsetId = sdk::FG_PROCESSING_OFFSET,
+        .gainId = sdk::FG_PROCESSING_GAIN,
+        .gammaId = sdk::FG_PROCESSING_GAMMA,
+        .invertId = sdk::FG_PROCESSING_INVERT,
+        .customFileId = sdk::FG_LUT_CUSTOM_FILE,
+        .saveFileId = sdk::FG_LUT_SAVE_FILE,
+        .inBits = kConstants.inBits,
+        .outBits = kConstants.outBits,
+        .colours = colours(),
+        .layout = kConstants.layout,
+        .grayFileId = kConstants.layout == LutLayout::Gray ? kGrayFileId : 0,
+        .enable = kConstants.switchable ? &kEnable : nullptr,
+    };
+
+private:
+    static constexpr LutEnableSetting kEnableHandler{&kConfig};
+    static constexpr LutTypeSetting kType{&kConfig};
+    // The gain reaches as far as the table has entries.
+    static constexpr ProcessingValue kOffset{&kConfig, kConfig.offsetId, -1.0, 1.0};
+    static constexpr ProcessingValue kGain{&kConfig, kConfig.gainId, 0.0, static_cast<double>(kConfig.entries())};
+    static constexpr ProcessingValue kGamma{&kConfig, kConfig.gammaId, -1000.0, 1000.0};
+    static constexpr ProcessingInvert kInvert{&kConfig, kConstants.onOff};
+    static constexpr LutFileName kCustomFile{&kConfig, LutFileName::Action::Load};
+    static constexpr LutFileName kSaveFile{&kConfig, LutFileName::Action::Save};
+    static constexpr LutValues kValues[3] = {{&kConfig, 0}, {&kConfig, 1}, {&kConfig, 2}};
+    static constexpr ConstantInt32 kImplementation{kFullLut};
+    static constexpr ConstantInt32 kInBits{static_cast<std::int32_t>(kConfig.inBits)};
+    static constexpr ConstantInt32 kOutBits{static_cast<std::int32_t>(kConfig.outBits)};
+
+    static constexpr std::size_t kCount = 10 + kConfig.tableCount() + (kConstants.switchable ? 1 : 0);
+
+public:
+    static constexpr std::array<HandlerBinding, kCount> kBindings = [] {
+        std::array<HandlerBinding, kCount> bindings{{
+            {sdk::FG_LUT_TYPE, &kType},
+            {sdk::FG_PROCESSING_OFFSET, &kOffset},
+            {sdk::FG_PROCESSING_GAIN, &kGain},
+            {sdk::FG_PROCESSING_GAMMA, &kGamma},
+            {sdk::FG_PROCESSING_INVERT, &kInvert},
+            {sdk::FG_LUT_CUSTOM_FILE, &kCustomFile},
+            {sdk::FG_LUT_SAVE_FILE, &kSaveFile},
+            {sdk::FG_LUT_IMPLEMENTATION_TYPE, &kImplementation},
+            {sdk::FG_LUT_IN_BITS, &kInBits},
+            {sdk::FG_LUT_OUT_BITS, &kOutBits},
+        }};
+        std::size_t next = 10;
+        for (std::size_t colour = 0; colour < kConfig.tableCount(); ++colour) {
+            bindings[next++] = {kConfig.colours[colour].id, &kValues[colour]};
+        }
+        if (kConstants.switchable) bindings[next] = {sdk::FG_LUT_ENABLE, &kEnableHandler};
+        return bindings;
+    }();
 };
 
 }  // namespace velk::applets
