@@ -34,19 +34,12 @@ consteval applets::Twin shared(std::string_view name) { return applets::Twin{{sl
 
 applets::HandlerSet identityAndBoardStatusHandlers();
 applets::HandlerSet cameraPortHandlers();        // camera port, output format, camera status
-applets::HandlerSet imageGeometryHandlers();     // tap geometry, sensor and region of interest, Bayer
+applets::HandlerSet imageGeometryHandlers();     // camera type, tap geometry, sensor and region of interest, Bayer
 applets::HandlerSet cameraSimulatorHandlers();
 applets::HandlerSet lookupTableHandlers();
 applets::HandlerSet triggerInputOutputHandlers();  // trigger input, statistics and outputs
 applets::HandlerSet triggerGeneratorHandlers();    // pulse-form generators, mode machine, software trigger
 applets::HandlerSet debugHandlers();
-
-// Between the camera port and the image geometry: the bits per pixel of a
-// camera type (ErrFailure for another value; the camera port keeps the
-// table), and the sensor-size maxima of a process, which depend on them
-// (kept by the region of interest).
-std::uint32_t bitsPerPixelOfCameraType(std::uint32_t cameraType);
-void updateSensorSizeMaxima(applets::AppletBase& applet, int process);
 
 // Start-up: the trigger generators of a camera brought to their idle state.
 void idleTriggerGenerators(applets::AppletBase& applet, int process);

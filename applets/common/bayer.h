@@ -8,21 +8,42 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "cq_access.h"
 #include "parameter_table.h"
+#include "process_layout.h"
 #include "simple_parameters.h"
 #include "tap_geometry.h"
 
 namespace velk::applets {
 
 struct BayerConfig {
-    Twin whiteBayerInit;  // both take the phase, white balance first
-    Twin bayerBayerInit;
+    PerCamera whiteBayerInit;  // both take the phase, white balance first
+    PerCamera bayerBayerInit;
     std::int32_t bayerInitId;
     ImageGeometryIds geometry;  // the shadows the phase depends on
     const EnumTable* patterns;  // the accepted FG_BAYERINIT codes
 };
+
+// The slots of a parameter of the Bayer stage ("{cam}" in the pattern); none
+// where the design has no Bayer stage.
+consteval PerCamera bayerSlots(const ProcessLayout& layout, bool bayerStage, std::string_view pattern) {
+    return bayerStage ? cameraSlots(layout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
+}
+
+// The stage of an applet whose FG_BAYERINIT accepts `patterns` (null: the
+// design has no Bayer stage).
+consteval BayerConfig bayerConfig(const ProcessLayout& layout, const EnumTable* patterns) {
+    const bool stage = patterns != nullptr;
+    return {
+        .whiteBayerInit = bayerSlots(layout, stage, "Device1_Process{cam}_Bayer_White_BayerInit"),
+        .bayerBayerInit = bayerSlots(layout, stage, "Device1_Process{cam}_Bayer_Bayer_BayerInit"),
+        .bayerInitId = sdk::FG_BAYERINIT,
+        .geometry = kImageGeometryIds,
+        .patterns = patterns,
+    };
+}
 
 // The phase of `pattern` for the process's sensor and region seen from
 // `vantagePoint`. Codes: bit 0 flips with a one-column shift or a left-right

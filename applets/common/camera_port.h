@@ -1,16 +1,22 @@
-// The camera port of an area-scan process and what it reports: the camera
-// type and data-valid use of the Camera Link input, the timeout handed to
-// the frame-grabber library, the image selector, the output pixel format
-// with its bit alignment, and the status of the camera, the image buffer
-// and the DMA channel. Every applet binds these handlers to its own slots
-// and tables; a dual-camera applet binds each one for both processes.
+// The camera port of a camera process and what it reports: the camera type
+// and data-valid use of the Camera Link input, the timeout handed to the
+// frame-grabber library, the image selector, the output pixel format with
+// its bit alignment, and the status of the camera, the image buffer and the
+// DMA channel. CameraPortBinding binds them for every camera of an applet's
+// layout; the camera type is bound with the image geometry, whose limits
+// follow it.
 #pragma once
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
+#include "board_status.h"
 #include "cq_access.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
+#include "simple_parameters.h"
 
 namespace velk::applets {
 
@@ -28,14 +34,35 @@ struct CameraTypeRow {
 // the table does not have.
 std::uint32_t bitsPerPixelOfCameraType(std::span<const CameraTypeRow> table, std::uint32_t cameraType);
 
+// The camera types of a Camera Link port and the camera input's parameter
+// that takes their code ("{cam}" standing for the camera).
+struct CameraLinkTypes {
+    std::span<const CameraTypeRow> rows;
+    std::string_view modePattern;
+};
+
+// A base camera of one, two or three taps; the camera input takes the
+// position of the type in this table as its base mode.
+inline constexpr CameraTypeRow kCameraLinkBaseTypeRows[] = {
+    {8, 0, 8},   {10, 1, 10},  {12, 2, 12},  {14, 3, 14}, {16, 4, 16},
+    {108, 5, 8}, {110, 6, 10}, {112, 7, 12}, {120, 8, 8},
+};
+inline constexpr CameraLinkTypes kCameraLinkBaseTypes{kCameraLinkBaseTypeRows, "Device1_Process{cam}_Camera_BaseMode"};
+
 struct CameraTypeConfig {
     std::int32_t sdkId;
     std::span<const CameraTypeRow> types;
-    Twin baseMode;
+    PerCamera baseMode;
     // The sensor-size limits depend on the bits per pixel: refreshed after a
     // camera type was taken (none when the applet has nothing to refresh).
     void (*afterChange)(AppletBase& applet, int process) = nullptr;
 };
+
+// FG_CAMERA_LINK_CAMTYPE of each camera of the layout.
+consteval CameraTypeConfig cameraTypeConfig(const ProcessLayout& layout, const CameraLinkTypes& types,
+                                            void (*afterChange)(AppletBase& applet, int process)) {
+    return {sdk::FG_CAMERA_LINK_CAMTYPE, types.rows, cameraSlots(layout, types.modePattern), afterChange};
+}
 
 // One of the table's camera types, written as its base-mode code.
 class CameraLinkCameraType final : public ParameterHandler {
@@ -86,8 +113,8 @@ struct ImageSelectorConfig {
     std::int32_t phaseId;
     std::uint32_t maximumPeriod;
     std::uint32_t maximumPhase;
-    Twin periodSlot;
-    Twin phaseSlot;
+    PerCamera periodSlot;
+    PerCamera phaseSlot;
 };
 
 class ImageSelectPeriod final : public ParameterHandler {
@@ -134,8 +161,8 @@ struct OutputFormatConfig {
     std::span<const OutputFormatRow> formats;
     // Right-aligned output keeps at most this many bits of a component.
     std::int32_t rightAlignedBits;
-    Twin shiftSlot;
-    Twin selectSlot;
+    PerCamera shiftSlot;
+    PerCamera selectSlot;
     // Where the converters' trash switches are written: on DMA index 0 for
     // every process, or on the process's own.
     bool trashOnDmaZero;
@@ -195,11 +222,11 @@ private:
 // ---- camera status -------------------------------------------------------------
 
 struct CameraStatusConfig {
-    Twin overflow;
+    PerCamera overflow;
     // The fill levels (percent) of the image buffer's memories; the second
     // is kNoSlot where the buffer has one memory.
-    Twin fillLevel;
-    Twin secondFillLevel;
+    PerCamera fillLevel;
+    PerCamera secondFillLevel;
     // The frame-grabber library's own status word of the camera.
     std::int32_t libraryStatusId;
     // The shadow of the camera-simulator switch (1: the simulator feeds the
@@ -249,6 +276,91 @@ public:
 
 private:
     const CameraStatusConfig& config_;
+};
+
+// ---- binding -------------------------------------------------------------------
+
+// What differs between applets in their camera port.
+struct CameraPortConstants {
+    const EnumTable* yesNo;  // FG_USEDVAL
+    std::span<const OutputFormatRow> outputFormats;
+    std::int32_t rightAlignedBits;  // see OutputFormatConfig
+    bool trashOnDmaZero;            // see OutputFormatConfig
+    std::int32_t pixelDepth;        // FG_PIXELDEPTH
+    bool twoBufferMemories;         // the fill level is the fuller of two memories
+};
+
+// The camera port, output format and camera status of every camera of a
+// layout: one set of handlers serving each camera with its own slots.
+template <const ProcessLayout& kLayout, const CameraPortConstants& kConstants>
+struct CameraPortBinding {
+    static constexpr ImageSelectorConfig kImageSelector{
+        sdk::FG_IMG_SELECT_PERIOD,
+        sdk::FG_IMG_SELECT,
+        256,
+        255,
+        cameraSlots(kLayout, "Device1_Process{cam}_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor"),
+        cameraSlots(kLayout, "Device1_Process{cam}_ImageSelector_FG_IMG_SELECT_PHASE_Number"),
+    };
+    static constexpr OutputFormatConfig kOutputFormat{
+        sdk::FG_FORMAT,
+        sdk::FG_BITALIGNMENT,
+        sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
+        kConstants.outputFormats,
+        kConstants.rightAlignedBits,
+        cameraSlots(kLayout, "Device1_Process{cam}_OutputFormat_DynamicShift_Shift_Value"),
+        cameraSlots(kLayout, "Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
+        kConstants.trashOnDmaZero,
+    };
+    static constexpr CameraStatusConfig kCameraStatus{
+        cameraSlots(kLayout, "Device1_Process{cam}_Overflow_OverflowOccurred"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_FillLevel"),
+        [] {
+            if constexpr (kConstants.twoBufferMemories) {
+                return cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel");
+            } else {
+                return PerCamera{{kNoSlot, kNoSlot}};
+            }
+        }(),
+        sdk::FG_CAMSTATUS_EXTENDED,
+        sdk::FG_CAMERASIMULATOR_ENABLE,
+    };
+
+    static constexpr LibraryRange kTimeout{sdk::FG_TIMEOUT, sdk::FG_TIMEOUT, 2, 2147483646};
+    static constexpr EnumToCq kUseDval{sdk::FG_USEDVAL, kConstants.yesNo,
+                                       cameraSlots(kLayout, "Device1_Process{cam}_Camera_DvalMode")};
+    static constexpr RangeToCq kCoreReset{sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1,
+                                          cameraSlots(kLayout, "Device1_Process{cam}_Camera_CameraLinkCoreReset")};
+    static constexpr CqReading32 kPixelClock{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClock")};
+    static constexpr ImageSelectPeriod kImageSelectPeriod{kImageSelector};
+    static constexpr ImageSelectPhase kImageSelect{kImageSelector};
+    static constexpr OutputFormat kFormat{kOutputFormat};
+    static constexpr BitAlignment kBitAlignment{kOutputFormat};
+    static constexpr CustomBitShiftRight kCustomBitShiftRight{kOutputFormat};
+    static constexpr ConstantInt32 kPixelDepth{kConstants.pixelDepth};
+    static constexpr FillLevel kFillLevel{kCameraStatus};
+    static constexpr CqReading32 kOverflow{kCameraStatus.overflow};
+    static constexpr CameraStatus kStatus{kCameraStatus};
+    static constexpr CameraStatusExtended kStatusExtended{kCameraStatus};
+    static constexpr LibraryReading32 kDmaStatus{sdk::FG_DMASTATUS};
+
+    static constexpr HandlerBinding kBindings[] = {
+        {sdk::FG_TIMEOUT, &kTimeout},
+        {sdk::FG_USEDVAL, &kUseDval},
+        {sdk::FG_CAMERA_LINK_CORE_RESET, &kCoreReset},
+        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK, &kPixelClock},
+        {sdk::FG_IMG_SELECT_PERIOD, &kImageSelectPeriod},
+        {sdk::FG_IMG_SELECT, &kImageSelect},
+        {sdk::FG_FORMAT, &kFormat},
+        {sdk::FG_BITALIGNMENT, &kBitAlignment},
+        {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, &kCustomBitShiftRight},
+        {sdk::FG_PIXELDEPTH, &kPixelDepth},
+        {sdk::FG_FILLLEVEL, &kFillLevel},
+        {sdk::FG_OVERFLOW, &kOverflow},
+        {sdk::FG_CAMSTATUS, &kStatus},
+        {sdk::FG_CAMSTATUS_EXTENDED, &kStatusExtended},
+        {sdk::FG_DMASTATUS, &kDmaStatus},
+    };
 };
 
 }  // namespace velk::applets

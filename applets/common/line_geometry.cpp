@@ -2,26 +2,7 @@
 
 #include <algorithm>
 
-#include "tap_geometry.h"
-
 namespace velk::applets {
-
-// Rows in the order of the FG_TAPGEOMETRY enumeration. A 3X camera delivers
-// its three zones on four taps, the fourth a dummy.
-const LineTapGeometry kLineTapGeometries[12] = {
-    {0x1100000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X
-    {0x1200000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X2
-    {0x1300000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X3
-    {0x1400000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X4
-    {0x2100000, 2, 2, 0, false, {0, 0, 0, 0}, 0x024613578ACE9BDF},  // 2X
-    {0x2110000, 2, 2, 0, false, {0, 1, 0, 0}, 0x024675318ACEFDB9},  // 2XE
-    {0x2120000, 2, 2, 0, false, {1, 0, 0, 0}, 0x64201357ECA89BDF},  // 2XM
-    {0x2200000, 2, 2, 0, false, {0, 0, 0, 0}, 0x0145236789CDABEF},  // 2X2
-    {0x2210000, 2, 2, 0, false, {0, 1, 0, 0}, 0x0145763289CDFEBA},  // 2X2E
-    {0x2220000, 2, 2, 0, false, {1, 0, 0, 0}, 0x54102367DC98ABEF},  // 2X2M
-    {0x3100000, 3, 4, 1, false, {0, 0, 0, 0}, 0x048C159D26AE37BF},  // 3X
-    {0x4100000, 4, 4, 0, false, {0, 0, 0, 0}, 0x048C159D26AE37BF},  // 4X
-};
 
 namespace {
 
@@ -58,13 +39,6 @@ std::int32_t idOf(const LineGeometryIds& ids, LineGeometryField field) {
     return ids.tapGeometry;
 }
 
-const LineTapGeometry* findGeometry(std::span<const LineTapGeometry> geometries, std::uint32_t value) {
-    for (const LineTapGeometry& geometry : geometries) {
-        if (static_cast<std::uint32_t>(geometry.value) == value) return &geometry;
-    }
-    return nullptr;
-}
-
 LineGeometry readLineGeometry(AppletBase& applet, int process, const LineGeometryIds& ids) {
     const auto value = [&](std::int32_t id) { return static_cast<std::uint32_t>(shadowInt32(applet, process, id)); };
     return LineGeometry{value(ids.tapGeometry), value(ids.sensorWidth), value(ids.vantagePoint), value(ids.xOffset),
@@ -93,7 +67,7 @@ std::int32_t checkBeforeStore(AppletBase& applet, int process, const LineGeometr
     const std::int64_t wide = v;
     switch (field) {
     case LineGeometryField::TapGeometry:
-        if (findGeometry(config.geometries, v) == nullptr) return ErrOutOfRange;
+        if (findTapGeometry(config.geometries, v) == nullptr) return ErrOutOfRange;
         break;
     case LineGeometryField::SensorWidth:
         if (v < limits.minSensorWidth || v > limits.maxLine) return ErrOutOfRange;
@@ -137,50 +111,82 @@ void refreshMaxima(AppletBase& applet, int process, const LineGeometryConfig& co
     refresh(kYOffsetMaximum, ids.yOffset, [&](const LineGeometry&) { return limits.maxHeight; });
 }
 
-}  // namespace
+// Everything decodeTapGeometry computes, in the form it is written.
+struct LineSorter {
+    std::uint32_t sorterWidth = 0;
+    std::uint32_t translateVantagePoint = 0;
+    std::uint32_t tapWidth = 0;
+    std::uint32_t tapOrder[kMaxTapSlots] = {};
+    std::uint32_t mirror[kMaxTapSlots] = {};
+    std::uint32_t selects[kMaxResortSelects] = {};
+};
 
-void decodeTapGeometry(AppletBase& applet, int process, const LineGeometryConfig& config, const LineGeometry& g) {
-    const LineTapGeometry* row = findGeometry(config.geometries, g.tapGeometry);
-    if (row == nullptr || (g.vantagePoint != kTopLeft && g.vantagePoint != kTopRight)) {
-        throw std::int32_t{ErrOutOfRange};
-    }
+// The sorter for a line read from the left or (`g.vantagePoint` kTopRight)
+// from the right.
+constexpr LineSorter sortLine(const LineTapGeometry& row, const TapSorterShape& shape, const LineGeometry& g) {
+    LineSorter c;
     const bool right = g.vantagePoint == kTopRight;
+    c.translateVantagePoint = right ? 1 : 0;
 
     // A single-zone camera read from the left needs only the pixels up to the
     // region's right edge; every other line is as long as the sensor.
     const std::uint64_t lineWidth =
-        row->singleZone && !right ? std::uint64_t{g.xOffset} + g.width : std::uint64_t{g.sensorWidth};
-    const std::uint64_t tapWidth = lineWidth / row->zones;
-    const std::uint32_t sorterWidth = narrowToField(roundUpTo4(tapWidth) * row->taps);
-    const std::uint32_t writtenTapWidth = narrowToField(tapWidth);
+        row.singleZone && !right ? std::uint64_t{g.xOffset} + g.width : std::uint64_t{g.sensorWidth};
+    const std::uint64_t tapWidth = lineWidth / row.zones;
+    c.sorterWidth = sorterLineWidth(shape, tapWidth, row.taps);
+    c.tapWidth = narrowToField(tapWidth);
 
     // Zones read from the right come in reverse order, each mirrored.
-    std::uint32_t tapOrder[kLineTapSlots] = {0, 1, 2, 3};
-    std::uint32_t mirror[kLineTapSlots] = {};
-    for (std::size_t k = 0; k < kLineTapSlots; ++k) mirror[k] = row->mirror[k];
-    for (std::uint32_t i = 0; i < row->zones && i < kLineTapSlots; ++i) {
-        tapOrder[i] = right ? row->zones - 1 - i : i;
-        if (right) mirror[i] ^= 1u;
+    startTapTables(c.tapOrder, c.mirror, row.mirror);
+    for (std::uint32_t i = 0; i < row.zones && i < kMaxTapSlots; ++i) {
+        c.tapOrder[i] = right ? row.zones - 1u - i : i;
+        if (right) c.mirror[i] ^= 1u;
     }
 
-    // Nibble i of the resort word selects for multiplexer i; read from the
-    // right, each group of four is taken in reverse.
-    std::uint32_t selects[kLineResortSelects] = {};
-    for (std::size_t i = 0; i < kLineResortSelects; ++i) {
-        const std::size_t nibble = right ? (i & ~std::size_t{3}) + 3 - (i & 3) : i;
-        selects[i] = static_cast<std::uint32_t>((row->resortWord >> (60 - 4 * nibble)) & 0xF);
+    // Nibble i of the resort word selects for multiplexer i.
+    for (std::size_t i = 0; i < shape.resortSelects; ++i) {
+        c.selects[i] = static_cast<std::uint32_t>((row.resortWord >> (60 - 4 * resortSource(i, right))) & 0xF);
     }
+    return c;
+}
+
+// A sorter of ten table entries without resort multiplexers, whose taps count
+// in eights, as a full camera's design has: a ten-zone line of 1000 pixels
+// takes ten parts of 104, and a four-zone geometry with a dummy tap keeps its
+// own mirror flags past the zones.
+constexpr TapSorterShape kTenTapSorter{.tapSlots = 10, .resortSelects = 0, .granularity = 8};
+constexpr LineTapGeometry kTenZones{0xA100000, 10, 10, 0, false, {}, 0};
+constexpr LineTapGeometry kFourZonesOfFive{0x4210000, 4, 5, 1, false, {0, 0, 1, 1, 0, 0, 0, 1, 1, 0}, 0};
+static_assert(isValidShape(kTenTapSorter));
+static_assert(sortLine(kTenZones, kTenTapSorter, {0, 1000, kTopLeft, 0, 1000}).sorterWidth == 1040);
+static_assert(sortLine(kTenZones, kTenTapSorter, {0, 1000, kTopLeft, 0, 1000}).tapWidth == 100);
+static_assert(sortLine(kTenZones, kTenTapSorter, {0, 1000, kTopRight, 0, 1000}).tapOrder[9] == 0);
+static_assert(sortLine(kTenZones, kTenTapSorter, {0, 1000, kTopRight, 0, 1000}).mirror[9] == 1);
+static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 2048, kTopLeft, 0, 1024}).sorterWidth == 2560);
+static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 1001, kTopLeft, 0, 1000}).sorterWidth == 1280);
+static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 1001, kTopRight, 0, 1000}).mirror[3] == 0);
+static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 1001, kTopRight, 0, 1000}).mirror[8] == 1);
+
+}  // namespace
+
+void decodeTapGeometry(AppletBase& applet, int process, const LineGeometryConfig& config, const LineGeometry& g) {
+    const LineTapGeometry* row = findTapGeometry(config.geometries, g.tapGeometry);
+    if (row == nullptr || (g.vantagePoint != kTopLeft && g.vantagePoint != kTopRight)) {
+        throw std::int32_t{ErrOutOfRange};
+    }
+    LineSorter c = sortLine(*row, config.shape, g);
 
     const LineTapGeometrySlots& s = config.sorter;
-    const auto write = [&](Twin target, std::uint32_t value) { writeCq32(applet, target.of(process), process, value); };
-    write(s.sorterSensorWidth, sorterWidth);
-    write(s.translateVantagePoint, right ? 1 : 0);
-    write(s.tapWidth, writtenTapWidth);
-    write(s.tapCount, row->taps);
+    const auto write = [&](PerCamera target, std::uint32_t value) {
+        writeCq32(applet, target.of(process), process, value);
+    };
+    write(s.sorter.sensorWidth, c.sorterWidth);
+    write(s.sorter.translateVantagePoint, c.translateVantagePoint);
+    write(s.sorter.tapWidth, c.tapWidth);
+    write(s.sorter.tapCount, row->taps);
     write(s.dummyTaps, row->dummyTaps);
-    writeFieldTable(applet, s.tapOrder, process, FG_VALUE_TYPE_UINT32, tapOrder, kLineTapSlots);
-    writeFieldTable(applet, s.referenceTapMirror, process, FG_VALUE_TYPE_UINT32, mirror, kLineTapSlots);
-    for (std::size_t i = 0; i < kLineResortSelects; ++i) write(s.resortSelects[i], selects[i]);
+    writeTapTables(applet, process, s.sorter, config.shape, c.tapOrder, c.mirror);
+    writeResortSelects(applet, process, s.sorter, config.shape, c.selects);
 }
 
 void updateSensorWidthMaximum(AppletBase& applet, int process, const LineGeometryConfig& config) {

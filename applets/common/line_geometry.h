@@ -11,14 +11,15 @@
 #include <cstdint>
 #include <span>
 
+#include "camera_port.h"
 #include "cq_access.h"
 #include "image_trigger.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
+#include "tap_sorter.h"
 
 namespace velk::applets {
-
-inline constexpr std::size_t kLineTapSlots = 4;        // tap order and mirror entries
-inline constexpr std::size_t kLineResortSelects = 16;  // parallel-resort selects
 
 // One tap geometry constant and the sorter configuration it stands for.
 struct LineTapGeometry {
@@ -27,25 +28,43 @@ struct LineTapGeometry {
     std::uint8_t taps;       // tap count written, dummy taps included
     std::uint8_t dummyTaps;
     bool singleZone;         // the line ends with the region, not the sensor, unless read from the right
-    std::uint8_t mirror[kLineTapSlots];
-    // The selects of the 16 resort multiplexers, one nibble each, the first
-    // in the most significant nibble.
+    std::uint8_t mirror[kMaxTapSlots];
+    // The selects of the resort multiplexers, one nibble each, the first in
+    // the most significant nibble.
     std::uint64_t resortWord;
 };
 
-// The 12 geometries of the line-scan sorter.
-extern const LineTapGeometry kLineTapGeometries[12];
+// The 12 geometries of the line-scan sorter of four taps, in the order of the
+// FG_TAPGEOMETRY enumeration. A 3X camera delivers its three zones on four
+// taps, the fourth a dummy.
+inline constexpr LineTapGeometry kLineTapGeometries[12] = {
+    {0x1100000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X
+    {0x1200000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X2
+    {0x1300000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X3
+    {0x1400000, 1, 1, 0, true, {0, 0, 0, 0}, 0x0123456789ABCDEF},   // 1X4
+    {0x2100000, 2, 2, 0, false, {0, 0, 0, 0}, 0x024613578ACE9BDF},  // 2X
+    {0x2110000, 2, 2, 0, false, {0, 1, 0, 0}, 0x024675318ACEFDB9},  // 2XE
+    {0x2120000, 2, 2, 0, false, {1, 0, 0, 0}, 0x64201357ECA89BDF},  // 2XM
+    {0x2200000, 2, 2, 0, false, {0, 0, 0, 0}, 0x0145236789CDABEF},  // 2X2
+    {0x2210000, 2, 2, 0, false, {0, 1, 0, 0}, 0x0145763289CDFEBA},  // 2X2E
+    {0x2220000, 2, 2, 0, false, {1, 0, 0, 0}, 0x54102367DC98ABEF},  // 2X2M
+    {0x3100000, 3, 4, 1, false, {0, 0, 0, 0}, 0x048C159D26AE37BF},  // 3X
+    {0x4100000, 4, 4, 0, false, {0, 0, 0, 0}, 0x048C159D26AE37BF},  // 4X
+};
 
-// The sorter's CQ parameters of one applet.
+// Geometries the decoder can write into a sorter of `shape`: at least one
+// zone, each with an entry in the sorter's tables.
+consteval bool fitSorter(std::span<const LineTapGeometry> geometries, const TapSorterShape& shape) {
+    for (const LineTapGeometry& row : geometries) {
+        if (row.zones < 1 || row.zones > shape.tapSlots) return false;
+    }
+    return true;
+}
+
+// The sorter's CQ parameters.
 struct LineTapGeometrySlots {
-    Twin sorterSensorWidth;
-    Twin translateVantagePoint;
-    Twin tapWidth;
-    Twin tapCount;
-    Twin dummyTaps;
-    Twin tapOrder;            // table of kLineTapSlots entries
-    Twin referenceTapMirror;  // table of kLineTapSlots entries
-    Twin resortSelects[kLineResortSelects];
+    TapSorterSlots sorter;
+    PerCamera dummyTaps;
 };
 
 // The SDK ids of the inputs, each kept in its process's shadow.
@@ -57,6 +76,16 @@ struct LineGeometryIds {
     std::int32_t height;
     std::int32_t xOffset;
     std::int32_t yOffset;
+};
+
+inline constexpr LineGeometryIds kLineGeometryIds{
+    .tapGeometry = sdk::FG_TAPGEOMETRY,
+    .sensorWidth = sdk::FG_SENSORWIDTH,
+    .vantagePoint = sdk::FG_VANTAGEPOINT,
+    .width = sdk::FG_WIDTH,
+    .height = sdk::FG_HEIGHT,
+    .xOffset = sdk::FG_XOFFSET,
+    .yOffset = sdk::FG_YOFFSET,
 };
 
 struct LineGeometryLimits {
@@ -73,15 +102,16 @@ inline constexpr std::uint32_t kTopLeft = 0;
 inline constexpr std::uint32_t kTopRight = 1;
 
 struct LineGeometryConfig {
+    TapSorterShape shape;
     LineTapGeometrySlots sorter;
     LineGeometryIds ids;
     // The geometries the applet's design supports; FG_TAPGEOMETRY accepts these.
     std::span<const LineTapGeometry> geometries;
     const EnumTable* vantagePoints;
     LineGeometryLimits limits;
-    Twin xLength;
-    Twin yLength;
-    Twin xOffset;
+    PerCamera xLength;
+    PerCamera yLength;
+    PerCamera xOffset;
     // The image trigger's window, which the height and the Y offset reach
     // the design through (the buffer has no Y offset of its own).
     const ImageWindowConfig* window;
@@ -120,6 +150,72 @@ public:
 private:
     const LineGeometryConfig* config_;
     LineGeometryField field_;
+};
+
+// ---- binding -------------------------------------------------------------------
+
+// What differs between line-scan applets in their camera format and image
+// geometry.
+struct LineGeometryConstants {
+    const CameraLinkTypes* cameraTypes;
+    TapSorterShape sorter;
+    // The geometries the applet's design supports; FG_TAPGEOMETRY accepts these.
+    std::span<const LineTapGeometry> geometries;
+    const EnumTable* vantagePoints;
+    LineGeometryLimits limits;
+    const ImageWindowConfig* window;  // the image trigger's, see LineGeometryConfig
+};
+
+// The camera type, tap geometry and region of interest of every camera of a
+// layout.
+template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants>
+struct LineGeometryBinding {
+    static_assert(isValidShape(kConstants.sorter), "a sorter the decoder cannot write");
+    static_assert(fitSorter(kConstants.geometries, kConstants.sorter), "a tap geometry the sorter cannot take");
+    static_assert(kConstants.limits.xAlignment > 0, "a horizontal step of 0");
+
+    static constexpr LineGeometryConfig kConfig{
+        .shape = kConstants.sorter,
+        .sorter = {.sorter = tapSorterSlots(kLayout, kConstants.sorter),
+                   .dummyTaps = sorterSlots(kLayout, "DummyTaps")},
+        .ids = kLineGeometryIds,
+        .geometries = kConstants.geometries,
+        .vantagePoints = kConstants.vantagePoints,
+        .limits = kConstants.limits,
+        .xLength = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XLength"),
+        .yLength = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YLength"),
+        .xOffset = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XOffset"),
+        .window = kConstants.window,
+    };
+
+    // A new camera type leaves the geometry as it is; only the sensor
+    // width's maximum is offered again.
+    static void afterCameraType(AppletBase& applet, int process) {
+        updateSensorWidthMaximum(applet, process, kConfig);
+    }
+
+    static constexpr CameraTypeConfig kCameraType =
+        cameraTypeConfig(kLayout, *kConstants.cameraTypes, &afterCameraType);
+
+    static constexpr CameraLinkCameraType kCameraTypeParameter{kCameraType};
+    static constexpr LineGeometryParameter kTapGeometry{&kConfig, LineGeometryField::TapGeometry};
+    static constexpr LineGeometryParameter kSensorWidth{&kConfig, LineGeometryField::SensorWidth};
+    static constexpr LineGeometryParameter kVantagePoint{&kConfig, LineGeometryField::VantagePoint};
+    static constexpr LineGeometryParameter kWidth{&kConfig, LineGeometryField::Width};
+    static constexpr LineGeometryParameter kHeight{&kConfig, LineGeometryField::Height};
+    static constexpr LineGeometryParameter kXOffset{&kConfig, LineGeometryField::XOffset};
+    static constexpr LineGeometryParameter kYOffset{&kConfig, LineGeometryField::YOffset};
+
+    static constexpr HandlerBinding kBindings[] = {
+        {sdk::FG_CAMERA_LINK_CAMTYPE, &kCameraTypeParameter},
+        {sdk::FG_TAPGEOMETRY, &kTapGeometry},
+        {sdk::FG_SENSORWIDTH, &kSensorWidth},
+        {sdk::FG_VANTAGEPOINT, &kVantagePoint},
+        {sdk::FG_WIDTH, &kWidth},
+        {sdk::FG_HEIGHT, &kHeight},
+        {sdk::FG_XOFFSET, &kXOffset},
+        {sdk::FG_YOFFSET, &kYOffset},
+    };
 };
 
 }  // namespace velk::applets

@@ -6,11 +6,17 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
+#include <span>
 
 #include "bayer.h"
+#include "camera_port.h"
 #include "cq_access.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
 #include "tap_geometry.h"
+#include "tap_sorter.h"
 
 namespace velk::applets {
 
@@ -29,12 +35,12 @@ struct RegionConfig {
     const BayerConfig* bayer;             // re-phased after every change; null without a Bayer stage
     const EnumTable* vantagePoints;
     RegionLimits limits;
-    Twin xLength;
-    Twin xOffset;
-    Twin yLength;
-    Twin yOffset;
-    Twin ramAddressWidth;  // the image-buffer memory, read for the sensor-size limits
-    Twin ramDataWidth;
+    PerCamera xLength;
+    PerCamera xOffset;
+    PerCamera yLength;
+    PerCamera yOffset;
+    PerCamera ramAddressWidth;  // the image-buffer memory, read for the sensor-size limits
+    PerCamera ramDataWidth;
     // Bits per pixel of the process's camera as it is configured now.
     std::uint32_t (*bitsPerPixel)(AppletBase& applet, int process);
 };
@@ -61,6 +67,109 @@ public:
 private:
     const RegionConfig* config_;
     RegionField field_;
+};
+
+// ---- binding -------------------------------------------------------------------
+
+// What differs between area-scan applets in their camera format, image
+// buffer and Bayer stage.
+struct AreaGeometryConstants {
+    const CameraLinkTypes* cameraTypes;
+    TapSorterShape sorter;
+    // The geometries the applet's design supports; FG_TAPGEOMETRY accepts these.
+    std::span<const AreaTapGeometry> geometries;
+    const EnumTable* vantagePoints;
+    RegionLimits limits;
+    // The accepted FG_BAYERINIT codes; null where the design has no Bayer
+    // stage (nor white-balance gains).
+    const EnumTable* bayerPatterns = nullptr;
+    double maxGain = 0.0;  // of the white-balance gains, from 0
+};
+
+// The camera type, tap geometry, sensor size and region of interest, and
+// the Bayer stage where there is one, of every camera of a layout.
+template <const ProcessLayout& kLayout, const AreaGeometryConstants& kConstants>
+struct AreaGeometryBinding {
+    static_assert(isValidShape(kConstants.sorter), "a sorter the decoder cannot write");
+    static_assert(fitSorter(kConstants.geometries, kConstants.sorter), "a tap geometry the sorter cannot take");
+    static_assert(kConstants.limits.xAlignment > 0, "a horizontal step of 0");
+
+    static constexpr bool kBayerStage = kConstants.bayerPatterns != nullptr;
+
+    static constexpr AreaTapGeometryConfig kBuffer{
+        .shape = kConstants.sorter,
+        .slots = areaTapGeometrySlots(kLayout, kConstants.sorter),
+        .ids = kImageGeometryIds,
+        .geometries = kConstants.geometries,
+    };
+    static constexpr BayerConfig kBayer = bayerConfig(kLayout, kConstants.bayerPatterns);
+
+    static std::uint32_t bitsPerPixel(AppletBase& applet, int process) {
+        const std::int32_t type = shadowInt32(applet, process, sdk::FG_CAMERA_LINK_CAMTYPE);
+        return bitsPerPixelOfCameraType(kConstants.cameraTypes->rows, static_cast<std::uint32_t>(type));
+    }
+
+    static constexpr RegionConfig kRegion{
+        .buffer = &kBuffer,
+        .bayer = kBayerStage ? &kBayer : nullptr,
+        .vantagePoints = kConstants.vantagePoints,
+        .limits = kConstants.limits,
+        .xLength = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XLength"),
+        .xOffset = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XOffset"),
+        .yLength = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YLength"),
+        .yOffset = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YOffset"),
+        .ramAddressWidth = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth"),
+        .ramDataWidth = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth"),
+        .bitsPerPixel = &bitsPerPixel,
+    };
+
+    // The sensor-size limits depend on the bits per pixel: offered anew
+    // after a camera type was taken.
+    static void afterCameraType(AppletBase& applet, int process) {
+        updateSensorSizeMaxima(applet, process, kRegion);
+    }
+
+    static constexpr CameraTypeConfig kCameraType =
+        cameraTypeConfig(kLayout, *kConstants.cameraTypes, &afterCameraType);
+
+    static constexpr CameraLinkCameraType kCameraTypeParameter{kCameraType};
+    static constexpr TapGeometryParameter kTapGeometry{&kBuffer};
+    static constexpr RegionParameter kSensorWidth{&kRegion, RegionField::SensorWidth};
+    static constexpr RegionParameter kSensorHeight{&kRegion, RegionField::SensorHeight};
+    static constexpr RegionParameter kVantagePoint{&kRegion, RegionField::VantagePoint};
+    static constexpr RegionParameter kWidth{&kRegion, RegionField::Width};
+    static constexpr RegionParameter kHeight{&kRegion, RegionField::Height};
+    static constexpr RegionParameter kXOffset{&kRegion, RegionField::XOffset};
+    static constexpr RegionParameter kYOffset{&kRegion, RegionField::YOffset};
+    static constexpr BayerInitParameter kBayerInit{&kBayer};
+    static constexpr WhiteBalanceGain kRedGain{
+        sdk::FG_SCALINGFACTOR_RED, 0.0, kConstants.maxGain,
+        bayerSlots(kLayout, kBayerStage, "Device1_Process{cam}_Bayer_White_RedCoefficient")};
+    static constexpr WhiteBalanceGain kGreenGain{
+        sdk::FG_SCALINGFACTOR_GREEN, 0.0, kConstants.maxGain,
+        bayerSlots(kLayout, kBayerStage, "Device1_Process{cam}_Bayer_White_GreenCoefficient")};
+    static constexpr WhiteBalanceGain kBlueGain{
+        sdk::FG_SCALINGFACTOR_BLUE, 0.0, kConstants.maxGain,
+        bayerSlots(kLayout, kBayerStage, "Device1_Process{cam}_Bayer_White_BlueCoefficient")};
+
+    // The Bayer stage's parameters last: without one they are not bound.
+    static constexpr HandlerBinding kAllBindings[] = {
+        {sdk::FG_CAMERA_LINK_CAMTYPE, &kCameraTypeParameter},
+        {sdk::FG_TAPGEOMETRY, &kTapGeometry},
+        {sdk::FG_SENSORWIDTH, &kSensorWidth},
+        {sdk::FG_SENSORHEIGHT, &kSensorHeight},
+        {sdk::FG_VANTAGEPOINT, &kVantagePoint},
+        {sdk::FG_WIDTH, &kWidth},
+        {sdk::FG_HEIGHT, &kHeight},
+        {sdk::FG_XOFFSET, &kXOffset},
+        {sdk::FG_YOFFSET, &kYOffset},
+        {sdk::FG_BAYERINIT, &kBayerInit},
+        {sdk::FG_SCALINGFACTOR_RED, &kRedGain},
+        {sdk::FG_SCALINGFACTOR_GREEN, &kGreenGain},
+        {sdk::FG_SCALINGFACTOR_BLUE, &kBlueGain},
+    };
+    static constexpr HandlerSet kBindings =
+        HandlerSet(kAllBindings).first(std::size(kAllBindings) - (kBayerStage ? 0 : 4));
 };
 
 }  // namespace velk::applets

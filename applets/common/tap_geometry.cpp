@@ -1,70 +1,10 @@
 #include "tap_geometry.h"
 
 #include <cstring>
-#include <limits>
 
 namespace velk::applets {
 
 namespace {
-
-constexpr YReadout k1Y = YReadout::OneLine;
-constexpr YReadout k2Y = YReadout::TwoLines;
-constexpr YReadout k2YE = YReadout::TwoLinesConverging;
-
-}  // namespace
-
-// Rows in the order of the FG_TAPGEOMETRY enumeration. The resort pattern
-// depends only on the X readout and on whether one or two lines arrive at
-// once; E geometries read their second tap from the right, M geometries their
-// first.
-const AreaTapGeometry kAreaTapGeometries[20] = {
-    {0x1100110, k1Y, 1, 1, true, {0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},  // 1X-1Y
-    {0x1100210, k2Y, 2, 2, true, {0, 0, 0, 0}, {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15}},  // 1X-2Y
-    {0x1100211, k2YE, 2, 2, true, {0, 0, 0, 0}, {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15}},  // 1X-2YE
-    {0x1200110, k1Y, 1, 1, true, {0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},  // 1X2-1Y
-    {0x1200211, k2YE, 2, 2, false, {0, 0, 0, 0}, {0, 1, 4, 5, 2, 3, 6, 7, 8, 9, 12, 13, 10, 11, 14, 15}},  // 1X2-2YE
-    {0x1300110, k1Y, 1, 1, true, {0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},  // 1X3-1Y
-    {0x1400110, k1Y, 1, 1, true, {0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},  // 1X4-1Y
-    {0x2100110, k1Y, 1, 2, false, {0, 0, 0, 0}, {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15}},  // 2X-1Y
-    {0x2110110, k1Y, 1, 2, false, {0, 1, 0, 1}, {0, 2, 4, 6, 7, 5, 3, 1, 8, 10, 12, 14, 15, 13, 11, 9}},  // 2XE-1Y
-    {0x2120110, k1Y, 1, 2, false, {1, 0, 1, 0}, {6, 4, 2, 0, 1, 3, 5, 7, 14, 12, 10, 8, 9, 11, 13, 15}},  // 2XM-1Y
-    {0x2100210, k2Y, 2, 4, false, {0, 0, 0, 0}, {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15}},  // 2X-2Y
-    {0x2100211, k2YE, 2, 4, false, {0, 0, 0, 0}, {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15}},  // 2X-2YE
-    {0x2110210, k2Y, 2, 4, false, {0, 1, 0, 1}, {0, 4, 8, 12, 13, 9, 5, 1, 2, 6, 10, 14, 15, 11, 7, 3}},  // 2XE-2Y
-    {0x2110211, k2YE, 2, 4, false, {0, 1, 0, 1}, {0, 4, 8, 12, 13, 9, 5, 1, 2, 6, 10, 14, 15, 11, 7, 3}},  // 2XE-2YE
-    {0x2120210, k2Y, 2, 4, false, {1, 0, 1, 0}, {12, 8, 4, 0, 1, 5, 9, 13, 14, 10, 6, 2, 3, 7, 11, 15}},  // 2XM-2Y
-    {0x2120211, k2YE, 2, 4, false, {1, 0, 1, 0}, {12, 8, 4, 0, 1, 5, 9, 13, 14, 10, 6, 2, 3, 7, 11, 15}},  // 2XM-2YE
-    {0x2200110, k1Y, 1, 2, false, {0, 0, 0, 0}, {0, 1, 4, 5, 2, 3, 6, 7, 8, 9, 12, 13, 10, 11, 14, 15}},  // 2X2-1Y
-    {0x2210110, k1Y, 1, 2, false, {0, 1, 0, 1}, {0, 1, 4, 5, 7, 6, 3, 2, 8, 9, 12, 13, 15, 14, 11, 10}},  // 2X2E-1Y
-    {0x2220110, k1Y, 1, 2, false, {1, 0, 1, 0}, {5, 4, 1, 0, 2, 3, 6, 7, 13, 12, 9, 8, 10, 11, 14, 15}},  // 2X2M-1Y
-    {0x4100110, k1Y, 1, 4, false, {0, 0, 0, 0}, {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15}},  // 4X-1Y
-};
-
-std::uint32_t narrowToField(std::uint64_t value) {
-    if (value > std::numeric_limits<std::uint32_t>::max()) throw std::int32_t{ErrOutOfRange};
-    return static_cast<std::uint32_t>(value);
-}
-
-std::uint64_t roundUpTo4(std::uint64_t value) { return value % 4 == 0 ? value : 4 * (value / 4) + 4; }
-
-void writeFieldTable(AppletBase& applet, Twin target, int process, std::int32_t elementType, void* entries,
-                     std::uint32_t count) {
-    FieldAccessBlock block{};
-    block.valueType = elementType;
-    block.firstIndex = 0;
-    block.count = count;
-    block.values = entries;
-    writeCq(applet, target.of(process), process, &block, FG_VALUE_TYPE_FIELD_BLOCK);
-}
-
-namespace {
-
-const AreaTapGeometry* findGeometry(std::span<const AreaTapGeometry> geometries, std::uint32_t value) {
-    for (const AreaTapGeometry& geometry : geometries) {
-        if (static_cast<std::uint32_t>(geometry.value) == value) return &geometry;
-    }
-    return nullptr;
-}
 
 // Everything decodeTapGeometry writes, in the form it is written.
 struct BufferConfiguration {
@@ -78,14 +18,14 @@ struct BufferConfiguration {
     std::uint32_t yOffset = 0;
     std::uint32_t frameHeight = 0;
     std::uint32_t lineLength = 0;
-    std::int32_t tapOrder[kAreaTapSlots] = {0, 1, 2, 3};
-    std::int32_t mirror[kAreaTapSlots] = {};
+    std::uint32_t tapOrder[kMaxTapSlots] = {};
+    std::uint32_t mirror[kMaxTapSlots] = {};
     std::int32_t startLine[2] = {};
     std::int32_t stepLine[2] = {1, 1};
-    std::uint32_t resort[kAreaResortSelects] = {};
+    std::uint32_t resort[kMaxResortSelects] = {};
 };
 
-BufferConfiguration configure(const AreaTapGeometry& row, const ImageGeometry& g) {
+BufferConfiguration configure(const AreaTapGeometry& row, const TapSorterShape& shape, const ImageGeometry& g) {
     BufferConfiguration c;
     const std::uint32_t lines = row.lines;
     const std::uint32_t taps = row.taps;
@@ -122,29 +62,29 @@ BufferConfiguration configure(const AreaTapGeometry& row, const ImageGeometry& g
     const std::uint64_t tapWidth = (extent / taps) * lines;
     const std::uint32_t tapsPerLine = taps / lines;
     c.tapWidth = narrowToField(tapWidth);
-    c.sorterWidth = narrowToField(taps * roundUpTo4(tapWidth));
+    c.sorterWidth = sorterLineWidth(shape, tapWidth, taps);
     c.lineLength = narrowToField(tapsPerLine * tapWidth);
     c.tapCount = taps;
     c.lines = lines;
     c.translateVantagePoint = right ? 1 : 0;
 
     // Tap order and mirror flags.
-    for (std::size_t k = 0; k < kAreaTapSlots; ++k) c.mirror[k] = row.mirror[k];
+    startTapTables(c.tapOrder, c.mirror, row.mirror);
     for (std::uint32_t i = 0; i < lines; ++i) {
         for (std::uint32_t j = 0; j < tapsPerLine; ++j) {
             const std::uint32_t k = i * tapsPerLine + j;
             const std::uint32_t flipped = (lines - 1 - i) * tapsPerLine + j;
-            const auto reversed = static_cast<std::int32_t>((i + 1) * tapsPerLine - 1 - j);
+            const std::uint32_t reversed = (i + 1) * tapsPerLine - 1 - j;
             switch (g.vantagePoint) {
             case 0:
-                c.tapOrder[k] = static_cast<std::int32_t>(k);
+                c.tapOrder[k] = k;
                 break;
             case 1:
                 c.tapOrder[k] = reversed;
                 c.mirror[k] ^= 1;
                 break;
             case 2:
-                c.tapOrder[flipped] = static_cast<std::int32_t>(k);
+                c.tapOrder[flipped] = k;
                 break;
             case 3:
                 c.tapOrder[flipped] = reversed;
@@ -167,9 +107,7 @@ BufferConfiguration configure(const AreaTapGeometry& row, const ImageGeometry& g
     }
     for (std::size_t k = 0; k < 2; ++k) c.startLine[k] = static_cast<std::int32_t>(start[k]);
 
-    for (std::size_t group = 0; group < kAreaResortSelects; group += 4) {
-        for (std::size_t r = 0; r < 4; ++r) c.resort[group + r] = row.resort[right ? group + 3 - r : group + r];
-    }
+    for (std::size_t i = 0; i < shape.resortSelects; ++i) c.resort[i] = row.resort[resortSource(i, right)];
 
     // Vertical cut, kept inside the frame when the buffer runs in mode 0.
     c.yLength = g.height;
@@ -197,16 +135,18 @@ ImageGeometry readImageGeometry(AppletBase& applet, int process, const ImageGeom
 
 void decodeTapGeometry(AppletBase& applet, int process, const AreaTapGeometryConfig& config,
                        const ImageGeometry& geometry) {
-    const AreaTapGeometry* row = findGeometry(config.geometries, geometry.tapGeometry);
+    const AreaTapGeometry* row = findTapGeometry(config.geometries, geometry.tapGeometry);
     if (row == nullptr) throw std::int32_t{ErrOutOfRange};
-    BufferConfiguration c = configure(*row, geometry);
+    BufferConfiguration c = configure(*row, config.shape, geometry);
 
     const AreaTapGeometrySlots& s = config.slots;
-    const auto write = [&](Twin target, std::uint32_t value) { writeCq32(applet, target.of(process), process, value); };
-    write(s.sorterSensorWidth, c.sorterWidth);
-    write(s.translateVantagePoint, c.translateVantagePoint);
-    write(s.tapWidth, c.tapWidth);
-    write(s.tapCount, c.tapCount);
+    const auto write = [&](PerCamera target, std::uint32_t value) {
+        writeCq32(applet, target.of(process), process, value);
+    };
+    write(s.sorter.sensorWidth, c.sorterWidth);
+    write(s.sorter.translateVantagePoint, c.translateVantagePoint);
+    write(s.sorter.tapWidth, c.tapWidth);
+    write(s.sorter.tapCount, c.tapCount);
     write(s.lineTaps, c.lines);
     // The buffer takes the new frame in operation mode 1, then the mode it runs in.
     write(s.operationMode, 1);
@@ -215,15 +155,14 @@ void decodeTapGeometry(AppletBase& applet, int process, const AreaTapGeometryCon
     write(s.inputFrameHeight, c.frameHeight);
     write(s.operationMode, c.operationMode);
     write(s.lineLength, c.lineLength);
-    writeFieldTable(applet, s.tapOrder, process, FG_VALUE_TYPE_UINT32, c.tapOrder, kAreaTapSlots);
-    writeFieldTable(applet, s.referenceTapMirror, process, FG_VALUE_TYPE_UINT32, c.mirror, kAreaTapSlots);
+    writeTapTables(applet, process, s.sorter, config.shape, c.tapOrder, c.mirror);
     writeFieldTable(applet, s.startLine, process, FG_VALUE_TYPE_UINT32, c.startLine, 2);
     writeFieldTable(applet, s.stepLine, process, FG_VALUE_TYPE_INT32, c.stepLine, 2);
-    for (std::size_t i = 0; i < kAreaResortSelects; ++i) write(s.resortSelects[i], c.resort[i]);
+    writeResortSelects(applet, process, s.sorter, config.shape, c.resort);
 }
 
 void TapGeometryParameter::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
-    if (findGeometry(config_->geometries, static_cast<std::uint32_t>(value.int32)) == nullptr) {
+    if (findTapGeometry(config_->geometries, static_cast<std::uint32_t>(value.int32)) == nullptr) {
         return refuseValue(throwFlag);
     }
     guardedSet(shadowInt32(applet, process, config_->ids.tapGeometry), value.int32, throwFlag, [&] {

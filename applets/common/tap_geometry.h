@@ -7,17 +7,18 @@
 // decoder of their own.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
 #include "cq_access.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
+#include "tap_sorter.h"
 
 namespace velk::applets {
-
-inline constexpr std::size_t kAreaTapSlots = 4;       // tap order and mirror entries
-inline constexpr std::size_t kAreaResortSelects = 16;  // parallel-resort selects
 
 // How the camera delivers its lines: one line at a time (1Y), two lines from
 // the top and the middle (2Y), or two lines from the top and the bottom
@@ -31,31 +32,79 @@ struct AreaTapGeometry {
     std::uint8_t lines;  // lines delivered at once (L)
     std::uint8_t taps;   // total tap count (M)
     bool singleTap;      // the horizontal extent is the region, not the sensor, unless mirrored
-    std::uint8_t mirror[kAreaTapSlots];
-    std::uint8_t resort[kAreaResortSelects];
+    std::uint8_t mirror[kMaxTapSlots];
+    std::uint8_t resort[kMaxResortSelects];
 };
 
-// The 20 geometries of the area-scan image buffer.
-extern const AreaTapGeometry kAreaTapGeometries[20];
+// The 20 geometries of the area-scan image buffer, in the order of the
+// FG_TAPGEOMETRY enumeration. The resort pattern depends only on the X
+// readout and on whether one or two lines arrive at once; E geometries read
+// their second tap from the right, M geometries their first.
+inline constexpr std::array<AreaTapGeometry, 20> kAreaTapGeometries = [] {
+    constexpr YReadout k1Y = YReadout::OneLine;
+    constexpr YReadout k2Y = YReadout::TwoLines;
+    constexpr YReadout k2YE = YReadout::TwoLinesConverging;
+    return std::array<AreaTapGeometry, 20>{{
+        {0x1100110, k1Y, 1, 1, true, {0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},  // 1X-1Y
+        {0x1100210, k2Y, 2, 2, true, {0, 0, 0, 0}, {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15}},  // 1X-2Y
+        {0x1100211, k2YE, 2, 2, true, {0, 0, 0, 0}, {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15}},  // 1X-2YE
+        {0x1200110, k1Y, 1, 1, true, {0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},  // 1X2-1Y
+        {0x1200211, k2YE, 2, 2, false, {0, 0, 0, 0}, {0, 1, 4, 5, 2, 3, 6, 7, 8, 9, 12, 13, 10, 11, 14, 15}},  // 1X2-2YE
+        {0x1300110, k1Y, 1, 1, true, {0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},  // 1X3-1Y
+        {0x1400110, k1Y, 1, 1, true, {0, 0, 0, 0}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},  // 1X4-1Y
+        {0x2100110, k1Y, 1, 2, false, {0, 0, 0, 0}, {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15}},  // 2X-1Y
+        {0x2110110, k1Y, 1, 2, false, {0, 1, 0, 1}, {0, 2, 4, 6, 7, 5, 3, 1, 8, 10, 12, 14, 15, 13, 11, 9}},  // 2XE-1Y
+        {0x2120110, k1Y, 1, 2, false, {1, 0, 1, 0}, {6, 4, 2, 0, 1, 3, 5, 7, 14, 12, 10, 8, 9, 11, 13, 15}},  // 2XM-1Y
+        {0x2100210, k2Y, 2, 4, false, {0, 0, 0, 0}, {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15}},  // 2X-2Y
+        {0x2100211, k2YE, 2, 4, false, {0, 0, 0, 0}, {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15}},  // 2X-2YE
+        {0x2110210, k2Y, 2, 4, false, {0, 1, 0, 1}, {0, 4, 8, 12, 13, 9, 5, 1, 2, 6, 10, 14, 15, 11, 7, 3}},  // 2XE-2Y
+        {0x2110211, k2YE, 2, 4, false, {0, 1, 0, 1}, {0, 4, 8, 12, 13, 9, 5, 1, 2, 6, 10, 14, 15, 11, 7, 3}},  // 2XE-2YE
+        {0x2120210, k2Y, 2, 4, false, {1, 0, 1, 0}, {12, 8, 4, 0, 1, 5, 9, 13, 14, 10, 6, 2, 3, 7, 11, 15}},  // 2XM-2Y
+        {0x2120211, k2YE, 2, 4, false, {1, 0, 1, 0}, {12, 8, 4, 0, 1, 5, 9, 13, 14, 10, 6, 2, 3, 7, 11, 15}},  // 2XM-2YE
+        {0x2200110, k1Y, 1, 2, false, {0, 0, 0, 0}, {0, 1, 4, 5, 2, 3, 6, 7, 8, 9, 12, 13, 10, 11, 14, 15}},  // 2X2-1Y
+        {0x2210110, k1Y, 1, 2, false, {0, 1, 0, 1}, {0, 1, 4, 5, 7, 6, 3, 2, 8, 9, 12, 13, 15, 14, 11, 10}},  // 2X2E-1Y
+        {0x2220110, k1Y, 1, 2, false, {1, 0, 1, 0}, {5, 4, 1, 0, 2, 3, 6, 7, 13, 12, 9, 8, 10, 11, 14, 15}},  // 2X2M-1Y
+        {0x4100110, k1Y, 1, 4, false, {0, 0, 0, 0}, {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15}},  // 4X-1Y
+    }};
+}();
 
-// The image buffer's CQ parameters of one applet.
+// Geometries the decoder can write into a sorter of `shape`: one or two
+// lines at once, a whole number of taps per line, each tap with an entry in
+// the sorter's tables.
+consteval bool fitSorter(std::span<const AreaTapGeometry> geometries, const TapSorterShape& shape) {
+    for (const AreaTapGeometry& row : geometries) {
+        if (row.lines < 1 || row.lines > 2 || row.taps < 1 || row.taps % row.lines != 0) return false;
+        if (row.taps > shape.tapSlots) return false;
+    }
+    return true;
+}
+
+// The image buffer's CQ parameters.
 struct AreaTapGeometrySlots {
-    Twin sorterSensorWidth;
-    Twin translateVantagePoint;
-    Twin tapWidth;
-    Twin tapCount;
-    Twin lineTaps;
-    Twin operationMode;
-    Twin yLength;
-    Twin yOffset;
-    Twin inputFrameHeight;
-    Twin lineLength;
-    Twin tapOrder;            // table of kAreaTapSlots entries
-    Twin referenceTapMirror;  // table of kAreaTapSlots entries
-    Twin startLine;           // table of 2 entries
-    Twin stepLine;            // table of 2 signed entries
-    Twin resortSelects[kAreaResortSelects];
+    TapSorterSlots sorter;
+    PerCamera lineTaps;
+    PerCamera operationMode;
+    PerCamera yLength;
+    PerCamera yOffset;
+    PerCamera inputFrameHeight;
+    PerCamera lineLength;
+    PerCamera startLine;  // table of 2 entries
+    PerCamera stepLine;   // table of 2 signed entries
 };
+
+consteval AreaTapGeometrySlots areaTapGeometrySlots(const ProcessLayout& layout, const TapSorterShape& shape) {
+    return {
+        .sorter = tapSorterSlots(layout, shape),
+        .lineTaps = cameraSlots(layout, "Device1_Process{cam}_Buffer_0_LineAddrGen_Taps"),
+        .operationMode = cameraSlots(layout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_OperationMode"),
+        .yLength = cameraSlots(layout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YLength"),
+        .yOffset = cameraSlots(layout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YOffset"),
+        .inputFrameHeight = cameraSlots(layout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_InputFrameHeight"),
+        .lineLength = cameraSlots(layout, "Device1_Process{cam}_Buffer_0_InterleaveLines_LineLength"),
+        .startLine = cameraSlots(layout, "Device1_Process{cam}_Buffer_0_LineAddrGen_StartLine"),
+        .stepLine = cameraSlots(layout, "Device1_Process{cam}_Buffer_0_LineAddrGen_StepLine"),
+    };
+}
 
 // The SDK ids of the eight inputs, each kept in its process's shadow.
 struct ImageGeometryIds {
@@ -69,7 +118,19 @@ struct ImageGeometryIds {
     std::int32_t yOffset;
 };
 
+inline constexpr ImageGeometryIds kImageGeometryIds{
+    .tapGeometry = sdk::FG_TAPGEOMETRY,
+    .sensorWidth = sdk::FG_SENSORWIDTH,
+    .sensorHeight = sdk::FG_SENSORHEIGHT,
+    .vantagePoint = sdk::FG_VANTAGEPOINT,
+    .width = sdk::FG_WIDTH,
+    .height = sdk::FG_HEIGHT,
+    .xOffset = sdk::FG_XOFFSET,
+    .yOffset = sdk::FG_YOFFSET,
+};
+
 struct AreaTapGeometryConfig {
+    TapSorterShape shape;
     AreaTapGeometrySlots slots;
     ImageGeometryIds ids;
     // The geometries the applet's design supports; FG_TAPGEOMETRY accepts these.
@@ -94,16 +155,6 @@ ImageGeometry readImageGeometry(AppletBase& applet, int process, const ImageGeom
 // is at the bottom (2, 3).
 constexpr bool mirrorsHorizontally(std::uint32_t vantagePoint) { return vantagePoint == 1 || vantagePoint == 3; }
 constexpr bool mirrorsVertically(std::uint32_t vantagePoint) { return vantagePoint == 2 || vantagePoint == 3; }
-
-// Shared with the line-scan decoder.
-// A value computed wide that a 32-bit design field must hold: one that does
-// not fit (only reachable with shadows a configuration load stored unchecked)
-// is refused with ErrOutOfRange rather than written cut to its low bits.
-std::uint32_t narrowToField(std::uint64_t value);
-std::uint64_t roundUpTo4(std::uint64_t value);
-// Writes `count` entries of `elementType` from index 0 of a table parameter.
-void writeFieldTable(AppletBase& applet, Twin target, int process, std::int32_t elementType, void* entries,
-                     std::uint32_t count);
 
 // Computes and writes the image-buffer configuration of a process. A tap
 // geometry the configuration does not know, or a value the design fields
