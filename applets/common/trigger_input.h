@@ -8,6 +8,7 @@
 // parameters. The helpers of the area trigger's bindings live here too.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,12 +34,12 @@ namespace trigger_detail {
 // (a pulse-form generator, an output, a camera-control line); "{cam}" and
 // "{board}" stay for the layout.
 consteval layout_detail::Name numbered(std::string_view pattern, std::size_t number) {
-    if (number > 9) throw "a numbered CQ parameter of more than one digit";
     constexpr std::string_view kNumber = "{n}";
     layout_detail::Name name;
     for (std::size_t i = 0; i < pattern.size();) {
         if (name.length == layout_detail::kMaxName) throw "a CQ name pattern longer than the layout expands";
         if (pattern.substr(i, kNumber.size()) == kNumber) {
+            if (number > 9) throw "a numbered CQ parameter of more than one digit";
             name.text[name.length++] = static_cast<char>('0' + number);
             i += kNumber.size();
         } else {
@@ -50,23 +51,36 @@ consteval layout_detail::Name numbered(std::string_view pattern, std::size_t num
 
 }  // namespace trigger_detail
 
-consteval PerCamera numberedCameraSlots(const ProcessLayout& layout, std::string_view pattern, std::size_t number) {
-    return cameraSlots(layout, trigger_detail::numbered(pattern, number).view());
+// The slots of a parameter of each camera ("{cam}" in the pattern) and of a
+// board parameter that every camera reaches, for a binding over the layout;
+// "{n}" stands for `number`. The layout is a template argument so that the
+// look-up waits for the binding's instantiation with every compiler.
+template <const ProcessLayout& kLayout>
+consteval PerCamera cameraSlotsOf(std::string_view pattern, std::size_t number = 0) {
+    return cameraSlots(kLayout, trigger_detail::numbered(pattern, number).view());
 }
 
-consteval PerCamera numberedSharedSlots(const ProcessLayout& layout, std::string_view pattern, std::size_t number) {
-    return sharedSlots(layout, trigger_detail::numbered(pattern, number).view());
+template <const ProcessLayout& kLayout>
+consteval PerCamera sharedSlotsOf(std::string_view pattern, std::size_t number = 0) {
+    return sharedSlots(kLayout, trigger_detail::numbered(pattern, number).view());
+}
+
+// The handlers of a numbered run bound to consecutive SDK ids from `firstId`.
+template <const auto& kHandlers>
+consteval std::array<HandlerBinding, std::size(kHandlers)> numberedBindings(std::int32_t firstId) {
+    std::array<HandlerBinding, std::size(kHandlers)> bindings{};
+    for (std::size_t n = 0; n < bindings.size(); ++n) {
+        bindings[n] = {firstId + static_cast<std::int32_t>(n), &kHandlers[n]};
+    }
+    return bindings;
 }
 
 // The handler bindings of several families as one set, in the order given.
 template <const auto&... kSets>
 consteval auto joinBindings() {
     std::array<HandlerBinding, (std::size(kSets) + ...)> all{};
-    std::size_t next = 0;
-    const auto append = [&](const auto& set) {
-        for (const HandlerBinding& binding : set) all[next++] = binding;
-    };
-    (append(kSets), ...);
+    auto next = all.begin();
+    ((next = std::copy(std::begin(kSets), std::end(kSets), next)), ...);
     return all;
 }
 
@@ -182,7 +196,6 @@ private:
     double tickNanoseconds_;
 };
 
-
 // An action whose design parameter clears on each change of its value: the
 // value is read and its opposite (1 after 0, else 0) written.
 class ToggleClear final : public ParameterHandler {
@@ -237,22 +250,21 @@ struct TriggerInputConstants {
 // its statistics, the raw input states and the exceeded-period-limits flag.
 template <const ProcessLayout& kLayout, const TriggerInputConstants& kConstants>
 class TriggerInputBinding {
-    static consteval PerCamera half(std::string_view pattern) { return cameraSlots(kLayout, pattern); }
-
     static constexpr TriggerDebounce kDebounce{
         sdk::FG_TRIGGERIN_DEBOUNCE,
-        sharedSlots(kLayout, "Device1_Process{board}_Trigger_TriggerInput_Debounce8_Prescale_Period"),
+        sharedSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerInput_Debounce8_Prescale_Period"),
         kConstants.minimumDebounce, kConstants.maximumDebounce, kConstants.debounceStepNanoseconds};
     static constexpr InputSourceSelect kSource{
         sdk::FG_TRIGGERIN_SRC, kConstants.sources, kConstants.coding,
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_InputSelect_Select_Value")};
-    static constexpr EnumToCq kPolarity{sdk::FG_TRIGGERIN_POLARITY, kConstants.polarities,
-                                        half("Device1_Process{board}_Trigger_TriggerCam{cam}_InputSelect_Polarity_Invert")};
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputSelect_Select_Value")};
+    static constexpr EnumToCq kPolarity{
+        sdk::FG_TRIGGERIN_POLARITY, kConstants.polarities,
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputSelect_Polarity_Invert")};
     static constexpr InputDownscaleConfig kDownscaleConfig{
         sdk::FG_TRIGGERIN_DOWNSCALE,
         sdk::FG_TRIGGERIN_DOWNSCALE_PHASE,
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_Downscale_Downscale_Downscale"),
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_Downscale_Downscale_SelectedPulse"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Downscale_Downscale_Downscale"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Downscale_Downscale_SelectedPulse"),
         kConstants.maximumDownscale,
     };
     static constexpr InputDownscale kDownscale{&kDownscaleConfig};
@@ -260,44 +272,46 @@ class TriggerInputBinding {
 
     static constexpr InputSourceSelect kStatisticsSource{
         sdk::FG_TRIGGERIN_STATS_SOURCE, kConstants.sources, kConstants.coding,
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_StatisticsSelect_Select_Value")};
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_StatisticsSelect_Select_Value")};
     static constexpr EnumToCq kStatisticsPolarity{
         sdk::FG_TRIGGERIN_STATS_POLARITY, kConstants.polarities,
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_StatisticsSelect_Polarity_Invert")};
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_StatisticsSelect_Polarity_Invert")};
     static constexpr CqReading32 kPulseCount{
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadPulses_Status")};
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadPulses_Status")};
     static constexpr ApplyClear kPulseCountClear{
         sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, kConstants.apply,
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ClearPulses_Mode"), kClearCommand};
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ClearPulses_Mode"),
+        kClearCommand};
     // The longest period is the lowest frequency.
     static constexpr PeriodFrequency kFrequency{
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadPeriod_Status"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadPeriod_Status"),
         kConstants.statisticsTickNanoseconds};
     static constexpr PeriodFrequency kMinimumFrequency{
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadMax_Status"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadMax_Status"),
         kConstants.statisticsTickNanoseconds};
     static constexpr PeriodFrequency kMaximumFrequency{
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadMin_Status"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadMin_Status"),
         kConstants.statisticsTickNanoseconds};
     static constexpr ToggleClear kMinMaxFrequencyClear{
         sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, kConstants.apply,
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ClearMinMax_Value")};
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ClearMinMax_Value")};
 
-    static constexpr CqReading32 kGpi{sharedSlots(kLayout, "Device1_Process{board}_Trigger_TriggerInput_InputStatus_Status")};
+    static constexpr CqReading32 kGpi{
+        sharedSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerInput_InputStatus_Status")};
     static constexpr CqReading32 kFrontGpi{
-        sharedSlots(kLayout, "Device1_Process{board}_Trigger_TriggerInput_InputStatusFrontGPI_Status")};
+        sharedSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerInput_InputStatusFrontGPI_Status")};
 
     // A half whose pulses come from its own generator, or from the first
     // camera's in the synchronized mode, cannot exceed its period limits.
     static constexpr QueueStatusFlag kExceededPeriodLimits{{
-        sharedSlots(kLayout, kMonitoringWord),
+        sharedSlotsOf<kLayout>(kMonitoringWord),
         MonitoringFlag::ExceededPeriodLimits,
         sdk::FG_AREATRIGGERMODE,
         1u << kModeGenerator | 1u << kModeSynchronized,
     }};
     static constexpr ApplyClear kExceededPeriodLimitsClear{
         sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, kConstants.apply,
-        half("Device1_Process{board}_Trigger_Monitoring_ClearOverrideCam{cam}_Mode"), kClearCommand};
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_Monitoring_ClearOverrideCam{cam}_Mode"), kClearCommand};
 
 public:
     static constexpr HandlerBinding kBindings[] = {

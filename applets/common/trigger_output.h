@@ -89,10 +89,35 @@ static_assert(sdk::FG_TRIGGERCC_SELECT0 + kCameraControlCount - 1 == sdk::FG_TRI
 
 // What differs between the applets' trigger outputs.
 struct TriggerOutputConstants {
-    const OutputSources* sources;       // of every output select
+    const OutputSources* sources;      // of every output select
     const EnumTable* pulseGenerators;  // of the output statistics and the output event
     const EnumTable* apply;            // the one row of the clears
 };
+
+namespace trigger_detail {
+
+// Output n of a numbered run: SDK id firstId + n and its select and invert
+// parameters from patterns with "{n}"; a board output (one with a first
+// cell) is shared by the cameras and keeps its code in cell firstCell + n.
+template <const ProcessLayout& kLayout, const TriggerOutputConstants& kConstants>
+consteval OutputSelect outputSelect(std::int32_t firstId, std::string_view select, std::string_view invert,
+                                    std::size_t firstCell, std::size_t n) {
+    const std::int32_t id = firstId + static_cast<std::int32_t>(n);
+    if (firstCell == kNoOutputCell) {
+        return {id, kConstants.sources, cameraSlotsOf<kLayout>(select, n), cameraSlotsOf<kLayout>(invert, n)};
+    }
+    return {id, kConstants.sources, sharedSlotsOf<kLayout>(select, n), sharedSlotsOf<kLayout>(invert, n),
+            firstCell + n};
+}
+
+template <const ProcessLayout& kLayout, const TriggerOutputConstants& kConstants, std::size_t... n>
+consteval std::array<OutputSelect, sizeof...(n)> outputSelects(std::int32_t firstId, std::string_view select,
+                                                               std::string_view invert, std::size_t firstCell,
+                                                               std::index_sequence<n...>) {
+    return {outputSelect<kLayout, kConstants>(firstId, select, invert, firstCell, n)...};
+}
+
+}  // namespace trigger_detail
 
 // The output selects, the output statistics and event, and the
 // missing-frame flag of each camera's half of the board's trigger module.
@@ -100,71 +125,48 @@ struct TriggerOutputConstants {
 // 0 to 7 in cells 0 to 7, front GPO 0 and 1 in cells 8 and 9.
 template <const ProcessLayout& kLayout, const TriggerOutputConstants& kConstants>
 class TriggerOutputBinding {
-    static consteval PerCamera half(std::string_view pattern) { return cameraSlots(kLayout, pattern); }
-
-    // Output n of a numbered group: SDK id firstId + n, its select and invert
-    // parameters from patterns with "{n}"; a board output (one with a first
-    // cell) keeps its code in cell firstCell + n.
-    template <std::size_t kCount>
-    static consteval std::array<OutputSelect, kCount> outputs(std::int32_t firstId, std::string_view select,
-                                                              std::string_view invert, std::size_t firstCell) {
-        return [&]<std::size_t... n>(std::index_sequence<n...>) consteval {
-            return std::array<OutputSelect, kCount>{output(firstId, select, invert, firstCell, n)...};
-        }(std::make_index_sequence<kCount>{});
-    }
-    static consteval OutputSelect output(std::int32_t firstId, std::string_view select, std::string_view invert,
-                                         std::size_t firstCell, std::size_t n) {
-        const auto id = static_cast<std::int32_t>(firstId + static_cast<std::int32_t>(n));
-        if (firstCell == kNoOutputCell) {
-            return {id, kConstants.sources, numberedCameraSlots(kLayout, select, n),
-                    numberedCameraSlots(kLayout, invert, n)};
-        }
-        return {id, kConstants.sources, numberedSharedSlots(kLayout, select, n), numberedSharedSlots(kLayout, invert, n),
-                firstCell + n};
-    }
-    template <std::size_t kCount>
-    static consteval std::array<HandlerBinding, kCount> numberedBindings(std::int32_t firstId,
-                                                                         const std::array<OutputSelect, kCount>& handlers) {
-        std::array<HandlerBinding, kCount> bindings{};
-        for (std::size_t n = 0; n < kCount; ++n) bindings[n] = {firstId + static_cast<std::int32_t>(n), &handlers[n]};
-        return bindings;
-    }
-
-    static constexpr auto kGpos = outputs<kGpoCount>(
-        sdk::FG_TRIGGEROUT_SELECT_GPO_0, "Device1_Process{board}_Trigger_TriggerOutput_SelectOutput_Select{n}_Select_Select_Value",
-        "Device1_Process{board}_Trigger_TriggerOutput_SelectOutput_Select{n}_Polarity_Invert", 0);
-    static constexpr auto kFrontGpos = outputs<kFrontGpoCount>(
+    static constexpr auto kGpos = trigger_detail::outputSelects<kLayout, kConstants>(
+        sdk::FG_TRIGGEROUT_SELECT_GPO_0,
+        "Device1_Process{board}_Trigger_TriggerOutput_SelectOutput_Select{n}_Select_Select_Value",
+        "Device1_Process{board}_Trigger_TriggerOutput_SelectOutput_Select{n}_Polarity_Invert", 0,
+        std::make_index_sequence<kGpoCount>{});
+    static constexpr auto kFrontGpos = trigger_detail::outputSelects<kLayout, kConstants>(
         sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0,
         "Device1_Process{board}_Trigger_TriggerOutput_SelectFrontOutput_Select{n}_Select_Select_Value",
-        "Device1_Process{board}_Trigger_TriggerOutput_SelectFrontOutput_Select{n}_Polarity_Invert", kGpoCount);
-    static constexpr auto kCameraControls = outputs<kCameraControlCount>(
+        "Device1_Process{board}_Trigger_TriggerOutput_SelectFrontOutput_Select{n}_Polarity_Invert", kGpoCount,
+        std::make_index_sequence<kFrontGpoCount>{});
+    static constexpr auto kCameraControls = trigger_detail::outputSelects<kLayout, kConstants>(
         sdk::FG_TRIGGERCC_SELECT0,
         "Device1_Process{board}_Trigger_TriggerOutput_CameraControl{cam}_Select{n}_Select_Select_Value",
-        "Device1_Process{board}_Trigger_TriggerOutput_CameraControl{cam}_Select{n}_Polarity_Invert", kNoOutputCell);
-    static constexpr auto kGpoBindings = numberedBindings(sdk::FG_TRIGGEROUT_SELECT_GPO_0, kGpos);
-    static constexpr auto kFrontGpoBindings = numberedBindings(sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0, kFrontGpos);
-    static constexpr auto kCameraControlBindings = numberedBindings(sdk::FG_TRIGGERCC_SELECT0, kCameraControls);
+        "Device1_Process{board}_Trigger_TriggerOutput_CameraControl{cam}_Select{n}_Polarity_Invert", kNoOutputCell,
+        std::make_index_sequence<kCameraControlCount>{});
 
     static constexpr EnumToCq kStatisticsSource{
         sdk::FG_TRIGGEROUT_STATS_SOURCE, kConstants.pulseGenerators,
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_Select_Select")};
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_Select_Select")};
     static constexpr CqReading32 kPulseCount{
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_ReadPulses_Status")};
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_ReadPulses_Status")};
     static constexpr ApplyClear kPulseCountClear{
         sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, kConstants.apply,
-        half("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_ClearPulses_Mode"), kClearCommand};
-    static constexpr EnumToCq kEventSelect{sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, kConstants.pulseGenerators,
-                                           half("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputEvent_Select_Select")};
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_ClearPulses_Mode"),
+        kClearCommand};
+    static constexpr EnumToCq kEventSelect{
+        sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, kConstants.pulseGenerators,
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputEvent_Select_Select")};
     static constexpr QueueStatusFlag kMissingFrameResponse{{
-        sharedSlots(kLayout, kMonitoringWord),
+        sharedSlotsOf<kLayout>(kMonitoringWord),
         MonitoringFlag::MissingFrameResponse,
         sdk::FG_AREATRIGGERMODE,
         0,
     }};
     static constexpr ApplyClear kMissingFrameResponseClear{
         sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, kConstants.apply,
-        half("Device1_Process{board}_Trigger_Monitoring_ClearMissingFrame_Cam{cam}_Mode"), kClearCommand};
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_Monitoring_ClearMissingFrame_Cam{cam}_Mode"),
+        kClearCommand};
 
+    static constexpr auto kGpoBindings = numberedBindings<kGpos>(sdk::FG_TRIGGEROUT_SELECT_GPO_0);
+    static constexpr auto kFrontGpoBindings = numberedBindings<kFrontGpos>(sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0);
+    static constexpr auto kCameraControlBindings = numberedBindings<kCameraControls>(sdk::FG_TRIGGERCC_SELECT0);
     static constexpr HandlerBinding kOthers[] = {
         {sdk::FG_TRIGGEROUT_STATS_SOURCE, &kStatisticsSource},
         {sdk::FG_TRIGGEROUT_STATS_PULSECOUNT, &kPulseCount},
