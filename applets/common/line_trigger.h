@@ -12,11 +12,15 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "cq_access.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
 #include "shaft_encoder.h"
+#include "simple_parameters.h"
 
 namespace velk::applets {
 
@@ -58,12 +62,12 @@ struct LineTriggerConfig {
     // `prescaleMicroseconds`.
     double prescaleSteps;
     double prescaleMicroseconds;
-    Twin modeCode;
-    Twin periodTime;
-    Twin exposureTime;
-    Twin delayTime;
-    Twin debouncingTime;
-    Twin prescale;  // the input module's, shared by the cameras
+    PerCamera modeCode;
+    PerCamera periodTime;
+    PerCamera exposureTime;
+    PerCamera delayTime;
+    PerCamera debouncingTime;
+    PerCamera prescale;  // the input module's, shared by the cameras
 };
 
 // The steps of the shared prescale for a debouncing time, rounded to the nearest.
@@ -100,7 +104,7 @@ public:
 
 private:
     std::int32_t id() const;
-    Twin target() const;
+    PerCamera target() const;
     bool accepts(AppletBase& applet, int process, double value) const;
 
     const LineTriggerConfig* config_;
@@ -131,8 +135,8 @@ struct LineInputSourceConfig {
     std::int32_t id;
     const EnumTable* inputs;
     std::uint32_t sourceCode;
-    Twin source;
-    Twin select;
+    PerCamera source;
+    PerCamera select;
     std::int32_t softwareSource = kNoSoftwareSource;
     std::uint32_t softwareCode = 0;
 };
@@ -145,6 +149,135 @@ public:
 
 private:
     LineInputSourceConfig config_;
+};
+
+// The modes of the line-scan designs, in the order the setter tests them.
+inline constexpr LineTriggerModeRow kLineTriggerModes[] = {
+    {1, 0, true},   // GRABBER_CONTROLLED
+    {2, 1, false},  // ASYNC_TRIGGER
+    {6, 2, true},   // GRABBER_CONTROLLED_GATED
+    {5, 3, false},  // ASYNC_GATED
+};
+
+// The external input's parameters, the encoder switch last.
+inline constexpr std::int32_t kLineTriggerExternalInputIds[] = {
+    sdk::FG_LINETRIGGERINSRC, sdk::FG_LINETRIGGERINPOLARITY, sdk::FG_LINETRIGGERDEBOUNCING,
+    sdk::FG_LINE_DOWNSCALE,   sdk::FG_LINE_DOWNSCALEINIT,    sdk::FG_SHAFTENCODERON,
+};
+
+// What an applet's line trigger, ExSync and shaft encoder have of their own:
+// the enumerations of its tree and its limits.
+struct LineTriggerConstants {
+    const EnumTable* onOff;
+    const EnumTable* outputPolarities;  // ExSync
+    const EnumTable* inputSources;      // input A and the encoder's B
+    const EnumTable* inputPolarities;
+    const EnumTable* encoderFilters;
+    const EnumTable* leadingSignals;
+    TimeRange period;
+    TimeRange exposure;
+    double minimumDelay;
+    TimeRange debouncing;
+    double prescaleSteps;
+    double prescaleMicroseconds;
+    std::uint32_t maxDownscale;  // also the phase's; both start at 1
+    std::uint32_t maxCompensationCount;
+};
+
+// The line trigger, ExSync and shaft encoder of each camera of a layout: the
+// camera's trigger module in its own process, the debounce prescale in the
+// board's.
+template <const ProcessLayout& kLayout, const LineTriggerConstants& kConstants>
+class LineTriggerBinding {
+    static consteval PerCamera camera(std::string_view pattern) { return cameraSlots(kLayout, pattern); }
+
+    static constexpr ShaftEncoderConfig kEncoder =
+        shaftEncoderConfig(kLayout, kConstants.onOff, kConstants.encoderFilters);
+    static constexpr LineTriggerConfig kConfig{
+        sdk::FG_LINETRIGGERMODE,
+        sdk::FG_LINEPERIODE,
+        sdk::FG_LINEEXPOSURE,
+        sdk::FG_LINETRIGGERDELAY,
+        sdk::FG_LINETRIGGERDEBOUNCING,
+        kLineTriggerModes,
+        kLineTriggerExternalInputIds,
+        &kEncoder,
+        kConstants.period,
+        kConstants.exposure,
+        kConstants.minimumDelay,
+        kConstants.debouncing,
+        kConstants.prescaleSteps,
+        kConstants.prescaleMicroseconds,
+        camera("Device1_Process{cam}_Trigger_Trigger_LineTriggerMode"),
+        camera("Device1_Process{cam}_Trigger_Trigger_ExsyncPeriod"),
+        camera("Device1_Process{cam}_Trigger_Trigger_ExsyncExposure"),
+        camera("Device1_Process{cam}_Trigger_Trigger_Exsync2Delay"),
+        camera("Device1_Process{cam}_Trigger_Trigger_LineTrgDebouncingTime"),
+        sharedSlots(kLayout, "Device1_Process{board}_Trigger_Inputs_Debounce8_Prescale_Period"),
+    };
+
+    static constexpr LineTriggerMode kMode{&kConfig};
+    static constexpr LineTriggerTime kPeriod{&kConfig, LineTriggerTime::Kind::Period};
+    static constexpr LineTriggerTime kExposure{&kConfig, LineTriggerTime::Kind::Exposure};
+    static constexpr LineTriggerTime kDelay{&kConfig, LineTriggerTime::Kind::Delay};
+    static constexpr LineTriggerDebouncing kDebouncing{&kConfig};
+    static constexpr EnumToCq kExsyncOn{sdk::FG_EXSYNCON, kConstants.onOff,
+                                        camera("Device1_Process{cam}_Trigger_Trigger_ExsyncEnable")};
+    static constexpr EnumToCq kExsyncPolarity{sdk::FG_EXSYNCPOLARITY, kConstants.outputPolarities,
+                                              camera("Device1_Process{cam}_Trigger_Trigger_ExsyncPolarity"),
+                                              Written::Inverted};
+    // Signal A is the line trigger input; the encoder's signal B has its own.
+    static constexpr LineInputSource kSourceA{{
+        sdk::FG_LINETRIGGERINSRC,
+        kConstants.inputSources,
+        0,
+        camera("Device1_Process{cam}_Trigger_Trigger_LineTrgInSourceA"),
+        camera("Device1_Process{cam}_Trigger_InputSignal_LineTrgInSourceA_Input_Select"),
+    }};
+    static constexpr LineInputSource kSourceB{{
+        sdk::FG_SHAFTENCODERINSRC,
+        kConstants.inputSources,
+        1,
+        camera("Device1_Process{cam}_Trigger_Trigger_LineTrgInSourceB"),
+        camera("Device1_Process{cam}_Trigger_InputSignal_LineTrgInSourceB_Input_Select"),
+    }};
+    static constexpr EnumToCq kInputPolarity{sdk::FG_LINETRIGGERINPOLARITY, kConstants.inputPolarities,
+                                             camera("Device1_Process{cam}_Trigger_Trigger_LineTrgInPolarity")};
+    static constexpr RangeToCq kDownscale{sdk::FG_LINE_DOWNSCALE, 1, kConstants.maxDownscale,
+                                          camera("Device1_Process{cam}_Trigger_Trigger_LineTrgDownscaler")};
+    static constexpr RangeToCq kPhase{sdk::FG_LINE_DOWNSCALEINIT, 1, kConstants.maxDownscale,
+                                      camera("Device1_Process{cam}_Trigger_Trigger_LineTrgPhase")};
+
+    static constexpr ShaftEncoderOn kEncoderOn{&kEncoder};
+    static constexpr ShaftEncoderFilter kEncoderFilter{&kEncoder};
+    static constexpr EnumToCq kLeading{sdk::FG_SHAFTENCODERLEADING, kConstants.leadingSignals,
+                                       camera("Device1_Process{cam}_Trigger_Trigger_EncoderABLead")};
+    static constexpr EnumToCq kCompensation{sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE, kConstants.onOff,
+                                            camera("Device1_Process{cam}_Trigger_Trigger_EncoderCompensation")};
+    static constexpr CompensationCount kCount{
+        sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, kConstants.maxCompensationCount,
+        camera("Device1_Process{cam}_Trigger_Trigger_EncoderCompensationCount")};
+
+public:
+    static constexpr HandlerBinding kBindings[] = {
+        {sdk::FG_LINETRIGGERMODE, &kMode},
+        {sdk::FG_LINEPERIODE, &kPeriod},
+        {sdk::FG_LINEEXPOSURE, &kExposure},
+        {sdk::FG_LINETRIGGERDELAY, &kDelay},
+        {sdk::FG_EXSYNCON, &kExsyncOn},
+        {sdk::FG_EXSYNCPOLARITY, &kExsyncPolarity},
+        {sdk::FG_LINETRIGGERINSRC, &kSourceA},
+        {sdk::FG_LINETRIGGERINPOLARITY, &kInputPolarity},
+        {sdk::FG_LINETRIGGERDEBOUNCING, &kDebouncing},
+        {sdk::FG_LINE_DOWNSCALE, &kDownscale},
+        {sdk::FG_LINE_DOWNSCALEINIT, &kPhase},
+        {sdk::FG_SHAFTENCODERON, &kEncoderOn},
+        {sdk::FG_SHAFTENCODERMODE, &kEncoderFilter},
+        {sdk::FG_SHAFTENCODERINSRC, &kSourceB},
+        {sdk::FG_SHAFTENCODERLEADING, &kLeading},
+        {sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE, &kCompensation},
+        {sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, &kCount},
+    };
 };
 
 }  // namespace velk::applets
