@@ -3,12 +3,13 @@
 // multi-buffer variants and the camera's own frame valid), the Y window that
 // the mode and the image height give, which trigger-input parameters the
 // parameter-info tree offers as writable in a mode, the trigger source with
-// the software trigger among its inputs and the debouncing time. An applet
-// binds these classes to its own slots and SDK ids; plain values (enable
-// switches, polarities, gate and flash delays, software pulse and level, busy
-// flag, debouncing time) use the simple parameters.
+// the software trigger among its inputs and the debouncing time. Plain values
+// (enable switches, polarities, gate and flash delays, software pulse and
+// level, busy flag, debouncing time) use the simple parameters.
+// ImageTriggerBinding binds them all for an applet's layout and constants.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -101,8 +102,10 @@ private:
 
 // The Y window of each camera of a layout, which the geometry's height and Y
 // offset setters reach too: a window as long as the design counts
-// (16,777,216 lines) in the modes the input or the camera ends.
-template <const ProcessLayout& kLayout>
+// (16,777,216 lines) in the modes the input or the camera ends. (`const
+// auto&` parameter: see LineTriggerBinding.)
+template <const auto& kLayout>
+    requires std::same_as<decltype(kLayout), const ProcessLayout&>
 inline constexpr ImageWindowConfig kImageWindowOf{
     .heightId = sdk::FG_HEIGHT,
     .yOffsetId = sdk::FG_YOFFSET,
@@ -133,18 +136,19 @@ struct ImageTriggerConstants {
 };
 
 // The image trigger, flash and software trigger of each camera of a layout,
-// all in the camera's trigger module.
-template <const ProcessLayout& kLayout, const ImageTriggerConstants& kConstants>
+// all in the camera's trigger module (`const auto&` parameters: see
+// LineTriggerBinding).
+template <const auto& kLayout, const auto& kConstants>
+    requires std::same_as<decltype(kLayout), const ProcessLayout&> &&
+             std::same_as<decltype(kConstants), const ImageTriggerConstants&>
 class ImageTriggerBinding {
-    static consteval PerCamera camera(std::string_view pattern) { return cameraSlots(kLayout, pattern); }
-
     static constexpr const ImageWindowConfig& kWindow = kImageWindowOf<kLayout>;
     static constexpr ImageTriggerModeConfig kModeConfig{
         .window = &kWindow,
-        .cameraFvalMode = camera("Device1_Process{cam}_Camera_FvalMode"),
-        .fvalSelectSource = camera("Device1_Process{cam}_Trigger_CameraFVALMode_SelectSource"),
-        .triggerMode = camera("Device1_Process{cam}_Trigger_Trigger_ImgTriggerMode"),
-        .maxGatedHeight = camera("Device1_Process{cam}_Trigger_Trigger_MaxGatedHeight"),
+        .cameraFvalMode = cameraSlots(kLayout, "Device1_Process{cam}_Camera_FvalMode"),
+        .fvalSelectSource = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_CameraFVALMode_SelectSource"),
+        .triggerMode = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTriggerMode"),
+        .maxGatedHeight = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_MaxGatedHeight"),
         .inputIds = kImageTriggerInputIds,
     };
     // The general-purpose and front inputs select 0 to 11 with source code 2;
@@ -153,8 +157,8 @@ class ImageTriggerBinding {
         .id = sdk::FG_IMGTRIGGERINSRC,
         .inputs = kConstants.sources,
         .sourceCode = 2,
-        .source = camera("Device1_Process{cam}_Trigger_Trigger_ImgTrgInSource"),
-        .select = camera("Device1_Process{cam}_Trigger_InputSignal_ImgTrgInSource_Input_Select"),
+        .source = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTrgInSource"),
+        .select = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_InputSignal_ImgTrgInSource_Input_Select"),
         .softwareSource = -1,
         .softwareCode = 4,
     }};
@@ -162,27 +166,29 @@ class ImageTriggerBinding {
     static constexpr ImageTriggerMode kMode{&kModeConfig};
     static constexpr AsyncImageHeight kAsyncHeight{&kWindow};
     static constexpr EnumToCq kTriggerOn{sdk::FG_IMGTRIGGERON, kConstants.onOff,
-                                         camera("Device1_Process{cam}_Trigger_Trigger_ImgTriggerEnable")};
+                                         cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTriggerEnable")};
     static constexpr EnumToCq kPolarity{sdk::FG_IMGTRIGGERINPOLARITY, kConstants.inputPolarities,
-                                        camera("Device1_Process{cam}_Trigger_Trigger_ImgTrgInPolarity")};
+                                        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTrgInPolarity")};
     static constexpr RangeToCq kGateDelay{sdk::FG_IMGTRIGGERGATEDELAY, 0, kConstants.maxGateDelay,
-                                          camera("Device1_Process{cam}_Trigger_Trigger_ImgTrgDelay")};
-    static constexpr RealRangeToCq kDebouncing{sdk::FG_IMGTRIGGERDEBOUNCING, kConstants.debouncing.minimum,
-                                               kConstants.debouncing.maximum,
-                                               camera("Device1_Process{cam}_Trigger_Trigger_ImgTrgDebouncingTime")};
-    static constexpr CqReading32 kBusy{camera("Device1_Process{cam}_Trigger_Trigger_ImgTrgIsBusy")};
+                                          cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTrgDelay")};
+    static constexpr RealRangeToCq kDebouncing{
+        sdk::FG_IMGTRIGGERDEBOUNCING, kConstants.debouncing.minimum, kConstants.debouncing.maximum,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTrgDebouncingTime")};
+    static constexpr CqReading32 kBusy{cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTrgIsBusy")};
     static constexpr EnumToCq kFlashOn{sdk::FG_FLASHON, kConstants.onOff,
-                                       camera("Device1_Process{cam}_Trigger_Trigger_FlashEnable")};
+                                       cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_FlashEnable")};
     static constexpr EnumToCq kFlashPolarity{sdk::FG_FLASH_POLARITY, kConstants.outputPolarities,
-                                             camera("Device1_Process{cam}_Trigger_Trigger_FlashPolarity"),
+                                             cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_FlashPolarity"),
                                              Written::Inverted};
     static constexpr RangeToCq kFlashDelay{sdk::FG_STROBEPULSEDELAY, 0, kConstants.maxFlashDelay,
-                                           camera("Device1_Process{cam}_Trigger_Trigger_FlashDelay")};
+                                           cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_FlashDelay")};
     // Every pulse request writes 1 again; nothing waits for the trigger.
-    static constexpr EnumToCq kSoftwarePulse{sdk::FG_SENDSOFTWARETRIGGER, kConstants.apply,
-                                             camera("Device1_Process{cam}_Trigger_Trigger_SoftwareTrgPulse")};
-    static constexpr EnumToCq kSoftwareLevel{sdk::FG_SETSOFTWARETRIGGER, kConstants.outputPolarities,
-                                             camera("Device1_Process{cam}_Trigger_Trigger_SoftwareTrgInput")};
+    static constexpr EnumToCq kSoftwarePulse{
+        sdk::FG_SENDSOFTWARETRIGGER, kConstants.apply,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_SoftwareTrgPulse")};
+    static constexpr EnumToCq kSoftwareLevel{
+        sdk::FG_SETSOFTWARETRIGGER, kConstants.outputPolarities,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_SoftwareTrgInput")};
 
 public:
     static constexpr HandlerBinding kBindings[] = {
@@ -201,5 +207,36 @@ public:
         {sdk::FG_SETSOFTWARETRIGGER, &kSoftwareLevel},
     };
 };
+
+// A one-camera design binds through the same patterns.
+namespace one_camera {
+inline constexpr const char* kImageTriggerNames[] = {
+    "Device1_Process0_Trigger_Trigger_YOffset",
+    "Device1_Process0_Trigger_Trigger_YLength",
+    "Device1_Process0_ImageHeight_ImageHeight",
+    "Device1_Process0_Camera_FvalMode",
+    "Device1_Process0_Trigger_CameraFVALMode_SelectSource",
+    "Device1_Process0_Trigger_Trigger_ImgTriggerMode",
+    "Device1_Process0_Trigger_Trigger_MaxGatedHeight",
+    "Device1_Process0_Trigger_Trigger_ImgTrgInSource",
+    "Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select",
+    "Device1_Process0_Trigger_Trigger_ImgTriggerEnable",
+    "Device1_Process0_Trigger_Trigger_ImgTrgInPolarity",
+    "Device1_Process0_Trigger_Trigger_ImgTrgDelay",
+    "Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime",
+    "Device1_Process0_Trigger_Trigger_ImgTrgIsBusy",
+    "Device1_Process0_Trigger_Trigger_FlashEnable",
+    "Device1_Process0_Trigger_Trigger_FlashPolarity",
+    "Device1_Process0_Trigger_Trigger_FlashDelay",
+    "Device1_Process0_Trigger_Trigger_SoftwareTrgPulse",
+    "Device1_Process0_Trigger_Trigger_SoftwareTrgInput",
+};
+inline constexpr ProcessLayout kImageTriggerLayout{kImageTriggerNames, 1};
+// The enumerations and limits are the applet's; binding needs none of them.
+inline constexpr ImageTriggerConstants kImageTrigger{nullptr, nullptr, nullptr, nullptr, nullptr, {}, 0, 0};
+static_assert(sizeof(ImageTriggerBinding<kImageTriggerLayout, kImageTrigger>::kBindings) ==
+              13 * sizeof(HandlerBinding));
+static_assert(kImageWindowOf<kImageTriggerLayout>.yOffset.slots[1] == kNoSlot);
+}  // namespace one_camera
 
 }  // namespace velk::applets

@@ -7,9 +7,11 @@
 // unchanged. Exposure and delay stay within the line period; their
 // parameter-info maxima follow the period. In the grabber-controlled modes
 // the external input (and a shaft encoder fed by it) has no meaning, so
-// its parameters are made read only there.
+// its parameters are made read only there. LineTriggerBinding binds the line
+// trigger, ExSync and shaft encoder for an applet's layout and constants.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -187,10 +189,15 @@ struct LineTriggerConstants {
 // The line trigger, ExSync and shaft encoder of each camera of a layout: the
 // camera's trigger module in its own process, the debounce prescale in the
 // board's.
-template <const ProcessLayout& kLayout, const LineTriggerConstants& kConstants>
+//
+// The layout and the constants are taken as `const auto&` and constrained to
+// their types: with parameters of a named type clang 14 evaluates the
+// consteval slot look-ups when it reads the template, before any applet
+// instantiates it, and fails.
+template <const auto& kLayout, const auto& kConstants>
+    requires std::same_as<decltype(kLayout), const ProcessLayout&> &&
+             std::same_as<decltype(kConstants), const LineTriggerConstants&>
 class LineTriggerBinding {
-    static consteval PerCamera camera(std::string_view pattern) { return cameraSlots(kLayout, pattern); }
-
     static constexpr ShaftEncoderConfig kEncoder =
         shaftEncoderConfig(kLayout, kConstants.onOff, kConstants.encoderFilters);
     static constexpr LineTriggerConfig kConfig{
@@ -208,11 +215,11 @@ class LineTriggerBinding {
         kConstants.debouncing,
         kConstants.prescaleSteps,
         kConstants.prescaleMicroseconds,
-        camera("Device1_Process{cam}_Trigger_Trigger_LineTriggerMode"),
-        camera("Device1_Process{cam}_Trigger_Trigger_ExsyncPeriod"),
-        camera("Device1_Process{cam}_Trigger_Trigger_ExsyncExposure"),
-        camera("Device1_Process{cam}_Trigger_Trigger_Exsync2Delay"),
-        camera("Device1_Process{cam}_Trigger_Trigger_LineTrgDebouncingTime"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTriggerMode"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ExsyncPeriod"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ExsyncExposure"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_Exsync2Delay"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgDebouncingTime"),
         sharedSlots(kLayout, "Device1_Process{board}_Trigger_Inputs_Debounce8_Prescale_Period"),
     };
 
@@ -222,41 +229,44 @@ class LineTriggerBinding {
     static constexpr LineTriggerTime kDelay{&kConfig, LineTriggerTime::Kind::Delay};
     static constexpr LineTriggerDebouncing kDebouncing{&kConfig};
     static constexpr EnumToCq kExsyncOn{sdk::FG_EXSYNCON, kConstants.onOff,
-                                        camera("Device1_Process{cam}_Trigger_Trigger_ExsyncEnable")};
-    static constexpr EnumToCq kExsyncPolarity{sdk::FG_EXSYNCPOLARITY, kConstants.outputPolarities,
-                                              camera("Device1_Process{cam}_Trigger_Trigger_ExsyncPolarity"),
-                                              Written::Inverted};
+                                        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ExsyncEnable")};
+    static constexpr EnumToCq kExsyncPolarity{
+        sdk::FG_EXSYNCPOLARITY, kConstants.outputPolarities,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ExsyncPolarity"), Written::Inverted};
     // Signal A is the line trigger input; the encoder's signal B has its own.
     static constexpr LineInputSource kSourceA{{
         sdk::FG_LINETRIGGERINSRC,
         kConstants.inputSources,
         0,
-        camera("Device1_Process{cam}_Trigger_Trigger_LineTrgInSourceA"),
-        camera("Device1_Process{cam}_Trigger_InputSignal_LineTrgInSourceA_Input_Select"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgInSourceA"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_InputSignal_LineTrgInSourceA_Input_Select"),
     }};
     static constexpr LineInputSource kSourceB{{
         sdk::FG_SHAFTENCODERINSRC,
         kConstants.inputSources,
         1,
-        camera("Device1_Process{cam}_Trigger_Trigger_LineTrgInSourceB"),
-        camera("Device1_Process{cam}_Trigger_InputSignal_LineTrgInSourceB_Input_Select"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgInSourceB"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_InputSignal_LineTrgInSourceB_Input_Select"),
     }};
-    static constexpr EnumToCq kInputPolarity{sdk::FG_LINETRIGGERINPOLARITY, kConstants.inputPolarities,
-                                             camera("Device1_Process{cam}_Trigger_Trigger_LineTrgInPolarity")};
-    static constexpr RangeToCq kDownscale{sdk::FG_LINE_DOWNSCALE, 1, kConstants.maxDownscale,
-                                          camera("Device1_Process{cam}_Trigger_Trigger_LineTrgDownscaler")};
+    static constexpr EnumToCq kInputPolarity{
+        sdk::FG_LINETRIGGERINPOLARITY, kConstants.inputPolarities,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgInPolarity")};
+    static constexpr RangeToCq kDownscale{
+        sdk::FG_LINE_DOWNSCALE, 1, kConstants.maxDownscale,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgDownscaler")};
     static constexpr RangeToCq kPhase{sdk::FG_LINE_DOWNSCALEINIT, 1, kConstants.maxDownscale,
-                                      camera("Device1_Process{cam}_Trigger_Trigger_LineTrgPhase")};
+                                      cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgPhase")};
 
     static constexpr ShaftEncoderOn kEncoderOn{&kEncoder};
     static constexpr ShaftEncoderFilter kEncoderFilter{&kEncoder};
     static constexpr EnumToCq kLeading{sdk::FG_SHAFTENCODERLEADING, kConstants.leadingSignals,
-                                       camera("Device1_Process{cam}_Trigger_Trigger_EncoderABLead")};
-    static constexpr EnumToCq kCompensation{sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE, kConstants.onOff,
-                                            camera("Device1_Process{cam}_Trigger_Trigger_EncoderCompensation")};
+                                       cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_EncoderABLead")};
+    static constexpr EnumToCq kCompensation{
+        sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE, kConstants.onOff,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_EncoderCompensation")};
     static constexpr CompensationCount kCount{
         sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, kConstants.maxCompensationCount,
-        camera("Device1_Process{cam}_Trigger_Trigger_EncoderCompensationCount")};
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_EncoderCompensationCount")};
 
 public:
     static constexpr HandlerBinding kBindings[] = {
@@ -279,5 +289,36 @@ public:
         {sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, &kCount},
     };
 };
+
+// A one-camera design binds through the same patterns: its camera in process
+// 0, the board's inputs in process 1.
+namespace one_camera {
+inline constexpr const char* kLineTriggerNames[] = {
+    "Device1_Process0_Trigger_Trigger_LineTriggerMode",
+    "Device1_Process0_Trigger_Trigger_ExsyncPeriod",
+    "Device1_Process0_Trigger_Trigger_ExsyncExposure",
+    "Device1_Process0_Trigger_Trigger_Exsync2Delay",
+    "Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime",
+    "Device1_Process0_Trigger_Trigger_ExsyncEnable",
+    "Device1_Process0_Trigger_Trigger_ExsyncPolarity",
+    "Device1_Process0_Trigger_Trigger_LineTrgInSourceA",
+    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select",
+    "Device1_Process0_Trigger_Trigger_LineTrgInSourceB",
+    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select",
+    "Device1_Process0_Trigger_Trigger_LineTrgInPolarity",
+    "Device1_Process0_Trigger_Trigger_LineTrgDownscaler",
+    "Device1_Process0_Trigger_Trigger_LineTrgPhase",
+    "Device1_Process0_Trigger_Trigger_EncoderABMode",
+    "Device1_Process0_Trigger_Trigger_EncoderABLead",
+    "Device1_Process0_Trigger_Trigger_EncoderCompensation",
+    "Device1_Process0_Trigger_Trigger_EncoderCompensationCount",
+    "Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period",
+};
+inline constexpr ProcessLayout kLineTriggerLayout{kLineTriggerNames, 1};
+// The enumerations and limits are the applet's; binding needs none of them.
+inline constexpr LineTriggerConstants kLineTrigger{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {},
+                                                  {},      0.0,     {},      0.0,     0.0,     0,       0};
+static_assert(sizeof(LineTriggerBinding<kLineTriggerLayout, kLineTrigger>::kBindings) == 17 * sizeof(HandlerBinding));
+}  // namespace one_camera
 
 }  // namespace velk::applets
