@@ -1,0 +1,72 @@
+// What the family suites need to know of an applet: one record per applet,
+// with one part per family the applet has (null where it lacks the family).
+// An applet joins every family suite it has by defining its record in its
+// own test directory (<applet>_traits.cpp) and registering it there.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velk::test {
+
+// ---- camera simulator ----------------------------------------------------------------
+struct SimulatorTraits {
+    std::uint32_t pixelsPerClock;   // pixels the simulator sends per 8 ns tick
+    std::int32_t startMode;         // the speed mode the defaults leave: 0 pixel frequency, 1 line rate, 2 frame rate
+};
+
+// ---- lookup table and processing -------------------------------------------------------
+struct LutColour {
+    std::int32_t id;          // the SDK id of the table's entries
+    const char* contentRest;  // "LookupTable_<...>_LUTcontent", after the process prefix
+    const char* section;      // the table's section in a LUT file, "[red]" or "[gray]"
+    std::int32_t fileId;      // and the id that section carries
+};
+struct LookupTableTraits {
+    std::uint32_t entries;
+    std::uint32_t inBits;
+    std::uint32_t outBits;
+    std::vector<LutColour> colours;  // in the order a processing set writes them
+    const char* enableRest;          // the design's switch of the table (FG_LUT_ENABLE); null without one
+    bool startsEnabled;              // whether the defaults leave the processing values writable
+};
+
+// ---- debug and injection ---------------------------------------------------------------
+struct DebugSource {
+    const char* name;        // the design's name of the source
+    const char* path;        // its parameters' path, "Debug_<...>"
+    bool monitor;            // whether it monitors as well as injects
+    std::uint32_t pixelMax;  // the output pixel's maximum while it is selected
+};
+struct DebugTraits {
+    std::vector<DebugSource> sources;  // in the design's order
+    bool insertReadsMode;              // whether an insert needs the source's operation mode readable
+};
+
+struct AppletTraits {
+    const char* name;
+    std::uint32_t cameras;
+
+    const SimulatorTraits* simulator = nullptr;
+    const LookupTableTraits* lookupTable = nullptr;
+    const DebugTraits* debug = nullptr;
+};
+
+// Adds an applet to the family suites; its record must outlive the tests.
+bool registerApplet(const AppletTraits& applet);
+
+// The registered applets, by name.
+std::vector<const AppletTraits*> allApplets();
+
+// Those of them that have a family.
+template <class Part>
+std::vector<const AppletTraits*> appletsWith(const Part* AppletTraits::*part) {
+    std::vector<const AppletTraits*> out;
+    for (const AppletTraits* applet : allApplets()) {
+        if (applet->*part != nullptr) out.push_back(applet);
+    }
+    return out;
+}
+
+}  // namespace velk::test
