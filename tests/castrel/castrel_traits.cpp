@@ -5,7 +5,7 @@
 namespace velk::test {
 namespace {
 
-const SimulatorTraits kSimulator{.pixelsPerClock = 3, .startMode = 1};
+const SimulatorTraits kSimulator{.pixelsPerClock = 3, .startMode = 1, .maxPixelFrequency = 375.0};
 
 const LookupTableTraits kLookupTable{
     .entries = 4096,

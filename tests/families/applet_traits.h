@@ -12,8 +12,9 @@ namespace velk::test {
 
 // ---- camera simulator ----------------------------------------------------------------
 struct SimulatorTraits {
-    std::uint32_t pixelsPerClock;   // pixels the simulator sends per 8 ns tick
-    std::int32_t startMode;         // the speed mode the defaults leave: 0 pixel frequency, 1 line rate, 2 frame rate
+    std::uint32_t pixelsPerClock;  // pixels the simulator sends per 8 ns tick
+    std::int32_t startMode;        // the speed mode the defaults leave: 0 pixel frequency, 1 line rate, 2 frame rate
+    double maxPixelFrequency;      // in MHz, as the applet reports it: the pixels per clock at 125 MHz
 };
 
 // ---- lookup table and processing -------------------------------------------------------

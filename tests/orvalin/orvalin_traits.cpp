@@ -5,7 +5,7 @@
 namespace velk::test {
 namespace {
 
-const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2};
+const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2, .maxPixelFrequency = 499.99999999999994};
 
 const LookupTableTraits kLookupTable{
     .entries = 4096,
