@@ -20,12 +20,63 @@ const DebugTraits kDebug{.sources = {{"CameraIn", "Debug_CameraIn", true, 65535}
                                      {"LutOut", "Debug_LutOut", false, 0}},
                          .insertReadsMode = true};
 
+const ConfigTraits kConfig{
+    .startFile = "castrel_start.wqf",
+    .keys = 121,
+    // The first camera-control line of each camera drives from its own ExSync.
+    .cameraLines = {{"", "FG_CC1_SOURCE=2000;", "FG_CC1_SOURCE=2010;"}},
+    .storedOnLoad = {{"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=2048;"},
+                     {"[Port B]", "FG_LINEPERIODE=200;", "FG_LINEPERIODE=123.5;"},
+                     {"[Port B]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='gray.lut';"}},
+    // A camera-control line is saved as its legacy code as well, which a
+    // load applies last; a line at a fixed level has one code whatever its
+    // polarity, so the lines here carry signals.
+    .awayFromDefaults = {
+        {"FG_CAMERA_LINK_CAMTYPE", 1, 110},        // FG_CL_SINGLETAP_10_BIT
+        {"FG_WIDTH", 0, 1000},
+        {"FG_HEIGHT", 0, 512},
+        {"FG_YOFFSET", 1, 8},
+        {"FG_FORMAT", 1, 1},                       // FG_GRAY16
+        {"FG_BITALIGNMENT", 0, 1},                 // FG_LEFT_ALIGNED
+        {"FG_IMG_SELECT_PERIOD", 1, 4},
+        {"FG_LUT_ENABLE", 0, 0},
+        {"FG_LINETRIGGERDEBOUNCING", 0, 1.0, true},
+        {"FG_LINEPERIODE", 1, 100.0, true},
+        {"FG_LINEEXPOSURE", 1, 50.0, true},
+        {"FG_LINETRIGGERDELAY", 1, 20.0, true},
+        {"FG_LINE_DOWNSCALE", 0, 3},
+        {"FG_LINETRIGGERMODE", 0, 2},              // ASYNC_TRIGGER
+        {"FG_SHAFTENCODERON", 0, 1},
+        {"FG_SHAFTENCODERMODE", 0, 2},
+        {"FG_IMGTRIGGERMODE", 1, 8},               // ASYNC_TRIGGER_MULTIFRAME
+        {"FG_IMGTRIGGER_ASYNC_HEIGHT", 1, 300},
+        {"FG_SHAFTENCODERINSRC", 1, 17},           // TRGINSRC_FRONT_GPI_1
+        {"FG_IMGTRIGGERINSRC", 0, 2},              // TRGINSRC_GPI_2
+        {"FG_IMGTRIGGERDEBOUNCING", 1, 2.5, true},
+        {"FG_STROBEPULSEDELAY", 0, 100},
+        {"FG_FLASH_POLARITY", 1, 0},
+        {"FG_CC2_SOURCE", 1, 4},                   // GND
+        {"FG_CC3_SOURCE", 0, 2001},                // FG_SIGNAL_CAM0_EXSYNC2, saved as CC_NOT_PRESCALER
+        {"FG_CC3_POLARITY", 0, 0},
+        {"FG_TRIGGEROUT_GPO_2_SOURCE", 0, 5},      // VCC
+        {"FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", 1, 0},
+        {"FG_SIGNAL_ANALYZER_1_SOURCE", 1, 2001},  // FG_SIGNAL_CAM0_EXSYNC2
+        {"FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", 0, 0},
+        {"FG_CAMERASIMULATOR_ENABLE", 1, 1},
+        {"FG_CAMERASIMULATOR_WIDTH", 1, 1000},
+        {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 2},  // frame rate
+        {"FG_CAMERASIMULATOR_FRAMERATE", 0, 5.0, true},
+        {"FG_PROCESSING_GAIN", 0, 1.5, true},
+    },
+};
+
 const AppletTraits kCastrel{
     .name = "Castrel",
     .cameras = 2,
     .simulator = &kSimulator,
     .lookupTable = &kLookupTable,
     .debug = &kDebug,
+    .config = &kConfig,
 };
 
 const bool kRegistered = registerApplet(kCastrel);

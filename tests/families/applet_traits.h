@@ -4,6 +4,7 @@
 // own test directory (<applet>_traits.cpp) and registering it there.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,26 @@ struct DebugTraits {
     bool insertReadsMode;              // whether an insert needs the source's operation mode readable
 };
 
+// ---- configuration files --------------------------------------------------------------
+struct KeyChange {
+    const char* section;  // "[Port A]" or "[Port B]"
+    const char* from;     // a key line of the start file, "FG_WIDTH=1024;"
+    const char* to;
+};
+struct ConfigSetting {  // one set through the exports: an integer or a double on a port
+    const char* name;
+    std::uint32_t port;
+    double value;
+    bool isDouble = false;
+};
+struct ConfigTraits {
+    const char* startFile;                  // what a save writes after start-up, in tests/data
+    std::size_t keys;                       // the keys of each port's section
+    std::vector<KeyChange> cameraLines;     // the start lines that differ between port A and B
+    std::vector<KeyChange> storedOnLoad;    // file values a load keeps, whether or not a setter takes them
+    std::vector<ConfigSetting> awayFromDefaults;  // settings of every family, in an order each setter takes
+};
+
 struct AppletTraits {
     const char* name;
     std::uint32_t cameras;
@@ -52,6 +73,7 @@ struct AppletTraits {
     const SimulatorTraits* simulator = nullptr;
     const LookupTableTraits* lookupTable = nullptr;
     const DebugTraits* debug = nullptr;
+    const ConfigTraits* config = nullptr;
 };
 
 // Adds an applet to the family suites; its record must outlive the tests.

@@ -23,12 +23,40 @@ const DebugTraits kDebug{.sources = {{"CameraIn", "Debug_CameraIn", true, 4095},
                                      {"LutOut", "Debug_LutOut", true, 16777215}},
                          .insertReadsMode = false};
 
+const ConfigTraits kConfig{
+    .startFile = "orvalin_start.wqf",
+    .keys = 91,
+    .cameraLines = {},
+    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
+                     {"[Port B]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
+                     {"[Port B]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
+                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"},
+                     {"[Port B]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
+    .awayFromDefaults = {
+        {"FG_WIDTH", 0, 1000},
+        {"FG_HEIGHT", 1, 512},
+        {"FG_XOFFSET", 0, 16},
+        {"FG_FORMAT", 1, 5},                       // FG_COL30
+        {"FG_IMG_SELECT_PERIOD", 1, 4},
+        {"FG_PROCESSING_GAIN", 0, 1.5, true},
+        {"FG_PROCESSING_INVERT", 1, 1},
+        {"FG_TRIGGERIN_DEBOUNCE", 0, 0.96, true},
+        {"FG_AREATRIGGERMODE", 1, 2},              // ATM_EXTERNAL
+        {"FG_TRIGGER_FRAMESPERSECOND", 0, 4.0, true},
+        {"FG_CAMERASIMULATOR_ENABLE", 1, 1},
+        {"FG_CAMERASIMULATOR_WIDTH", 1, 1000},
+        {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 1},  // line rate
+        {"FG_CAMERASIMULATOR_LINERATE", 0, 5000.0, true},
+    },
+};
+
 const AppletTraits kOrvalin{
     .name = "Orvalin",
     .cameras = 2,
     .simulator = &kSimulator,
     .lookupTable = &kLookupTable,
     .debug = &kDebug,
+    .config = &kConfig,
 };
 
 const bool kRegistered = registerApplet(kOrvalin);
