@@ -70,6 +70,30 @@ const ConfigTraits kConfig{
     },
 };
 
+const DispatchTraits kDispatch{
+    .cqParameters = 256,
+    // The debug source count and two sources of three texts, the format
+    // count, the maximum bits, four inputs of two texts and three trash switches.
+    .selfDescription = 20,
+    .events = 36,
+    .parameters = 171,
+    .readOnlyNames = 54,
+    .descriptionTexts = 146,  // the debug names share one
+    .describedName = "FG_TIMEOUT",
+    .description = "Internal framegrabber image timeout. This is independend of the runtime timeout value.",
+    .registers = {{"DRA_LineControl", 1000008},
+                  {"DRA_DesignRevision", 1000024},
+                  {"DRA_LineCounter", 1000040},
+                  {"DRA_Heartbeat", 1000056}},
+    .foreignIds = {300200},  // the area trigger's mode
+    .version = 2,
+    .revision = 1,
+    .appletId = "6d2e90b4-31c7-4f0a-9e85-2b7c14a3f960",
+    .buildTime = "2026-11-27 15:12:08",
+    .temperature = 51.5,
+    .dna = 0x0051c4e7a90b3f26u,
+};
+
 const AppletTraits kCastrel{
     .name = "Castrel",
     .cameras = 2,
@@ -77,6 +101,7 @@ const AppletTraits kCastrel{
     .lookupTable = &kLookupTable,
     .debug = &kDebug,
     .config = &kConfig,
+    .dispatch = &kDispatch,
 };
 
 const bool kRegistered = registerApplet(kCastrel);

@@ -66,6 +66,31 @@ struct ConfigTraits {
     std::vector<ConfigSetting> awayFromDefaults;  // settings of every family, in an order each setter takes
 };
 
+// ---- registry and dispatch ---------------------------------------------------------------
+struct DesignRegister {
+    const char* name;  // "DRA_<register>"
+    std::int32_t id;   // 1,000,000 + the register's index
+};
+struct DispatchTraits {
+    std::size_t cqParameters;         // the CQ parameters the applet binds
+    std::int64_t selfDescription;     // the look-ups of the design's texts about itself, per camera
+    std::uint32_t events;             // the SDK events, one mask bit each
+    std::int32_t parameters;          // the SDK names of the registry
+    std::int32_t readOnlyNames;       // of them, those a set refuses as read-only
+    std::size_t descriptionTexts;     // the distinct help texts that are not empty
+    const char* describedName;        // a name and its help text
+    const char* description;
+    std::vector<DesignRegister> registers;  // what direct register access appends, in order
+    std::vector<std::int32_t> foreignIds;   // ids of families the applet lacks: unknown to it
+    // What the identity and board-status getters answer.
+    std::int32_t version;
+    std::int32_t revision;
+    const char* appletId;
+    const char* buildTime;
+    double temperature;
+    std::uint64_t dna;
+};
+
 struct AppletTraits {
     const char* name;
     std::uint32_t cameras;
@@ -74,6 +99,7 @@ struct AppletTraits {
     const LookupTableTraits* lookupTable = nullptr;
     const DebugTraits* debug = nullptr;
     const ConfigTraits* config = nullptr;
+    const DispatchTraits* dispatch = nullptr;
 };
 
 // Adds an applet to the family suites; its record must outlive the tests.

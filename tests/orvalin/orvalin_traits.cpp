@@ -50,6 +50,30 @@ const ConfigTraits kConfig{
     },
 };
 
+const DispatchTraits kDispatch{
+    .cqParameters = 297,
+    // The debug source count and three sources of three texts, the format
+    // count, the maximum bits, four inputs of two texts and two trash switches.
+    .selfDescription = 22,
+    .events = 40,
+    .parameters = 159,
+    .readOnlyNames = 55,
+    .descriptionTexts = 116,
+    .describedName = "FG_WIDTH",
+    .description = "Width of the region of interest in pixels.",
+    .registers = {{"DRA_ControlFlags", 1000016},
+                  {"DRA_BoardRevision", 1000032},
+                  {"DRA_FrameCounter", 1000048},
+                  {"DRA_Timestamp", 1000064}},
+    .foreignIds = {96, 8102},  // the line period and line trigger of line-scan applets
+    .version = 2,
+    .revision = 1,
+    .appletId = "4f7a21c6-0b93-4e58-a1d2-7c35e8b90d14",
+    .buildTime = "2026-11-27 14:05:31",
+    .temperature = 47.25,
+    .dna = 0x0047a3c19e2b5d18u,
+};
+
 const AppletTraits kOrvalin{
     .name = "Orvalin",
     .cameras = 2,
@@ -57,6 +81,7 @@ const AppletTraits kOrvalin{
     .lookupTable = &kLookupTable,
     .debug = &kDebug,
     .config = &kConfig,
+    .dispatch = &kDispatch,
 };
 
 const bool kRegistered = registerApplet(kOrvalin);

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "applet_fixture.h"
 #include "velk/fg_types.h"  // IWYU pragma: export
@@ -18,6 +21,19 @@ inline std::string appletLibrary(const std::string& name) {
 }
 inline std::string appletDesign(const std::string& name) {
     return std::string(VELK_APPLET_SOURCE_DIR) + "/" + name + "/" + name + ".hap";
+}
+
+// The CQ parameters the applet's design lists, in its order: those the
+// applet binds come first, in slot order.
+inline std::vector<std::string> designParameterNames(const std::string& name) {
+    std::ifstream file(appletDesign(name));
+    std::vector<std::string> out;
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream words(line);
+        std::string keyword, parameter;
+        if (words >> keyword >> parameter && keyword == "param") out.push_back(parameter);
+    }
+    return out;
 }
 
 class NamedAppletFixture : public AppletFixture {
