@@ -94,6 +94,11 @@ const DispatchTraits kDispatch{
     .dna = 0x0051c4e7a90b3f26u,
 };
 
+const LineGeometryTraits kLineGeometry{};
+const LineTriggerTraits kLineTrigger{};
+const ImageTriggerTraits kImageTrigger{};
+const IoMappingTraits kIoMapping{};
+
 const AppletTraits kCastrel{
     .name = "Castrel",
     .cameras = 2,
@@ -102,6 +107,10 @@ const AppletTraits kCastrel{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
+    .lineGeometry = &kLineGeometry,
+    .lineTrigger = &kLineTrigger,
+    .imageTrigger = &kImageTrigger,
+    .ioMapping = &kIoMapping,
 };
 
 const bool kRegistered = registerApplet(kCastrel);

@@ -91,6 +91,16 @@ struct DispatchTraits {
     std::uint64_t dna;
 };
 
+// ---- families only one applet has so far ----------------------------------------------
+// Their suites take that applet's limits and codes as the family's; the next
+// applet with the family adds here, as named fields, what it has otherwise.
+struct AreaGeometryTraits {};  // tap geometry, sensor, region of interest, Bayer
+struct AreaTriggerTraits {};   // inputs, generators, mode machine, software trigger, outputs
+struct LineGeometryTraits {};  // line-scan tap geometry and region
+struct LineTriggerTraits {};   // line trigger, ExSync and shaft encoder
+struct ImageTriggerTraits {};  // image trigger, flash and software trigger
+struct IoMappingTraits {};     // output mapping, signal analyzers and custom signal events
+
 struct AppletTraits {
     const char* name;
     std::uint32_t cameras;
@@ -100,6 +110,12 @@ struct AppletTraits {
     const DebugTraits* debug = nullptr;
     const ConfigTraits* config = nullptr;
     const DispatchTraits* dispatch = nullptr;
+    const AreaGeometryTraits* areaGeometry = nullptr;
+    const AreaTriggerTraits* areaTrigger = nullptr;
+    const LineGeometryTraits* lineGeometry = nullptr;
+    const LineTriggerTraits* lineTrigger = nullptr;
+    const ImageTriggerTraits* imageTrigger = nullptr;
+    const IoMappingTraits* ioMapping = nullptr;
 };
 
 // Adds an applet to the family suites; its record must outlive the tests.

@@ -38,6 +38,13 @@ protected:
     static std::string designPath() { return appletDesign(applet().name); }
 };
 
+// The prefix of the trigger module on the board's shared process of the
+// running test's applet.
+inline std::string boardTrigger() {
+    return "Device1_Process" + std::to_string(::testing::WithParamInterface<const AppletTraits*>::GetParam()->cameras) +
+           "_Trigger_";
+}
+
 // The test name suffix: the applet's name.
 inline std::string appletNameOf(const ::testing::TestParamInfo<const AppletTraits*>& info) {
     return info.param->name;

@@ -74,6 +74,9 @@ const DispatchTraits kDispatch{
     .dna = 0x0047a3c19e2b5d18u,
 };
 
+const AreaGeometryTraits kAreaGeometry{};
+const AreaTriggerTraits kAreaTrigger{};
+
 const AppletTraits kOrvalin{
     .name = "Orvalin",
     .cameras = 2,
@@ -82,6 +85,8 @@ const AppletTraits kOrvalin{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
+    .areaGeometry = &kAreaGeometry,
+    .areaTrigger = &kAreaTrigger,
 };
 
 const bool kRegistered = registerApplet(kOrvalin);
