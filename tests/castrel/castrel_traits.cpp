@@ -99,6 +99,19 @@ const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
 const IoMappingTraits kIoMapping{};
 
+const CameraPortTraits kCameraPort{
+    .formats = {{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}, {"FG_GRAY12", 22, 12, true},
+                {"FG_GRAY16", 1, 16, true}},
+    .refusedFormats = {2, 0, 6},
+    .absentFormat = "FG_GRAY14",
+    .maxBits = 16,
+    .pixelDepth = 16,
+    .trashOnDmaZero = false,
+    .memories = 1,
+    .cameraTypes = {},
+    .refusedCameraTypes = {},
+};
+
 const AppletTraits kCastrel{
     .name = "Castrel",
     .cameras = 2,
@@ -107,6 +120,7 @@ const AppletTraits kCastrel{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
+    .cameraPort = &kCameraPort,
     .lineGeometry = &kLineGeometry,
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,

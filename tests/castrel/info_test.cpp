@@ -47,7 +47,7 @@ TEST_F(CastrelInfoTest, ConstantsAreAnsweredByExactName) {
     EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>("TRGINSOFTWARE"), nullptr), -1);
     EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>("CC_NOT_FRONT_GPI_3"), nullptr), 1110);
     EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>("FG_SIGNAL_GPI_7"), nullptr), 1071);
-    EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>("FG_CL_SINGLETAP_10_BIT"), nullptr), 110);
+    EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>("ASYNC_TRIGGER_MULTIFRAME"), nullptr), 8);
     EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>("FG_GRAY16"), nullptr), 1);
 }
 

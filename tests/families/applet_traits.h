@@ -46,6 +46,29 @@ struct DebugTraits {
     bool insertReadsMode;              // whether an insert needs the source's operation mode readable
 };
 
+// ---- camera port, output format and camera status ---------------------------------------
+struct OutputFormat {
+    const char* name;   // the design's name of the input, "FG_COL24"
+    std::int32_t code;  // the FG_FORMAT value
+    std::int64_t bits;  // the component width
+    bool trash;         // whether the input has a trash switch
+};
+struct CameraType {
+    std::int32_t code;      // the FG_CAMERA_LINK_CAMTYPE value
+    std::int64_t baseMode;  // what it writes to the camera's base mode
+};
+struct CameraPortTraits {
+    std::vector<OutputFormat> formats;       // the design's inputs, in order; the first is the start format
+    std::vector<std::int32_t> refusedFormats;  // FG_FORMAT values the applet has no input for
+    const char* absentFormat;                // a format name the applet knows but its design offers no input for
+    std::int64_t maxBits;                    // the design's widest output component
+    std::int64_t pixelDepth;                 // FG_PIXELDEPTH, the right alignment's width
+    bool trashOnDmaZero;                     // whether every process switches its converters with DMA index 0
+    std::uint32_t memories;                  // the buffer memories whose fuller one is the fill level
+    std::vector<CameraType> cameraTypes;     // camera types the port itself writes (none: another family's)
+    std::vector<std::int32_t> refusedCameraTypes;
+};
+
 // ---- configuration files --------------------------------------------------------------
 struct KeyChange {
     const char* section;  // "[Port A]" or "[Port B]"
@@ -110,6 +133,7 @@ struct AppletTraits {
     const DebugTraits* debug = nullptr;
     const ConfigTraits* config = nullptr;
     const DispatchTraits* dispatch = nullptr;
+    const CameraPortTraits* cameraPort = nullptr;
     const AreaGeometryTraits* areaGeometry = nullptr;
     const AreaTriggerTraits* areaTrigger = nullptr;
     const LineGeometryTraits* lineGeometry = nullptr;

@@ -77,6 +77,19 @@ const DispatchTraits kDispatch{
 const AreaGeometryTraits kAreaGeometry{};
 const AreaTriggerTraits kAreaTrigger{};
 
+const CameraPortTraits kCameraPort{
+    .formats = {{"FG_COL24", 2, 8, false}, {"FG_COL30", 5, 10, true}, {"FG_COL36", 7, 12, false},
+                {"FG_COL48", 6, 16, true}},
+    .refusedFormats = {3, 9, 1},
+    .absentFormat = "FG_COL42",
+    .maxBits = 16,
+    .pixelDepth = 12,
+    .trashOnDmaZero = true,
+    .memories = 2,
+    .cameraTypes = {{120, 8}, {8, 0}, {112, 7}},
+    .refusedCameraTypes = {500, 9, 109},
+};
+
 const AppletTraits kOrvalin{
     .name = "Orvalin",
     .cameras = 2,
@@ -85,6 +98,7 @@ const AppletTraits kOrvalin{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
+    .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
 };
