@@ -28,13 +28,13 @@ struct BayerConfig {
 
 // The slots of a parameter of the Bayer stage ("{cam}" in the pattern); none
 // where the design has no Bayer stage.
-consteval PerCamera bayerSlots(const ProcessLayout& layout, bool bayerStage, std::string_view pattern) {
+constexpr PerCamera bayerSlots(const ProcessLayout& layout, bool bayerStage, std::string_view pattern) {
     return bayerStage ? cameraSlots(layout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
 }
 
 // The stage of an applet whose FG_BAYERINIT accepts `patterns` (null: the
 // design has no Bayer stage).
-consteval BayerConfig bayerConfig(const ProcessLayout& layout, const EnumTable* patterns) {
+constexpr BayerConfig bayerConfig(const ProcessLayout& layout, const EnumTable* patterns) {
     const bool stage = patterns != nullptr;
     return {
         .whiteBayerInit = bayerSlots(layout, stage, "Device1_Process{cam}_Bayer_White_BayerInit"),

@@ -59,7 +59,7 @@ struct CameraTypeConfig {
 };
 
 // FG_CAMERA_LINK_CAMTYPE of each camera of the layout.
-consteval CameraTypeConfig cameraTypeConfig(const ProcessLayout& layout, const CameraLinkTypes& types,
+constexpr CameraTypeConfig cameraTypeConfig(const ProcessLayout& layout, const CameraLinkTypes& types,
                                             void (*afterChange)(AppletBase& applet, int process)) {
     return {sdk::FG_CAMERA_LINK_CAMTYPE, types.rows, cameraSlots(layout, types.modePattern), afterChange};
 }

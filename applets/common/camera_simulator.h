@@ -208,7 +208,7 @@ constexpr bool isSimulatorPixelsPerClock(std::uint32_t pixels) {
 }
 
 // The simulator's CQ parameters of every camera of the layout.
-consteval CameraSimulatorSlots cameraSimulatorSlots(const ProcessLayout& layout) {
+constexpr CameraSimulatorSlots cameraSimulatorSlots(const ProcessLayout& layout) {
     return {
         .source = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_Enable_SelectSource"),
         .patternX = cameraSlots(layout, "Device1_Process{cam}_CameraSimulator_EnableX_Enable_Value"),

@@ -182,7 +182,7 @@ struct DebugInterfaceConstants {
 // of the layout, each reaching the design under its camera's name prefix.
 template <const ProcessLayout& kLayout, const DebugInterfaceConstants& kConstants>
 class DebugInterfaceBinding {
-    static consteval std::array<layout_detail::Name, kMaxCameras> prefixNames() {
+    static constexpr std::array<layout_detail::Name, kMaxCameras> prefixNames() {
         std::array<layout_detail::Name, kMaxCameras> names{};
         for (int camera = 0; camera < kLayout.cameras; ++camera) {
             names[static_cast<std::size_t>(camera)] =
@@ -192,7 +192,7 @@ class DebugInterfaceBinding {
     }
     static constexpr std::array<layout_detail::Name, kMaxCameras> kPrefixNames = prefixNames();
 
-    static consteval std::array<const char*, kMaxCameras> prefixes() {
+    static constexpr std::array<const char*, kMaxCameras> prefixes() {
         std::array<const char*, kMaxCameras> texts{};
         for (int camera = 0; camera < kLayout.cameras; ++camera) {
             texts[static_cast<std::size_t>(camera)] = kPrefixNames[static_cast<std::size_t>(camera)].text;
@@ -205,7 +205,7 @@ class DebugInterfaceBinding {
     // (the longest prefix, a path filling its field, the longest suffix)
     // stays far inside that, so no name is ever cut short into another
     // parameter's.
-    static consteval std::size_t longestName() {
+    static constexpr std::size_t longestName() {
         std::size_t prefix = 0;
         for (const layout_detail::Name& name : kPrefixNames) prefix = std::max(prefix, name.length);
         std::size_t suffix = 0;

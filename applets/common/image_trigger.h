@@ -3,19 +3,24 @@
 // multi-buffer variants and the camera's own frame valid), the Y window that
 // the mode and the image height give, which trigger-input parameters the
 // parameter-info tree offers as writable in a mode, the trigger source with
-// the software trigger among its inputs and the debouncing time. An applet
-// binds these classes to its own slots and SDK ids; plain values (enable
-// switches, polarities, gate and flash delays, software pulse and level, busy
-// flag, debouncing time) use the simple parameters.
+// the software trigger among its inputs and the debouncing time. Plain values
+// (enable switches, polarities, gate and flash delays, software pulse and
+// level, busy flag, debouncing time) use the simple parameters.
+// ImageTriggerBinding binds them all for an applet's layout and constants.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "cq_access.h"
 #include "info_tree.h"
 #include "line_trigger.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
+#include "simple_parameters.h"
 
 namespace velk::applets {
 
@@ -46,9 +51,9 @@ struct ImageWindowConfig {
     std::int32_t asyncHeightId;  // FG_IMGTRIGGER_ASYNC_HEIGHT
     std::span<const ImageTriggerModeRow> modes;
     std::uint32_t unlimitedLength;
-    Twin yOffset;
-    Twin yLength;
-    Twin imageHeight;
+    PerCamera yOffset;
+    PerCamera yLength;
+    PerCamera imageHeight;
 };
 
 // Writes the window of `mode` for `offset` and `height` (the Y offset is
@@ -61,10 +66,10 @@ void programImageHeight(AppletBase& applet, int process, const ImageWindowConfig
 
 struct ImageTriggerModeConfig {
     const ImageWindowConfig* window;
-    Twin cameraFvalMode;
-    Twin fvalSelectSource;
-    Twin triggerMode;
-    Twin maxGatedHeight;
+    PerCamera cameraFvalMode;
+    PerCamera fvalSelectSource;
+    PerCamera triggerMode;
+    PerCamera maxGatedHeight;
     // The trigger input's parameters (source, polarity, gate delay,
     // debouncing), read only in the modes that do not use the input.
     std::span<const std::int32_t> inputIds;
@@ -94,5 +99,144 @@ public:
 private:
     const ImageWindowConfig* window_;
 };
+
+// The Y window of each camera of a layout, which the geometry's height and Y
+// offset setters reach too: a window as long as the design counts
+// (16,777,216 lines) in the modes the input or the camera ends. (`const
+// auto&` parameter: see LineTriggerBinding.)
+template <const auto& kLayout>
+    requires std::same_as<decltype(kLayout), const ProcessLayout&>
+inline constexpr ImageWindowConfig kImageWindowOf{
+    .heightId = sdk::FG_HEIGHT,
+    .yOffsetId = sdk::FG_YOFFSET,
+    .modeId = sdk::FG_IMGTRIGGERMODE,
+    .asyncHeightId = sdk::FG_IMGTRIGGER_ASYNC_HEIGHT,
+    .modes = kLineImageTriggerModes,
+    .unlimitedLength = 0x1000000,
+    .yOffset = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_YOffset"),
+    .yLength = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_YLength"),
+    .imageHeight = cameraSlots(kLayout, "Device1_Process{cam}_ImageHeight_ImageHeight"),
+};
+
+// The trigger input's parameters, which the modes without an input make read only.
+inline constexpr std::int32_t kImageTriggerInputIds[] = {
+    sdk::FG_IMGTRIGGERINSRC, sdk::FG_IMGTRIGGERINPOLARITY, sdk::FG_IMGTRIGGERGATEDELAY, sdk::FG_IMGTRIGGERDEBOUNCING};
+
+// What an applet's image trigger, flash and software trigger have of their
+// own: the enumerations of its tree and its limits.
+struct ImageTriggerConstants {
+    const EnumTable* onOff;
+    const EnumTable* sources;  // the inputs, then the software trigger
+    const EnumTable* inputPolarities;
+    const EnumTable* outputPolarities;  // flash and software trigger level
+    const EnumTable* apply;             // software trigger pulse
+    TimeRange debouncing;
+    std::uint32_t maxGateDelay;   // lines
+    std::uint32_t maxFlashDelay;  // lines
+};
+
+// The image trigger, flash and software trigger of each camera of a layout,
+// all in the camera's trigger module (`const auto&` parameters: see
+// LineTriggerBinding).
+template <const auto& kLayout, const auto& kConstants>
+    requires std::same_as<decltype(kLayout), const ProcessLayout&> &&
+             std::same_as<decltype(kConstants), const ImageTriggerConstants&>
+class ImageTriggerBinding {
+    static constexpr const ImageWindowConfig& kWindow = kImageWindowOf<kLayout>;
+    static constexpr ImageTriggerModeConfig kModeConfig{
+        .window = &kWindow,
+        .cameraFvalMode = cameraSlots(kLayout, "Device1_Process{cam}_Camera_FvalMode"),
+        .fvalSelectSource = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_CameraFVALMode_SelectSource"),
+        .triggerMode = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTriggerMode"),
+        .maxGatedHeight = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_MaxGatedHeight"),
+        .inputIds = kImageTriggerInputIds,
+    };
+    // The general-purpose and front inputs select 0 to 11 with source code 2;
+    // the software trigger (TRGINSOFTWARE) is code 4.
+    static constexpr LineInputSource kSource{{
+        .id = sdk::FG_IMGTRIGGERINSRC,
+        .inputs = kConstants.sources,
+        .sourceCode = 2,
+        .source = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTrgInSource"),
+        .select = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_InputSignal_ImgTrgInSource_Input_Select"),
+        .softwareSource = -1,
+        .softwareCode = 4,
+    }};
+
+    static constexpr ImageTriggerMode kMode{&kModeConfig};
+    static constexpr AsyncImageHeight kAsyncHeight{&kWindow};
+    static constexpr EnumToCq kTriggerOn{sdk::FG_IMGTRIGGERON, kConstants.onOff,
+                                         cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTriggerEnable")};
+    static constexpr EnumToCq kPolarity{sdk::FG_IMGTRIGGERINPOLARITY, kConstants.inputPolarities,
+                                        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTrgInPolarity")};
+    static constexpr RangeToCq kGateDelay{sdk::FG_IMGTRIGGERGATEDELAY, 0, kConstants.maxGateDelay,
+                                          cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTrgDelay")};
+    static constexpr RealRangeToCq kDebouncing{
+        sdk::FG_IMGTRIGGERDEBOUNCING, kConstants.debouncing.minimum, kConstants.debouncing.maximum,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTrgDebouncingTime")};
+    static constexpr CqReading32 kBusy{cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ImgTrgIsBusy")};
+    static constexpr EnumToCq kFlashOn{sdk::FG_FLASHON, kConstants.onOff,
+                                       cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_FlashEnable")};
+    static constexpr EnumToCq kFlashPolarity{sdk::FG_FLASH_POLARITY, kConstants.outputPolarities,
+                                             cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_FlashPolarity"),
+                                             Written::Inverted};
+    static constexpr RangeToCq kFlashDelay{sdk::FG_STROBEPULSEDELAY, 0, kConstants.maxFlashDelay,
+                                           cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_FlashDelay")};
+    // Every pulse request writes 1 again; nothing waits for the trigger.
+    static constexpr EnumToCq kSoftwarePulse{
+        sdk::FG_SENDSOFTWARETRIGGER, kConstants.apply,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_SoftwareTrgPulse")};
+    static constexpr EnumToCq kSoftwareLevel{
+        sdk::FG_SETSOFTWARETRIGGER, kConstants.outputPolarities,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_SoftwareTrgInput")};
+
+public:
+    static constexpr HandlerBinding kBindings[] = {
+        {sdk::FG_IMGTRIGGERMODE, &kMode},
+        {sdk::FG_IMGTRIGGERON, &kTriggerOn},
+        {sdk::FG_IMGTRIGGERINSRC, &kSource},
+        {sdk::FG_IMGTRIGGERINPOLARITY, &kPolarity},
+        {sdk::FG_IMGTRIGGERGATEDELAY, &kGateDelay},
+        {sdk::FG_IMGTRIGGERDEBOUNCING, &kDebouncing},
+        {sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, &kAsyncHeight},
+        {sdk::FG_IMGTRIGGER_IS_BUSY, &kBusy},
+        {sdk::FG_FLASHON, &kFlashOn},
+        {sdk::FG_FLASH_POLARITY, &kFlashPolarity},
+        {sdk::FG_STROBEPULSEDELAY, &kFlashDelay},
+        {sdk::FG_SENDSOFTWARETRIGGER, &kSoftwarePulse},
+        {sdk::FG_SETSOFTWARETRIGGER, &kSoftwareLevel},
+    };
+};
+
+// A one-camera design binds through the same patterns.
+namespace one_camera {
+inline constexpr const char* kImageTriggerNames[] = {
+    "Device1_Process0_Trigger_Trigger_YOffset",
+    "Device1_Process0_Trigger_Trigger_YLength",
+    "Device1_Process0_ImageHeight_ImageHeight",
+    "Device1_Process0_Camera_FvalMode",
+    "Device1_Process0_Trigger_CameraFVALMode_SelectSource",
+    "Device1_Process0_Trigger_Trigger_ImgTriggerMode",
+    "Device1_Process0_Trigger_Trigger_MaxGatedHeight",
+    "Device1_Process0_Trigger_Trigger_ImgTrgInSource",
+    "Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select",
+    "Device1_Process0_Trigger_Trigger_ImgTriggerEnable",
+    "Device1_Process0_Trigger_Trigger_ImgTrgInPolarity",
+    "Device1_Process0_Trigger_Trigger_ImgTrgDelay",
+    "Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime",
+    "Device1_Process0_Trigger_Trigger_ImgTrgIsBusy",
+    "Device1_Process0_Trigger_Trigger_FlashEnable",
+    "Device1_Process0_Trigger_Trigger_FlashPolarity",
+    "Device1_Process0_Trigger_Trigger_FlashDelay",
+    "Device1_Process0_Trigger_Trigger_SoftwareTrgPulse",
+    "Device1_Process0_Trigger_Trigger_SoftwareTrgInput",
+};
+inline constexpr ProcessLayout kImageTriggerLayout{kImageTriggerNames, 1};
+// The enumerations and limits are the applet's; binding needs none of them.
+inline constexpr ImageTriggerConstants kImageTrigger{nullptr, nullptr, nullptr, nullptr, nullptr, {}, 0, 0};
+static_assert(sizeof(ImageTriggerBinding<kImageTriggerLayout, kImageTrigger>::kBindings) ==
+              13 * sizeof(HandlerBinding));
+static_assert(kImageWindowOf<kImageTriggerLayout>.yOffset.slots[1] == kNoSlot);
+}  // namespace one_camera
 
 }  // namespace velk::applets

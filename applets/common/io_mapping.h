@@ -7,17 +7,27 @@
 //
 // Outputs that belong to a camera keep their source and polarity in the
 // process's shadow; outputs that belong to the board keep the pair the
-// design last took in the applet's shared shadow, which both processes
-// answer from.
+// design last took in the applet's shared shadow, which every process
+// answers from.
 #pragma once
 
+#include <array>
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <utility>
 
+#include "board_status.h"
 #include "cq_access.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
+#include "signal_analyzer.h"
+#include "simple_parameters.h"
 
 namespace velk::applets {
 
@@ -34,8 +44,22 @@ inline constexpr std::int32_t kLegacyOther = -1;
 struct SignalSource {
     std::int32_t code;
     std::uint32_t select;
+    // A transfer signal, which only the analyzers and the signal events
+    // observe; no output drives it.
+    bool observedOnly = false;
 };
 using SignalSourceTable = std::span<const SignalSource>;
+
+// The signals of a line-scan I/O block with one camera. A signal has the
+// same select index as with two cameras.
+inline constexpr SignalSource kOneCameraSignalSources[] = {
+    {kSignalGnd, 0}, {kSignalVcc, 0},                                             // fixed levels
+    {2000, 1},       {2001, 2},       {2002, 3},  {2007, 4},  {2008, 5},          // camera 0 ExSync .. FVAL
+    {1001, 21},      {1011, 22},      {1021, 23}, {1031, 24}, {1041, 25},         // GPI 0 .. 4
+    {1051, 26},      {1061, 27},      {1071, 28},                                 // GPI 5 .. 7
+    {1081, 29},      {1091, 30},      {1101, 31}, {1111, 32},                     // front GPI 0 .. 3
+    {2100, 33, true}, {2101, 34, true}, {2102, 35, true}, {2103, 36, true},       // camera 0 line/frame transfer
+};
 
 // The signals of a dual-camera line-scan I/O block. Select indices 11 to 20
 // are not used by these designs.
@@ -46,9 +70,19 @@ inline constexpr SignalSource kLineScanSignalSources[] = {
     {1001, 21},      {1011, 22},      {1021, 23}, {1031, 24}, {1041, 25},         // GPI 0 .. 4
     {1051, 26},      {1061, 27},      {1071, 28},                                 // GPI 5 .. 7
     {1081, 29},      {1091, 30},      {1101, 31}, {1111, 32},                     // front GPI 0 .. 3
-    {2100, 33},      {2101, 34},      {2102, 35}, {2103, 36},                     // camera 0 line/frame transfer
-    {2110, 37},      {2111, 38},      {2112, 39}, {2113, 40},                     // camera 1 line/frame transfer
+    {2100, 33, true}, {2101, 34, true}, {2102, 35, true}, {2103, 36, true},       // camera 0 line/frame transfer
+    {2110, 37, true}, {2111, 38, true}, {2112, 39, true}, {2113, 40, true},       // camera 1 line/frame transfer
 };
+
+// How many of the signals an output can drive; the analyzers and signal
+// events take them all.
+constexpr std::size_t outputSignalCount(SignalSourceTable table) {
+    std::size_t count = 0;
+    for (const SignalSource& row : table) count += row.observedOnly ? 0 : 1;
+    return count;
+}
+static_assert(std::size(kOneCameraSignalSources) == 23 && outputSignalCount(kOneCameraSignalSources) == 19);
+static_assert(std::size(kLineScanSignalSources) == 32 && outputSignalCount(kLineScanSignalSources) == 24);
 
 struct SignalSelect {
     std::uint32_t select;
@@ -132,8 +166,19 @@ constexpr std::int32_t reverseCcSource(LegacyCcTable table, std::int32_t cameraE
 struct SignalTables {
     SignalSourceTable sources;
     LegacyCcTable legacy;
-    std::int32_t cameraExsync[2];
+    std::int32_t cameraExsync[kMaxCameras];
 };
+
+// The line-scan I/O blocks with one camera and with two: camera 0 is driven
+// through port A (process 0), camera 1 through port B.
+inline constexpr SignalTables kLineScanSignalTables[kMaxCameras] = {
+    {kOneCameraSignalSources, kLineScanLegacyCcCodes, {2000}},
+    {kLineScanSignalSources, kLineScanLegacyCcCodes, {2000, 2010}},
+};
+
+consteval const SignalTables& lineScanSignals(const ProcessLayout& layout) {
+    return kLineScanSignalTables[layout.cameras - 1];
+}
 
 // One output and its two parameters. A camera's output writes the slots of
 // the process's camera and keeps its pair in the process's shadow; a board
@@ -144,8 +189,8 @@ struct SelectableOutput {
     std::int32_t polarityId;
     const EnumTable* sources;
     const EnumTable* polarities;
-    Twin select;
-    Twin invert;
+    PerCamera select;
+    PerCamera invert;
     bool board;
     const SignalTables* signals;
 };
@@ -205,5 +250,294 @@ public:
 private:
     const LegacyLevelOutputsConfig* config_;
 };
+
+// ---- the binding of a line-scan I/O block ------------------------------------------
+
+// A bank of numbered outputs of the board. The CQ names of output n are the
+// pattern with "{n}" replaced by n, followed by the select or the invert
+// ending; its SDK ids step by `idStep` from those of the bank's first output.
+struct OutputBank {
+    std::string_view pattern;
+    int first;  // the number of the first output
+    int count;
+    std::int32_t sourceId;
+    std::int32_t polarityId;
+    std::int32_t idStep;
+    bool ofCamera;  // a line of each camera ("{cam}"), else one output of the board
+    bool observer;  // takes every signal, else those an output can drive
+};
+
+// The camera-control lines CC1 to CC4 of each camera first, then the
+// board's general-purpose and front outputs, analyzers and signal events.
+inline constexpr OutputBank kLineScanOutputBanks[] = {
+    {"Device1_Process{board}_Trigger_OutputMapping_CamTrigger{cam}_CC{n}", 1, 4, sdk::FG_CC1_SOURCE,
+     sdk::FG_CC1_POLARITY, 1, true, false},
+    {"Device1_Process{board}_Trigger_OutputMapping_SelectGPO_Select{n}", 0, 8, sdk::FG_TRIGGEROUT_GPO_0_SOURCE,
+     sdk::FG_TRIGGEROUT_GPO_0_POLARITY, 1, false, false},
+    {"Device1_Process{board}_Trigger_OutputMapping_SelectFrontGPO_Select{n}", 0, 2,
+     sdk::FG_TRIGGEROUT_FRONT_GPO_0_SOURCE, sdk::FG_TRIGGEROUT_FRONT_GPO_0_POLARITY, 1, false, false},
+    {"Device1_Process{board}_Trigger_Analyzer_Analyzer{n}_Select", 0, 2, sdk::FG_SIGNAL_ANALYZER_0_SOURCE,
+     sdk::FG_SIGNAL_ANALYZER_0_POLARITY, 10, false, true},
+    {"Device1_Process{board}_Trigger_Events_SelectCustomSignalEvent{n}", 0, 2, sdk::FG_CUSTOM_SIGNAL_EVENT_0_SOURCE,
+     sdk::FG_CUSTOM_SIGNAL_EVENT_0_POLARITY, 2, false, true},
+};
+// The camera-control lines, the first bank.
+inline constexpr std::size_t kLineScanCcLines = static_cast<std::size_t>(kLineScanOutputBanks[0].count);
+
+// One reading of each signal analyzer, named like the banks above.
+struct AnalyzerReading {
+    std::string_view pattern;
+    std::int32_t firstId;
+    std::int32_t valueType;
+};
+
+inline constexpr std::size_t kSignalAnalyzers = 2;
+inline constexpr std::int32_t kAnalyzerIdStep = 10;
+inline constexpr AnalyzerReading kAnalyzerReadings[] = {
+    {"Device1_Process{board}_Trigger_Analyzer_Analyzer{n}_PeriodCurrent", sdk::FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT,
+     FG_VALUE_TYPE_DOUBLE},
+    {"Device1_Process{board}_Trigger_Analyzer_Analyzer{n}_PeriodMax", sdk::FG_SIGNAL_ANALYZER_0_PERIOD_MAX,
+     FG_VALUE_TYPE_DOUBLE},
+    {"Device1_Process{board}_Trigger_Analyzer_Analyzer{n}_PeriodMin", sdk::FG_SIGNAL_ANALYZER_0_PERIOD_MIN,
+     FG_VALUE_TYPE_DOUBLE},
+    {"Device1_Process{board}_Trigger_Analyzer_Analyzer{n}_PulseCountSignal_Status",
+     sdk::FG_SIGNAL_ANALYZER_0_PULSE_COUNT, FG_VALUE_TYPE_UINT32},
+};
+
+// FG_DIGIO_OUTPUT: bit 0 drives GPO 3, bit 1 GPO 7.
+inline constexpr std::int32_t kLevelOutputSourceIds[] = {sdk::FG_TRIGGEROUT_GPO_3_SOURCE,
+                                                         sdk::FG_TRIGGEROUT_GPO_7_SOURCE};
+
+// What an applet's I/O block has of its own: the enumerations of its tree.
+// The output sources list the signals of lineScanSignals() an output can
+// drive, the observer sources all of them.
+struct IoMappingConstants {
+    const EnumTable* outputSources;
+    const EnumTable* observerSources;
+    const EnumTable* polarities;
+    const EnumTable* legacyCcCodes;
+    const EnumTable* apply;  // the analyzers' clear
+};
+
+namespace io_detail {
+
+// A pattern with "{n}" replaced by n and `ending` appended.
+consteval layout_detail::Name numbered(std::string_view pattern, int n, std::string_view ending = {}) {
+    constexpr std::string_view kNumber = "{n}";
+    layout_detail::Name name;
+    const auto put = [&](char c) {
+        if (name.length == layout_detail::kMaxName) throw "a numbered CQ name pattern too long";
+        name.text[name.length++] = c;
+    };
+    for (std::size_t i = 0; i < pattern.size();) {
+        if (pattern.substr(i, kNumber.size()) == kNumber) {
+            if (n >= 10) put(static_cast<char>('0' + n / 10));
+            put(static_cast<char>('0' + n % 10));
+            i += kNumber.size();
+        } else {
+            put(pattern[i++]);
+        }
+    }
+    for (char c : ending) put(c);
+    return name;
+}
+
+consteval std::size_t outputCount() {
+    std::size_t count = 0;
+    for (const OutputBank& bank : kLineScanOutputBanks) count += static_cast<std::size_t>(bank.count);
+    return count;
+}
+
+// The select or invert parameter of output n of a bank, for each camera.
+consteval PerCamera outputSlots(const ProcessLayout& layout, const OutputBank& bank, int n, std::string_view ending) {
+    const layout_detail::Name name = numbered(bank.pattern, n, ending);
+    return bank.ofCamera ? cameraSlots(layout, name.view()) : sharedSlots(layout, name.view());
+}
+
+// Every output of the banks, in their order, for the layout's cameras. The
+// layout and constants are template arguments: clang 14 refuses this call
+// from the binding with them as function arguments.
+template <const auto& kLayout, const auto& kConstants>
+consteval std::array<SelectableOutput, outputCount()> outputs() {
+    std::array<SelectableOutput, outputCount()> result{};
+    std::size_t next = 0;
+    for (const OutputBank& bank : kLineScanOutputBanks) {
+        for (int k = 0; k < bank.count; ++k) {
+            const int n = bank.first + k;
+            result[next++] = SelectableOutput{bank.sourceId + k * bank.idStep,
+                                              bank.polarityId + k * bank.idStep,
+                                              bank.observer ? kConstants.observerSources : kConstants.outputSources,
+                                              kConstants.polarities,
+                                              outputSlots(kLayout, bank, n, "_SelectSignal_Select"),
+                                              outputSlots(kLayout, bank, n, "_Polarity_Invert"),
+                                              !bank.ofCamera,
+                                              &lineScanSignals(kLayout)};
+        }
+    }
+    return result;
+}
+
+template <const auto& kOutputs, std::size_t... I>
+consteval auto selectHandlers(std::index_sequence<I...>, OutputSignalSelect::Half half) {
+    return std::array<OutputSignalSelect, sizeof...(I)>{OutputSignalSelect{&kOutputs[I], half}...};
+}
+
+// FG_CCSEL0 to FG_CCSEL3 drive CC1 to CC4 of the process's camera, the first
+// outputs.
+template <const auto& kOutputs, std::size_t... I>
+consteval auto legacyCcSelects(std::index_sequence<I...>, const EnumTable* codes) {
+    return std::array<LegacyCcSelectConfig, sizeof...(I)>{LegacyCcSelectConfig{
+        sdk::FG_CCSEL0 + static_cast<std::int32_t>(I), codes, kOutputs[I].sourceId, kOutputs[I].polarityId,
+        kOutputs[I].signals}...};
+}
+
+template <const auto& kConfigs, std::size_t... I>
+consteval auto legacyCcHandlers(std::index_sequence<I...>) {
+    return std::array<LegacyCcSelect, sizeof...(I)>{LegacyCcSelect{&kConfigs[I]}...};
+}
+
+// Reading `index` of the analyzers' readings, analyzer by analyzer, and its SDK id.
+consteval DesignReading analyzerReading(const ProcessLayout& layout, std::size_t index) {
+    const AnalyzerReading& row = kAnalyzerReadings[index % std::size(kAnalyzerReadings)];
+    const int analyzer = static_cast<int>(index / std::size(kAnalyzerReadings));
+    return DesignReading{boardSlot(layout, numbered(row.pattern, analyzer).view()), row.valueType};
+}
+
+consteval std::int32_t analyzerReadingId(std::size_t index) {
+    const auto analyzer = static_cast<std::int32_t>(index / std::size(kAnalyzerReadings));
+    return kAnalyzerReadings[index % std::size(kAnalyzerReadings)].firstId + analyzer * kAnalyzerIdStep;
+}
+
+template <std::size_t... I>
+consteval auto analyzerReadings(const ProcessLayout& layout, std::index_sequence<I...>) {
+    return std::array<DesignReading, sizeof...(I)>{analyzerReading(layout, I)...};
+}
+
+// The bindings of an I/O block: the source and polarity of each output, the
+// legacy CC selects, the board's single parameters, the analyzers' readings.
+template <std::size_t kOutputs, std::size_t kCcLines, std::size_t kBoard, std::size_t kReadings>
+consteval auto bindings(const std::array<SelectableOutput, kOutputs>& outputs,
+                        const std::array<OutputSignalSelect, kOutputs>& sources,
+                        const std::array<OutputSignalSelect, kOutputs>& polarities,
+                        const std::array<LegacyCcSelectConfig, kCcLines>& ccConfigs,
+                        const std::array<LegacyCcSelect, kCcLines>& ccSelects, const HandlerBinding (&board)[kBoard],
+                        const std::array<DesignReading, kReadings>& readings) {
+    std::array<HandlerBinding, 2 * kOutputs + kCcLines + kBoard + kReadings> result{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < kOutputs; ++i) {
+        result[next++] = {outputs[i].sourceId, &sources[i]};
+        result[next++] = {outputs[i].polarityId, &polarities[i]};
+    }
+    for (std::size_t i = 0; i < kCcLines; ++i) result[next++] = {ccConfigs[i].id, &ccSelects[i]};
+    for (const HandlerBinding& binding : board) result[next++] = binding;
+    for (std::size_t i = 0; i < kReadings; ++i) result[next++] = {analyzerReadingId(i), &readings[i]};
+    return result;
+}
+
+}  // namespace io_detail
+
+// The output mapping, legacy CC selects, digital output and input and the
+// signal analyzers of a line-scan I/O block in the board's process, with the
+// signal tables of the layout's camera count (`const auto&` parameters: see
+// LineTriggerBinding).
+template <const auto& kLayout, const auto& kConstants>
+    requires std::same_as<decltype(kLayout), const ProcessLayout&> &&
+             std::same_as<decltype(kConstants), const IoMappingConstants&>
+class IoMappingBinding {
+    using Half = OutputSignalSelect::Half;
+    static constexpr std::size_t kOutputCount = io_detail::outputCount();
+    static constexpr std::size_t kReadingCount = kSignalAnalyzers * std::size(kAnalyzerReadings);
+
+    static constexpr std::array<SelectableOutput, kOutputCount> kOutputs = io_detail::outputs<kLayout, kConstants>();
+    static constexpr auto kSources =
+        io_detail::selectHandlers<kOutputs>(std::make_index_sequence<kOutputCount>{}, Half::Source);
+    static constexpr auto kPolarities =
+        io_detail::selectHandlers<kOutputs>(std::make_index_sequence<kOutputCount>{}, Half::Polarity);
+    static constexpr auto kCcSelectConfigs =
+        io_detail::legacyCcSelects<kOutputs>(std::make_index_sequence<kLineScanCcLines>{}, kConstants.legacyCcCodes);
+    static constexpr auto kCcSelects =
+        io_detail::legacyCcHandlers<kCcSelectConfigs>(std::make_index_sequence<kLineScanCcLines>{});
+
+    static constexpr LegacyLevelOutputsConfig kLevelOutputs{sdk::FG_DIGIO_OUTPUT, kLevelOutputSourceIds};
+    static constexpr LegacyLevelOutputs kDigitalOutput{&kLevelOutputs};
+    static constexpr DesignReading kDigitalInput{
+        boardSlot(kLayout, "Device1_Process{board}_Trigger_Inputs_InputStatus_Status"), FG_VALUE_TYPE_UINT32};
+    // The clear restarts every analyzer: a pulse, 1 and then 0.
+    static constexpr ApplyClear kAnalyzerClear{
+        sdk::FG_SIGNAL_ANALYZER_CLEAR, kConstants.apply,
+        sharedSlots(kLayout, "Device1_Process{board}_Trigger_Analyzer_Clear_Value"), 1, ApplyClear::Action::Pulse};
+    static constexpr AnalyzerDifference kDifference{
+        sharedSlots(kLayout, "Device1_Process{board}_Trigger_Analyzer_Difference_Status")};
+    static constexpr HandlerBinding kBoardBindings[] = {
+        {sdk::FG_DIGIO_OUTPUT, &kDigitalOutput},
+        {sdk::FG_DIGIO_INPUT, &kDigitalInput},
+        {sdk::FG_SIGNAL_ANALYZER_CLEAR, &kAnalyzerClear},
+        {sdk::FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE, &kDifference},
+    };
+    static constexpr auto kReadings = io_detail::analyzerReadings(kLayout, std::make_index_sequence<kReadingCount>{});
+
+public:
+    static constexpr auto kBindings = io_detail::bindings(kOutputs, kSources, kPolarities, kCcSelectConfigs, kCcSelects,
+                                                          kBoardBindings, kReadings);
+};
+
+// A one-camera design binds through the same patterns: the board's I/O in
+// process 1, with the camera-control lines of its one camera and the signals
+// of a board with one camera.
+namespace one_camera {
+inline constexpr const char* kIoMappingNames[] = {
+    "Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC1_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC1_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC2_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC2_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC3_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC3_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC4_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_CamTrigger0_CC4_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select1_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select1_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select2_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select2_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select3_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select3_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select4_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select5_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select5_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select6_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select6_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select7_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select0_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select0_Polarity_Invert",
+    "Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select1_SelectSignal_Select",
+    "Device1_Process1_Trigger_OutputMapping_SelectFrontGPO_Select1_Polarity_Invert",
+    "Device1_Process1_Trigger_Analyzer_Analyzer0_Select_SelectSignal_Select",
+    "Device1_Process1_Trigger_Analyzer_Analyzer0_Select_Polarity_Invert",
+    "Device1_Process1_Trigger_Analyzer_Analyzer1_Select_SelectSignal_Select",
+    "Device1_Process1_Trigger_Analyzer_Analyzer1_Select_Polarity_Invert",
+    "Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_SelectSignal_Select",
+    "Device1_Process1_Trigger_Events_SelectCustomSignalEvent0_Polarity_Invert",
+    "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_SelectSignal_Select",
+    "Device1_Process1_Trigger_Events_SelectCustomSignalEvent1_Polarity_Invert",
+    "Device1_Process1_Trigger_Inputs_InputStatus_Status",
+    "Device1_Process1_Trigger_Analyzer_Clear_Value",
+    "Device1_Process1_Trigger_Analyzer_Difference_Status",
+    "Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodCurrent",
+    "Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMax",
+    "Device1_Process1_Trigger_Analyzer_Analyzer0_PeriodMin",
+    "Device1_Process1_Trigger_Analyzer_Analyzer0_PulseCountSignal_Status",
+    "Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodCurrent",
+    "Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodMax",
+    "Device1_Process1_Trigger_Analyzer_Analyzer1_PeriodMin",
+    "Device1_Process1_Trigger_Analyzer_Analyzer1_PulseCountSignal_Status",
+};
+inline constexpr ProcessLayout kIoMappingLayout{kIoMappingNames, 1};
+inline constexpr IoMappingConstants kIoMapping{nullptr, nullptr, nullptr, nullptr, nullptr};
+static_assert(IoMappingBinding<kIoMappingLayout, kIoMapping>::kBindings.size() == 2 * 18 + 4 + 4 + 8);
+static_assert(lineScanSignals(kIoMappingLayout).sources.size() == 23);
+}  // namespace one_camera
 
 }  // namespace velk::applets

@@ -54,7 +54,7 @@ inline constexpr LineTapGeometry kLineTapGeometries[12] = {
 
 // Geometries the decoder can write into a sorter of `shape`: at least one
 // zone, each with an entry in the sorter's tables.
-consteval bool fitSorter(std::span<const LineTapGeometry> geometries, const TapSorterShape& shape) {
+constexpr bool fitSorter(std::span<const LineTapGeometry> geometries, const TapSorterShape& shape) {
     for (const LineTapGeometry& row : geometries) {
         if (row.zones < 1 || row.zones > shape.tapSlots) return false;
     }

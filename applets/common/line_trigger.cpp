@@ -26,7 +26,7 @@ bool grabberControlled(AppletBase& applet, int process, const LineTriggerConfig&
     return row != nullptr && row->grabberControlled;
 }
 
-void writeTime(AppletBase& applet, Twin target, int process, double microseconds) {
+void writeTime(AppletBase& applet, PerCamera target, int process, double microseconds) {
     writeCq(applet, target.of(process), process, &microseconds, FG_VALUE_TYPE_DOUBLE);
 }
 
@@ -102,7 +102,7 @@ std::int32_t LineTriggerTime::id() const {
     return config_->delayId;
 }
 
-Twin LineTriggerTime::target() const {
+PerCamera LineTriggerTime::target() const {
     switch (kind_) {
     case Kind::Period: return config_->periodTime;
     case Kind::Exposure: return config_->exposureTime;

@@ -7,16 +7,22 @@
 // unchanged. Exposure and delay stay within the line period; their
 // parameter-info maxima follow the period. In the grabber-controlled modes
 // the external input (and a shaft encoder fed by it) has no meaning, so
-// its parameters are made read only there.
+// its parameters are made read only there. LineTriggerBinding binds the line
+// trigger, ExSync and shaft encoder for an applet's layout and constants.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "cq_access.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
 #include "shaft_encoder.h"
+#include "simple_parameters.h"
 
 namespace velk::applets {
 
@@ -58,12 +64,12 @@ struct LineTriggerConfig {
     // `prescaleMicroseconds`.
     double prescaleSteps;
     double prescaleMicroseconds;
-    Twin modeCode;
-    Twin periodTime;
-    Twin exposureTime;
-    Twin delayTime;
-    Twin debouncingTime;
-    Twin prescale;  // the input module's, shared by the cameras
+    PerCamera modeCode;
+    PerCamera periodTime;
+    PerCamera exposureTime;
+    PerCamera delayTime;
+    PerCamera debouncingTime;
+    PerCamera prescale;  // the input module's, shared by the cameras
 };
 
 // The steps of the shared prescale for a debouncing time, rounded to the nearest.
@@ -100,7 +106,7 @@ public:
 
 private:
     std::int32_t id() const;
-    Twin target() const;
+    PerCamera target() const;
     bool accepts(AppletBase& applet, int process, double value) const;
 
     const LineTriggerConfig* config_;
@@ -131,8 +137,8 @@ struct LineInputSourceConfig {
     std::int32_t id;
     const EnumTable* inputs;
     std::uint32_t sourceCode;
-    Twin source;
-    Twin select;
+    PerCamera source;
+    PerCamera select;
     std::int32_t softwareSource = kNoSoftwareSource;
     std::uint32_t softwareCode = 0;
 };
@@ -146,5 +152,173 @@ public:
 private:
     LineInputSourceConfig config_;
 };
+
+// The modes of the line-scan designs, in the order the setter tests them.
+inline constexpr LineTriggerModeRow kLineTriggerModes[] = {
+    {1, 0, true},   // GRABBER_CONTROLLED
+    {2, 1, false},  // ASYNC_TRIGGER
+    {6, 2, true},   // GRABBER_CONTROLLED_GATED
+    {5, 3, false},  // ASYNC_GATED
+};
+
+// The external input's parameters, the encoder switch last.
+inline constexpr std::int32_t kLineTriggerExternalInputIds[] = {
+    sdk::FG_LINETRIGGERINSRC, sdk::FG_LINETRIGGERINPOLARITY, sdk::FG_LINETRIGGERDEBOUNCING,
+    sdk::FG_LINE_DOWNSCALE,   sdk::FG_LINE_DOWNSCALEINIT,    sdk::FG_SHAFTENCODERON,
+};
+
+// What an applet's line trigger, ExSync and shaft encoder have of their own:
+// the enumerations of its tree and its limits.
+struct LineTriggerConstants {
+    const EnumTable* onOff;
+    const EnumTable* outputPolarities;  // ExSync
+    const EnumTable* inputSources;      // input A and the encoder's B
+    const EnumTable* inputPolarities;
+    const EnumTable* encoderFilters;
+    const EnumTable* leadingSignals;
+    TimeRange period;
+    TimeRange exposure;
+    double minimumDelay;
+    TimeRange debouncing;
+    double prescaleSteps;
+    double prescaleMicroseconds;
+    std::uint32_t maxDownscale;  // also the phase's; both start at 1
+    std::uint32_t maxCompensationCount;
+};
+
+// The line trigger, ExSync and shaft encoder of each camera of a layout: the
+// camera's trigger module in its own process, the debounce prescale in the
+// board's.
+//
+// The layout and the constants are taken as `const auto&` and constrained to
+// their types: with parameters of a named type clang 14 evaluates the
+// consteval slot look-ups when it reads the template, before any applet
+// instantiates it, and fails.
+template <const auto& kLayout, const auto& kConstants>
+    requires std::same_as<decltype(kLayout), const ProcessLayout&> &&
+             std::same_as<decltype(kConstants), const LineTriggerConstants&>
+class LineTriggerBinding {
+    static constexpr ShaftEncoderConfig kEncoder =
+        shaftEncoderConfig(kLayout, kConstants.onOff, kConstants.encoderFilters);
+    static constexpr LineTriggerConfig kConfig{
+        sdk::FG_LINETRIGGERMODE,
+        sdk::FG_LINEPERIODE,
+        sdk::FG_LINEEXPOSURE,
+        sdk::FG_LINETRIGGERDELAY,
+        sdk::FG_LINETRIGGERDEBOUNCING,
+        kLineTriggerModes,
+        kLineTriggerExternalInputIds,
+        &kEncoder,
+        kConstants.period,
+        kConstants.exposure,
+        kConstants.minimumDelay,
+        kConstants.debouncing,
+        kConstants.prescaleSteps,
+        kConstants.prescaleMicroseconds,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTriggerMode"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ExsyncPeriod"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ExsyncExposure"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_Exsync2Delay"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgDebouncingTime"),
+        sharedSlots(kLayout, "Device1_Process{board}_Trigger_Inputs_Debounce8_Prescale_Period"),
+    };
+
+    static constexpr LineTriggerMode kMode{&kConfig};
+    static constexpr LineTriggerTime kPeriod{&kConfig, LineTriggerTime::Kind::Period};
+    static constexpr LineTriggerTime kExposure{&kConfig, LineTriggerTime::Kind::Exposure};
+    static constexpr LineTriggerTime kDelay{&kConfig, LineTriggerTime::Kind::Delay};
+    static constexpr LineTriggerDebouncing kDebouncing{&kConfig};
+    static constexpr EnumToCq kExsyncOn{sdk::FG_EXSYNCON, kConstants.onOff,
+                                        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ExsyncEnable")};
+    static constexpr EnumToCq kExsyncPolarity{
+        sdk::FG_EXSYNCPOLARITY, kConstants.outputPolarities,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_ExsyncPolarity"), Written::Inverted};
+    // Signal A is the line trigger input; the encoder's signal B has its own.
+    static constexpr LineInputSource kSourceA{{
+        sdk::FG_LINETRIGGERINSRC,
+        kConstants.inputSources,
+        0,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgInSourceA"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_InputSignal_LineTrgInSourceA_Input_Select"),
+    }};
+    static constexpr LineInputSource kSourceB{{
+        sdk::FG_SHAFTENCODERINSRC,
+        kConstants.inputSources,
+        1,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgInSourceB"),
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_InputSignal_LineTrgInSourceB_Input_Select"),
+    }};
+    static constexpr EnumToCq kInputPolarity{
+        sdk::FG_LINETRIGGERINPOLARITY, kConstants.inputPolarities,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgInPolarity")};
+    static constexpr RangeToCq kDownscale{
+        sdk::FG_LINE_DOWNSCALE, 1, kConstants.maxDownscale,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgDownscaler")};
+    static constexpr RangeToCq kPhase{sdk::FG_LINE_DOWNSCALEINIT, 1, kConstants.maxDownscale,
+                                      cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_LineTrgPhase")};
+
+    static constexpr ShaftEncoderOn kEncoderOn{&kEncoder};
+    static constexpr ShaftEncoderFilter kEncoderFilter{&kEncoder};
+    static constexpr EnumToCq kLeading{sdk::FG_SHAFTENCODERLEADING, kConstants.leadingSignals,
+                                       cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_EncoderABLead")};
+    static constexpr EnumToCq kCompensation{
+        sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE, kConstants.onOff,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_EncoderCompensation")};
+    static constexpr CompensationCount kCount{
+        sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, kConstants.maxCompensationCount,
+        cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_EncoderCompensationCount")};
+
+public:
+    static constexpr HandlerBinding kBindings[] = {
+        {sdk::FG_LINETRIGGERMODE, &kMode},
+        {sdk::FG_LINEPERIODE, &kPeriod},
+        {sdk::FG_LINEEXPOSURE, &kExposure},
+        {sdk::FG_LINETRIGGERDELAY, &kDelay},
+        {sdk::FG_EXSYNCON, &kExsyncOn},
+        {sdk::FG_EXSYNCPOLARITY, &kExsyncPolarity},
+        {sdk::FG_LINETRIGGERINSRC, &kSourceA},
+        {sdk::FG_LINETRIGGERINPOLARITY, &kInputPolarity},
+        {sdk::FG_LINETRIGGERDEBOUNCING, &kDebouncing},
+        {sdk::FG_LINE_DOWNSCALE, &kDownscale},
+        {sdk::FG_LINE_DOWNSCALEINIT, &kPhase},
+        {sdk::FG_SHAFTENCODERON, &kEncoderOn},
+        {sdk::FG_SHAFTENCODERMODE, &kEncoderFilter},
+        {sdk::FG_SHAFTENCODERINSRC, &kSourceB},
+        {sdk::FG_SHAFTENCODERLEADING, &kLeading},
+        {sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE, &kCompensation},
+        {sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, &kCount},
+    };
+};
+
+// A one-camera design binds through the same patterns: its camera in process
+// 0, the board's inputs in process 1.
+namespace one_camera {
+inline constexpr const char* kLineTriggerNames[] = {
+    "Device1_Process0_Trigger_Trigger_LineTriggerMode",
+    "Device1_Process0_Trigger_Trigger_ExsyncPeriod",
+    "Device1_Process0_Trigger_Trigger_ExsyncExposure",
+    "Device1_Process0_Trigger_Trigger_Exsync2Delay",
+    "Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime",
+    "Device1_Process0_Trigger_Trigger_ExsyncEnable",
+    "Device1_Process0_Trigger_Trigger_ExsyncPolarity",
+    "Device1_Process0_Trigger_Trigger_LineTrgInSourceA",
+    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select",
+    "Device1_Process0_Trigger_Trigger_LineTrgInSourceB",
+    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select",
+    "Device1_Process0_Trigger_Trigger_LineTrgInPolarity",
+    "Device1_Process0_Trigger_Trigger_LineTrgDownscaler",
+    "Device1_Process0_Trigger_Trigger_LineTrgPhase",
+    "Device1_Process0_Trigger_Trigger_EncoderABMode",
+    "Device1_Process0_Trigger_Trigger_EncoderABLead",
+    "Device1_Process0_Trigger_Trigger_EncoderCompensation",
+    "Device1_Process0_Trigger_Trigger_EncoderCompensationCount",
+    "Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period",
+};
+inline constexpr ProcessLayout kLineTriggerLayout{kLineTriggerNames, 1};
+// The enumerations and limits are the applet's; binding needs none of them.
+inline constexpr LineTriggerConstants kLineTrigger{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {},
+                                                  {},      0.0,     {},      0.0,     0.0,     0,       0};
+static_assert(sizeof(LineTriggerBinding<kLineTriggerLayout, kLineTrigger>::kBindings) == 17 * sizeof(HandlerBinding));
+}  // namespace one_camera
 
 }  // namespace velk::applets

@@ -207,7 +207,7 @@ class LookupTableBinding {
     // The id of the gray section in the LUT files an applet writes.
     static constexpr std::int32_t kGrayFileId = 3;
 
-    static consteval std::array<LookupTableColour, 3> colours() {
+    static constexpr std::array<LookupTableColour, 3> colours() {
         if constexpr (kConstants.layout == LutLayout::Gray) {
             return {{
                 {sdk::FG_LUT_VALUE, cameraSlots(kLayout, "Device1_Process{cam}_LookupTable_LookupTable_LUTcontent")},
@@ -223,7 +223,7 @@ class LookupTableBinding {
         }
     }
 
-    static consteval PerCamera enableSlots() {
+    static constexpr PerCamera enableSlots() {
         if constexpr (kConstants.switchable) {
             return cameraSlots(kLayout, "Device1_Process{cam}_LookupTable_EnableLUT_Value");
         } else {

@@ -56,7 +56,7 @@ struct Name {
 };
 
 // The pattern with "{cam}" and "{board}" replaced by the process numbers.
-consteval Name expand(std::string_view pattern, int camera, int board) {
+constexpr Name expand(std::string_view pattern, int camera, int board) {
     constexpr std::string_view kCam = "{cam}";
     constexpr std::string_view kBoard = "{board}";
     Name name;
@@ -79,7 +79,7 @@ consteval Name expand(std::string_view pattern, int camera, int board) {
     return name;
 }
 
-consteval std::uint16_t find(const ProcessLayout& layout, std::string_view name) {
+constexpr std::uint16_t find(const ProcessLayout& layout, std::string_view name) {
     const std::size_t position = slotOf(layout.cqNames, name);
     if (position >= layout.cqNames.size()) throw "a CQ parameter missing from the applet's CQ names";
     if (position >= kNoSlot) throw "more CQ parameters than a slot can number";
@@ -89,17 +89,17 @@ consteval std::uint16_t find(const ProcessLayout& layout, std::string_view name)
 }  // namespace layout_detail
 
 // The slot of a CQ parameter named in full.
-consteval std::uint16_t slotNamed(const ProcessLayout& layout, std::string_view name) {
+constexpr std::uint16_t slotNamed(const ProcessLayout& layout, std::string_view name) {
     return layout_detail::find(layout, name);
 }
 
 // The slot of a parameter of the board process ("{board}" in the pattern).
-consteval std::uint16_t boardSlot(const ProcessLayout& layout, std::string_view pattern) {
+constexpr std::uint16_t boardSlot(const ProcessLayout& layout, std::string_view pattern) {
     return layout_detail::find(layout, layout_detail::expand(pattern, -1, layout.boardProcess()).view());
 }
 
 // The slots of a parameter that every camera has ("{cam}" in the pattern).
-consteval PerCamera cameraSlots(const ProcessLayout& layout, std::string_view pattern) {
+constexpr PerCamera cameraSlots(const ProcessLayout& layout, std::string_view pattern) {
     if (layout.cameras < 1 || layout.cameras > kMaxCameras) throw "a layout of 1 or 2 cameras";
     PerCamera slots{{kNoSlot, kNoSlot}};
     for (int camera = 0; camera < layout.cameras; ++camera) {
@@ -111,7 +111,7 @@ consteval PerCamera cameraSlots(const ProcessLayout& layout, std::string_view pa
 
 // A board parameter that every camera reaches through its own handler (the
 // same slot for each camera).
-consteval PerCamera sharedSlots(const ProcessLayout& layout, std::string_view pattern) {
+constexpr PerCamera sharedSlots(const ProcessLayout& layout, std::string_view pattern) {
     const std::uint16_t slot = boardSlot(layout, pattern);
     PerCamera slots{{kNoSlot, kNoSlot}};
     for (int camera = 0; camera < layout.cameras; ++camera) slots.slots[camera] = slot;

@@ -15,6 +15,8 @@
 #include "cq_access.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
 #include "simple_parameters.h"
 
 namespace velk::applets {
@@ -30,8 +32,23 @@ struct ShaftEncoderConfig {
     std::int32_t dependentIds[kEncoderDependentCount];
     const EnumTable* onOff;
     const EnumTable* filters;
-    Twin abMode;  // 0 = off, else the filter code
+    PerCamera abMode;  // 0 = off, else the filter code
 };
+
+// The encoder of each camera of a layout, with the applet's on/off and
+// filter tables.
+consteval ShaftEncoderConfig shaftEncoderConfig(const ProcessLayout& layout, const EnumTable* onOff,
+                                                const EnumTable* filters) {
+    return {
+        sdk::FG_SHAFTENCODERON,
+        sdk::FG_SHAFTENCODERMODE,
+        {sdk::FG_SHAFTENCODERMODE, sdk::FG_SHAFTENCODERINSRC, sdk::FG_SHAFTENCODERLEADING,
+         sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE, sdk::FG_SHAFTENCODER_COMPENSATION_COUNT},
+        onOff,
+        filters,
+        cameraSlots(layout, "Device1_Process{cam}_Trigger_Trigger_EncoderABMode"),
+    };
+}
 
 // Gives the encoder's dependent parameters of a process one access flag.
 void setEncoderDependentsAccess(AppletBase& applet, int process, const ShaftEncoderConfig& config,
@@ -64,7 +81,7 @@ private:
 // read from the design, where it counts on by itself.
 class CompensationCount final : public ParameterHandler {
 public:
-    constexpr CompensationCount(std::int32_t id, std::uint32_t maximum, Twin counter)
+    constexpr CompensationCount(std::int32_t id, std::uint32_t maximum, PerCamera counter)
         : setter_(id, 0, maximum, counter), reader_(counter) {}
     void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
     void get(AppletBase& applet, int process, void* value) const override;

@@ -23,11 +23,11 @@ constexpr std::int64_t extendAnalyzerDifference(std::uint64_t raw) {
 // sign-extended from bit 32.
 class AnalyzerDifference final : public ParameterHandler {
 public:
-    explicit constexpr AnalyzerDifference(Twin difference) : difference_(difference) {}
+    explicit constexpr AnalyzerDifference(PerCamera difference) : difference_(difference) {}
     void get(AppletBase& applet, int process, void* value) const override;
 
 private:
-    Twin difference_;
+    PerCamera difference_;
 };
 
 }  // namespace velk::applets

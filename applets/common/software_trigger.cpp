@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "trigger_mode.h"
+#include "trigger_input.h"
 
 namespace velk::applets {
 
@@ -32,7 +32,7 @@ std::uint32_t triggerQueueFillLevel(AppletBase& applet, int process, const Softw
         return 0;
     }
     const std::uint64_t status = readCq32(applet, config.queueStatus.of(process), process);
-    if ((status >> config.queueFullBit[static_cast<std::size_t>(process)]) & 1u) {
+    if ((status >> monitoringBit(process, MonitoringFlag::QueueFull)) & 1u) {
         return config.generators->queueCapacity;
     }
     const std::uint64_t queued = readCq32(applet, config.queueValue.of(process), process);

@@ -1,37 +1,48 @@
 // Software requests for trigger pulses and the trigger queue of an area
 // trigger half: the request with its checks and pacing, the busy flag and
 // fill levels read from the design, and the queue mode.
+// SoftwareTriggerBinding binds them to each camera's half of the board's
+// trigger module.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
+#include <string_view>
 
 #include "cq_access.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
+#include "simple_parameters.h"
 #include "trigger_generators.h"
+#include "trigger_input.h"
 
 namespace velk::applets {
 
-struct SoftwareTriggerConfig {
+// What differs between the applets' software triggers and queues.
+struct SoftwareTriggerConstants {
+    const EnumTable* queueModeTable;      // off and on
+    std::uint32_t unqueuedPeriod;         // minimum period register with the queue off
+    std::chrono::nanoseconds pulsePause;  // between two requested pulses
+    std::uint32_t minimumThreshold;       // of the queue's fill-level events
+    std::uint32_t maximumThreshold;
+};
+
+struct SoftwareTriggerConfig : SoftwareTriggerConstants {
     const TriggerGeneratorConfig* generators;
     std::int32_t sendId;
     std::int32_t queueModeId;
     std::int32_t modeId;
     std::int32_t stateId;
     std::int32_t multiplyPulsesId;
-    const EnumTable* queueModeTable;
 
-    Twin request;          // 2 asks for one pulse
-    Twin generatorStatus;  // non-zero while the generator waits at its minimum period
-    Twin queueValue;       // pulses waiting in the queue
-    Twin queueStatus;      // status word both halves share
-    Twin queueFullValue;
-    Twin queueEnabled;
-    std::array<std::uint32_t, 2> queueFullBit;  // bit of the status word, by process
-    std::uint32_t unqueuedPeriod;               // minimum period register with the queue off
-    std::chrono::nanoseconds pulsePause;        // between two requested pulses
+    PerCamera request;          // 2 asks for one pulse
+    PerCamera generatorStatus;  // non-zero while the generator waits at its minimum period
+    PerCamera queueValue;       // pulses waiting in the queue
+    PerCamera queueStatus;      // the board's monitoring word
+    PerCamera queueFullValue;
+    PerCamera queueEnabled;
 };
 
 // Waits at least `interval`, spinning on the steady clock.
@@ -73,6 +84,67 @@ public:
 private:
     const SoftwareTriggerConfig* config_;
     What what_;
+};
+
+// ---- binding ----
+
+namespace trigger_detail {
+
+template <const ProcessLayout& kLayout, const TriggerGeneratorConfig& kGenerators,
+          const SoftwareTriggerConstants& kConstants>
+consteval SoftwareTriggerConfig softwareTriggerConfig() {
+    return {
+        kConstants,
+        &kGenerators,
+        sdk::FG_SENDSOFTWARETRIGGER,
+        sdk::FG_TRIGGERQUEUE_MODE,
+        sdk::FG_AREATRIGGERMODE,
+        sdk::FG_TRIGGERSTATE,
+        sdk::FG_TRIGGER_MULTIPLY_PULSES,
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_TriggerMode_SoftwareTrigger_Mode"),
+        cameraSlotsOf<kLayout>(
+            "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Generator_MaximumReached_Status"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_QueueValue_Status"),
+        sharedSlotsOf<kLayout>(kMonitoringWord),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Queue_QueueFullValue_Number"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Queue_QueueEnabled_Select"),
+    };
+}
+
+}  // namespace trigger_detail
+
+// The software trigger and the trigger queue of each camera's half of the
+// board's trigger module, over the half's generators.
+template <const ProcessLayout& kLayout, const TriggerGeneratorConfig& kGenerators,
+          const SoftwareTriggerConstants& kConstants>
+class SoftwareTriggerBinding {
+    static constexpr SoftwareTriggerConfig kConfig =
+        trigger_detail::softwareTriggerConfig<kLayout, kGenerators, kConstants>();
+
+    static constexpr SendSoftwareTriggerHandler kSend{&kConfig};
+    static constexpr TriggerQueueModeHandler kQueueMode{&kConfig};
+    static constexpr SoftwareTriggerReading kBusy{&kConfig, SoftwareTriggerReading::What::Busy};
+    static constexpr SoftwareTriggerReading kQueueFillLevel{&kConfig, SoftwareTriggerReading::What::QueueFillLevel};
+    static constexpr SoftwareTriggerReading kSoftwareFillLevel{&kConfig,
+                                                               SoftwareTriggerReading::What::SoftwareFillLevel};
+    // The queue's event thresholds: the design raises its fill-level events there.
+    static constexpr RangeToCq kOnThreshold{
+        sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, kConstants.minimumThreshold, kConstants.maximumThreshold,
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Hysteresis_OnLevel_Number")};
+    static constexpr RangeToCq kOffThreshold{
+        sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, kConstants.minimumThreshold, kConstants.maximumThreshold,
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Hysteresis_OffLevel_Number")};
+
+public:
+    static constexpr HandlerBinding kBindings[] = {
+        {sdk::FG_SENDSOFTWARETRIGGER, &kSend},
+        {sdk::FG_SOFTWARETRIGGER_IS_BUSY, &kBusy},
+        {sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, &kSoftwareFillLevel},
+        {sdk::FG_TRIGGERQUEUE_MODE, &kQueueMode},
+        {sdk::FG_TRIGGERQUEUE_FILLLEVEL, &kQueueFillLevel},
+        {sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, &kOnThreshold},
+        {sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, &kOffThreshold},
+    };
 };
 
 }  // namespace velk::applets

@@ -71,7 +71,7 @@ inline constexpr std::array<AreaTapGeometry, 20> kAreaTapGeometries = [] {
 // Geometries the decoder can write into a sorter of `shape`: one or two
 // lines at once, a whole number of taps per line, each tap with an entry in
 // the sorter's tables.
-consteval bool fitSorter(std::span<const AreaTapGeometry> geometries, const TapSorterShape& shape) {
+constexpr bool fitSorter(std::span<const AreaTapGeometry> geometries, const TapSorterShape& shape) {
     for (const AreaTapGeometry& row : geometries) {
         if (row.lines < 1 || row.lines > 2 || row.taps < 1 || row.taps % row.lines != 0) return false;
         if (row.taps > shape.tapSlots) return false;
@@ -92,7 +92,7 @@ struct AreaTapGeometrySlots {
     PerCamera stepLine;   // table of 2 signed entries
 };
 
-consteval AreaTapGeometrySlots areaTapGeometrySlots(const ProcessLayout& layout, const TapSorterShape& shape) {
+constexpr AreaTapGeometrySlots areaTapGeometrySlots(const ProcessLayout& layout, const TapSorterShape& shape) {
     return {
         .sorter = tapSorterSlots(layout, shape),
         .lineTaps = cameraSlots(layout, "Device1_Process{cam}_Buffer_0_LineAddrGen_Taps"),

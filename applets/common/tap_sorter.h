@@ -30,7 +30,7 @@ struct TapSorterShape {
 
 // A shape the decoders can write: tables and multiplexers within the
 // largest sorter, whole groups of four multiplexers, a granularity above 0.
-consteval bool isValidShape(const TapSorterShape& shape) {
+constexpr bool isValidShape(const TapSorterShape& shape) {
     return shape.tapSlots >= 1 && shape.tapSlots <= kMaxTapSlots && shape.resortSelects <= kMaxResortSelects &&
            shape.resortSelects % 4 == 0 && shape.granularity >= 1;
 }
@@ -48,7 +48,7 @@ struct TapSorterSlots {
 
 // The sorter's CQ parameter of each camera: `rest` is its name after the
 // sorter's prefix.
-consteval PerCamera sorterSlots(const ProcessLayout& layout, std::string_view rest) {
+constexpr PerCamera sorterSlots(const ProcessLayout& layout, std::string_view rest) {
     constexpr std::string_view kPrefix = "Device1_Process{cam}_Buffer_0_TapGeometrySorter_";
     char pattern[128] = {};
     if (kPrefix.size() + rest.size() > std::size(pattern)) throw "a sorter parameter's name too long";
@@ -58,7 +58,7 @@ consteval PerCamera sorterSlots(const ProcessLayout& layout, std::string_view re
     return cameraSlots(layout, std::string_view(pattern, length));
 }
 
-consteval TapSorterSlots tapSorterSlots(const ProcessLayout& layout, const TapSorterShape& shape) {
+constexpr TapSorterSlots tapSorterSlots(const ProcessLayout& layout, const TapSorterShape& shape) {
     static_assert(kMaxResortSelects <= 100, "multiplexer numbers of one or two digits");
     TapSorterSlots slots{};
     slots.sensorWidth = sorterSlots(layout, "SensorWidth");

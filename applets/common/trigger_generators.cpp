@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::uint64_t kLargest32 = std::numeric_limits<std::uint32_t>::max();
 
-void write(AppletBase& applet, int process, Twin target, std::uint32_t value) {
+void write(AppletBase& applet, int process, PerCamera target, std::uint32_t value) {
     writeCq32(applet, target.of(process), process, value);
 }
 
@@ -26,7 +26,7 @@ double ticksOf(const TriggerGeneratorConfig& config, double microseconds) {
 }
 
 // A delay or width read back from the design, in microseconds.
-double readBackMicroseconds(AppletBase& applet, int process, const TriggerGeneratorConfig& config, Twin source) {
+double readBackMicroseconds(AppletBase& applet, int process, const TriggerGeneratorConfig& config, PerCamera source) {
     const std::uint64_t ticks = readCq32(applet, source.of(process), process);
     return static_cast<double>(ticks) * config.tickNanoseconds / 1000.0;
 }
@@ -141,18 +141,19 @@ void clearPulseFormGenerators(AppletBase& applet, int process, const TriggerGene
     write(applet, process, config.clearGenerators, run ? 0 : 1);
 }
 
-void selectSlaveMode(AppletBase& applet, int process, const TriggerGeneratorConfig& config, bool on) {
-    // Only a half that can follow the other camera has the switch.
-    if (config.slaveMode.of(process) == kNoSlot) throw std::int32_t{ErrNotSupported};
-    write(applet, process, config.slaveMode, on ? 1 : 0);
-}
-
 void selectExternalTrigger(AppletBase& applet, int process, const TriggerGeneratorConfig& config, bool on) {
     write(applet, process, config.selectExternal, on ? 1 : 0);
 }
 
 void enablePulseFormGenerators(AppletBase& applet, int process, const TriggerGeneratorConfig& config, bool on) {
     write(applet, process, config.enableGenerators, on ? 1 : 0);
+}
+
+void idleTriggerGenerators(AppletBase& applet, int process, const TriggerGeneratorConfig& config) {
+    // A thrown code ends the start-up's set-up.
+    clearPulseFormGenerators(applet, process, config, false);
+    enableTriggerGenerators(applet, process, config, false);
+    clearPulseFormGenerators(applet, process, config, true);
 }
 
 void updateSendSoftwareTriggerRange(AppletBase& applet, int process, const TriggerGeneratorConfig& config) {

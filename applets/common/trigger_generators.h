@@ -4,15 +4,22 @@
 // delay and a width. Times are microseconds at the SDK and ticks of the
 // trigger module's clock in the design. The generator controls that start,
 // stop and clear a half serve the trigger-mode machine and start-up.
+// TriggerGeneratorBinding binds them to each camera's half of the board's
+// trigger module.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
 #include "cq_access.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
 #include "simple_parameters.h"
+#include "trigger_input.h"
 
 namespace velk::applets {
 
@@ -28,34 +35,15 @@ struct PulseFormGeneratorBinding {
     std::int32_t phaseId;
     std::int32_t delayId;
     std::int32_t widthId;
-    Twin downscale;      // keep one of every N pulses
-    Twin selectedPulse;  // which of them, counted from 1
-    Twin delay;          // ticks
-    Twin width;          // ticks
+    PerCamera downscale;      // keep one of every N pulses
+    PerCamera selectedPulse;  // which of them, counted from 1
+    PerCamera delay;          // ticks
+    PerCamera width;          // ticks
 };
 
-// An applet's trigger generators: SDK ids, the CQ parameters of both halves
-// and the limits of its trigger module.
-struct TriggerGeneratorConfig {
-    std::int32_t frameRateId;
-    std::int32_t multiplyPulsesId;
-    std::int32_t queueModeId;
-    std::int32_t sendSoftwareTriggerId;
-    std::array<PulseFormGeneratorBinding, kPulseFormGeneratorCount> generators;
-
-    Twin minimumPeriod;            // period in ticks less the generator's own overhead
-    Twin sequenceDownscale;        // pulses per trigger
-    Twin sequenceSelectedPulse;    // the same count
-    Twin clearGeneratorDownscale;  // 2 clears the sequencer
-    Twin clearQueuePulse;          // 1 holds the queue pulse clear, 0 releases it
-    Twin enableQueue;              // trigger queue on (1) or off (0)
-    Twin enableGenerators;         // pulse-form generators running (1) or not (0)
-    Twin clearGenerators;          // 1 holds the pulse-form generators clear, 0 releases them, 2 clears once
-    Twin resetMissingFrame;        // 2 resets the missing-frame monitor of the camera
-    Twin clearInputDownscale;      // 2 clears the input downscaler
-    Twin selectExternal;           // pulses from the external input (1) or the generator (0)
-    Twin slaveMode;                // the half follows the other camera's generator; kNoSlot where absent
-
+// What differs between the applets' trigger generators: the limits of their
+// trigger module.
+struct TriggerGeneratorConstants {
     double tickNanoseconds;
     std::uint64_t periodOverhead;  // ticks the generator adds to the period register
     double minimumFrameRate;       // Hz; its period is the largest the register holds
@@ -66,6 +54,28 @@ struct TriggerGeneratorConfig {
     std::uint32_t maximumDownscale;
     std::uint32_t maximumMultiplyPulses;
     std::uint32_t queueCapacity;  // pulses one software request may ask for with the queue on
+};
+
+// An applet's trigger generators: its limits, the SDK ids and the CQ
+// parameters of each camera's half.
+struct TriggerGeneratorConfig : TriggerGeneratorConstants {
+    std::int32_t frameRateId;
+    std::int32_t multiplyPulsesId;
+    std::int32_t queueModeId;
+    std::int32_t sendSoftwareTriggerId;
+    std::array<PulseFormGeneratorBinding, kPulseFormGeneratorCount> generators;
+
+    PerCamera minimumPeriod;            // period in ticks less the generator's own overhead
+    PerCamera sequenceDownscale;        // pulses per trigger
+    PerCamera sequenceSelectedPulse;    // the same count
+    PerCamera clearGeneratorDownscale;  // 2 clears the sequencer
+    PerCamera clearQueuePulse;          // 1 holds the queue pulse clear, 0 releases it
+    PerCamera enableQueue;              // trigger queue on (1) or off (0)
+    PerCamera enableGenerators;         // pulse-form generators running (1) or not (0)
+    PerCamera clearGenerators;          // 1 holds the pulse-form generators clear, 0 releases them, 2 clears once
+    PerCamera resetMissingFrame;        // 2 resets the missing-frame monitor of the camera
+    PerCamera clearInputDownscale;      // 2 clears the input downscaler
+    PerCamera selectExternal;           // pulses from the external input (1) or the generator (0)
 };
 
 // ---- time conversions ----
@@ -103,9 +113,12 @@ void clearInputDownscale(AppletBase& applet, int process, const TriggerGenerator
 void clearGeneratorDownscale(AppletBase& applet, int process, const TriggerGeneratorConfig& config);
 // Releases (run) or holds the pulse-form generators' clear.
 void clearPulseFormGenerators(AppletBase& applet, int process, const TriggerGeneratorConfig& config, bool run);
-void selectSlaveMode(AppletBase& applet, int process, const TriggerGeneratorConfig& config, bool on);
 void selectExternalTrigger(AppletBase& applet, int process, const TriggerGeneratorConfig& config, bool on);
 void enablePulseFormGenerators(AppletBase& applet, int process, const TriggerGeneratorConfig& config, bool on);
+
+// Start-up: the half's generators stopped, held clear while they stop so
+// that no half-formed pulse leaves the half.
+void idleTriggerGenerators(AppletBase& applet, int process, const TriggerGeneratorConfig& config);
 
 // The software trigger's largest pulse count in the parameter-info tree:
 // the queue's capacity with the queue on, else 1.
@@ -149,6 +162,106 @@ private:
     const TriggerGeneratorConfig* config_;
     std::size_t generator_;
     Field field_;
+};
+
+// ---- binding ----
+
+// The SDK ids of the pulse-form generators run downscale, phase, delay and
+// width for generator 0, then for generator 1, and so on.
+inline constexpr std::size_t kPulseFormFieldCount = 4;
+static_assert(sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + kPulseFormGeneratorCount * kPulseFormFieldCount - 1 ==
+              sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH);
+
+namespace trigger_detail {
+
+consteval std::int32_t pulseFormId(std::size_t index) {
+    return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + static_cast<std::int32_t>(index);
+}
+
+template <const ProcessLayout& kLayout>
+consteval PulseFormGeneratorBinding pulseFormGenerator(std::size_t g) {
+    const std::size_t first = g * kPulseFormFieldCount;
+    return {
+        pulseFormId(first),
+        pulseFormId(first + 1),
+        pulseFormId(first + 2),
+        pulseFormId(first + 3),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_"
+                               "PulseFormGenerator{n}_Downscale_Downscale",
+                               g),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_"
+                               "PulseFormGenerator{n}_Downscale_SelectedPulse",
+                               g),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_"
+                               "PulseFormGenerator{n}_Delay_Delay_Width",
+                               g),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_"
+                               "PulseFormGenerator{n}_Width_Width",
+                               g),
+    };
+}
+
+template <const ProcessLayout& kLayout, std::size_t... g>
+consteval std::array<PulseFormGeneratorBinding, sizeof...(g)> pulseFormGenerators(std::index_sequence<g...>) {
+    return {pulseFormGenerator<kLayout>(g)...};
+}
+
+template <const ProcessLayout& kLayout, const TriggerGeneratorConstants& kConstants>
+consteval TriggerGeneratorConfig triggerGeneratorConfig() {
+    return {
+        kConstants,
+        sdk::FG_TRIGGER_FRAMESPERSECOND,
+        sdk::FG_TRIGGER_MULTIPLY_PULSES,
+        sdk::FG_TRIGGERQUEUE_MODE,
+        sdk::FG_SENDSOFTWARETRIGGER,
+        pulseFormGenerators<kLayout>(std::make_index_sequence<kPulseFormGeneratorCount>{}),
+        cameraSlotsOf<kLayout>(
+            "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Generator_MinimumPeriod_Number"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Sequence_Downscale"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Sequence_SelectedPulse"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_ClearDownscale_Mode"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_ClearQueuePulse_Mode"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_EnableQueue_Select"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_Enable_Select"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_Clear_Mode"),
+        cameraSlotsOf<kLayout>(
+            "Device1_Process{board}_Trigger_Monitoring_CheckForMissingFrame_Cam{cam}_ResetMissing_Mode"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Downscale_Clear_Mode"),
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_TriggerMode_SelectExternal_Select"),
+    };
+}
+
+template <const TriggerGeneratorConfig& kConfig, std::size_t... i>
+consteval std::array<PulseFormHandler, sizeof...(i)> pulseFormHandlers(std::index_sequence<i...>) {
+    return {PulseFormHandler(&kConfig, i / kPulseFormFieldCount,
+                             static_cast<PulseFormHandler::Field>(i % kPulseFormFieldCount))...};
+}
+
+}  // namespace trigger_detail
+
+// The frame rate, the pulse sequencer and the pulse-form generators of each
+// camera's half of the board's trigger module.
+template <const ProcessLayout& kLayout, const TriggerGeneratorConstants& kConstants>
+class TriggerGeneratorBinding {
+public:
+    static constexpr TriggerGeneratorConfig kConfig = trigger_detail::triggerGeneratorConfig<kLayout, kConstants>();
+
+    // The start-up hook of the applet's tables.
+    static void idle(AppletBase& applet, int process) { idleTriggerGenerators(applet, process, kConfig); }
+
+private:
+    static constexpr FrameRateHandler kFrameRate{&kConfig};
+    static constexpr MultiplyPulsesHandler kMultiplyPulses{&kConfig};
+    static constexpr auto kPulseForms = trigger_detail::pulseFormHandlers<kConfig>(
+        std::make_index_sequence<kPulseFormGeneratorCount * kPulseFormFieldCount>{});
+    static constexpr auto kPulseFormBindings = numberedBindings<kPulseForms>(sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE);
+    static constexpr HandlerBinding kRates[] = {
+        {sdk::FG_TRIGGER_FRAMESPERSECOND, &kFrameRate},
+        {sdk::FG_TRIGGER_MULTIPLY_PULSES, &kMultiplyPulses},
+    };
+
+public:
+    static constexpr auto kBindings = joinBindings<kRates, kPulseFormBindings>();
 };
 
 }  // namespace velk::applets

@@ -96,13 +96,13 @@ void ToggleClear::get(AppletBase& applet, int process, void* value) const {
 
 void QueueStatusFlag::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    const std::uint32_t silent = flag_.silentModes[process];
+    const std::uint32_t silent = flag_.silentModes;
     if (silent != 0) {
         const std::int32_t mode = shadowInt32(applet, process, flag_.modeId);
         if (mode >= 0 && mode < 32 && (silent >> mode & 1u) != 0) return storeAnswer(value, std::int32_t{0});
     }
     const std::uint64_t status = readCq32(applet, flag_.status.of(process), process);
-    storeAnswer(value, static_cast<std::int32_t>(status >> flag_.bit[process] & 1u));
+    storeAnswer(value, static_cast<std::int32_t>(status >> monitoringBit(process, flag_.flag) & 1u));
 }
 
 }  // namespace velk::applets

@@ -49,7 +49,7 @@ constexpr TriggerTransition kAreaTriggerTransitions[] = {
     transition(kOwnModes, kOwnModes, kSyncStop, kAsyncStop, {Clear1}),
 };
 
-// The synchronized mode of a half that follows the other camera's generator.
+// The synchronized mode of a half that follows the first camera's generator.
 constexpr TriggerTransition kSynchronizedTransitions[] = {
     transition(valuesOf({kModeGenerator, kModeSoftware}), kSynchronized, kActive, kActive,
                {Clear1, Slave1, Restart, Clear0, Enable1}),
@@ -84,14 +84,22 @@ const TriggerTransition* findTransition(std::span<const TriggerTransition> rows,
     return nullptr;
 }
 
-void runStep(AppletBase& applet, int process, const TriggerGeneratorConfig& generators, TriggerStep step) {
+void selectSlaveMode(AppletBase& applet, int process, const TriggerModeConfig& config, bool on) {
+    // Only a half that can follow the first camera has the switch.
+    const std::size_t slot = config.slaveMode.of(process);
+    if (slot == kNoSlot) throw std::int32_t{ErrNotSupported};
+    writeCq32(applet, slot, process, on ? 1 : 0);
+}
+
+void runStep(AppletBase& applet, int process, const TriggerModeConfig& config, TriggerStep step) {
+    const TriggerGeneratorConfig& generators = *config.generators;
     switch (step) {
         case Clear1: return clearPulseFormGenerators(applet, process, generators, false);
         case Clear0: return clearPulseFormGenerators(applet, process, generators, true);
         case External1: return selectExternalTrigger(applet, process, generators, true);
         case External0: return selectExternalTrigger(applet, process, generators, false);
-        case Slave1: return selectSlaveMode(applet, process, generators, true);
-        case Slave0: return selectSlaveMode(applet, process, generators, false);
+        case Slave1: return selectSlaveMode(applet, process, config, true);
+        case Slave0: return selectSlaveMode(applet, process, config, false);
         case Enable1: return enablePulseFormGenerators(applet, process, generators, true);
         case Enable0: return enablePulseFormGenerators(applet, process, generators, false);
         case Restart: return resetMissingFrameAndGenerators(applet, process, generators);
@@ -111,11 +119,11 @@ void runStep(AppletBase& applet, int process, const TriggerGeneratorConfig& gene
 void applyTriggerMode(AppletBase& applet, int process, const TriggerModeConfig& config, std::int32_t oldMode,
                       std::int32_t oldState, std::int32_t newMode, std::int32_t newState) {
     const TriggerTransition* row = findTransition(kAreaTriggerTransitions, oldMode, oldState, newMode, newState);
-    if (row == nullptr && config.synchronized[static_cast<std::size_t>(process)]) {
+    if (row == nullptr && config.slaveMode.of(process) != kNoSlot) {
         row = findTransition(kSynchronizedTransitions, oldMode, oldState, newMode, newState);
     }
     if (row != nullptr) {
-        for (std::size_t i = 0; i < row->stepCount; ++i) runStep(applet, process, *config.generators, row->steps[i]);
+        for (std::size_t i = 0; i < row->stepCount; ++i) runStep(applet, process, config, row->steps[i]);
     }
     if (newMode == kModeExternal) {
         markSoftwareTriggerReadOnly(applet, process, config);
@@ -151,5 +159,64 @@ void TriggerModeHandler::get(AppletBase& applet, int process, void* value) const
         shadowInt32(applet, process, field_ == Field::Mode ? config_->modeId : config_->stateId);
     std::memcpy(value, &stored, sizeof stored);
 }
+
+// A design of one camera binds the same machine: its trigger module sits in
+// process 1, and without a second camera no half follows another, so
+// neither the synchronized mode nor a slave switch exists.
+namespace {
+namespace one_camera {
+
+constexpr const char* kCqNames[] = {
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_Downscale",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_Downscale",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_Downscale",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_Downscale",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Downscale_SelectedPulse",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Downscale_SelectedPulse",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Downscale_SelectedPulse",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Downscale_SelectedPulse",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Delay_Delay_Width",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Delay_Delay_Width",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Delay_Delay_Width",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Delay_Delay_Width",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator0_Width_Width",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator1_Width_Width",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator2_Width_Width",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_PulseFormGenerator3_Width_Width",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_Sequence_Downscale",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_Sequence_SelectedPulse",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_ClearDownscale_Mode",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_ClearQueuePulse_Mode",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_EnableQueue_Select",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Enable_Select",
+    "Device1_Process1_Trigger_TriggerCam0_PulseFormGenerators_Clear_Mode",
+    "Device1_Process1_Trigger_Monitoring_CheckForMissingFrame_Cam0_ResetMissing_Mode",
+    "Device1_Process1_Trigger_TriggerCam0_Downscale_Clear_Mode",
+    "Device1_Process1_Trigger_TriggerCam0_TriggerMode_SelectExternal_Select",
+    "Device1_Process1_Trigger_TriggerCam0_TriggerMode_SoftwareTrigger_Mode",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MaximumReached_Status",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_QueueValue_Status",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_Queue_QueueFullValue_Number",
+    "Device1_Process1_Trigger_TriggerCam0_Generators_Queue_QueueEnabled_Select",
+    "Device1_Process1_Trigger_TriggerCam0_Hysteresis_OnLevel_Number",
+    "Device1_Process1_Trigger_TriggerCam0_Hysteresis_OffLevel_Number",
+    "Device1_Process1_Trigger_Monitoring_ReadQueueStatus_Status",
+};
+constexpr ProcessLayout kLayout{kCqNames, 1};
+// The limits play no part in the binding.
+constexpr TriggerGeneratorConstants kGenerators{8.0, 9, 1.0, 1e6, 1e6, 1.0, 1e6, 7, 100, 100};
+constexpr TriggerModeConstants kMode{nullptr, nullptr, false, nullptr};
+constexpr SoftwareTriggerConstants kSoftware{nullptr, 10, std::chrono::nanoseconds{80}, 2, 99};
+using Binding = TriggerControlBinding<kLayout, kGenerators, kMode, kSoftware>;
+
+static_assert(std::size(Binding::kBindings) == 27);
+static_assert(Binding::Generators::kConfig.minimumPeriod.of(0) ==
+              slotNamed(kLayout, "Device1_Process1_Trigger_TriggerCam0_Generators_Generator_MinimumPeriod_Number"));
+static_assert(Binding::Generators::kConfig.clearGenerators.slots[1] == kNoSlot);
+static_assert(Binding::Mode::kConfig.slaveMode.of(0) == kNoSlot);
+
+}  // namespace one_camera
+}  // namespace
 
 }  // namespace velk::applets

@@ -3,8 +3,11 @@
 // generator) and whether it runs. Every change of mode or state runs one
 // fixed sequence of generator controls, chosen from a table of transitions,
 // and then sets the access flags of the trigger parameters in the
-// parameter-info tree. A half that can follow the other camera adds the
-// synchronized mode and its transitions.
+// parameter-info tree. With two cameras the second camera's half can follow
+// the first camera's generator, which adds the synchronized mode and its
+// transitions. TriggerModeBinding binds the machine for each camera of an
+// applet's layout; TriggerControlBinding binds it together with the
+// generators and the software trigger that it drives.
 #pragma once
 
 #include <array>
@@ -15,18 +18,13 @@
 
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
+#include "software_trigger.h"
 #include "trigger_generators.h"
+#include "trigger_input.h"
 
 namespace velk::applets {
-
-// FG_AREATRIGGERMODE and FG_TRIGGERSTATE values.
-inline constexpr std::int32_t kModeGenerator = 1;
-inline constexpr std::int32_t kModeExternal = 2;
-inline constexpr std::int32_t kModeSynchronized = 3;
-inline constexpr std::int32_t kModeSoftware = 4;
-inline constexpr std::int32_t kStateActive = 0;
-inline constexpr std::int32_t kStateAsyncStop = 1;
-inline constexpr std::int32_t kStateSyncStop = 2;
 
 // One step of a transition: a write of the machine's own or a generator control.
 enum class TriggerStep : std::uint8_t {
@@ -75,12 +73,13 @@ struct TriggerModeConfig {
     const TriggerGeneratorConfig* generators;
     std::int32_t modeId;
     std::int32_t stateId;
-    // The modes each process accepts, and the states.
-    std::array<const EnumTable*, 2> modeTables;
+    // The modes each camera process accepts, and the states.
+    std::array<const EnumTable*, kMaxCameras> modeTables;
     const EnumTable* stateTable;
-    // A process whose half can follow the other camera's generator has the
-    // synchronized mode and its transitions.
-    std::array<bool, 2> synchronized;
+    // The switch with which a camera's half follows the first camera's
+    // generator; such a half has the synchronized mode and its transitions.
+    // kNoSlot for a half that cannot follow.
+    PerCamera slaveMode;
     // The parameters whose access flags every transition sets to read-write;
     // the software trigger among them is read-only in the external mode.
     std::span<const std::int32_t> triggerParameters;
@@ -107,6 +106,125 @@ public:
 private:
     const TriggerModeConfig* config_;
     Field field_;
+};
+
+// ---- binding ----
+
+// The trigger parameters whose access the machine sets, in the order it sets them.
+inline constexpr std::int32_t kAreaTriggerParameters[] = {
+    sdk::FG_AREATRIGGERMODE,
+    sdk::FG_TRIGGERSTATE,
+    sdk::FG_TRIGGER_FRAMESPERSECOND,
+    sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR,
+    sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD,
+    sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD,
+    sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT,
+    sdk::FG_TRIGGERIN_DEBOUNCE,
+    sdk::FG_TRIGGERIN_SRC,
+    sdk::FG_TRIGGERIN_POLARITY,
+    sdk::FG_SENDSOFTWARETRIGGER,
+    sdk::FG_TRIGGERIN_DOWNSCALE,
+    sdk::FG_TRIGGERIN_DOWNSCALE_PHASE,
+    sdk::FG_TRIGGER_MULTIPLY_PULSES,
+    sdk::FG_TRIGGERQUEUE_MODE,
+    sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE,
+    sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE,
+    sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY,
+    sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH,
+    sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE,
+    sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE,
+    sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY,
+    sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH,
+    sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE,
+    sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE,
+    sdk::FG_TRIGGER_PULSEFORMGEN2_DELAY,
+    sdk::FG_TRIGGER_PULSEFORMGEN2_WIDTH,
+    sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE,
+    sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE,
+    sdk::FG_TRIGGER_PULSEFORMGEN3_DELAY,
+    sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH,
+    sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR,
+};
+
+// What differs between the applets' mode machines.
+struct TriggerModeConstants {
+    const EnumTable* modes;  // generator, external, software
+    const EnumTable* states;
+    // With two cameras, the second camera's half can follow the first
+    // camera's generator: it accepts the modes of `modesWithSynchronization`
+    // and has the slave switch. A layout of one camera has no such half.
+    bool secondCameraFollows;
+    const EnumTable* modesWithSynchronization;
+};
+
+namespace trigger_detail {
+
+inline constexpr int kFollower = 1;
+
+// The slave switch of the second camera's half when it follows the first.
+template <const ProcessLayout& kLayout, const TriggerModeConstants& kConstants>
+consteval PerCamera slaveSwitches() {
+    PerCamera slots{};
+    for (std::uint16_t& slot : slots.slots) slot = kNoSlot;
+    if (!kConstants.secondCameraFollows) return slots;
+    if (kLayout.cameras <= kFollower) throw "only a second camera can follow the first";
+    slots.slots[kFollower] = slotNamed(
+        kLayout, layout_detail::expand("Device1_Process{board}_Trigger_TriggerCam{cam}_Synchronize_SlaveMode_Select",
+                                       kFollower, kLayout.boardProcess())
+                     .view());
+    return slots;
+}
+
+template <const ProcessLayout& kLayout, const TriggerGeneratorConfig& kGenerators,
+          const TriggerModeConstants& kConstants>
+consteval TriggerModeConfig triggerModeConfig() {
+    const PerCamera slaveMode = slaveSwitches<kLayout, kConstants>();
+    std::array<const EnumTable*, kMaxCameras> modeTables{};
+    for (int camera = 0; camera < kLayout.cameras; ++camera) {
+        modeTables[static_cast<std::size_t>(camera)] =
+            slaveMode.of(camera) != kNoSlot ? kConstants.modesWithSynchronization : kConstants.modes;
+    }
+    return {
+        &kGenerators,
+        sdk::FG_AREATRIGGERMODE,
+        sdk::FG_TRIGGERSTATE,
+        modeTables,
+        kConstants.states,
+        slaveMode,
+        kAreaTriggerParameters,
+        sdk::FG_SENDSOFTWARETRIGGER,
+    };
+}
+
+}  // namespace trigger_detail
+
+template <const ProcessLayout& kLayout, const TriggerGeneratorConfig& kGenerators,
+          const TriggerModeConstants& kConstants>
+class TriggerModeBinding {
+public:
+    static constexpr TriggerModeConfig kConfig = trigger_detail::triggerModeConfig<kLayout, kGenerators, kConstants>();
+
+private:
+    static constexpr TriggerModeHandler kMode{&kConfig, TriggerModeHandler::Field::Mode};
+    static constexpr TriggerModeHandler kState{&kConfig, TriggerModeHandler::Field::State};
+
+public:
+    static constexpr HandlerBinding kBindings[] = {
+        {sdk::FG_AREATRIGGERMODE, &kMode},
+        {sdk::FG_TRIGGERSTATE, &kState},
+    };
+};
+
+// The generators, the mode machine that drives them and the software
+// trigger of each camera's half, as one set.
+template <const ProcessLayout& kLayout, const TriggerGeneratorConstants& kGeneratorConstants,
+          const TriggerModeConstants& kModeConstants, const SoftwareTriggerConstants& kSoftwareConstants>
+struct TriggerControlBinding {
+    using Generators = TriggerGeneratorBinding<kLayout, kGeneratorConstants>;
+    using Mode = TriggerModeBinding<kLayout, Generators::kConfig, kModeConstants>;
+    using Software = SoftwareTriggerBinding<kLayout, Generators::kConfig, kSoftwareConstants>;
+
+    static constexpr auto kBindings = joinBindings<Generators::kBindings, Mode::kBindings, Software::kBindings>();
 };
 
 }  // namespace velk::applets

@@ -4,33 +4,42 @@
 // source constants and written to the design as a select index and an
 // invert flag. The output statistics, event select, missing-frame flag and
 // the clears are simple parameters and the classes of trigger_input.h.
+// TriggerOutputBinding binds them to the board's trigger module for each
+// camera of an applet's layout.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string_view>
+#include <utility>
 
 #include "cq_access.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
+#include "simple_parameters.h"
+#include "trigger_input.h"
 
 namespace velk::applets {
 
-// What the design makes of one source constant, for each process. A board
-// output records the select code, which names the source the same way on
-// both processes: generic constants (a pulse generator of "this" camera)
+// What the design makes of one source constant, for each camera process. A
+// board output records the select code, which names the source the same way
+// on every process: generic constants (a pulse generator of "this" camera)
 // become the constants of the process's own camera.
 struct OutputSourceCode {
     std::int32_t value;
-    std::int32_t selectCode[2];
-    std::int32_t selectIndex[2];
+    std::int32_t selectCode[kMaxCameras];
+    std::int32_t selectIndex[kMaxCameras];
     std::int32_t invert;
 };
 using OutputSourceMap = std::span<const OutputSourceCode>;
 
 // The translations of a source constant or select code (the invert flag is
-// the same for both processes); a value that the map does not have keeps its
+// the same for every process); a value that the map does not have keeps its
 // value as code and gets select index and invert flag 0.
 std::int32_t sourceToSelectCode(OutputSourceMap map, int process, std::int32_t source);
 std::int32_t selectCodeToIndex(OutputSourceMap map, int process, std::int32_t code);
@@ -48,11 +57,11 @@ inline constexpr std::size_t kNoOutputCell = std::numeric_limits<std::size_t>::m
 // The source of one output: the select index and then the invert flag are
 // written. A board output (one with a cell of the applet's shared output
 // codes) keeps its select code there once both writes have succeeded, and
-// both processes answer that code; so the code never names a selection the
+// every process answers that code; so the code never names a selection the
 // design did not take.
 class OutputSelect final : public ParameterHandler {
 public:
-    constexpr OutputSelect(std::int32_t id, const OutputSources* sources, Twin select, Twin invert,
+    constexpr OutputSelect(std::int32_t id, const OutputSources* sources, PerCamera select, PerCamera invert,
                            std::size_t cell = kNoOutputCell)
         : id_(id), sources_(sources), select_(select), invert_(invert), cell_(cell) {}
     void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
@@ -61,9 +70,121 @@ public:
 private:
     std::int32_t id_;
     const OutputSources* sources_;
-    Twin select_;
-    Twin invert_;
+    PerCamera select_;
+    PerCamera invert_;
     std::size_t cell_;
+};
+
+// ---- binding ----
+
+// The outputs of the board, shared by the cameras, and the camera-control
+// lines of each camera.
+inline constexpr std::size_t kGpoCount = 8;
+inline constexpr std::size_t kFrontGpoCount = 2;
+inline constexpr std::size_t kCameraControlCount = 4;
+// Their SDK ids are numbered as the outputs.
+static_assert(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + kGpoCount - 1 == sdk::FG_TRIGGEROUT_SELECT_GPO_7);
+static_assert(sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0 + kFrontGpoCount - 1 == sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_1);
+static_assert(sdk::FG_TRIGGERCC_SELECT0 + kCameraControlCount - 1 == sdk::FG_TRIGGERCC_SELECT3);
+
+// What differs between the applets' trigger outputs.
+struct TriggerOutputConstants {
+    const OutputSources* sources;      // of every output select
+    const EnumTable* pulseGenerators;  // of the output statistics and the output event
+    const EnumTable* apply;            // the one row of the clears
+};
+
+namespace trigger_detail {
+
+// Output n of a numbered run: SDK id firstId + n and its select and invert
+// parameters from patterns with "{n}"; a board output (one with a first
+// cell) is shared by the cameras and keeps its code in cell firstCell + n.
+template <const ProcessLayout& kLayout, const TriggerOutputConstants& kConstants>
+consteval OutputSelect outputSelect(std::int32_t firstId, std::string_view select, std::string_view invert,
+                                    std::size_t firstCell, std::size_t n) {
+    const std::int32_t id = firstId + static_cast<std::int32_t>(n);
+    if (firstCell == kNoOutputCell) {
+        return {id, kConstants.sources, cameraSlotsOf<kLayout>(select, n), cameraSlotsOf<kLayout>(invert, n)};
+    }
+    return {id, kConstants.sources, sharedSlotsOf<kLayout>(select, n), sharedSlotsOf<kLayout>(invert, n),
+            firstCell + n};
+}
+
+template <const ProcessLayout& kLayout, const TriggerOutputConstants& kConstants, std::size_t... n>
+consteval std::array<OutputSelect, sizeof...(n)> outputSelects(std::int32_t firstId, std::string_view select,
+                                                               std::string_view invert, std::size_t firstCell,
+                                                               std::index_sequence<n...>) {
+    return {outputSelect<kLayout, kConstants>(firstId, select, invert, firstCell, n)...};
+}
+
+}  // namespace trigger_detail
+
+// The output selects, the output statistics and event, and the
+// missing-frame flag of each camera's half of the board's trigger module.
+// The board outputs keep their codes in the applet's output-code cells: GPO
+// 0 to 7 in cells 0 to 7, front GPO 0 and 1 in cells 8 and 9.
+template <const ProcessLayout& kLayout, const TriggerOutputConstants& kConstants>
+class TriggerOutputBinding {
+    static constexpr auto kGpos = trigger_detail::outputSelects<kLayout, kConstants>(
+        sdk::FG_TRIGGEROUT_SELECT_GPO_0,
+        "Device1_Process{board}_Trigger_TriggerOutput_SelectOutput_Select{n}_Select_Select_Value",
+        "Device1_Process{board}_Trigger_TriggerOutput_SelectOutput_Select{n}_Polarity_Invert", 0,
+        std::make_index_sequence<kGpoCount>{});
+    static constexpr auto kFrontGpos = trigger_detail::outputSelects<kLayout, kConstants>(
+        sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0,
+        "Device1_Process{board}_Trigger_TriggerOutput_SelectFrontOutput_Select{n}_Select_Select_Value",
+        "Device1_Process{board}_Trigger_TriggerOutput_SelectFrontOutput_Select{n}_Polarity_Invert", kGpoCount,
+        std::make_index_sequence<kFrontGpoCount>{});
+    static constexpr auto kCameraControls = trigger_detail::outputSelects<kLayout, kConstants>(
+        sdk::FG_TRIGGERCC_SELECT0,
+        "Device1_Process{board}_Trigger_TriggerOutput_CameraControl{cam}_Select{n}_Select_Select_Value",
+        "Device1_Process{board}_Trigger_TriggerOutput_CameraControl{cam}_Select{n}_Polarity_Invert", kNoOutputCell,
+        std::make_index_sequence<kCameraControlCount>{});
+
+    static constexpr EnumToCq kStatisticsSource{
+        sdk::FG_TRIGGEROUT_STATS_SOURCE, kConstants.pulseGenerators,
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_Select_Select")};
+    static constexpr CqReading32 kPulseCount{
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_ReadPulses_Status")};
+    static constexpr ApplyClear kPulseCountClear{
+        sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, kConstants.apply,
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_ClearPulses_Mode"),
+        kClearCommand};
+    static constexpr EnumToCq kEventSelect{
+        sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, kConstants.pulseGenerators,
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputEvent_Select_Select")};
+    static constexpr QueueStatusFlag kMissingFrameResponse{{
+        sharedSlotsOf<kLayout>(kMonitoringWord),
+        MonitoringFlag::MissingFrameResponse,
+        sdk::FG_AREATRIGGERMODE,
+        0,
+    }};
+    static constexpr ApplyClear kMissingFrameResponseClear{
+        sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, kConstants.apply,
+        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_Monitoring_ClearMissingFrame_Cam{cam}_Mode"),
+        kClearCommand};
+
+    static constexpr auto kGpoBindings = numberedBindings<kGpos>(sdk::FG_TRIGGEROUT_SELECT_GPO_0);
+    static constexpr auto kFrontGpoBindings = numberedBindings<kFrontGpos>(sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0);
+    static constexpr auto kCameraControlBindings = numberedBindings<kCameraControls>(sdk::FG_TRIGGERCC_SELECT0);
+    static constexpr HandlerBinding kOthers[] = {
+        {sdk::FG_TRIGGEROUT_STATS_SOURCE, &kStatisticsSource},
+        {sdk::FG_TRIGGEROUT_STATS_PULSECOUNT, &kPulseCount},
+        {sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, &kPulseCountClear},
+        {sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, &kEventSelect},
+        {sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, &kMissingFrameResponse},
+        {sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, &kMissingFrameResponseClear},
+    };
+
+public:
+    static constexpr auto kBindings = joinBindings<kGpoBindings, kFrontGpoBindings, kCameraControlBindings, kOthers>();
+};
+
+// The input and output sides of the trigger module as one set.
+template <const ProcessLayout& kLayout, const TriggerInputConstants& kInput, const TriggerOutputConstants& kOutput>
+struct TriggerInputOutputBinding {
+    static constexpr auto kBindings = joinBindings<TriggerInputBinding<kLayout, kInput>::kBindings,
+                                                   TriggerOutputBinding<kLayout, kOutput>::kBindings>();
 };
 
 }  // namespace velk::applets
