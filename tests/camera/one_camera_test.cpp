@@ -1,9 +1,10 @@
 // TestCamera1 end to end: a design of one camera whose families are bound
 // through the same templates as the two-camera applets. What each family
-// writes (process 0's parameters, DMA index 0), the simulator's arithmetic at
-// two pixels per clock, the gray table of 1024 entries of 10 bits with its
-// files, the identity readings, the process count, the refusal of a second
-// port, the configuration file and the GenICam XML of the one port.
+// writes (process 0's parameters, DMA index 0), the camera status and the
+// gray output stage, the simulator's arithmetic at two pixels per clock, the
+// gray table of 1024 entries of 10 bits with its files, the identity
+// readings, the process count, the refusal of a second port, the
+// configuration file and the GenICam XML of the one port.
 #include <cstdint>
 #include <set>
 #include <sstream>
@@ -33,6 +34,15 @@ constexpr std::int32_t kLinkWidth = 200373;
 constexpr std::int32_t kAlternativeBoard = 200381;
 constexpr std::int32_t kFpgaDna = 200349;
 constexpr std::int32_t kNrOfProcesses = 3070;
+constexpr std::int32_t kUseDval = 5025;
+constexpr std::int32_t kCoreReset = 11012;
+constexpr std::int32_t kImageSelectPeriod = 25110;
+constexpr std::int32_t kImageSelect = 25111;
+constexpr std::int32_t kFormat = 700;
+constexpr std::int32_t kPixelDepth = 4000;
+constexpr std::int32_t kCustomShift = 200396;
+constexpr std::int32_t kCamStatus = 2000;
+constexpr std::int32_t kCamStatusExtended = 2050;
 constexpr std::int32_t kLutType = 110017;
 constexpr std::int32_t kLutInBits = 300007;
 constexpr std::int32_t kLutOutBits = 300008;
@@ -127,7 +137,8 @@ TEST_F(OneCameraTest, CountsOneProcessOnEveryPortAndInItsInformation) {
 // Port 1 has no process: its sets and gets are refused and write nothing,
 // and it has no parameter-info tree.
 TEST_F(OneCameraTest, RefusesTheSecondPort) {
-    for (std::int32_t id : {kWidth, kPixelFrequency, kLutType, kDebugSource, kAppletVersion, kFpgaTemperature}) {
+    for (std::int32_t id :
+         {kFormat, kCamStatus, kWidth, kPixelFrequency, kLutType, kDebugSource, kAppletVersion, kFpgaTemperature}) {
         std::int64_t value = 1;
         EXPECT_EQ(api.Fg_setParameterWithType(&cell, id, &value, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
@@ -148,6 +159,16 @@ TEST_F(OneCameraTest, EachFamilyWritesProcessZerosParametersWithDmaIndexZero) {
         std::vector<Write> writes;
     };
     const Case cases[] = {
+        {"use dval", kUseDval, 0, {cq(process0("Camera_DvalMode"), 0, 0)}},
+        {"core reset", kCoreReset, 1, {cq(process0("Camera_CameraLinkCoreReset"), 0, 1)}},
+        {"select period", kImageSelectPeriod, 4, {cq(process0("ImageSelector_FG_IMG_SELECT_PERIOD_Divisor"), 0, 4)}},
+        {"select", kImageSelect, 3, {cq(process0("ImageSelector_FG_IMG_SELECT_PHASE_Number"), 0, 3)}},
+        // Eight bits left aligned in the stage's ten: shifted by two, from input 0.
+        {"format",
+         kFormat,
+         3,
+         {cq(process0("OutputFormat_DynamicShift_Shift_Value"), 0, 2),
+          cq(process0("OutputFormat_FG_FORMAT_SelectSource"), 0, 0)}},
         {"source", kEnable, 1, {cq(sim("Enable_SelectSource"), 0, 1)}},
         {"pattern", kPattern, 1, {cq(sim("EnableX_Enable_Value"), 0, 1), cq(sim("Y_Divisor"), 0, 1)}},
         {"roll", kRoll, 0, {cq(sim("Frame_Divisor"), 0, 1)}},
@@ -189,6 +210,21 @@ TEST_F(OneCameraTest, EachFamilyWritesProcessZerosParametersWithDmaIndexZero) {
     EXPECT_EQ(log[0].id, velk_sim_cq_id(kLutContent));
     EXPECT_EQ(log[0].dmaIndex, 0u);
     EXPECT_STREQ(log[0].text, "[1023]=1023");
+}
+
+// The status composes the simulator's switch and the buffer's fill level;
+// the custom shift reaches one below the width of the format's components.
+TEST_F(OneCameraTest, CameraStatusAndOutputStageAnswerForProcessZero) {
+    EXPECT_EQ(get(kCamStatus), 0);
+    EXPECT_EQ(get(kCamStatusExtended), 0x80);  // 60 % filled: the third quarter
+    ASSERT_EQ(set(kEnable, 1), 0);
+    EXPECT_EQ(get(kCamStatus), 1);
+    EXPECT_EQ(get(kCamStatusExtended), 0x81);
+    EXPECT_EQ(get(kPixelDepth), 10);
+    EXPECT_EQ(nodeMaximum(kCustomShift), 9);
+    ASSERT_EQ(set(kFormat, 3), 0);
+    EXPECT_EQ(nodeMaximum(kCustomShift), 7);
+    EXPECT_EQ(set(kFormat, 1), ErrOutOfRange);  // 16-bit gray is no format of this stage
 }
 
 // ---- identity and board status ------------------------------------------------------
@@ -400,6 +436,7 @@ TEST_F(OneCameraTest, GrayFilesSaveAndLoadTheWholeTable) {
 TEST_F(OneCameraTest, AConfigurationRoundTripsThroughItsOnePortSection) {
     ASSERT_EQ(setAs(kWidth, 1001, 0, FG_VALUE_TYPE_UINT32), 0);
     ASSERT_EQ(set(kPattern, 2), 0);
+    ASSERT_EQ(set(kFormat, 3), 0);
     ASSERT_EQ(setDouble(kGain, 0.5), 0);
     const std::vector<std::uint32_t> halfGain = lutShadow();
     const std::string saved = save();
@@ -410,11 +447,13 @@ TEST_F(OneCameraTest, AConfigurationRoundTripsThroughItsOnePortSection) {
 
     ASSERT_EQ(setAs(kWidth, 640, 0, FG_VALUE_TYPE_UINT32), 0);
     ASSERT_EQ(set(kPattern, 1), 0);
+    ASSERT_EQ(set(kFormat, 21), 0);
     ASSERT_EQ(setDouble(kGain, 1.0), 0);
     velk_sim_write_clear();
     ASSERT_EQ(load(saved), 0);
     EXPECT_EQ(get(kWidth), 1002);
     EXPECT_EQ(get(kPattern), 2);
+    EXPECT_EQ(get(kFormat), 3);
     EXPECT_EQ(lutShadow(), halfGain);
     for (const Write& w : takeWrites()) EXPECT_EQ(w.dma, 0u) << w.id;
     EXPECT_EQ(save(), saved);
@@ -426,7 +465,7 @@ TEST_F(OneCameraTest, RendersItsPortAsGenICamXml) {
     std::string xml(size, '\0');
     ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, 0, xml.data(), &size), 0);
     for (const char* name : {"ModelName=\"TestCamera1\"", "FG_CAMERASIMULATOR_LINERATE", "FG_LUT_TYPE",
-                             "FG_PROCESSING_GAIN", "FG_DEBUGINENABLE", "FG_HAP_FILE"}) {
+                             "FG_PROCESSING_GAIN", "FG_DEBUGINENABLE", "FG_HAP_FILE", "FG_FORMAT"}) {
         EXPECT_NE(xml.find(name), std::string::npos) << name;
     }
 }

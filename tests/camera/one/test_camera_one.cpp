@@ -1,9 +1,10 @@
 // A one-camera test applet: the shared handler families bound through the
 // same templates as the two-camera applets, over a layout of one camera
 // (process 0, port 0; the board would be process 1), with constants of its
-// own: a camera simulator of two pixels per clock, one gray lookup table of
-// 1024 entries of 10 bits without a switch, the debug interface and the
-// identity and board status. The rest is its tables.
+// own: the camera port with a gray output stage of 8 and 10 bits, a camera
+// simulator of two pixels per clock, one gray lookup table of 1024 entries
+// of 10 bits without a switch, the debug interface and the identity and
+// board status. The rest is its tables.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "applet_base.h"
 #include "applet_info.h"
 #include "board_status.h"
+#include "camera_port.h"
 #include "camera_simulator.h"
 #include "debug_interface.h"
 #include "lookup_table.h"
@@ -30,6 +32,15 @@ using Form = ValueForm;
 using Source = ConfigSource;
 
 constexpr const char* kCqNames[] = {
+    "Device1_Process0_Camera_DvalMode",
+    "Device1_Process0_Camera_CameraLinkCoreReset",
+    "Device1_Process0_Camera_PixelClock",
+    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
+    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
+    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",
+    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
+    "Device1_Process0_Overflow_OverflowOccurred",
+    "Device1_Process0_Buffer_0_DRAM_A_0_FillLevel",
     "Device1_Process0_CameraSimulator_Enable_SelectSource",
     "Device1_Process0_CameraSimulator_EnableX_Enable_Value",
     "Device1_Process0_CameraSimulator_Y_Divisor",
@@ -70,6 +81,9 @@ constexpr ProcessLayout kLayout{kCqNames, 1};
 
 namespace enum_table {
 enum : std::uint16_t {
+    kYesNo,
+    kOutputFormat,
+    kBitAlignment,
     kOnOff,
     kApply,
     kDebugWriteFlag,
@@ -82,6 +96,11 @@ enum : std::uint16_t {
 };
 }  // namespace enum_table
 
+constexpr EnumTableRow kYesNoRows[] = {{"Yes", 1, "FG_YES"}, {"No", 0, "FG_NO"}};
+constexpr EnumTableRow kOutputFormatRows[] = {{"Gray 8bit", 3, "FG_GRAY"}, {"Gray 10bit", 21, "FG_GRAY10"}};
+constexpr EnumTableRow kBitAlignmentRows[] = {
+    {"Left Aligned", 1, "FG_LEFT_ALIGNED"}, {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
+    {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"}};
 constexpr EnumTableRow kOnOffRows[] = {{"On", 1, "FG_ON"}, {"Off", 0, "FG_OFF"}};
 constexpr EnumTableRow kApplyRows[] = {{"Apply", 1, "FG_APPLY"}};
 constexpr EnumTableRow kDebugWriteFlagRows[] = {{"EndOfLine", 0, "FG_ENDOFLINE"}, {"EndOfFrame", 1, "FG_ENDOFFRAME"}};
@@ -95,13 +114,27 @@ constexpr EnumTableRow kTriggerModeRows[] = {{"Free Run", 0, "SIMULATION_FREE_RU
                                              {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"}};
 constexpr EnumTableRow kLutTypeRows[] = {{"Processor", 3, "LUT_TYPE_PROCESSING"}, {"User file", 0, "LUT_TYPE_CUSTOM"}};
 
-constexpr EnumTable kEnumTables[] = {kOnOffRows,   kApplyRows,     kDebugWriteFlagRows, kImageSourceRows,
-                                     kPatternRows, kSpeedModeRows, kTriggerModeRows,    kLutTypeRows};
+constexpr EnumTable kEnumTables[] = {kYesNoRows,       kOutputFormatRows, kBitAlignmentRows, kOnOffRows,
+                                     kApplyRows,       kDebugWriteFlagRows, kImageSourceRows, kPatternRows,
+                                     kSpeedModeRows,   kTriggerModeRows,  kLutTypeRows};
 static_assert(std::size(kEnumTables) == enum_table::kCount);
 
 constexpr const EnumTable* table(std::uint16_t position) { return &kEnumTables[position]; }
 
 // ---- the families -----------------------------------------------------------------
+
+// The gray formats of the output stage and their pixel widths.
+constexpr OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}};
+
+constexpr CameraPortConstants kCameraPort{
+    .yesNo = table(enum_table::kYesNo),
+    .outputFormats = kOutputFormats,
+    .rightAlignedBits = 10,
+    .trashOnDmaZero = false,
+    .pixelDepth = 10,
+    .twoBufferMemories = false,
+};
+using CameraPort = CameraPortBinding<kLayout, kCameraPort>;
 
 constexpr CameraSimulatorConstants kSimulator{
     .sources = table(enum_table::kImageSource),
@@ -133,6 +166,7 @@ using Identity = IdentityAndBoardStatus<kCqNames, 1, 7>;
 
 constexpr HandlerSet kHandlerSets[] = {
     Identity::kBindings,
+    CameraPort::kBindings,
     Simulator::kBindings,
     LookupTable::kBindings,
     Debug::kBindings,
@@ -172,6 +206,21 @@ constexpr ParameterRow kParameters[] = {
     {"FG_SYSTEMMONITOR_POCL_STATE_PORT_B", sdk::FG_SYSTEMMONITOR_POCL_STATE_PORT_B, Form::Int32, Access::ReadOnly},
     {"FG_SYSTEMMONITOR_FPGA_DNA", sdk::FG_SYSTEMMONITOR_FPGA_DNA, Form::Int64, Access::ReadOnly},
     {"FG_NR_OF_PROCESSES", sdk::FG_NR_OF_PROCESSES, Form::ProcessCount, Access::ReadOnly},
+    {"FG_TIMEOUT", sdk::FG_TIMEOUT, Form::Int32, Access::Writable},
+    {"FG_DMASTATUS", sdk::FG_DMASTATUS, Form::Int32, Access::ReadOnly},
+    {"FG_CAMSTATUS", sdk::FG_CAMSTATUS, Form::Int32, Access::ReadOnly},
+    {"FG_CAMSTATUS_EXTENDED", sdk::FG_CAMSTATUS_EXTENDED, Form::Int32, Access::ReadOnly},
+    {"FG_USEDVAL", sdk::FG_USEDVAL, Form::Int32, Access::Writable},
+    {"FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, Form::Int32, Access::Writable},
+    {"FG_CAMERA_LINK_PIXEL_CLOCK", sdk::FG_CAMERA_LINK_PIXEL_CLOCK, Form::Int32, Access::ReadOnly},
+    {"FG_FILLLEVEL", sdk::FG_FILLLEVEL, Form::Int32, Access::ReadOnly},
+    {"FG_OVERFLOW", sdk::FG_OVERFLOW, Form::Int32, Access::ReadOnly},
+    {"FG_FORMAT", sdk::FG_FORMAT, Form::Int32, Access::Writable},
+    {"FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, Form::Int32, Access::Writable},
+    {"FG_PIXELDEPTH", sdk::FG_PIXELDEPTH, Form::Int32, Access::ReadOnly},
+    {"FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, Form::Int32, Access::Writable},
+    {"FG_IMG_SELECT_PERIOD", sdk::FG_IMG_SELECT_PERIOD, Form::Int32, Access::Writable},
+    {"FG_IMG_SELECT", sdk::FG_IMG_SELECT, Form::Int32, Access::Writable},
     {"FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, Form::Int32, Access::Writable},
     {"FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, Form::Int32, Access::Writable},
     {"FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, Form::Int32, Access::Writable},
@@ -223,10 +272,15 @@ constexpr auto kSdkParameters = [] {
 
 // The keys of the port section, in file order.
 constexpr ConfigKeyRow kConfigKeys[] = {
+    {"FG_TIMEOUT", sdk::FG_TIMEOUT, Form::Int32, Source::Stored, true, true},
+    {"FG_USEDVAL", sdk::FG_USEDVAL, Form::Int32, Source::Stored, true, true},
     {"FG_DEBUGSOURCE", sdk::FG_DEBUGSOURCE, Form::Int32, Source::Stored, false, false},
     {"FG_DEBUGINENABLE", sdk::FG_DEBUGINENABLE, Form::Int32, Source::Getter, false, false},
     {"FG_DEBUGFILE", sdk::FG_DEBUGFILE, Form::Text, Source::Getter, true, true},
     {"FG_DEBUGOUTENABLE", sdk::FG_DEBUGOUTENABLE, Form::Int32, Source::Getter, false, false},
+    {"FG_FORMAT", sdk::FG_FORMAT, Form::Int32, Source::Stored, true, true},
+    {"FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, Form::Int32, Source::Stored, true, true},
+    {"FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, Form::Int32, Source::Stored, true, true},
     {"FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, Form::Int32, Source::Stored, true, true},
     {"FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, Form::Int32, Source::Getter, true, false},
     {"FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, Form::Int32, Source::Getter, true, false},
@@ -243,6 +297,8 @@ constexpr ConfigKeyRow kConfigKeys[] = {
     {"FG_CAMERASIMULATOR_FRAMERATE", sdk::FG_CAMERASIMULATOR_FRAMERATE, Form::Double, Source::Computed, true, false},
     {"FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, Form::Int32, Source::Stored, true,
      true},
+    {"FG_IMG_SELECT_PERIOD", sdk::FG_IMG_SELECT_PERIOD, Form::Int32, Source::Stored, true, true},
+    {"FG_IMG_SELECT", sdk::FG_IMG_SELECT, Form::Int32, Source::Stored, true, true},
     {"FG_LUT_TYPE", sdk::FG_LUT_TYPE, Form::Int32, Source::Stored, true, true},
     {"FG_LUT_CUSTOM_FILE", sdk::FG_LUT_CUSTOM_FILE, Form::Text, Source::Stored, true, false},
     {"FG_PROCESSING_OFFSET", sdk::FG_PROCESSING_OFFSET, Form::Double, Source::Stored, true, false},
@@ -251,19 +307,35 @@ constexpr ConfigKeyRow kConfigKeys[] = {
     {"FG_PROCESSING_INVERT", sdk::FG_PROCESSING_INVERT, Form::Int32, Source::Stored, true, false},
 };
 
-// The simulator starts in line-rate mode, the table on the processing curve.
+// Ten-bit gray output, left aligned; the simulator starts in line-rate mode,
+// the table on the processing curve.
 constexpr DefaultRow kDefaults[] = {
+    {sdk::FG_TIMEOUT, ParameterValue::ofInt32(1000000)},
+    {sdk::FG_USEDVAL, ParameterValue::ofInt32(1)},
     {sdk::FG_DEBUGFILE, ParameterValue::ofText("")},
+    {sdk::FG_FORMAT, ParameterValue::ofInt32(21)},
+    {sdk::FG_BITALIGNMENT, ParameterValue::ofInt32(1)},
+    {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, ParameterValue::ofInt32(0)},
     {sdk::FG_CAMERASIMULATOR_ENABLE, ParameterValue::ofInt32(0)},
     {sdk::FG_CAMERASIMULATOR_PATTERN, ParameterValue::ofInt32(3)},
     {sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, ParameterValue::ofInt32(0)},
     {sdk::FG_CAMERASIMULATOR_ROLL, ParameterValue::ofInt32(1)},
     {sdk::FG_CAMERASIMULATOR_SELECT_MODE, ParameterValue::ofInt32(1)},
     {sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, ParameterValue::ofInt32(0)},
+    {sdk::FG_IMG_SELECT_PERIOD, ParameterValue::ofInt32(1)},
+    {sdk::FG_IMG_SELECT, ParameterValue::ofInt32(0)},
     {sdk::FG_LUT_TYPE, ParameterValue::ofInt32(3)},
 };
 
 constexpr ShadowField kShadowFields[] = {
+    {"FG_TIMEOUT", sdk::FG_TIMEOUT, ShadowType::Int32, 1000000},
+    {"FG_USEDVAL", sdk::FG_USEDVAL, ShadowType::Int32, 1},
+    {"FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, ShadowType::Int32, 0},
+    {"FG_FORMAT", sdk::FG_FORMAT, ShadowType::Int32, 21},
+    {"FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, ShadowType::Int32, 1},
+    {"FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, ShadowType::Int32, 0},
+    {"FG_IMG_SELECT_PERIOD", sdk::FG_IMG_SELECT_PERIOD, ShadowType::Int32, 1},
+    {"FG_IMG_SELECT", sdk::FG_IMG_SELECT, ShadowType::Int32, 0},
     {"FG_DEBUGSOURCE", sdk::FG_DEBUGSOURCE, ShadowType::Int32, 0},
     {"FG_DEBUGINENABLE", sdk::FG_DEBUGINENABLE, ShadowType::Int32, 0},
     {"FG_DEBUGFILE", sdk::FG_DEBUGFILE, ShadowType::Text},
@@ -359,6 +431,14 @@ constexpr InfoTreeRow kInfoTree[] = {
     textRow(28, "HAP file", "FG_HAP_FILE", sdk::FG_HAP_FILE, "*.hap", 1, 1, ""),
     doubleRow(28, "FPGA Temperature", "FG_SYSTEMMONITOR_FPGA_TEMPERATURE", sdk::FG_SYSTEMMONITOR_FPGA_TEMPERATURE, 0.0,
               1000.0, 0.0, 1, 1, "Celsius"),
+    categoryRow(-1, "Camera"),  // 44
+    enumRow(44, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, enum_table::kYesNo, 7, 1, ""),
+    enumRow(44, "Output Format", "FG_FORMAT", sdk::FG_FORMAT, enum_table::kOutputFormat, 7, 1, ""),
+    enumRow(44, "Bit Alignment", "FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, enum_table::kBitAlignment, 7, 1, ""),
+    uint32Row(44, "Custom Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 0, 15, 1, 7,
+              1, "bit"),
+    uint32Row(44, "Image select period", "FG_IMG_SELECT_PERIOD", sdk::FG_IMG_SELECT_PERIOD, 1, 256, 1, 7, 1, "image"),
+    uint32Row(44, "Buffer fill level", "FG_FILLLEVEL", sdk::FG_FILLLEVEL, 0, 100, 1, 1, 1, "%"),
 };
 static_assert(infoTreeIsConsistent(kInfoTree, std::size(kEnumTables)));
 
