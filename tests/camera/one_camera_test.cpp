@@ -6,7 +6,6 @@
 // readings, the process count, the refusal of a second port, the
 // configuration file and the GenICam XML of the one port.
 #include <cstdint>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,12 +80,13 @@ protected:
         velk_sim_write_clear();
     }
 
-    std::vector<std::uint32_t> lutShadow(std::uint32_t first = 0, std::uint32_t count = kEntries) {
-        std::vector<std::uint32_t> values(count, 0xFFFFFFFFu);
+    // The table as the getter and as the design hold it.
+    std::vector<std::uint32_t> lutShadow() {
+        std::vector<std::uint32_t> values(kEntries, 0xFFFFFFFFu);
         FieldAccessBlock block{};
         block.valueType = FG_VALUE_TYPE_UINT32;
-        block.firstIndex = first;
-        block.count = count;
+        block.firstIndex = 0;
+        block.count = kEntries;
         block.values = values.data();
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, kLutValue, &block, 0, FG_VALUE_TYPE_FIELD_BLOCK), 0);
         return values;
