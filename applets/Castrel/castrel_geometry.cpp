@@ -6,9 +6,6 @@
 
 namespace velk::castrel {
 
-// Defined with the image trigger, which owns the window.
-extern const applets::ImageWindowConfig kImageWindow;
-
 namespace {
 
 constexpr applets::LineGeometryConstants kGeometry{
@@ -22,7 +19,7 @@ constexpr applets::LineGeometryConstants kGeometry{
                .minWidth = 8,
                .minHeight = 1,
                .xAlignment = 4},
-    .window = &kImageWindow,
+    .window = &applets::kImageWindowOf<kLayout>,
 };
 
 }  // namespace

@@ -8,11 +8,6 @@
 
 namespace velk::castrel {
 
-// The Y window of each camera, also reached by the height and Y offset
-// setters of the geometry.
-extern const applets::ImageWindowConfig kImageWindow;
-constexpr applets::ImageWindowConfig kImageWindow = applets::kImageWindowOf<kLayout>;
-
 namespace {
 
 constexpr const applets::EnumTable* table(std::size_t position) { return &kCastrelEnumTables[position]; }

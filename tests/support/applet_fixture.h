@@ -14,11 +14,11 @@
 
 namespace velk::test {
 
-// The exports of the applet at `path`, loaded once per process; a test
-// program may open several applets.
+// An applet library's exports, loaded once per process and path: one test
+// process may open several applets.
 inline host::AppletApi& appletApi(const std::string& path) {
     static std::map<std::string, host::AppletApi> apis;
-    auto [entry, added] = apis.try_emplace(path);
+    const auto [entry, added] = apis.try_emplace(path);
     if (added && !entry->second.load(path)) ADD_FAILURE() << entry->second.error;
     return entry->second;
 }

@@ -1,4 +1,4 @@
-// Castrel's shaft encoder through the exports, on both cameras: the filter
+// The shaft encoder through the exports, on both cameras: the filter
 // kept while the encoder is off and written when it is switched on, the
 // dependents' access flags taken from the switch's own, the B input, the
 // compensation counter read from the design, and rollback with and without
@@ -30,21 +30,22 @@ constexpr std::int32_t kDependents[] = {kFilter, kSource, kLeading, kCompensatio
 constexpr std::int32_t kGrabberControlled = 1;
 constexpr std::int32_t kAsyncTrigger = 2;
 
-constexpr std::uint32_t kPorts[] = {0, 1};
 
 std::string line(std::uint32_t process, const std::string& rest) { return trigger(process, "Trigger_" + rest); }
 
-class CastrelShaftEncoderTest : public LineTriggerFixture {
+class ShaftEncoderFamily : public LineTriggerFixture {
 protected:
     void expectDependents(std::int32_t flags, std::uint32_t port) {
-        for (std::int32_t id : kDependents) EXPECT_EQ(access(id, port), flags) << "id " << id << " port " << port;
+        for (std::int32_t id : kDependents) {
+            EXPECT_EQ(access(id, port), flags) << "id " << id << " port " << port;
+        }
     }
 };
 
 // One design code holds on/off and the filter: a filter set while off is
 // kept and written when the encoder is switched on.
-TEST_F(CastrelShaftEncoderTest, TheFilterIsKeptWhileOffAndWrittenWhenSwitchedOn) {
-    for (std::uint32_t port : kPorts) {
+TEST_P(ShaftEncoderFamily, TheFilterIsKeptWhileOffAndWrittenWhenSwitchedOn) {
+    for (std::uint32_t port : ports()) {
         const std::string abMode = line(port, "EncoderABMode");
         ASSERT_EQ(set(kFilter, 3, port), 0);
         EXPECT_TRUE(writes().empty());
@@ -60,14 +61,16 @@ TEST_F(CastrelShaftEncoderTest, TheFilterIsKeptWhileOffAndWrittenWhenSwitchedOn)
         EXPECT_EQ(get(kFilter, port), 2);
     }
     const std::pair<std::int32_t, std::int32_t> refused[] = {{kFilter, 0}, {kFilter, 4}, {kOn, 2}, {kOn, -1}};
-    for (const auto& [id, value] : refused) EXPECT_EQ(set(id, value, 0), ErrOutOfRange) << id << " " << value;
+    for (const auto& [id, value] : refused) {
+        EXPECT_EQ(set(id, value, 0), ErrOutOfRange) << id << " " << value;
+    }
     EXPECT_TRUE(writes().empty());
 }
 
 // Switched on, the dependents get the switch's own flag, which the line
 // trigger mode sets (read only in grabber-controlled modes); switched off,
 // they are read only whatever the mode.
-TEST_F(CastrelShaftEncoderTest, TheDependentsTakeTheSwitchsFlagWhenOnAndAreReadOnlyWhenOff) {
+TEST_P(ShaftEncoderFamily, TheDependentsTakeTheSwitchsFlagWhenOnAndAreReadOnlyWhenOff) {
     ASSERT_EQ(set(kOn, 1, 1), 0);
     expectDependents(1, 1);
     ASSERT_EQ(set(kLineTriggerMode, kAsyncTrigger, 1), 0);
@@ -83,7 +86,7 @@ TEST_F(CastrelShaftEncoderTest, TheDependentsTakeTheSwitchsFlagWhenOnAndAreReadO
     expectDependents(1, 1);
 }
 
-TEST_F(CastrelShaftEncoderTest, ThePlainParametersWriteTheirValue) {
+TEST_P(ShaftEncoderFamily, ThePlainParametersWriteTheirValue) {
     struct Case {
         std::int32_t id;
         std::int32_t value;
@@ -97,7 +100,7 @@ TEST_F(CastrelShaftEncoderTest, ThePlainParametersWriteTheirValue) {
         {kCount, 1048575, {{"Trigger_EncoderCompensationCount", 1048575}}},
         {kCount, 0, {{"Trigger_EncoderCompensationCount", 0}}},
     };
-    for (std::uint32_t port : kPorts) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             ASSERT_EQ(set(c.id, c.value, port), 0) << c.id << " " << c.value;
             std::vector<Write> expected;
@@ -111,14 +114,16 @@ TEST_F(CastrelShaftEncoderTest, ThePlainParametersWriteTheirValue) {
     const std::pair<std::int32_t, std::int32_t> refused[] = {
         {kSource, 8}, {kSource, -1}, {kLeading, 2}, {kCompensation, 2}, {kCount, 1048576}, {kCount, -1},
     };
-    for (const auto& [id, value] : refused) EXPECT_EQ(set(id, value, 1), ErrOutOfRange) << id << " " << value;
+    for (const auto& [id, value] : refused) {
+        EXPECT_EQ(set(id, value, 1), ErrOutOfRange) << id << " " << value;
+    }
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(get(kSource, 1), 0);
 }
 
 // The counter moves by itself: its getter answers what each camera's design
 // holds, not the last value set, and passes a failure of the read on.
-TEST_F(CastrelShaftEncoderTest, TheCompensationCountIsReadFromTheDesign) {
+TEST_P(ShaftEncoderFamily, TheCompensationCountIsReadFromTheDesign) {
     ASSERT_EQ(set(kCount, 100, 1), 0);
     ASSERT_EQ(velk_sim_cq_set_int(line(1, "EncoderCompensationCount").c_str(), 4321), 0);
     ASSERT_EQ(velk_sim_cq_set_int(line(0, "EncoderCompensationCount").c_str(), 17), 0);
@@ -134,7 +139,7 @@ TEST_F(CastrelShaftEncoderTest, TheCompensationCountIsReadFromTheDesign) {
 
 // A refused switch leaves shadow and flags as they were; the B source's
 // first write stays when the second fails.
-TEST_F(CastrelShaftEncoderTest, AFailedWriteRestoresTheShadowAndLeavesTheFlags) {
+TEST_P(ShaftEncoderFamily, AFailedWriteRestoresTheShadowAndLeavesTheFlags) {
     ASSERT_EQ(set(kLineTriggerMode, kAsyncTrigger, 1), 0);
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "EncoderABMode").c_str()), 0, 1, -55);
     EXPECT_EQ(set(kOn, 1, 1), -55);
@@ -151,7 +156,7 @@ TEST_F(CastrelShaftEncoderTest, AFailedWriteRestoresTheShadowAndLeavesTheFlags) 
 
 // Without the throw flag (the defaults at start-up) a failing switch is not
 // reported, and its flags stay as the tree was built.
-TEST_F(CastrelShaftEncoderTest, FailuresDuringTheDefaultsAreSilent) {
+TEST_P(ShaftEncoderFamily, FailuresDuringTheDefaultsAreSilent) {
     // Ids are known while a design is loaded, and the same in every run.
     const std::int32_t failing = velk_sim_cq_id(line(1, "EncoderABMode").c_str());
     api.Fg_FreeGrabber(&cell);
@@ -163,5 +168,7 @@ TEST_F(CastrelShaftEncoderTest, FailuresDuringTheDefaultsAreSilent) {
     expectDependents(7, 1);
     expectDependents(1, 0);
 }
+
+VELK_FAMILY_SUITE(ShaftEncoderFamily, lineTrigger);
 
 }  // namespace

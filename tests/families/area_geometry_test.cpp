@@ -1,4 +1,4 @@
-// Orvalin's tap geometry, sensor size, region of interest and Bayer stage
+// The tap geometry, sensor size, region of interest and Bayer stage
 // through the exports: the image-buffer configuration written for a geometry,
 // the region checks and the maxima they leave in the tree, the Bayer phase
 // that follows the region, the white-balance gains, rollback, and the second
@@ -12,12 +12,11 @@
 
 #include "../framework/temp_files.h"
 #include "design_log.h"
-#include "orvalin_cq_names.h"
-#include "orvalin_fixture.h"
+#include "family_fixture.h"
 
 namespace {
 
-using velk::test::OrvalinFixture;
+using velk::test::AppletUnderTest;
 
 constexpr std::int32_t kTapGeometry = 300111;
 constexpr std::int32_t kSensorWidth = 200220;
@@ -105,10 +104,10 @@ struct BayerCase {
     std::int64_t phase;
 };
 
-class OrvalinImageGeometryTest : public velk::test::ExportAccess<OrvalinFixture> {
+class AreaGeometryFamily : public velk::test::ExportAccess<AppletUnderTest> {
 protected:
     void SetUp() override {
-        OrvalinFixture::SetUp();
+        AppletUnderTest::SetUp();
         ASSERT_EQ(open(1), 0);
         velk_sim_write_clear();
     }
@@ -123,7 +122,9 @@ protected:
     }
 
     void apply(const std::vector<Setting>& settings, std::uint32_t port = 0) {
-        for (const auto& [id, value] : settings) ASSERT_EQ(set(id, value, port), 0) << id << "=" << value;
+        for (const auto& [id, value] : settings) {
+            ASSERT_EQ(set(id, value, port), 0) << id << "=" << value;
+        }
     }
 
     // The design's value of a CQ parameter of a process, by the rest of its name.
@@ -132,7 +133,7 @@ protected:
     }
 
     static std::vector<std::string> writes(std::uint32_t port = 0) {
-        return velk::test::writeLines(velk::orvalin::kCqParameterNames, port);
+        return velk::test::writeLines(velk::test::designParameterNames(applet().name), port);
     }
 
     // The maximum of a process's parameter-info node.
@@ -158,7 +159,7 @@ protected:
     // write log then holds exactly the buffer configuration, on either camera,
     // and the other camera keeps its own values.
     void expectBufferExamples(const std::vector<BufferCase>& cases) {
-        for (std::uint32_t port : {0u, 1u}) {
+        for (std::uint32_t port : ports()) {
             for (const BufferCase& c : cases) {
                 SCOPED_TRACE(std::string(c.name) + " on port " + std::to_string(port));
                 reopen();
@@ -183,7 +184,7 @@ protected:
     }
 };
 
-TEST_F(OrvalinImageGeometryTest, ATopDownReadoutWritesTheWholeBufferInOrder) {
+TEST_P(AreaGeometryFamily, ATopDownReadoutWritesTheWholeBufferInOrder) {
     expectBufferExamples({
         {"1X-1Y, full sensor", {}, k1X1Y,
          {1024, 0, 1024, 1, 1, 1024, 0, 1024, 1, 1024, "0 1 2 3", "0 0 0 0", "0 0", "1 1", kIdentity}},
@@ -202,7 +203,7 @@ TEST_F(OrvalinImageGeometryTest, ATopDownReadoutWritesTheWholeBufferInOrder) {
     });
 }
 
-TEST_F(OrvalinImageGeometryTest, ABottomUpReadoutMirrorsByLineAddressingOrTapOrder) {
+TEST_P(AreaGeometryFamily, ABottomUpReadoutMirrorsByLineAddressingOrTapOrder) {
     if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
     expectBufferExamples({
         {"2X-2Y from the bottom right", {{kVantagePoint, 3}}, k2X2Y,
@@ -217,7 +218,7 @@ TEST_F(OrvalinImageGeometryTest, ABottomUpReadoutMirrorsByLineAddressingOrTapOrd
     });
 }
 
-TEST_F(OrvalinImageGeometryTest, SingleTapVariantsAreConfiguredAs1X1Y) {
+TEST_P(AreaGeometryFamily, SingleTapVariantsAreConfiguredAs1X1Y) {
     apply({{kWidth, 512}, {kXOffset, 16}});
     velk_sim_write_clear();
     ASSERT_EQ(set(kTapGeometry, k1X1Y), 0);
@@ -232,7 +233,7 @@ TEST_F(OrvalinImageGeometryTest, SingleTapVariantsAreConfiguredAs1X1Y) {
 
 // Each case on a fresh instance: the settings, then one value. A refused
 // value leaves the shadow and the design as they were.
-TEST_F(OrvalinImageGeometryTest, ValuesAreCheckedAgainstTheRegionLimitsInOrder) {
+TEST_P(AreaGeometryFamily, ValuesAreCheckedAgainstTheRegionLimitsInOrder) {
     struct Case {
         const char* name;
         std::vector<Setting> settings;
@@ -286,7 +287,7 @@ TEST_F(OrvalinImageGeometryTest, ValuesAreCheckedAgainstTheRegionLimitsInOrder) 
 
 // A configuration load keeps values its setters refuse; checks and buffer
 // values computed from them must not wrap around 32 bits.
-TEST_F(OrvalinImageGeometryTest, OffsetsALoadLeftOutOfRangeDoNotWrapAround) {
+TEST_P(AreaGeometryFamily, OffsetsALoadLeftOutOfRangeDoNotWrapAround) {
     const std::string path = velk::test::scratchPath(".wqf");
     ASSERT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
     std::string file = velk::test::readFile(path);
@@ -316,7 +317,7 @@ TEST_F(OrvalinImageGeometryTest, OffsetsALoadLeftOutOfRangeDoNotWrapAround) {
 
 // An accepted change writes the buffer from the values it leaves in
 // the shadows, then the Bayer phase, then its own region field.
-TEST_F(OrvalinImageGeometryTest, AChangeRebuildsTheBufferThenThePhaseThenItsOwnField) {
+TEST_P(AreaGeometryFamily, AChangeRebuildsTheBufferThenThePhaseThenItsOwnField) {
     struct Case {
         std::int32_t id;
         std::int32_t value;
@@ -347,7 +348,7 @@ TEST_F(OrvalinImageGeometryTest, AChangeRebuildsTheBufferThenThePhaseThenItsOwnF
     }
 }
 
-TEST_F(OrvalinImageGeometryTest, AcceptedChangesRefreshTheTreeMaxima) {
+TEST_P(AreaGeometryFamily, AcceptedChangesRefreshTheTreeMaxima) {
     const std::uint32_t otherWidthMaximum = nodeMaximum("FG_WIDTH", 1);
     ASSERT_EQ(set(kXOffset, 100), 0);
     EXPECT_EQ(nodeMaximum("FG_WIDTH"), 16284u);
@@ -366,7 +367,7 @@ TEST_F(OrvalinImageGeometryTest, AcceptedChangesRefreshTheTreeMaxima) {
 
 // 2^24 words of 128 bits hold 2^28 pixels of 8 bits; a frame stored whole to
 // be read from the bottom must fit them, at lines of the other extent + 127.
-TEST_F(OrvalinImageGeometryTest, TheBufferMemoryLimitsASensorReadFromTheBottom) {
+TEST_P(AreaGeometryFamily, TheBufferMemoryLimitsASensorReadFromTheBottom) {
     if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
     apply({{kSensorWidth, 2048}, {kVantagePoint, 3}});
     EXPECT_EQ(nodeMaximum("FG_WIDTH"), 2048u);
@@ -398,7 +399,7 @@ TEST_F(OrvalinImageGeometryTest, TheBufferMemoryLimitsASensorReadFromTheBottom) 
 
 // Sensor 1024 x 1024 and region 1024 x 1024 at 0, 0 unless a case changes
 // them; the settings end with the phase in both Bayer parameters.
-TEST_F(OrvalinImageGeometryTest, TheBayerPhaseFollowsTheRegionStartAndTheLeftRightMirror) {
+TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheRegionStartAndTheLeftRightMirror) {
     expectBayerPhases({
         {"top left", {{kBayerInit, 2}}, 2},
         {"one line down", {{kBayerInit, 2}, {kYOffset, 1}}, 0},
@@ -420,7 +421,7 @@ TEST_F(OrvalinImageGeometryTest, TheBayerPhaseFollowsTheRegionStartAndTheLeftRig
     EXPECT_EQ(design("Bayer_Bayer_BayerInit", 1), 1);
 }
 
-TEST_F(OrvalinImageGeometryTest, TheBayerPhaseFollowsTheTopBottomMirror) {
+TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheTopBottomMirror) {
     if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
     expectBayerPhases({
         {"from the bottom right", {{kBayerInit, 2}, {kVantagePoint, 3}}, 1},
@@ -430,13 +431,13 @@ TEST_F(OrvalinImageGeometryTest, TheBayerPhaseFollowsTheTopBottomMirror) {
     });
 }
 
-TEST_F(OrvalinImageGeometryTest, WhiteBalanceGainsPassTheirRangeUnchanged) {
+TEST_P(AreaGeometryFamily, WhiteBalanceGainsPassTheirRangeUnchanged) {
     const std::pair<std::int32_t, const char*> gains[] = {
         {kRedGain, "Bayer_White_RedCoefficient"},
         {kGreenGain, "Bayer_White_GreenCoefficient"},
         {kBlueGain, "Bayer_White_BlueCoefficient"},
     };
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (const auto& [id, coefficient] : gains) {
             SCOPED_TRACE(std::string(coefficient) + " on port " + std::to_string(port));
             velk_sim_write_clear();
@@ -455,7 +456,7 @@ TEST_F(OrvalinImageGeometryTest, WhiteBalanceGainsPassTheirRangeUnchanged) {
     }
 }
 
-TEST_F(OrvalinImageGeometryTest, AFailedWriteKeepsTheEarlierWritesAndRestoresTheShadow) {
+TEST_P(AreaGeometryFamily, AFailedWriteKeepsTheEarlierWritesAndRestoresTheShadow) {
     const std::int32_t code = -4242;
     const auto failNext = [&](const char* name) {
         velk_sim_clear_failures();
@@ -491,9 +492,9 @@ TEST_F(OrvalinImageGeometryTest, AFailedWriteKeepsTheEarlierWritesAndRestoresThe
     EXPECT_EQ(design("Bayer_Bayer_BayerInit"), 0);
 }
 
-TEST_F(OrvalinImageGeometryTest, TheDefaultsConfigureBothCamerasAndFailuresThereAreSilent) {
+TEST_P(AreaGeometryFamily, TheDefaultsConfigureBothCamerasAndFailuresThereAreSilent) {
     reopen(0);
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         SCOPED_TRACE(port);
         EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps", port), 1);
         EXPECT_EQ(design("Buffer_0_TapGeometrySorter_TapCount", port), 1);
@@ -511,5 +512,7 @@ TEST_F(OrvalinImageGeometryTest, TheDefaultsConfigureBothCamerasAndFailuresThere
     EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps", 1), 1);
     EXPECT_EQ(get(kWidth), 1024);
 }
+
+VELK_FAMILY_SUITE(AreaGeometryFamily, areaGeometry);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Castrel's signal analyzers and custom signal events through the exports:
+// The signal analyzers and custom signal events through the exports:
 // the sources they accept and what they write, the pair both processes
 // share, the clear pulse, and the measurements read from the design with
 // the pulse-count difference sign-extended from 33 bits.
@@ -26,10 +26,10 @@ constexpr std::int32_t kGpo0Source = 200384;
 constexpr std::int32_t kClear = 200438;
 constexpr std::int32_t kDifference = 200439;
 
-using CastrelSignalAnalyzerTest = IoMappingFixture;
+using SignalAnalyzerFamily = IoMappingFixture;
 
 // The transfer signals an output cannot take are sources here.
-TEST_F(CastrelSignalAnalyzerTest, SourcesIncludeTheTransferSignals) {
+TEST_P(SignalAnalyzerFamily, SourcesIncludeTheTransferSignals) {
     struct Case {
         std::int32_t id;
         std::int32_t value;
@@ -59,7 +59,7 @@ TEST_F(CastrelSignalAnalyzerTest, SourcesIncludeTheTransferSignals) {
 }
 
 // A failed invert write leaves the pair both processes read.
-TEST_F(CastrelSignalAnalyzerTest, AFailedWriteLeavesTheSharedPair) {
+TEST_P(SignalAnalyzerFamily, AFailedWriteLeavesTheSharedPair) {
     failWriteOf("Analyzer_Analyzer1_Select_Polarity_Invert");
     EXPECT_EQ(set(kAnalyzer1Polarity, 0, 1), kLibraryCode);
     EXPECT_EQ(get(kAnalyzer1Polarity, 0), 1);
@@ -68,7 +68,7 @@ TEST_F(CastrelSignalAnalyzerTest, AFailedWriteLeavesTheSharedPair) {
     EXPECT_EQ(get(kAnalyzer1Polarity, 0), 0);
 }
 
-TEST_F(CastrelSignalAnalyzerTest, ClearPulsesOneThenZero) {
+TEST_P(SignalAnalyzerFamily, ClearPulsesOneThenZero) {
     EXPECT_EQ(set(kClear, 0, 0), ErrOutOfRange);
     EXPECT_TRUE(writes().empty());
 
@@ -86,7 +86,7 @@ TEST_F(CastrelSignalAnalyzerTest, ClearPulsesOneThenZero) {
 }
 
 // The design counts the difference in 33 bits: bit 32 is the sign.
-TEST_F(CastrelSignalAnalyzerTest, DifferenceIsSignExtendedFromBit32) {
+TEST_P(SignalAnalyzerFamily, DifferenceIsSignExtendedFromBit32) {
     struct Case {
         std::int64_t raw;
         std::int64_t expected;
@@ -102,7 +102,7 @@ TEST_F(CastrelSignalAnalyzerTest, DifferenceIsSignExtendedFromBit32) {
     };
     for (const Case& c : cases) {
         ASSERT_EQ(velk_sim_cq_set_int(ioCq("Analyzer_Difference_Status").c_str(), c.raw), 0);
-        for (std::uint32_t port : {0u, 1u}) {
+        for (std::uint32_t port : ports()) {
             std::int64_t value = 12345;
             ASSERT_EQ(api.Fg_getParameterWithType(&cell, kDifference, &value, port, FG_VALUE_TYPE_INT64), 0);
             EXPECT_EQ(value, c.expected) << c.raw << " port " << port;
@@ -112,7 +112,7 @@ TEST_F(CastrelSignalAnalyzerTest, DifferenceIsSignExtendedFromBit32) {
 
 // Periods and counts come from the design at each request, through either
 // process; a failed read returns the library's code.
-TEST_F(CastrelSignalAnalyzerTest, MeasurementsReadTheDesign) {
+TEST_P(SignalAnalyzerFamily, MeasurementsReadTheDesign) {
     struct Period {
         std::int32_t id;
         const char* cq;
@@ -125,7 +125,7 @@ TEST_F(CastrelSignalAnalyzerTest, MeasurementsReadTheDesign) {
     };
     for (const Period& p : periods) {
         ASSERT_EQ(velk_sim_cq_set_double(ioCq(p.cq).c_str(), p.value), 0) << p.cq;
-        for (std::uint32_t port : {0u, 1u}) {
+        for (std::uint32_t port : ports()) {
             double value = -1.0;
             ASSERT_EQ(api.Fg_getParameterWithType(&cell, p.id, &value, port, FG_VALUE_TYPE_DOUBLE), 0) << p.cq;
             EXPECT_EQ(value, p.value) << p.cq << " port " << port;
@@ -143,5 +143,7 @@ TEST_F(CastrelSignalAnalyzerTest, MeasurementsReadTheDesign) {
     std::int32_t count = 0;
     EXPECT_EQ(api.Fg_setParameterWithType(&cell, 200425, &count, 0, FG_VALUE_TYPE_INT32), ErrUnavailable);
 }
+
+VELK_FAMILY_SUITE(SignalAnalyzerFamily, ioMapping);
 
 }  // namespace

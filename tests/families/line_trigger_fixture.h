@@ -1,4 +1,4 @@
-// A Castrel instance opened with its defaults, for the line trigger and
+// An applet with the line trigger opened with its defaults, for the line trigger and
 // shaft encoder tests: typed set and get by SDK id and port, the design
 // writes since the last look (id, DMA index, value type, value, and a
 // double's value), the design's current values and the parameter-info node
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "castrel_fixture.h"
+#include "family_fixture.h"
 #include "design_log.h"
 
 namespace velk::test {
@@ -19,10 +19,10 @@ inline std::string trigger(std::uint32_t process, const std::string& rest) {
     return "Device1_Process" + std::to_string(process) + "_Trigger_" + rest;
 }
 
-class LineTriggerFixture : public ExportAccess<CastrelFixture> {
+class LineTriggerFixture : public ExportAccess<AppletUnderTest> {
 protected:
     void SetUp() override {
-        CastrelFixture::SetUp();
+        AppletUnderTest::SetUp();
         ASSERT_EQ(open(0), 0);
         velk_sim_write_clear();
     }

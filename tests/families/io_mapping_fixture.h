@@ -1,4 +1,4 @@
-// Castrel opened for the tests of its I/O block: 32-bit set and get through
+// An applet with the I/O block opened for its tests: 32-bit set and get through
 // the exports, the ordered writes that reached the design, and failures of
 // chosen CQ writes.
 #pragma once
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "castrel_fixture.h"
+#include "family_fixture.h"
 #include "design_log.h"
 
 namespace velk::test {
@@ -15,19 +15,19 @@ namespace velk::test {
 inline constexpr std::int32_t kLibraryCode = -77;
 
 // The I/O block's CQ parameters all start with this.
-inline std::string ioCq(const std::string& rest) { return "Device1_Process2_Trigger_" + rest; }
+inline std::string ioCq(const std::string& rest) { return boardTrigger() + rest; }
 
 // A 32-bit write of one of the I/O block's CQ parameters.
 inline Write ioWrite(const std::string& rest, std::uint32_t dma, std::int64_t value) {
     return cq(ioCq(rest), dma, value);
 }
 
-class IoMappingFixture : public ExportAccess<CastrelFixture> {
+class IoMappingFixture : public ExportAccess<AppletUnderTest> {
 protected:
     // Opened without the defaults: the shadows hold their start values and
     // the write log holds only what the test does.
     void SetUp() override {
-        CastrelFixture::SetUp();
+        AppletUnderTest::SetUp();
         ASSERT_EQ(open(1), 0);
         velk_sim_write_clear();
     }

@@ -1,5 +1,5 @@
-// An Orvalin instance opened with its defaults, for the trigger halves'
-// tests: typed set and get by SDK id and port, the CQ writes since the last
+// An applet with the area trigger opened with its defaults, for the trigger
+// halves' tests: typed set and get by SDK id and port, the CQ writes since the last
 // look as "Name=value" lines, and the parameter-info node of a port.
 #pragma once
 
@@ -9,17 +9,16 @@
 #include <vector>
 
 #include "design_log.h"
-#include "orvalin_cq_names.h"
-#include "orvalin_fixture.h"
+#include "family_fixture.h"
 
 namespace velk::test {
 
-class TriggerFixture : public ExportAccess<OrvalinFixture> {
+class AreaTriggerFixture : public ExportAccess<AppletUnderTest> {
 protected:
     void SetUp() override {
-        OrvalinFixture::SetUp();
+        AppletUnderTest::SetUp();
         ASSERT_EQ(open(0), 0);
-        for (const char* name : orvalin::kCqParameterNames) names_[velk_sim_cq_id(name)] = shorten(name);
+        for (const std::string& name : designParameterNames(applet().name)) names_[velk_sim_cq_id(name.c_str())] = shorten(name);
         velk_sim_write_clear();
     }
 
@@ -51,9 +50,9 @@ protected:
         return lines;
     }
 
-    static std::int64_t cq(const std::string& name) { return design("Device1_Process2_Trigger_" + name); }
+    static std::int64_t cq(const std::string& name) { return design(boardCq("Trigger_" + name)); }
     static void setCq(const std::string& name, std::int64_t value) {
-        ASSERT_EQ(velk_sim_cq_set_int(("Device1_Process2_Trigger_" + name).c_str(), value), 0) << name;
+        ASSERT_EQ(velk_sim_cq_set_int(boardCq("Trigger_" + name).c_str(), value), 0) << name;
     }
 
     // The parameter-info node of an SDK name on a port; null when absent.
@@ -63,7 +62,7 @@ protected:
 
 private:
     static std::string shorten(const std::string& name) {
-        const std::string prefix = "Device1_Process2_Trigger_";
+        const std::string prefix = boardCq("Trigger_");
         return name.rfind(prefix, 0) == 0 ? name.substr(prefix.size()) : name;
     }
 

@@ -1,4 +1,4 @@
-// A Castrel fixture for the line-scan geometry and image trigger: typed sets
+// A line-scan applet's fixture for the line-scan geometry and image trigger: typed sets
 // and gets through the exports, the design's writes as readable lines, the
 // parameter-info nodes of a port, and a configuration load with one key of
 // port A changed.
@@ -8,16 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "castrel_cq_names.h"
-#include "castrel_fixture.h"
+#include "family_fixture.h"
 #include "design_log.h"
 
 namespace velk::test {
 
-class LineScanTest : public ExportAccess<CastrelFixture> {
+class LineScanTest : public ExportAccess<AppletUnderTest> {
 protected:
     void SetUp() override {
-        CastrelFixture::SetUp();
+        AppletUnderTest::SetUp();
         ASSERT_EQ(open(1), 0);
         velk_sim_write_clear();
     }
@@ -27,7 +26,7 @@ protected:
     }
 
     static std::vector<std::string> writes(std::uint32_t port = 0) {
-        return writeLines(velk::castrel::kCqParameterNames, port);
+        return writeLines(designParameterNames(applet().name), port);
     }
 
     std::int32_t loadWithPortA(const std::string& key, const std::string& value) {

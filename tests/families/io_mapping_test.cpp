@@ -1,5 +1,5 @@
-// Castrel's output mapping: the signal codes and legacy camera-control codes
-// as tables, and through the exports the camera-control lines of each
+// The output mapping: the signal codes and legacy camera-control codes,
+// and through the exports the camera-control lines of each
 // camera, the general-purpose and front outputs both cameras share, the
 // legacy CC select and digital output and input parameters, with rollback
 // of failed writes.
@@ -9,21 +9,10 @@
 #include <vector>
 
 #include "../framework/temp_files.h"
-#include "castrel_tree.h"
-#include "io_mapping.h"
 #include "io_mapping_fixture.h"
 
 namespace {
 
-using velk::applets::kLineScanLegacyCcCodes;
-using velk::applets::kLineScanSignalSources;
-using velk::applets::reverseCcSource;
-using velk::applets::SignalAndPolarity;
-using velk::applets::SignalSelect;
-using velk::applets::translateCcSource;
-using velk::applets::translateSignalSource;
-using velk::castrel::kCastrelEnumTables;
-namespace enum_table = velk::castrel::enum_table;
 using velk::test::ioWrite;
 using velk::test::IoMappingFixture;
 using velk::test::kLibraryCode;
@@ -43,6 +32,7 @@ constexpr std::int32_t kGpo7Source = 200391;
 constexpr std::int32_t kCcSel0 = 14001;
 constexpr std::int32_t kDigitalOutput = 14020;
 constexpr std::int32_t kDigitalInput = 14010;
+constexpr std::int32_t kAnalyzer0Source = 200420;
 
 constexpr std::int32_t kGnd = 4;
 constexpr std::int32_t kVcc = 5;
@@ -56,109 +46,123 @@ std::string ccLine(int camera, int line, const char* half) {
     return "OutputMapping_CamTrigger" + std::to_string(camera) + "_CC" + std::to_string(line) + ending(half);
 }
 
-// ---- the tables ---------------------------------------------------------------------
+// ---- the codes -----------------------------------------------------------------------
 
-TEST(CastrelSignalCodes, TranslateToSelectIndexAndInvertBit) {
+using IoMappingFamily = IoMappingFixture;
+
+// A signal code becomes the design's select index and invert bit: GND and
+// VCC are select 0 with their level as the invert bit, every other signal is
+// inverted by polarity 0. The transfer signals are the analyzers' and
+// events' own (their tests cover them).
+TEST_P(IoMappingFamily, SignalCodesBecomeSelectIndexAndInvertBit) {
     struct Case {
         std::int32_t code;
         std::int32_t polarity;
-        SignalSelect expected;
+        std::int64_t select;
+        std::int64_t invert;
     };
     const Case cases[] = {
-        {kGnd, 0, {0, 0}},  {kGnd, 1, {0, 0}},  {kVcc, 0, {0, 1}},  {kVcc, 1, {0, 1}},
-        {2000, 1, {1, 0}},  {2000, 0, {1, 1}},  {2008, 1, {5, 0}},  {2010, 1, {6, 0}},
-        {2018, 0, {10, 1}}, {1001, 1, {21, 0}}, {1071, 0, {28, 1}}, {1081, 1, {29, 0}},
-        {1111, 1, {32, 0}}, {1111, 0, {32, 1}}, {2100, 1, {33, 0}}, {2103, 0, {36, 1}},
-        {2110, 1, {37, 0}}, {2113, 1, {40, 0}},
-        {2000, 7, {1, 0}},  // only polarity 0 inverts
+        {kGnd, 0, 0, 0},   {kGnd, 1, 0, 0},   {kVcc, 0, 0, 1},     {kVcc, 1, 0, 1},    {2000, 1, 1, 0},
+        {2000, 0, 1, 1},   {2008, 1, 5, 0},   {2010, 1, 6, 0},     {2018, 0, 10, 1},   {1001, 1, 21, 0},
+        {1071, 0, 28, 1},  {1081, 1, 29, 0},  {1111, 1, 32, 0},    {1111, 0, 32, 1},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(translateSignalSource(kLineScanSignalSources, c.code, c.polarity), c.expected)
-            << c.code << " polarity " << c.polarity;
+        SCOPED_TRACE(testing::Message() << c.code << " polarity " << c.polarity);
+        ASSERT_EQ(set(kGpo0Source, c.code, 0), 0);
+        takeWrites();
+        ASSERT_EQ(set(kGpo0Polarity, c.polarity, 0), 0);
+        EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(0, "s"), 0, c.select),
+                                                    ioWrite(gpo(0, "i"), 0, c.invert)}));
     }
     for (std::int32_t unknown : {0, 3, 1000, 2009, 2104, -1}) {
-        EXPECT_THROW(
-            {
-                try {
-                    (void)translateSignalSource(kLineScanSignalSources, unknown, 1);
-                } catch (std::int32_t code) {
-                    EXPECT_EQ(code, ErrFailure);
-                    throw;
-                }
-            },
-            std::int32_t)
-            << unknown;
+        EXPECT_EQ(set(kGpo0Source, unknown, 0), ErrOutOfRange) << unknown;
     }
+    EXPECT_TRUE(takeWrites().empty());
 }
 
-// Every source the applet's lists offer has a select index, never one of 11 to 20.
-TEST(CastrelSignalCodes, EveryListedSourceHasASelectIndex) {
-    for (auto list : {enum_table::kOutputSignalSource, enum_table::kEventAndAnalyzerSource}) {
-        for (const auto& row : kCastrelEnumTables[list]) {
-            const SignalSelect selected = translateSignalSource(kLineScanSignalSources, row.value, 1);
-            EXPECT_TRUE(selected.select <= 10 || (selected.select >= 21 && selected.select <= 40)) << row.value;
+// Every source the outputs' and the analyzers' lists offer is taken and has
+// a select index, never one of 11 to 20.
+TEST_P(IoMappingFamily, EveryListedSourceHasASelectIndex) {
+    for (const auto& [source, select] :
+         {std::pair{kGpo0Source, gpo(0, "s")}, std::pair{kAnalyzer0Source, std::string("Analyzer_Analyzer0_Select_SelectSignal_Select")}}) {
+        const ParameterInfoNode& list = nodeOrBlank(source);
+        ASSERT_EQ(list.kind, PNK_ENUM);
+        ASSERT_GT(list.u.enumeration.entryCount, 0);
+        for (std::int32_t k = 0; k < list.u.enumeration.entryCount; ++k) {
+            const std::int32_t code = list.u.enumeration.entryValues[k];
+            takeWrites();
+            ASSERT_EQ(set(source, code, 0), 0) << code;
+            const std::vector<Write> written = takeWrites();
+            ASSERT_EQ(written.size(), 2u) << code;
+            EXPECT_EQ(written[0].id, velk_sim_cq_id(velk::test::ioCq(select).c_str())) << code;
+            EXPECT_TRUE(written[0].value <= 10 || (written[0].value >= 21 && written[0].value <= 40)) << code;
         }
     }
 }
 
-TEST(CastrelLegacyCcCodes, TranslateForTheProcessCamera) {
+// A legacy camera-control code names a signal of the process's own camera
+// (its ExSync, ExSync2, flash, their negations), a level, or an input; it
+// sets the first line's source and polarity.
+TEST_P(IoMappingFamily, LegacyCcCodesTranslateForTheProcessCamera) {
     struct Case {
-        std::int32_t cameraExsync;
+        std::uint32_t port;
         std::int32_t value;
-        SignalAndPolarity expected;
+        std::int32_t signal;
+        std::int32_t polarity;
     };
     const Case cases[] = {
-        {kCam0Exsync, 0, {2000, 1}}, {kCam1Exsync, 0, {2010, 1}},  {kCam0Exsync, 6, {2000, 0}},
-        {kCam0Exsync, 1, {2001, 1}}, {kCam1Exsync, 7, {2011, 0}},  {kCam0Exsync, 2, {2002, 1}},
-        {kCam1Exsync, 8, {2012, 0}}, {kCam0Exsync, 4, {kGnd, 1}},  {kCam1Exsync, 5, {kVcc, 1}},
-        {kCam0Exsync, 1020, {1021, 0}}, {kCam1Exsync, 1071, {1071, 1}}, {kCam0Exsync, 1110, {1111, 0}},
-        {kCam0Exsync, 1081, {1081, 1}},
+        {0, 0, 2000, 1},  {1, 0, 2010, 1},     {0, 6, 2000, 0},     {0, 1, 2001, 1},    {1, 7, 2011, 0},
+        {0, 2, 2002, 1},  {1, 8, 2012, 0},     {0, 1020, 1021, 0},  {1, 1071, 1071, 1}, {0, 1110, 1111, 0},
+        {0, 1081, 1081, 1}, {0, 4, kGnd, -2},  {1, 5, kVcc, -2},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(translateCcSource(kLineScanLegacyCcCodes, c.cameraExsync, c.value), c.expected)
-            << c.value << " camera " << c.cameraExsync;
+        SCOPED_TRACE(testing::Message() << c.value << " port " << c.port);
+        ASSERT_EQ(set(kCcSel0, c.value, c.port), 0);
+        EXPECT_EQ(get(kCc1Source, c.port), c.signal);
+        if (c.polarity != -2) {
+            EXPECT_EQ(get(kCc1Polarity, c.port), c.polarity);
+        }
     }
-    EXPECT_EQ(translateCcSource(kLineScanLegacyCcCodes, kCam0Exsync, -1), std::nullopt);
-    EXPECT_THROW((void)translateCcSource(kLineScanLegacyCcCodes, kCam0Exsync, 3), std::int32_t);
+    EXPECT_EQ(set(kCcSel0, 3, 0), ErrOutOfRange);
 }
 
-TEST(CastrelLegacyCcCodes, ReverseMapNamesOnlyTheProcessCamera) {
+// The legacy code of a line names only the process's own camera's signals:
+// another camera's or an unlisted signal reads -1. Every legacy code comes
+// back from what it sets, on either camera.
+TEST_P(IoMappingFamily, LegacyCcCodesReadBackOnlyForTheProcessCamera) {
     struct Case {
-        std::int32_t cameraExsync;
+        std::uint32_t port;
         std::int32_t signal;
         std::int32_t polarity;
         std::int32_t expected;
     };
     const Case cases[] = {
-        {kCam0Exsync, 2010, 1, -1}, {kCam1Exsync, 2010, 1, 0},   {kCam0Exsync, 2001, 0, 7},
-        {kCam0Exsync, 2007, 1, -1}, {kCam0Exsync, 2100, 0, -1},  {kCam1Exsync, 2002, 1, -1},
-        {kCam1Exsync, 2012, 0, 8},  {kCam0Exsync, kGnd, 0, 4},   {kCam1Exsync, kVcc, 0, 5},
-        {kCam0Exsync, 1021, 0, 1020}, {kCam0Exsync, 1021, 3, 1020},  // any polarity but 1 is the NOT form
-        {kCam0Exsync, 1111, 1, 1111}, {kCam1Exsync, 1080, 1, -1},
+        {0, 2010, 1, -1}, {1, 2010, 1, 0},     {0, 2001, 0, 7},     {1, 2002, 1, -1},   {1, 2012, 0, 8},
+        {0, kGnd, 0, 4},  {1, kVcc, 0, 5},     {0, 1021, 0, 1020},  {0, 1111, 1, 1111},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(reverseCcSource(kLineScanLegacyCcCodes, c.cameraExsync, c.signal, c.polarity), c.expected)
-            << c.signal << "/" << c.polarity << " camera " << c.cameraExsync;
+        SCOPED_TRACE(testing::Message() << c.signal << "/" << c.polarity << " port " << c.port);
+        ASSERT_EQ(set(kCc1Source, c.signal, c.port), 0);
+        ASSERT_EQ(set(kCc1Polarity, c.polarity, c.port), 0);
+        EXPECT_EQ(get(kCcSel0, c.port), c.expected);
     }
-    // Every legacy code comes back from what it translates to, on either camera.
-    for (std::int32_t camera : {kCam0Exsync, kCam1Exsync}) {
-        for (const auto& row : kCastrelEnumTables[enum_table::kLegacyCCSelect]) {
-            if (row.value == -1) continue;
-            const auto translated = translateCcSource(kLineScanLegacyCcCodes, camera, row.value);
-            ASSERT_TRUE(translated.has_value()) << row.value;
-            EXPECT_EQ(reverseCcSource(kLineScanLegacyCcCodes, camera, translated->signal, translated->polarity),
-                      row.value);
+    const ParameterInfoNode& list = nodeOrBlank(kCcSel0);
+    ASSERT_EQ(list.kind, PNK_ENUM);
+    for (std::uint32_t port : ports()) {
+        for (std::int32_t k = 0; k < list.u.enumeration.entryCount; ++k) {
+            const std::int32_t code = list.u.enumeration.entryValues[k];
+            if (code == -1) continue;
+            ASSERT_EQ(set(kCcSel0, code, port), 0) << code;
+            EXPECT_EQ(get(kCcSel0, port), code) << code << " port " << port;
         }
     }
 }
 
 // ---- through the exports ----------------------------------------------------------------
 
-using CastrelIoMappingTest = IoMappingFixture;
-
 // Select index then invert bit, with the writing process's DMA index; the
 // other half of the pair is the one the board holds.
-TEST_F(CastrelIoMappingTest, SharedOutputsWriteSelectThenInvertFromTheBoardsPair) {
+TEST_P(IoMappingFamily, SharedOutputsWriteSelectThenInvertFromTheBoardsPair) {
     struct Step {
         std::int32_t id;
         std::int32_t value;
@@ -186,7 +190,7 @@ TEST_F(CastrelIoMappingTest, SharedOutputsWriteSelectThenInvertFromTheBoardsPair
 // A source set through process 1 is what process 0 reads and combines with:
 // process 0's polarity write uses camera 1's ExSync2 (select 7), not the
 // camera-0 ExSync its own shadow still holds.
-TEST_F(CastrelIoMappingTest, AnOutputSetThroughOneProcessIsTheOtherProcesssToo) {
+TEST_P(IoMappingFamily, AnOutputSetThroughOneProcessIsTheOtherProcesssToo) {
     ASSERT_EQ(set(kGpo2Source, 2011, 1), 0);
     EXPECT_EQ(get(kGpo2Source, 0), 2011);
     takeWrites();
@@ -196,7 +200,7 @@ TEST_F(CastrelIoMappingTest, AnOutputSetThroughOneProcessIsTheOtherProcesssToo) 
 }
 
 // Each process drives its own camera's lines from its own pair.
-TEST_F(CastrelIoMappingTest, CameraLinesStayWithTheirProcess) {
+TEST_P(IoMappingFamily, CameraLinesStayWithTheirProcess) {
     ASSERT_EQ(set(kCc1Source, 1021, 0), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 0)}));
     EXPECT_EQ(get(kCc1Source, 0), 1021);
@@ -208,7 +212,7 @@ TEST_F(CastrelIoMappingTest, CameraLinesStayWithTheirProcess) {
     EXPECT_EQ(get(kCc1Polarity, 0), 1);
 }
 
-TEST_F(CastrelIoMappingTest, ValuesOutsideTheirListAreRefused) {
+TEST_P(IoMappingFamily, ValuesOutsideTheirListAreRefused) {
     struct Case {
         std::int32_t id;
         std::int32_t value;
@@ -220,7 +224,7 @@ TEST_F(CastrelIoMappingTest, ValuesOutsideTheirListAreRefused) {
         {kDigitalOutput, 4},      {kDigitalOutput, -2},
     };
     for (const Case& c : cases) {
-        for (std::uint32_t port : {0u, 1u}) {
+        for (std::uint32_t port : ports()) {
             SCOPED_TRACE(testing::Message() << c.id << " = " << c.value << " port " << port);
             const std::int32_t before = get(c.id, port);
             EXPECT_EQ(set(c.id, c.value, port), ErrOutOfRange);
@@ -232,7 +236,7 @@ TEST_F(CastrelIoMappingTest, ValuesOutsideTheirListAreRefused) {
 
 // Bit 0 drives GPO 3, bit 1 GPO 7 as fixed levels; what reads back is
 // derived from the two outputs' sources, whoever set them.
-TEST_F(CastrelIoMappingTest, DigitalOutputDrivesGpo3And7AsLevels) {
+TEST_P(IoMappingFamily, DigitalOutputDrivesGpo3And7AsLevels) {
     ASSERT_EQ(set(kDigitalOutput, 2, 0), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(3, "s"), 0, 0), ioWrite(gpo(3, "i"), 0, 0),
                                                 ioWrite(gpo(7, "s"), 0, 0), ioWrite(gpo(7, "i"), 0, 1)}));
@@ -253,7 +257,7 @@ TEST_F(CastrelIoMappingTest, DigitalOutputDrivesGpo3And7AsLevels) {
     EXPECT_EQ(get(kDigitalOutput, 1), -1);
 }
 
-TEST_F(CastrelIoMappingTest, LegacyCcSelectDrivesTheProcessCameraLine) {
+TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
     ASSERT_EQ(set(kCcSel0, 1020, 0), 0);  // not input 2
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 0),
                                                 ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 1)}));
@@ -286,7 +290,7 @@ TEST_F(CastrelIoMappingTest, LegacyCcSelectDrivesTheProcessCameraLine) {
 
 // The board's pair changes only once both writes succeeded; a
 // select index already written stays, and the code comes back.
-TEST_F(CastrelIoMappingTest, AFailedWriteLeavesTheBoardsPair) {
+TEST_P(IoMappingFamily, AFailedWriteLeavesTheBoardsPair) {
     failWriteOf(gpo(5, "i"));
     EXPECT_EQ(set(kGpo5Polarity, 0, 0), kLibraryCode);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 0, 7)}));
@@ -306,7 +310,7 @@ TEST_F(CastrelIoMappingTest, AFailedWriteLeavesTheBoardsPair) {
 
 // A legacy select whose polarity write fails reports it; the source its
 // first setter wrote stays, the polarity keeps its old value.
-TEST_F(CastrelIoMappingTest, AFailedLegacySelectKeepsTheSourceAlreadyWritten) {
+TEST_P(IoMappingFamily, AFailedLegacySelectKeepsTheSourceAlreadyWritten) {
     failWriteOf(ccLine(0, 1, "i"), 1);
     EXPECT_EQ(set(kCcSel0, 1020, 0), kLibraryCode);
     EXPECT_EQ(get(kCc1Source, 0), 1021);
@@ -316,7 +320,7 @@ TEST_F(CastrelIoMappingTest, AFailedLegacySelectKeepsTheSourceAlreadyWritten) {
 
 // With the throw flag clear (a configuration load) a failed write is silent
 // and the board's pair still names what the design has.
-TEST_F(CastrelIoMappingTest, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPair) {
+TEST_P(IoMappingFamily, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPair) {
     const std::string path = velk::test::scratchPath(".wqf");
     ASSERT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
     std::string file = velk::test::readFile(path);
@@ -339,7 +343,7 @@ TEST_F(CastrelIoMappingTest, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPa
 // A save writes each camera line's legacy code (-1 where none names the
 // line's signal); a load applies that code after the line's source and
 // polarity, so a code overrides them and -1 leaves them as the file has them.
-TEST_F(CastrelIoMappingTest, LegacyCodesAreSavedAndAppliedLastOnLoad) {
+TEST_P(IoMappingFamily, LegacyCodesAreSavedAndAppliedLastOnLoad) {
     ASSERT_EQ(set(kCc1Source, kCam1Exsync, 0), 0);  // the other camera's: no legacy code names it
     ASSERT_EQ(set(kCc1Source, 1001, 1), 0);  // input 0
     const std::string file = save();
@@ -356,7 +360,7 @@ TEST_F(CastrelIoMappingTest, LegacyCodesAreSavedAndAppliedLastOnLoad) {
 }
 
 // The input states are read from the design at each request, on either port.
-TEST_F(CastrelIoMappingTest, DigitalInputReadsTheDesign) {
+TEST_P(IoMappingFamily, DigitalInputReadsTheDesign) {
     const std::string status = velk::test::ioCq("Inputs_InputStatus_Status");
     ASSERT_EQ(velk_sim_cq_set_int(status.c_str(), 0xA5F), 0);
     EXPECT_EQ(get(kDigitalInput, 0), 0xA5F);
@@ -366,5 +370,7 @@ TEST_F(CastrelIoMappingTest, DigitalInputReadsTheDesign) {
     velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(status.c_str()), 0, 1, kLibraryCode);
     EXPECT_EQ(api.Fg_getParameterWithType(&cell, kDigitalInput, &value, 1, FG_VALUE_TYPE_INT32), kLibraryCode);
 }
+
+VELK_FAMILY_SUITE(IoMappingFamily, ioMapping);
 
 }  // namespace

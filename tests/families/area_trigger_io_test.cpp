@@ -1,4 +1,4 @@
-// Orvalin's trigger inputs and outputs through the exports: what each
+// The trigger inputs and outputs through the exports: what each
 // setter writes to the design (CQ parameter, DMA index, value) for camera A
 // (port 0) and camera B (port 1), what the getters read back, the values the
 // setters refuse, the board outputs that both cameras share, and what
@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "design_log.h"
-#include "orvalin_fixture.h"
+#include "family_fixture.h"
 
 namespace {
 
 using velk::test::ExportAccess;
-using velk::test::OrvalinFixture;
+using velk::test::AppletUnderTest;
 using velk::test::replaced;
 
 constexpr std::int32_t kInt32 = FG_VALUE_TYPE_INT32;
@@ -52,25 +52,25 @@ constexpr std::int32_t kEventSelect = 300242;
 constexpr std::int32_t kMissingFrame = 300248;
 constexpr std::int32_t kMissingFrameClear = 300249;
 
-const std::string kTrigger = "Device1_Process2_Trigger_";
-const std::string kQueueStatus = kTrigger + "Monitoring_ReadQueueStatus_Status";
-const std::string kDebouncePeriod = kTrigger + "TriggerInput_Debounce8_Prescale_Period";
+std::string trigger() { return velk::test::boardTrigger(); }
+std::string queueStatus() { return trigger() + "Monitoring_ReadQueueStatus_Status"; }
+std::string debouncePeriod() { return trigger() + "TriggerInput_Debounce8_Prescale_Period"; }
 
 // A CQ parameter of the port's camera half of the trigger module.
 std::string half(std::uint32_t port, const std::string& rest) {
-    return kTrigger + "TriggerCam" + std::to_string(port) + rest;
+    return trigger() + "TriggerCam" + std::to_string(port) + rest;
 }
 
 // "<part><port><rest>" in the trigger module.
 std::string ofCamera(const std::string& part, std::uint32_t port, const std::string& rest) {
-    return kTrigger + part + std::to_string(port) + rest;
+    return trigger() + part + std::to_string(port) + rest;
 }
 
 std::string gpoSelect(int n) {
-    return kTrigger + "TriggerOutput_SelectOutput_Select" + std::to_string(n) + "_Select_Select_Value";
+    return trigger() + "TriggerOutput_SelectOutput_Select" + std::to_string(n) + "_Select_Select_Value";
 }
 std::string gpoInvert(int n) {
-    return kTrigger + "TriggerOutput_SelectOutput_Select" + std::to_string(n) + "_Polarity_Invert";
+    return trigger() + "TriggerOutput_SelectOutput_Select" + std::to_string(n) + "_Polarity_Invert";
 }
 
 // One successful write of the log, as the design saw it.
@@ -103,7 +103,7 @@ void setCq(const std::string& name, std::int64_t value) {
     ASSERT_EQ(velk_sim_cq_set_int(name.c_str(), value), 0) << name;
 }
 
-class OrvalinTriggerIoTest : public ExportAccess<OrvalinFixture> {
+class AreaTriggerIoFamily : public ExportAccess<AppletUnderTest> {
 protected:
     // Opens the applet (without defaults unless asked) and forgets the start-up writes.
     void start(int flags = 1) {
@@ -123,7 +123,7 @@ protected:
 
 // The design counts in 24 ns steps, rounded to the nearest; both cameras
 // share the count, so both getters answer the last one written.
-TEST_F(OrvalinTriggerIoTest, DebounceIsWrittenInWholeStepsAndReadBackFromTheDesign) {
+TEST_P(AreaTriggerIoFamily, DebounceIsWrittenInWholeStepsAndReadBackFromTheDesign) {
     start();
     struct Case {
         double microseconds;
@@ -131,19 +131,19 @@ TEST_F(OrvalinTriggerIoTest, DebounceIsWrittenInWholeStepsAndReadBackFromTheDesi
         double readBack;
     };
     const Case cases[] = {{0.048, 2, 0.048}, {1.512, 63, 1.512}, {0.1, 4, 0.096}, {0.5, 21, 0.504}, {1.0, 42, 1.008}};
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.microseconds << " on port " << port);
             velk_sim_write_clear();
             ASSERT_EQ(setDouble(kDebounce, c.microseconds, port), 0);
-            EXPECT_EQ(writes(), (std::vector<Write>{write(kDebouncePeriod, port, c.steps)}));
+            EXPECT_EQ(writes(), (std::vector<Write>{write(debouncePeriod(), port, c.steps)}));
             EXPECT_DOUBLE_EQ(getDouble(kDebounce, 0), c.readBack);
             EXPECT_DOUBLE_EQ(getDouble(kDebounce, 1), c.readBack);
         }
     }
 }
 
-TEST_F(OrvalinTriggerIoTest, DebounceOutsideItsRangeOrNotANumberIsRefused) {
+TEST_P(AreaTriggerIoFamily, DebounceOutsideItsRangeOrNotANumberIsRefused) {
     start();
     ASSERT_EQ(setDouble(kDebounce, 0.1, 0), 0);
     velk_sim_write_clear();
@@ -158,7 +158,7 @@ TEST_F(OrvalinTriggerIoTest, DebounceOutsideItsRangeOrNotANumberIsRefused) {
 
 // Each camera's selects reach its own half with its DMA index, as the
 // design's code; the getters answer the value that was set.
-TEST_F(OrvalinTriggerIoTest, CameraSelectsWriteTheirCodeToTheirOwnHalf) {
+TEST_P(AreaTriggerIoFamily, CameraSelectsWriteTheirCodeToTheirOwnHalf) {
     start();
     struct Case {
         std::int32_t id;
@@ -177,7 +177,7 @@ TEST_F(OrvalinTriggerIoTest, CameraSelectsWriteTheirCodeToTheirOwnHalf) {
         {kOutStatsSource, 3, "_OutputStatistics_Select_Select", 3},
         {kEventSelect, 2, "_OutputEvent_Select_Select", 2},
     };
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.id << " = " << c.value << " on port " << port);
             velk_sim_write_clear();
@@ -188,7 +188,7 @@ TEST_F(OrvalinTriggerIoTest, CameraSelectsWriteTheirCodeToTheirOwnHalf) {
     }
 }
 
-TEST_F(OrvalinTriggerIoTest, ValuesOutsideTheirTablesAreRefusedAndChangeNothing) {
+TEST_P(AreaTriggerIoFamily, ValuesOutsideTheirTablesAreRefusedAndChangeNothing) {
     start();
     struct Case {
         std::int32_t id;
@@ -214,7 +214,7 @@ TEST_F(OrvalinTriggerIoTest, ValuesOutsideTheirTablesAreRefusedAndChangeNothing)
         {kCameraControl0, 68},
         {kCameraControl0 + 3, 1000},
     };
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.id << " = " << c.value << " on port " << port);
             const std::int32_t before = get(c.id, port);
@@ -228,7 +228,7 @@ TEST_F(OrvalinTriggerIoTest, ValuesOutsideTheirTablesAreRefusedAndChangeNothing)
 // Phase < downscale holds for everything written: each setter checks its
 // value against the other's stored value and moves the other's bound in the
 // port's parameter-info tree.
-TEST_F(OrvalinTriggerIoTest, DownscaleAndPhaseBoundEachOther) {
+TEST_P(AreaTriggerIoFamily, DownscaleAndPhaseBoundEachOther) {
     start();
     const std::uint32_t port = 1;
     const std::string downscale = half(port, "_Downscale_Downscale_Downscale");
@@ -262,7 +262,7 @@ TEST_F(OrvalinTriggerIoTest, DownscaleAndPhaseBoundEachOther) {
 // A configuration load keeps a downscale of 0 that its setter refused; no
 // phase is below it, so none is accepted until a downscale is set (32-bit
 // "downscale - 1" would have let every phase through).
-TEST_F(OrvalinTriggerIoTest, APhaseIsRefusedWhileALoadedDownscaleIsZero) {
+TEST_P(AreaTriggerIoFamily, APhaseIsRefusedWhileALoadedDownscaleIsZero) {
     start();
     const std::string file = replaced(save(), "FG_TRIGGERIN_DOWNSCALE=1;", "FG_TRIGGERIN_DOWNSCALE=0;", "[Port A]");
     velk_sim_write_clear();
@@ -279,9 +279,9 @@ TEST_F(OrvalinTriggerIoTest, APhaseIsRefusedWhileALoadedDownscaleIsZero) {
 }
 
 // Statistics come from the port's own half; the input states are shared.
-TEST_F(OrvalinTriggerIoTest, StatisticsAndInputStatesAreReadFromTheDesign) {
+TEST_P(AreaTriggerIoFamily, StatisticsAndInputStatesAreReadFromTheDesign) {
     start();
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         const std::uint32_t other = 1 - port;
         setCq(half(port, "_InputStatistics_ReadPulses_Status"), 1234);
         setCq(half(other, "_InputStatistics_ReadPulses_Status"), 99);
@@ -299,16 +299,16 @@ TEST_F(OrvalinTriggerIoTest, StatisticsAndInputStatesAreReadFromTheDesign) {
         EXPECT_EQ(getDouble(kMaxFrequency, port), std::numeric_limits<double>::infinity());
         EXPECT_EQ(static_cast<std::uint32_t>(get(kOutPulseCount, port)), 4000000000u);
     }
-    setCq(kTrigger + "TriggerInput_InputStatus_Status", 0xA5);
-    setCq(kTrigger + "TriggerInput_InputStatusFrontGPI_Status", 0x9);
-    for (std::uint32_t port : {0u, 1u}) {
+    setCq(trigger() + "TriggerInput_InputStatus_Status", 0xA5);
+    setCq(trigger() + "TriggerInput_InputStatusFrontGPI_Status", 0x9);
+    for (std::uint32_t port : ports()) {
         EXPECT_EQ(get(kGpi, port), 0xA5);
         EXPECT_EQ(get(kFrontGpi, port), 0x9);
     }
     EXPECT_TRUE(writes().empty());
 }
 
-TEST_F(OrvalinTriggerIoTest, ClearsWriteTheirCommandEachTimeTheyAreSet) {
+TEST_P(AreaTriggerIoFamily, ClearsWriteTheirCommandEachTimeTheyAreSet) {
     start();
     struct Case {
         std::int32_t id;
@@ -321,7 +321,7 @@ TEST_F(OrvalinTriggerIoTest, ClearsWriteTheirCommandEachTimeTheyAreSet) {
         {kOutPulseCountClear, "TriggerCam", "_OutputStatistics_ClearPulses_Mode"},
         {kMissingFrameClear, "Monitoring_ClearMissingFrame_Cam", "_Mode"},
     };
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.id << " on port " << port);
             velk_sim_write_clear();
@@ -335,9 +335,9 @@ TEST_F(OrvalinTriggerIoTest, ClearsWriteTheirCommandEachTimeTheyAreSet) {
 }
 
 // The design clears the minimum and maximum on every change of its value.
-TEST_F(OrvalinTriggerIoTest, TheMinMaxClearTogglesTheDesignValue) {
+TEST_P(AreaTriggerIoFamily, TheMinMaxClearTogglesTheDesignValue) {
     start();
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         SCOPED_TRACE(port);
         const std::string toggle = half(port, "_InputStatistics_ClearMinMax_Value");
         velk_sim_write_clear();
@@ -359,7 +359,7 @@ TEST_F(OrvalinTriggerIoTest, TheMinMaxClearTogglesTheDesignValue) {
 // Bits 0 to 2 of the shared queue-status word are camera A's, bits 3 to 5
 // camera B's; the exceeded flag is read only where the trigger mode lets
 // pulses exceed the period limits (here: external trigger).
-TEST_F(OrvalinTriggerIoTest, QueueStatusFlagsBelongToTheirCamera) {
+TEST_P(AreaTriggerIoFamily, QueueStatusFlagsBelongToTheirCamera) {
     start();
     ASSERT_EQ(set(kAreaTriggerMode, kExternalTrigger, 0), 0);
     ASSERT_EQ(set(kAreaTriggerMode, kExternalTrigger, 1), 0);
@@ -373,7 +373,7 @@ TEST_F(OrvalinTriggerIoTest, QueueStatusFlagsBelongToTheirCamera) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        setCq(kQueueStatus, c.status);
+        setCq(queueStatus(), c.status);
         EXPECT_EQ(get(kExceeded, 0), c.exceededA);
         EXPECT_EQ(get(kExceeded, 1), c.exceededB);
         EXPECT_EQ(get(kMissingFrame, 0), c.missingA);
@@ -384,10 +384,10 @@ TEST_F(OrvalinTriggerIoTest, QueueStatusFlagsBelongToTheirCamera) {
 // In generator mode (the start mode) the exceeded flag reads 0 without asking
 // the design; so does camera B's when it follows camera A (synchronized).
 // The missing-frame flag is read in every mode.
-TEST_F(OrvalinTriggerIoTest, TheExceededFlagIsNotReadWhereItCannotBeSet) {
+TEST_P(AreaTriggerIoFamily, TheExceededFlagIsNotReadWhereItCannotBeSet) {
     start();
-    setCq(kQueueStatus, 0x3F);
-    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(kQueueStatus.c_str()), 0, -1, -77);
+    setCq(queueStatus(), 0x3F);
+    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(queueStatus().c_str()), 0, -1, -77);
     EXPECT_EQ(get(kExceeded, 0), 0);
     EXPECT_EQ(get(kExceeded, 1), 0);
     std::int32_t value = 0;
@@ -396,7 +396,7 @@ TEST_F(OrvalinTriggerIoTest, TheExceededFlagIsNotReadWhereItCannotBeSet) {
     EXPECT_EQ(get(kMissingFrame, 0), 1);
 
     ASSERT_EQ(set(kAreaTriggerMode, kSynchronized, 1), 0);
-    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(kQueueStatus.c_str()), 0, -1, -77);
+    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(queueStatus().c_str()), 0, -1, -77);
     EXPECT_EQ(get(kExceeded, 1), 0);
     velk_sim_clear_failures();
     ASSERT_EQ(set(kAreaTriggerMode, kExternalTrigger, 1), 0);
@@ -435,11 +435,11 @@ Expected expected(std::int32_t v, std::uint32_t port) {
 // Every value from -2 to 70 on a board output of either camera: accepted
 // sources write select index then invert flag and leave their code for both
 // getters; the rest are refused.
-TEST_F(OrvalinTriggerIoTest, BoardOutputsTranslateEverySourceForTheCameraThatSetsIt) {
+TEST_P(AreaTriggerIoFamily, BoardOutputsTranslateEverySourceForTheCameraThatSetsIt) {
     start();
     const int gpo = 3;
     int accepted = 0;
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (std::int32_t v = -2; v <= 70; ++v) {
             SCOPED_TRACE(testing::Message() << v << " on port " << port);
             const Expected e = expected(v, port);
@@ -463,7 +463,7 @@ TEST_F(OrvalinTriggerIoTest, BoardOutputsTranslateEverySourceForTheCameraThatSet
     EXPECT_EQ(accepted, 2 * 50);
 }
 
-TEST_F(OrvalinTriggerIoTest, FrontOutputsAndCameraControlLinesWriteTheirOwnPair) {
+TEST_P(AreaTriggerIoFamily, FrontOutputsAndCameraControlLinesWriteTheirOwnPair) {
     start();
     struct Case {
         std::int32_t id;
@@ -472,9 +472,9 @@ TEST_F(OrvalinTriggerIoTest, FrontOutputsAndCameraControlLinesWriteTheirOwnPair)
         std::string select, invert;
         std::int32_t index, flag, answer;
     };
-    const std::string front = kTrigger + "TriggerOutput_SelectFrontOutput_Select1";
-    const std::string cc0 = kTrigger + "TriggerOutput_CameraControl0_Select";
-    const std::string cc1 = kTrigger + "TriggerOutput_CameraControl1_Select";
+    const std::string front = trigger() + "TriggerOutput_SelectFrontOutput_Select1";
+    const std::string cc0 = trigger() + "TriggerOutput_CameraControl0_Select";
+    const std::string cc1 = trigger() + "TriggerOutput_CameraControl1_Select";
     const Case cases[] = {
         {kFrontGpo0 + 1, 0, 43, front + "_Select_Select_Value", front + "_Polarity_Invert", 19, 1, 43},
         {kFrontGpo0 + 1, 1, 2, front + "_Select_Select_Value", front + "_Polarity_Invert", 6, 0, 56},
@@ -500,10 +500,10 @@ TEST_F(OrvalinTriggerIoTest, FrontOutputsAndCameraControlLinesWriteTheirOwnPair)
 
 // The defaults run for camera A and then camera B, so the board outputs hold
 // camera B's translation of the generic defaults.
-TEST_F(OrvalinTriggerIoTest, AfterTheDefaultsTheBoardOutputsHoldCameraBsCodes) {
+TEST_P(AreaTriggerIoFamily, AfterTheDefaultsTheBoardOutputsHoldCameraBsCodes) {
     start(0);
     const std::int32_t codes[] = {60, 61, 5, 5, 64, 65, 5, 5, 60, 64};
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (int output = 0; output < 10; ++output) {
             EXPECT_EQ(get(kGpo0 + output, port), codes[output]) << "output " << output << " on port " << port;
         }
@@ -512,15 +512,15 @@ TEST_F(OrvalinTriggerIoTest, AfterTheDefaultsTheBoardOutputsHoldCameraBsCodes) {
     EXPECT_EQ(cq(gpoInvert(4)), 1);
     EXPECT_EQ(cq(gpoSelect(5)), 5);
     EXPECT_EQ(get(kCameraControl0, 0), 6);
-    EXPECT_EQ(cq(kTrigger + "TriggerOutput_CameraControl1_Select0_Select_Select_Value"), 4);
-    EXPECT_EQ(cq(kDebouncePeriod), 42);
+    EXPECT_EQ(cq(trigger() + "TriggerOutput_CameraControl1_Select0_Select_Select_Value"), 4);
+    EXPECT_EQ(cq(debouncePeriod()), 42);
     EXPECT_DOUBLE_EQ(getDouble(kDebounce, 0), 1.008);
 }
 
 // A failed invert write leaves the select index written, and the output's
 // code as it was: the getters and a saved file never name a selection the
 // design did not take. During a load the failure is not reported.
-TEST_F(OrvalinTriggerIoTest, AFailedInvertWriteKeepsTheOutputsCode) {
+TEST_P(AreaTriggerIoFamily, AFailedInvertWriteKeepsTheOutputsCode) {
     start();
     const int gpo = 2;
     const std::int32_t before = get(kGpo0 + gpo, 0);
@@ -545,7 +545,7 @@ TEST_F(OrvalinTriggerIoTest, AFailedInvertWriteKeepsTheOutputsCode) {
 
 // A setter that fails writing the design keeps its previous value, and a
 // range setter's bound in the tree stays.
-TEST_F(OrvalinTriggerIoTest, AFailedWriteKeepsThePreviousValue) {
+TEST_P(AreaTriggerIoFamily, AFailedWriteKeepsThePreviousValue) {
     start();
     ASSERT_EQ(set(kDownscale, 8, 1), 0);
     velk_sim_inject_failure("Fg_setParameterWithType",
@@ -560,18 +560,20 @@ TEST_F(OrvalinTriggerIoTest, AFailedWriteKeepsThePreviousValue) {
     EXPECT_EQ(get(kSource, 1), 0);
 
     velk_sim_inject_failure("Fg_setParameterWithType",
-                            velk_sim_cq_id((kTrigger + "TriggerOutput_CameraControl1_Select0_Polarity_Invert").c_str()),
+                            velk_sim_cq_id((trigger() + "TriggerOutput_CameraControl1_Select0_Polarity_Invert").c_str()),
                             0, 1, -79);
     EXPECT_EQ(set(kCameraControl0, 0, 1), -79);
     EXPECT_EQ(get(kCameraControl0, 1), 6);
 }
 
-TEST_F(OrvalinTriggerIoTest, GettersRefuseANullPointer) {
+TEST_P(AreaTriggerIoFamily, GettersRefuseANullPointer) {
     start();
     for (std::int32_t id : {kDebounce, kSource, kDownscale, kStatsPulseCount, kFrequency, kGpi, kExceeded, kGpo0,
                             kCameraControl0, kMissingFrame, kMinMaxClear}) {
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, nullptr, 1, kInt32), ErrBadArgument) << id;
     }
 }
+
+VELK_FAMILY_SUITE(AreaTriggerIoFamily, areaTrigger);
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "trigger_fixture.h"
+#include "area_trigger_fixture.h"
 
 namespace {
 
-using velk::test::TriggerFixture;
+using velk::test::AreaTriggerFixture;
 using Lines = std::vector<std::string>;
 
 constexpr std::int32_t kMode = 300200;
@@ -27,7 +27,7 @@ std::string half(std::uint32_t port, const std::string& rest) {
     return "TriggerCam" + std::to_string(port) + "_" + rest;
 }
 
-class OrvalinSoftwareTriggerTest : public TriggerFixture {
+class SoftwareTriggerFamily : public AreaTriggerFixture {
 protected:
     void reach(std::uint32_t port, std::int32_t mode, std::int32_t state) {
         velk_sim_write_clear();
@@ -38,8 +38,8 @@ protected:
     }
 };
 
-TEST_F(OrvalinSoftwareTriggerTest, ARequestSendsItsPulsesOneByOne) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(SoftwareTriggerFamily, ARequestSendsItsPulsesOneByOne) {
+    for (std::uint32_t port : ports()) {
         reach(port, 4, 0);
         EXPECT_EQ(set(kSend, 1, port), 0);
         EXPECT_EQ(writes(port), forPort(port, {"TriggerCam0_TriggerMode_SoftwareTrigger_Mode=2"}));
@@ -61,8 +61,8 @@ TEST_F(OrvalinSoftwareTriggerTest, ARequestSendsItsPulsesOneByOne) {
 
 // Outside the software mode, or stopped, nothing is sent and the last
 // count stays; without the queue a pending pulse refuses the next.
-TEST_F(OrvalinSoftwareTriggerTest, ARequestNeedsTheActiveSoftwareModeAndAFreeGenerator) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(SoftwareTriggerFamily, ARequestNeedsTheActiveSoftwareModeAndAFreeGenerator) {
+    for (std::uint32_t port : ports()) {
         const std::string status = half(port, "Generators_Generator_MaximumReached_Status");
         const std::string queued = half(port, "Generators_QueueValue_Status");
         reach(port, 1, 0);
@@ -88,14 +88,14 @@ TEST_F(OrvalinSoftwareTriggerTest, ARequestNeedsTheActiveSoftwareModeAndAFreeGen
     }
 }
 
-TEST_F(OrvalinSoftwareTriggerTest, TheBusyFlagNeedsAnIdleGeneratorAndAnEmptyQueue) {
+TEST_P(SoftwareTriggerFamily, TheBusyFlagNeedsAnIdleGeneratorAndAnEmptyQueue) {
     struct Case {
         std::int64_t status;
         std::int64_t queued;
         std::int32_t busy;
     };
     const Case cases[] = {{1, 0, 0}, {0, 0, 1}, {1, 3, 1}, {0, 3, 1}};
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         reach(port, 4, 0);
         for (const Case& c : cases) {
             setCq(half(port, "Generators_Generator_MaximumReached_Status"), c.status);
@@ -104,7 +104,7 @@ TEST_F(OrvalinSoftwareTriggerTest, TheBusyFlagNeedsAnIdleGeneratorAndAnEmptyQueu
         }
         // Outside the software mode the design is not asked.
         reach(port, 2, 0);
-        const std::string status = "Device1_Process2_Trigger_" + half(port, "Generators_Generator_MaximumReached_Status");
+        const std::string status = velk::test::boardTrigger() + half(port, "Generators_Generator_MaximumReached_Status");
         velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(status.c_str()), 0, -1, -7777);
         EXPECT_EQ(get(kBusy, port), 0);
         reach(port, 4, 0);
@@ -114,7 +114,7 @@ TEST_F(OrvalinSoftwareTriggerTest, TheBusyFlagNeedsAnIdleGeneratorAndAnEmptyQueu
     }
 }
 
-TEST_F(OrvalinSoftwareTriggerTest, TheQueueFillLevelComesFromTheQueueStatus) {
+TEST_P(SoftwareTriggerFamily, TheQueueFillLevelComesFromTheQueueStatus) {
     struct Case {
         std::int32_t mode;
         std::int32_t state;
@@ -131,7 +131,7 @@ TEST_F(OrvalinSoftwareTriggerTest, TheQueueFillLevelComesFromTheQueueStatus) {
         {1, 0, true, 7, 0, 0},  // no queue in these
         {4, 1, true, 7, 0, 0},
     };
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             reach(port, c.mode, c.state);
             // The other camera's full bit must not count.
@@ -147,8 +147,8 @@ TEST_F(OrvalinSoftwareTriggerTest, TheQueueFillLevelComesFromTheQueueStatus) {
 }
 
 // In pulses: the queued triggers times the pulses of each, in the software mode only.
-TEST_F(OrvalinSoftwareTriggerTest, TheSoftwareFillLevelCountsPulses) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(SoftwareTriggerFamily, TheSoftwareFillLevelCountsPulses) {
+    for (std::uint32_t port : ports()) {
         ASSERT_EQ(set(kMultiplyPulses, 3, port), 0);
         setCq(half(port, "Generators_QueueValue_Status"), 5);
         reach(port, 4, 0);
@@ -161,8 +161,8 @@ TEST_F(OrvalinSoftwareTriggerTest, TheSoftwareFillLevelCountsPulses) {
 
 // Outside the generator mode the queue mode writes the queue at once, and
 // the software trigger's largest count follows it in the tree.
-TEST_F(OrvalinSoftwareTriggerTest, TheQueueModeSetsTheQueueAndTheLargestRequest) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(SoftwareTriggerFamily, TheQueueModeSetsTheQueueAndTheLargestRequest) {
+    for (std::uint32_t port : ports()) {
         const ParameterInfoNode* send = node(port, "FG_SENDSOFTWARETRIGGER");
         ASSERT_NE(send, nullptr);
         reach(port, 4, 0);
@@ -187,8 +187,8 @@ TEST_F(OrvalinSoftwareTriggerTest, TheQueueModeSetsTheQueueAndTheLargestRequest)
     }
 }
 
-TEST_F(OrvalinSoftwareTriggerTest, TheEventThresholdsLieWithinTheQueue) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(SoftwareTriggerFamily, TheEventThresholdsLieWithinTheQueue) {
+    for (std::uint32_t port : ports()) {
         EXPECT_EQ(set(kOnThreshold, 2, port), 0);
         EXPECT_EQ(set(kOffThreshold, 2047, port), 0);  // above the ON threshold: accepted
         EXPECT_EQ(writes(port), forPort(port, {"TriggerCam0_Hysteresis_OnLevel_Number=2",
@@ -202,5 +202,7 @@ TEST_F(OrvalinSoftwareTriggerTest, TheEventThresholdsLieWithinTheQueue) {
         EXPECT_EQ(get(kOffThreshold, port), 2047);
     }
 }
+
+VELK_FAMILY_SUITE(SoftwareTriggerFamily, areaTrigger);
 
 }  // namespace

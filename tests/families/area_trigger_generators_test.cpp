@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "trigger_fixture.h"
+#include "area_trigger_fixture.h"
 
 namespace {
 
-using velk::test::TriggerFixture;
+using velk::test::AreaTriggerFixture;
 using Lines = std::vector<std::string>;
 
 constexpr std::int32_t kFrameRate = 90;
@@ -32,9 +32,9 @@ std::string generator(int g, const std::string& rest) {
     return "TriggerCam0_PulseFormGenerators_PulseFormGenerator" + std::to_string(g) + "_" + rest;
 }
 
-class OrvalinTriggerGeneratorsTest : public TriggerFixture {};
+class AreaTriggerGeneratorsFamily : public AreaTriggerFixture {};
 
-TEST_F(OrvalinTriggerGeneratorsTest, TheFrameRateBecomesThePeriodRegister) {
+TEST_P(AreaTriggerGeneratorsFamily, TheFrameRateBecomesThePeriodRegister) {
     struct Case {
         double rate;
         std::int32_t result;
@@ -50,7 +50,7 @@ TEST_F(OrvalinTriggerGeneratorsTest, TheFrameRateBecomesThePeriodRegister) {
         // In range, but no width of at least 1 us fits into 0.08 us.
         {12500000.0, ErrTimingConflict, -1},
     };
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             EXPECT_EQ(setDouble(kFrameRate, c.rate, port), c.result) << c.rate << " on port " << port;
             const Lines expected =
@@ -64,8 +64,8 @@ TEST_F(OrvalinTriggerGeneratorsTest, TheFrameRateBecomesThePeriodRegister) {
 
 // The getter answers the rate of the period, not cut to whole ticks; a
 // refused rate leaves the one before.
-TEST_F(OrvalinTriggerGeneratorsTest, TheFrameRateAnswersTheRateOfItsPeriod) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(AreaTriggerGeneratorsFamily, TheFrameRateAnswersTheRateOfItsPeriod) {
+    for (std::uint32_t port : ports()) {
         ASSERT_EQ(setDouble(kFrameRate, 8.0, port), 0);
         EXPECT_EQ(getDouble(kFrameRate, port), 8.000000000000002);
         ASSERT_EQ(setDouble(kFrameRate, 30.0, port), 0);
@@ -79,8 +79,8 @@ TEST_F(OrvalinTriggerGeneratorsTest, TheFrameRateAnswersTheRateOfItsPeriod) {
 
 // With every generator at downscale 7, width and delay 1 us, a period must
 // exceed 1/7 us: 7 MHz itself is refused.
-TEST_F(OrvalinTriggerGeneratorsTest, EveryGeneratorMustFitIntoTheFramePeriod) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(AreaTriggerGeneratorsFamily, EveryGeneratorMustFitIntoTheFramePeriod) {
+    for (std::uint32_t port : ports()) {
         for (int g = 0; g < 4; ++g) {
             ASSERT_EQ(set(downscaleId(g), 7, port), 0);
             ASSERT_EQ(setDouble(widthId(g), 1.0, port), 0);
@@ -98,8 +98,8 @@ TEST_F(OrvalinTriggerGeneratorsTest, EveryGeneratorMustFitIntoTheFramePeriod) {
 
 // A 10 us delay at downscale 1 needs a period above 10 us, at downscale 2
 // above 5 us; delay and width each count, not their sum.
-TEST_F(OrvalinTriggerGeneratorsTest, ADelayLimitsTheFrameRateByItsDownscale) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(AreaTriggerGeneratorsFamily, ADelayLimitsTheFrameRateByItsDownscale) {
+    for (std::uint32_t port : ports()) {
         ASSERT_EQ(setDouble(delayId(2), 10.0, port), 0);
         EXPECT_EQ(setDouble(kFrameRate, 99999.0, port), 0);
         EXPECT_EQ(setDouble(kFrameRate, 100000.0, port), ErrTimingConflict);
@@ -115,8 +115,8 @@ TEST_F(OrvalinTriggerGeneratorsTest, ADelayLimitsTheFrameRateByItsDownscale) {
 
 // Width 20 us at downscale 2 and 80 kHz (12.5 us): downscale 1 no longer
 // fits (-2078), a width of 25 us neither (-2079); both keep what they had.
-TEST_F(OrvalinTriggerGeneratorsTest, ValuesThatNoLongerFitKeepTheOldOnes) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(AreaTriggerGeneratorsFamily, ValuesThatNoLongerFitKeepTheOldOnes) {
+    for (std::uint32_t port : ports()) {
         ASSERT_EQ(set(downscaleId(1), 2, port), 0);
         ASSERT_EQ(setDouble(widthId(1), 20.0, port), 0);
         ASSERT_EQ(setDouble(kFrameRate, 80000.0, port), 0);
@@ -129,7 +129,7 @@ TEST_F(OrvalinTriggerGeneratorsTest, ValuesThatNoLongerFitKeepTheOldOnes) {
     }
 }
 
-TEST_F(OrvalinTriggerGeneratorsTest, TimesBecomeWholeTicks) {
+TEST_P(AreaTriggerGeneratorsFamily, TimesBecomeWholeTicks) {
     struct Case {
         bool delay;
         double microseconds;
@@ -143,7 +143,7 @@ TEST_F(OrvalinTriggerGeneratorsTest, TimesBecomeWholeTicks) {
         {false, 1.0, 125, 1.0},
         {false, 2.5, 313, 2.504},  // 312.5 ticks round up
     };
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             const int g = c.delay ? 0 : 3;
             EXPECT_EQ(setDouble(c.delay ? delayId(g) : widthId(g), c.microseconds, port), 0);
@@ -156,8 +156,8 @@ TEST_F(OrvalinTriggerGeneratorsTest, TimesBecomeWholeTicks) {
 
 // The longest times at the lowest rate: a width past 2^32 - 1 ticks would
 // reach the design cut to its low 32 bits, so it is refused.
-TEST_F(OrvalinTriggerGeneratorsTest, TimesTheTickFieldCannotHoldAreRefused) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(AreaTriggerGeneratorsFamily, TimesTheTickFieldCannotHoldAreRefused) {
+    for (std::uint32_t port : ports()) {
         ASSERT_EQ(setDouble(kFrameRate, kLowestRate, port), 0);
         ASSERT_EQ(set(downscaleId(0), 2, port), 0);
         writes(port);
@@ -178,8 +178,8 @@ TEST_F(OrvalinTriggerGeneratorsTest, TimesTheTickFieldCannotHoldAreRefused) {
 
 // The phase lies below the downscale, each setter checks against the
 // other's stored value and moves the other's bound in the tree.
-TEST_F(OrvalinTriggerGeneratorsTest, DownscaleAndPhaseBoundEachOther) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(AreaTriggerGeneratorsFamily, DownscaleAndPhaseBoundEachOther) {
+    for (std::uint32_t port : ports()) {
         const ParameterInfoNode* downscale = node(port, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE");
         const ParameterInfoNode* phase = node(port, "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE");
         ASSERT_NE(downscale, nullptr);
@@ -203,11 +203,11 @@ TEST_F(OrvalinTriggerGeneratorsTest, DownscaleAndPhaseBoundEachOther) {
 
 // The sequencer's selected pulse never lies beyond its downscale: a rising
 // count moves the downscale first, any other the selected pulse.
-TEST_F(OrvalinTriggerGeneratorsTest, MultiplyPulsesWritesInTheOrderOfTheChange) {
+TEST_P(AreaTriggerGeneratorsFamily, MultiplyPulsesWritesInTheOrderOfTheChange) {
     const std::string downscale = "TriggerCam0_Generators_Sequence_Downscale=";
     const std::string selected = "TriggerCam0_Generators_Sequence_SelectedPulse=";
     const std::string clear = "TriggerCam0_Generators_ClearDownscale_Mode=2";
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         EXPECT_EQ(set(kMultiplyPulses, 4, port), 0);
         EXPECT_EQ(writes(port), forPort(port, {downscale + "4", selected + "4", clear}));
         EXPECT_EQ(set(kMultiplyPulses, 2, port), 0);
@@ -225,8 +225,8 @@ TEST_F(OrvalinTriggerGeneratorsTest, MultiplyPulsesWritesInTheOrderOfTheChange) 
 
 // A failed second write keeps the first, restores the stored count and
 // returns the library's code; the defaults meet the same failure silently.
-TEST_F(OrvalinTriggerGeneratorsTest, AFailedWriteRestoresTheStoredValue) {
-    const std::string selected = "Device1_Process2_Trigger_TriggerCam1_Generators_Sequence_SelectedPulse";
+TEST_P(AreaTriggerGeneratorsFamily, AFailedWriteRestoresTheStoredValue) {
+    const std::string selected = velk::test::boardTrigger() + "TriggerCam1_Generators_Sequence_SelectedPulse";
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(selected.c_str()), 0, 1, -7777);
     EXPECT_EQ(set(kMultiplyPulses, 3, 1), -7777);
     EXPECT_EQ(get(kMultiplyPulses, 1), 1);
@@ -244,7 +244,7 @@ TEST_F(OrvalinTriggerGeneratorsTest, AFailedWriteRestoresTheStoredValue) {
 
 // Start-up holds each half's generators clear while it stops them, camera A
 // on DMA index 0 and camera B on 1.
-TEST_F(OrvalinTriggerGeneratorsTest, StartUpLeavesTheGeneratorsIdle) {
+TEST_P(AreaTriggerGeneratorsFamily, StartUpLeavesTheGeneratorsIdle) {
     api.Fg_FreeGrabber(&cell);
     velk_sim_write_clear();
     ASSERT_EQ(open(1), 0);
@@ -255,7 +255,7 @@ TEST_F(OrvalinTriggerGeneratorsTest, StartUpLeavesTheGeneratorsIdle) {
         for (const char* half : {"TriggerCam0", "TriggerCam1"}) {
             for (const char* field : {"PulseFormGenerators_Clear_Mode", "Generators_ClearQueuePulse_Mode"}) {
                 const std::string name = std::string(half) + "_" + field;
-                if (write.id == velk_sim_cq_id(("Device1_Process2_Trigger_" + name).c_str())) {
+                if (write.id == velk_sim_cq_id((velk::test::boardTrigger() + name).c_str())) {
                     trigger.push_back(name + "@" + std::to_string(write.dmaIndex) + "=" +
                                       std::to_string(write.intValue));
                 }
@@ -271,5 +271,7 @@ TEST_F(OrvalinTriggerGeneratorsTest, StartUpLeavesTheGeneratorsIdle) {
     EXPECT_EQ(cq("TriggerCam0_Generators_ClearQueuePulse_Mode"), 1);
     EXPECT_EQ(cq("TriggerCam1_PulseFormGenerators_Clear_Mode"), 0);
 }
+
+VELK_FAMILY_SUITE(AreaTriggerGeneratorsFamily, areaTrigger);
 
 }  // namespace

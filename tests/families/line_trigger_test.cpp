@@ -1,4 +1,4 @@
-// Castrel's line trigger and ExSync through the exports, on both cameras:
+// The line trigger and ExSync through the exports, on both cameras:
 // what each setter writes (id, DMA index, value type, value, in order), the
 // mode's switching of the external input's access, the exposure and delay
 // bounds set by the period and the tree maxima that follow it, the shared
@@ -42,22 +42,23 @@ constexpr std::int32_t kAsyncTrigger = 2;
 constexpr std::int32_t kGrabberControlledGated = 6;
 constexpr std::int32_t kAsyncGated = 5;
 
-constexpr std::uint32_t kPorts[] = {0, 1};
 
 std::string line(std::uint32_t process, const std::string& rest) { return trigger(process, "Trigger_" + rest); }
-const std::string kPrescale = "Device1_Process2_Trigger_Inputs_Debounce8_Prescale_Period";
+std::string prescale() { return velk::test::boardTrigger() + "Inputs_Debounce8_Prescale_Period"; }
 
-class CastrelLineTriggerTest : public LineTriggerFixture {
+class LineTriggerFamily : public LineTriggerFixture {
 protected:
     void expectAccess(std::span<const std::int32_t> ids, std::int32_t flags, std::uint32_t port) {
-        for (std::int32_t id : ids) EXPECT_EQ(access(id, port), flags) << "id " << id << " port " << port;
+        for (std::int32_t id : ids) {
+            EXPECT_EQ(access(id, port), flags) << "id " << id << " port " << port;
+        }
     }
 };
 
 // Each mode writes its own code and makes the external input writable only
 // when it takes external pulses; with the encoder off its dependents keep
 // their flag (read only since the defaults switched it off).
-TEST_F(CastrelLineTriggerTest, TheModeWritesItsCodeAndSwitchesTheExternalInputs) {
+TEST_P(LineTriggerFamily, TheModeWritesItsCodeAndSwitchesTheExternalInputs) {
     struct Case {
         std::int32_t mode;
         std::int64_t code;
@@ -67,7 +68,7 @@ TEST_F(CastrelLineTriggerTest, TheModeWritesItsCodeAndSwitchesTheExternalInputs)
                           {kGrabberControlled, 0, 1},
                           {kAsyncGated, 3, 7},
                           {kGrabberControlledGated, 2, 1}};
-    for (std::uint32_t port : kPorts) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             ASSERT_EQ(set(kMode, c.mode, port), 0) << c.mode;
             EXPECT_EQ(writes(), (std::vector<Write>{cq(line(port, "LineTriggerMode"), port, c.code)}));
@@ -85,7 +86,7 @@ TEST_F(CastrelLineTriggerTest, TheModeWritesItsCodeAndSwitchesTheExternalInputs)
 
 // While the encoder is on the mode also sets its five dependents' flags;
 // once it is off they keep the last flag they got.
-TEST_F(CastrelLineTriggerTest, WithTheEncoderOnTheModeSwitchesItsDependentsToo) {
+TEST_P(LineTriggerFamily, WithTheEncoderOnTheModeSwitchesItsDependentsToo) {
     ASSERT_EQ(set(kMode, kAsyncTrigger, 1), 0);
     ASSERT_EQ(set(kEncoderOn, 1, 1), 0);
     expectAccess(kEncoderDependents, 7, 1);
@@ -104,7 +105,7 @@ TEST_F(CastrelLineTriggerTest, WithTheEncoderOnTheModeSwitchesItsDependentsToo) 
 
 // The exposure may reach the period only while the grabber times the lines,
 // and never beyond 2^17 - 1 steps of 0.008 us; both bounds are accepted.
-TEST_F(CastrelLineTriggerTest, TheExposureIsBoundByThePeriodInGrabberControlledModes) {
+TEST_P(LineTriggerFamily, TheExposureIsBoundByThePeriodInGrabberControlledModes) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         std::int32_t mode;
@@ -120,7 +121,7 @@ TEST_F(CastrelLineTriggerTest, TheExposureIsBoundByThePeriodInGrabberControlledM
         {kGrabberControlled, 200.0, 0.512, true},         {kGrabberControlled, 200.0, 0.511, false},
         {kAsyncTrigger, 200.0, nan, false},
     };
-    for (std::uint32_t port : kPorts) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "port " << port << " mode " << c.mode << " period " << c.period
                                             << " exposure " << c.exposure);
@@ -141,7 +142,7 @@ TEST_F(CastrelLineTriggerTest, TheExposureIsBoundByThePeriodInGrabberControlledM
 }
 
 // The delay stays within the period whatever the mode.
-TEST_F(CastrelLineTriggerTest, TheDelayIsBoundByThePeriodInEveryMode) {
+TEST_P(LineTriggerFamily, TheDelayIsBoundByThePeriodInEveryMode) {
     for (std::int32_t mode : {kGrabberControlled, kAsyncTrigger, kGrabberControlledGated, kAsyncGated}) {
         ASSERT_EQ(set(kMode, mode, 1), 0);
         ASSERT_EQ(setDouble(kPeriod, 100.0, 1), 0);
@@ -161,7 +162,7 @@ TEST_F(CastrelLineTriggerTest, TheDelayIsBoundByThePeriodInEveryMode) {
     EXPECT_EQ(designReal(line(0, "Exsync2Delay")), 2097.144);
 }
 
-TEST_F(CastrelLineTriggerTest, ThePeriodRangeIsInclusive) {
+TEST_P(LineTriggerFamily, ThePeriodRangeIsInclusive) {
     for (double accepted : {0.512, 2097.144}) {
         EXPECT_EQ(setDouble(kPeriod, accepted, 1), 0);
         EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(1, "ExsyncPeriod"), 1, accepted)}));
@@ -177,7 +178,7 @@ TEST_F(CastrelLineTriggerTest, ThePeriodRangeIsInclusive) {
 // Only the tree's maxima follow the period: the exposure's in the
 // grabber-controlled modes (capped at 1048.568), the delay's always. The
 // stored exposure and delay stay when the period shrinks below them.
-TEST_F(CastrelLineTriggerTest, TheTreeMaximaFollowThePeriodAndTheStoredTimesStay) {
+TEST_P(LineTriggerFamily, TheTreeMaximaFollowThePeriodAndTheStoredTimesStay) {
     ASSERT_EQ(setDouble(kExposure, 50.0, 0), 0);
     ASSERT_EQ(setDouble(kDelay, 80.0, 0), 0);
     ASSERT_EQ(setDouble(kPeriod, 10.0, 0), 0);
@@ -204,17 +205,17 @@ TEST_F(CastrelLineTriggerTest, TheTreeMaximaFollowThePeriodAndTheStoredTimesStay
 
 // The debouncing time goes to the camera's own parameter, then as a count
 // of 24 ns steps to the prescale both cameras share, with the camera's DMA index.
-TEST_F(CastrelLineTriggerTest, TheDebouncingTimeWritesTheSharedPrescale) {
+TEST_P(LineTriggerFamily, TheDebouncingTimeWritesTheSharedPrescale) {
     struct Case {
         double microseconds;
         std::int64_t count;
     };
     const Case cases[] = {{0.008, 0}, {0.112, 5}, {1.0, 42}, {30.0, 1250}};
-    for (std::uint32_t port : kPorts) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             ASSERT_EQ(setDouble(kDebouncing, c.microseconds, port), 0) << c.microseconds;
             EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(port, "LineTrgDebouncingTime"), port, c.microseconds),
-                                                        cq(kPrescale, port, c.count)}));
+                                                        cq(prescale(), port, c.count)}));
             EXPECT_EQ(getDouble(kDebouncing, port), c.microseconds);
         }
     }
@@ -222,12 +223,12 @@ TEST_F(CastrelLineTriggerTest, TheDebouncingTimeWritesTheSharedPrescale) {
         EXPECT_EQ(setDouble(kDebouncing, refused, 0), ErrOutOfRange) << refused;
     }
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(design(kPrescale), 1250);
+    EXPECT_EQ(design(prescale()), 1250);
 }
 
 // The plain parameters: one write each, the ExSync polarity inverted, the
 // input source as its code then its position among the inputs.
-TEST_F(CastrelLineTriggerTest, ThePlainParametersWriteTheirValue) {
+TEST_P(LineTriggerFamily, ThePlainParametersWriteTheirValue) {
     struct Case {
         std::int32_t id;
         std::int32_t value;
@@ -247,7 +248,7 @@ TEST_F(CastrelLineTriggerTest, ThePlainParametersWriteTheirValue) {
         {kInSource, 16, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 8}}},
         {kInSource, 19, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 11}}},
     };
-    for (std::uint32_t port : kPorts) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             ASSERT_EQ(set(c.id, c.value, port), 0) << c.id << " " << c.value;
             std::vector<Write> expected;
@@ -264,13 +265,15 @@ TEST_F(CastrelLineTriggerTest, ThePlainParametersWriteTheirValue) {
         {kPhase, 0},      {kPhase, -1},         {kPhase, 256},     {kInSource, 8},  {kInSource, -1},
         {kInSource, 20},
     };
-    for (const auto& [id, value] : refused) EXPECT_EQ(set(id, value, 0), ErrOutOfRange) << id << " " << value;
+    for (const auto& [id, value] : refused) {
+        EXPECT_EQ(set(id, value, 0), ErrOutOfRange) << id << " " << value;
+    }
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(get(kInSource, 0), 19);
     EXPECT_EQ(get(kPhase, 0), 1);
 }
 
-TEST_F(CastrelLineTriggerTest, GettersRefuseANullBuffer) {
+TEST_P(LineTriggerFamily, GettersRefuseANullBuffer) {
     for (std::int32_t id : {kMode, kPeriod, kDebouncing, kExsyncPolarity, kInSource}) {
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, nullptr, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
     }
@@ -279,7 +282,7 @@ TEST_F(CastrelLineTriggerTest, GettersRefuseANullBuffer) {
 // A failing write: the writes before it stay, the shadow is restored and the
 // library's code comes back. The mode's flags were set before its write and
 // stay set.
-TEST_F(CastrelLineTriggerTest, AFailedWriteRestoresTheShadowAndKeepsEarlierWrites) {
+TEST_P(LineTriggerFamily, AFailedWriteRestoresTheShadowAndKeepsEarlierWrites) {
     const std::string select = trigger(1, "InputSignal_LineTrgInSourceA_Input_Select");
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(select.c_str()), 0, 1, -55);
     EXPECT_EQ(set(kInSource, 17, 1), -55);
@@ -288,7 +291,7 @@ TEST_F(CastrelLineTriggerTest, AFailedWriteRestoresTheShadowAndKeepsEarlierWrite
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], cq(line(1, "LineTrgInSourceA"), 1, 0));
 
-    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(kPrescale.c_str()), 0, 1, -56);
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(prescale().c_str()), 0, 1, -56);
     EXPECT_EQ(setDouble(kDebouncing, 1.0, 1), -56);
     EXPECT_EQ(getDouble(kDebouncing, 1), 0.112);
     EXPECT_EQ(designReal(line(1, "LineTrgDebouncingTime")), 1.0);
@@ -305,7 +308,7 @@ TEST_F(CastrelLineTriggerTest, AFailedWriteRestoresTheShadowAndKeepsEarlierWrite
 
 // Without the throw flag (the defaults at start-up) a failing write is not
 // reported: the open succeeds, and the failed set leaves its range updates out.
-TEST_F(CastrelLineTriggerTest, FailuresDuringTheDefaultsAreSilent) {
+TEST_P(LineTriggerFamily, FailuresDuringTheDefaultsAreSilent) {
     // Ids are known while a design is loaded, and the same in every run.
     const std::int32_t failing = velk_sim_cq_id(line(1, "ExsyncPeriod").c_str());
     api.Fg_FreeGrabber(&cell);
@@ -317,5 +320,7 @@ TEST_F(CastrelLineTriggerTest, FailuresDuringTheDefaultsAreSilent) {
     EXPECT_EQ(maximum(kDelay, 1), 1048.568);  // as the tree was built
     EXPECT_EQ(maximum(kDelay, 0), 200.0);
 }
+
+VELK_FAMILY_SUITE(LineTriggerFamily, lineTrigger);
 
 }  // namespace

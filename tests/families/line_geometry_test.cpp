@@ -1,4 +1,4 @@
-// Castrel's camera type, line-scan tap geometry and region of interest
+// The camera type, line-scan tap geometry and region of interest
 // through the exports: the 23 sorter writes of a geometry and readout
 // direction, the region checks and the maxima they leave in the tree, the
 // buffer and Y-window writes of each setter, rollback, and the second
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "line_scan_writes.h"
+#include "line_scan_fixture.h"
 
 namespace {
 
@@ -103,10 +103,12 @@ const SorterCase kSorterCases[] = {
      {4096, 1, 4096, 1, 0, "0 1 2 3", "1 0 0 0", kIdentityFromRight}},
 };
 
-class CastrelGeometryTest : public LineScanTest {
+class LineGeometryFamily : public LineScanTest {
 protected:
     void apply(const std::vector<Setting>& settings, std::uint32_t port = 0) {
-        for (const auto& [id, value] : settings) ASSERT_EQ(set(id, value, port), 0) << id << "=" << value;
+        for (const auto& [id, value] : settings) {
+            ASSERT_EQ(set(id, value, port), 0) << id << "=" << value;
+        }
     }
     // The sorter's writes followed by `tail`.
     static std::vector<std::string> withSorter(const Sorter& sorter, const std::vector<std::string>& tail) {
@@ -117,8 +119,8 @@ protected:
 };
 
 // The sorter as a geometry and readout direction give it, on both cameras.
-TEST_F(CastrelGeometryTest, TheTapGeometryWritesTheSorterInOrder) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(LineGeometryFamily, TheTapGeometryWritesTheSorterInOrder) {
+    for (std::uint32_t port : ports()) {
         for (const SorterCase& c : kSorterCases) {
             apply(c.settings, port);
             velk_sim_write_clear();
@@ -134,7 +136,7 @@ TEST_F(CastrelGeometryTest, TheTapGeometryWritesTheSorterInOrder) {
 // Every setter but the camera type's rewrites the whole sorter, then its own
 // buffer field; the height and Y offset reach the design through the image
 // trigger's window (Y offset cleared, length, offset, image height).
-TEST_F(CastrelGeometryTest, EachSetterRewritesTheSorterThenItsOwnFields) {
+TEST_P(LineGeometryFamily, EachSetterRewritesTheSorterThenItsOwnFields) {
     const Sorter start{1024, 0, 1024, 1, 0, "0 1 2 3", "0 0 0 0", kIdentity};
     const Sorter narrow{1000, 0, 1000, 1, 0, "0 1 2 3", "0 0 0 0", kIdentity};
     EXPECT_EQ(set(kWidth, 1000), 0);
@@ -173,7 +175,7 @@ TEST_F(CastrelGeometryTest, EachSetterRewritesTheSorterThenItsOwnFields) {
 
 // Values outside a limit or list are refused before anything is stored or
 // written; the limits themselves are accepted.
-TEST_F(CastrelGeometryTest, LimitsAndLists) {
+TEST_P(LineGeometryFamily, LimitsAndLists) {
     struct Case {
         std::int32_t id;
         std::int32_t value;
@@ -205,7 +207,7 @@ TEST_F(CastrelGeometryTest, LimitsAndLists) {
 
 // From the left the line ends at 49140: at x 49132 a width of 8 fits and 12
 // does not, and the tree offers what is left as the width's maximum.
-TEST_F(CastrelGeometryTest, TheRegionEndsAtTheLongestLineFromTheLeft) {
+TEST_P(LineGeometryFamily, TheRegionEndsAtTheLongestLineFromTheLeft) {
     ASSERT_EQ(set(kXOffset, 49132), -6000);  // 49132 + 1024 leaves the line
     ASSERT_EQ(set(kWidth, 8), 0);
     EXPECT_EQ(nodeMaximum(kXOffset), 49132);
@@ -223,7 +225,7 @@ TEST_F(CastrelGeometryTest, TheRegionEndsAtTheLongestLineFromTheLeft) {
 // From the right the region must stay within the sensor: a setter whose
 // value would leave it is refused and its old value kept, whichever of the
 // four values moves.
-TEST_F(CastrelGeometryTest, FromTheRightTheRegionStaysWithinTheSensor) {
+TEST_P(LineGeometryFamily, FromTheRightTheRegionStaysWithinTheSensor) {
     ASSERT_EQ(set(kSensorWidth, 2048), 0);
     ASSERT_EQ(set(kWidth, 2048), 0);
     ASSERT_EQ(set(kVantagePoint, kTopRight), 0);
@@ -250,7 +252,7 @@ TEST_F(CastrelGeometryTest, FromTheRightTheRegionStaysWithinTheSensor) {
 // comes back, the writes before it stay, the old value is restored and the
 // tree's maxima are left alone; with the flag clear (a configuration load)
 // the failure is silent.
-TEST_F(CastrelGeometryTest, AFailingWriteRestoresTheValue) {
+TEST_P(LineGeometryFamily, AFailingWriteRestoresTheValue) {
     const std::int32_t xOffsetMaximum = nodeMaximum(kXOffset);
     const std::int32_t xLength = cqId(0, "Buffer_0_DRAM_A_0_XLength");
     velk_sim_inject_failure("Fg_setParameterWithType", xLength, 0, 1, -77);
@@ -279,7 +281,7 @@ TEST_F(CastrelGeometryTest, AFailingWriteRestoresTheValue) {
 // Shadows a configuration load stored unchecked may lie far beyond the line:
 // the checks are computed wide, so an offset near 2^32 neither lets a width
 // through by wrapping nor hands the tree a wrapped maximum.
-TEST_F(CastrelGeometryTest, AnOffsetBeyondTheLineFromALoadAdmitsNoWidth) {
+TEST_P(LineGeometryFamily, AnOffsetBeyondTheLineFromALoadAdmitsNoWidth) {
     EXPECT_EQ(loadWithPortA("FG_XOFFSET", "-256"), 0);
     ASSERT_EQ(get(kXOffset), -256);
     velk_sim_write_clear();
@@ -294,7 +296,7 @@ TEST_F(CastrelGeometryTest, AnOffsetBeyondTheLineFromALoadAdmitsNoWidth) {
 
 // The second camera keeps its own geometry and writes its own parameters on
 // DMA index 1.
-TEST_F(CastrelGeometryTest, TheSecondCameraIsATwin) {
+TEST_P(LineGeometryFamily, TheSecondCameraIsATwin) {
     ASSERT_EQ(set(kSensorWidth, 2048, 1), 0);
     ASSERT_EQ(set(kWidth, 2048, 1), 0);
     ASSERT_EQ(set(kVantagePoint, kTopRight, 1), 0);
@@ -310,5 +312,7 @@ TEST_F(CastrelGeometryTest, TheSecondCameraIsATwin) {
     EXPECT_EQ(get(kHeight, 0), 1024);
     EXPECT_EQ(get(kHeight, 1), 300);
 }
+
+VELK_FAMILY_SUITE(LineGeometryFamily, lineGeometry);
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Castrel's image trigger, flash and software trigger through the exports:
+// The image trigger, flash and software trigger through the exports:
 // the mode table with its access switching and Y window, the asynchronous
 // height that only its mode uses, the trigger sources with the software
 // trigger, the plain values, the busy flag read from the design, rollback,
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "line_scan_writes.h"
+#include "line_scan_fixture.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ constexpr std::int32_t kCameraFval = 9;
 
 constexpr std::int32_t kUnlimited = 16777216;
 
-using CastrelImageTriggerTest = LineScanTest;
+using ImageTriggerFamily = LineScanTest;
 
 std::vector<std::string> window(std::int64_t offset, std::int64_t length, std::int64_t height) {
     return {"Trigger_Trigger_YOffset=0", "Trigger_Trigger_YLength=" + std::to_string(length),
@@ -50,7 +50,7 @@ std::vector<std::string> window(std::int64_t offset, std::int64_t length, std::i
 // Each mode writes its four codes and the window from the stored height and
 // offset, and offers the trigger input's parameters (and the asynchronous
 // height) as writable only where they mean something.
-TEST_F(CastrelImageTriggerTest, EachModeWritesItsCodesAndWindow) {
+TEST_P(ImageTriggerFamily, EachModeWritesItsCodesAndWindow) {
     struct Case {
         std::int32_t mode;
         int fval, selectSource, code, maxGated;
@@ -63,7 +63,7 @@ TEST_F(CastrelImageTriggerTest, EachModeWritesItsCodesAndWindow) {
         {kAsyncGated, 1, 0, 2, 0, 1024, 7, 1},      {kAsyncGatedMulti, 1, 0, 2, 1, kUnlimited, 7, 1},
         {kCameraFval, 0, 1, 0, 0, kUnlimited, 1, 1}, {kFreeRun, 1, 0, 0, 0, 1024, 1, 1},
     };
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         ASSERT_EQ(set(kAsyncHeight, 500, port), 0);
         for (const Case& c : cases) {
             velk_sim_write_clear();
@@ -91,7 +91,7 @@ TEST_F(CastrelImageTriggerTest, EachModeWritesItsCodesAndWindow) {
 // The asynchronous height is kept in every mode but reaches the window only
 // in the asynchronous multi-buffer mode, there with the stored Y offset (the
 // image height module keeps the image's height).
-TEST_F(CastrelImageTriggerTest, TheAsyncHeightIsWrittenOnlyInItsMode) {
+TEST_P(ImageTriggerFamily, TheAsyncHeightIsWrittenOnlyInItsMode) {
     EXPECT_EQ(set(kAsyncHeight, 500), 0);
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(get(kAsyncHeight), 500);
@@ -110,21 +110,23 @@ TEST_F(CastrelImageTriggerTest, TheAsyncHeightIsWrittenOnlyInItsMode) {
     EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()), window(40, 16777216, 300));
 
     velk_sim_write_clear();
-    for (std::int32_t refused : {0, 16777217, -1}) EXPECT_EQ(set(kAsyncHeight, refused), -6000) << refused;
+    for (std::int32_t refused : {0, 16777217, -1}) {
+        EXPECT_EQ(set(kAsyncHeight, refused), -6000) << refused;
+    }
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(get(kAsyncHeight), 16777216);
 }
 
 // An input writes source code 2 and its position among the inputs; the
 // software trigger writes code 4 and index 0.
-TEST_F(CastrelImageTriggerTest, SourcesSelectAnInputOrTheSoftwareTrigger) {
+TEST_P(ImageTriggerFamily, SourcesSelectAnInputOrTheSoftwareTrigger) {
     struct Case {
         std::int32_t source;
         int code;
         int index;
     };
     const Case cases[] = {{-1, 4, 0}, {17, 2, 9}, {0, 2, 0}, {7, 2, 7}, {16, 2, 8}, {19, 2, 11}};
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             velk_sim_write_clear();
             ASSERT_EQ(set(kSource, c.source, port), 0) << c.source;
@@ -136,14 +138,16 @@ TEST_F(CastrelImageTriggerTest, SourcesSelectAnInputOrTheSoftwareTrigger) {
         }
     }
     velk_sim_write_clear();
-    for (std::int32_t refused : {8, 15, 20, -2}) EXPECT_EQ(set(kSource, refused), -6000) << refused;
+    for (std::int32_t refused : {8, 15, 20, -2}) {
+        EXPECT_EQ(set(kSource, refused), -6000) << refused;
+    }
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(get(kSource), 19);
 }
 
 // The plain values write their one parameter; the flash polarity is written
 // inverted and read back as set.
-TEST_F(CastrelImageTriggerTest, PlainValuesWriteTheirParameter) {
+TEST_P(ImageTriggerFamily, PlainValuesWriteTheirParameter) {
     struct Case {
         std::int32_t id;
         std::int32_t value;
@@ -187,15 +191,17 @@ TEST_F(CastrelImageTriggerTest, PlainValuesWriteTheirParameter) {
         EXPECT_EQ(getDouble(kDebouncing), accepted);
     }
     velk_sim_write_clear();
-    for (double refused : {0.0079, 30.0001, -1.0, std::nan("")}) EXPECT_EQ(setDouble(kDebouncing, refused), -6000);
+    for (double refused : {0.0079, 30.0001, -1.0, std::nan("")}) {
+        EXPECT_EQ(setDouble(kDebouncing, refused), -6000);
+    }
     EXPECT_EQ(velk_sim_write_count(), 0u);
     EXPECT_EQ(getDouble(kDebouncing), 0.112);
 }
 
 // Each software pulse writes 1 again, in any mode and with any source; the
 // defaults send none.
-TEST_F(CastrelImageTriggerTest, EverySoftwarePulseIsWritten) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(ImageTriggerFamily, EverySoftwarePulseIsWritten) {
+    for (std::uint32_t port : ports()) {
         velk_sim_write_clear();
         EXPECT_EQ(set(kSendSoftwareTrigger, 1, port), 0);
         EXPECT_EQ(set(kSendSoftwareTrigger, 1, port), 0);
@@ -208,11 +214,13 @@ TEST_F(CastrelImageTriggerTest, EverySoftwarePulseIsWritten) {
     cell = nullptr;
     velk_sim_reset();
     ASSERT_EQ(open(0), 0);
-    for (const std::string& line : writes()) EXPECT_EQ(line.find("SoftwareTrgPulse"), std::string::npos) << line;
+    for (const std::string& line : writes()) {
+        EXPECT_EQ(line.find("SoftwareTrgPulse"), std::string::npos) << line;
+    }
 }
 
 // The busy flag is read from the camera's design parameter at each request.
-TEST_F(CastrelImageTriggerTest, TheBusyFlagIsReadFromTheDesign) {
+TEST_P(ImageTriggerFamily, TheBusyFlagIsReadFromTheDesign) {
     ASSERT_EQ(velk_sim_cq_set_int("Device1_Process1_Trigger_Trigger_ImgTrgIsBusy", 1), 0);
     EXPECT_EQ(get(kBusy, 0), 0);
     EXPECT_EQ(get(kBusy, 1), 1);
@@ -224,7 +232,7 @@ TEST_F(CastrelImageTriggerTest, TheBusyFlagIsReadFromTheDesign) {
 // A failing window write: with the throw flag the mode comes back with its
 // code, the codes written before and the access flags stay; with the flag
 // clear (a configuration load) the failure is silent.
-TEST_F(CastrelImageTriggerTest, AFailingWindowWriteRestoresTheMode) {
+TEST_P(ImageTriggerFamily, AFailingWindowWriteRestoresTheMode) {
     const std::int32_t yLength = cqId(0, "Trigger_Trigger_YLength");
     velk_sim_inject_failure("Fg_setParameterWithType", yLength, 0, 1, -77);
     EXPECT_EQ(set(kMode, kAsyncTriggerMulti), -77);
@@ -246,7 +254,7 @@ TEST_F(CastrelImageTriggerTest, AFailingWindowWriteRestoresTheMode) {
 
 // The second camera programs its own window from its own height, offset and
 // mode, on DMA index 1.
-TEST_F(CastrelImageTriggerTest, TheSecondCameraIsATwin) {
+TEST_P(ImageTriggerFamily, TheSecondCameraIsATwin) {
     const std::int32_t firstCameraAccess = nodeAccess(kAsyncHeight, 0);
     ASSERT_EQ(set(kHeight, 2000, 1), 0);
     ASSERT_EQ(set(kYOffset, 12, 1), 0);
@@ -261,5 +269,7 @@ TEST_F(CastrelImageTriggerTest, TheSecondCameraIsATwin) {
     EXPECT_EQ(nodeAccess(kAsyncHeight, 0), firstCameraAccess);
     EXPECT_EQ(nodeAccess(kAsyncHeight, 1), 7);
 }
+
+VELK_FAMILY_SUITE(ImageTriggerFamily, imageTrigger);
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "trigger_fixture.h"
+#include "area_trigger_fixture.h"
 
 namespace {
 
-using velk::test::TriggerFixture;
+using velk::test::AreaTriggerFixture;
 using Lines = std::vector<std::string>;
 
 constexpr std::int32_t kMode = 300200;
@@ -60,7 +60,7 @@ Lines expand(const std::string& steps) {
     return lines;
 }
 
-class OrvalinTriggerModeTest : public TriggerFixture {
+class AreaTriggerModeFamily : public AreaTriggerFixture {
 protected:
     // Brings a half to (mode, state) from the stopped generator the defaults
     // leave, and forgets the writes on the way.
@@ -90,7 +90,7 @@ protected:
     }
 };
 
-TEST_F(OrvalinTriggerModeTest, ModeChangesWriteTheirSequence) {
+TEST_P(AreaTriggerModeFamily, ModeChangesWriteTheirSequence) {
     const Case cases[] = {
         // While active.
         {1, 0, kMode, 2, "clear1 queued external1"},
@@ -109,12 +109,12 @@ TEST_F(OrvalinTriggerModeTest, ModeChangesWriteTheirSequence) {
         // The value already set.
         {2, 0, kMode, 2, ""},
     };
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) check(port, c);
     }
 }
 
-TEST_F(OrvalinTriggerModeTest, StateChangesWriteTheirSequence) {
+TEST_P(AreaTriggerModeFamily, StateChangesWriteTheirSequence) {
     const Case cases[] = {
         {1, 0, kState, 1, "clear1 stop"},
         {1, 0, kState, 2, "stop"},
@@ -136,12 +136,12 @@ TEST_F(OrvalinTriggerModeTest, StateChangesWriteTheirSequence) {
         {4, 1, kState, 2, ""},
         {4, 0, kState, 0, ""},
     };
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         for (const Case& c : cases) check(port, c);
     }
 }
 
-TEST_F(OrvalinTriggerModeTest, CameraBFollowsCameraAInTheSynchronizedMode) {
+TEST_P(AreaTriggerModeFamily, CameraBFollowsCameraAInTheSynchronizedMode) {
     const Case cases[] = {
         {1, 0, kMode, 3, "clear1 slave1 restart clear0 enable1"},
         {2, 0, kMode, 3, "external0 clear1 slave1 restart clear0 enable1"},
@@ -161,7 +161,7 @@ TEST_F(OrvalinTriggerModeTest, CameraBFollowsCameraAInTheSynchronizedMode) {
     for (const Case& c : cases) check(1, c);
 
     EXPECT_EQ(set(kMode, 3, 0), ErrOutOfRange);
-    for (std::uint32_t port : {0u, 1u}) {
+    for (std::uint32_t port : ports()) {
         EXPECT_EQ(set(kMode, 5, port), ErrOutOfRange);
         EXPECT_EQ(set(kMode, -1, port), ErrOutOfRange);
         EXPECT_EQ(set(kState, 3, port), ErrOutOfRange);
@@ -171,7 +171,7 @@ TEST_F(OrvalinTriggerModeTest, CameraBFollowsCameraAInTheSynchronizedMode) {
 
 // Leaving the synchronized mode while stopped releases camera B at once:
 // no later activation in another mode would.
-TEST_F(OrvalinTriggerModeTest, LeavingTheSynchronizedModeWhileStoppedReleasesCameraB) {
+TEST_P(AreaTriggerModeFamily, LeavingTheSynchronizedModeWhileStoppedReleasesCameraB) {
     for (std::int32_t state : {1, 2}) {
         for (std::int32_t mode : {1, 2, 4}) {
             check(1, {3, state, kMode, mode, "slave0"});
@@ -187,8 +187,8 @@ TEST_F(OrvalinTriggerModeTest, LeavingTheSynchronizedModeWhileStoppedReleasesCam
 
 // The software trigger is read-only in the external mode; every transition
 // sets the trigger parameters read-write first.
-TEST_F(OrvalinTriggerModeTest, TheSoftwareTriggerIsReadOnlyInTheExternalMode) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(AreaTriggerModeFamily, TheSoftwareTriggerIsReadOnlyInTheExternalMode) {
+    for (std::uint32_t port : ports()) {
         const ParameterInfoNode* send = node(port, "FG_SENDSOFTWARETRIGGER");
         const ParameterInfoNode* rate = node(port, "FG_TRIGGER_FRAMESPERSECOND");
         ASSERT_NE(send, nullptr);
@@ -207,11 +207,11 @@ TEST_F(OrvalinTriggerModeTest, TheSoftwareTriggerIsReadOnlyInTheExternalMode) {
 
 // A write refused mid-way: the writes before it stay, the old state comes
 // back, and the next transition starts from it.
-TEST_F(OrvalinTriggerModeTest, AFailedTransitionRestoresTheOldState) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(AreaTriggerModeFamily, AFailedTransitionRestoresTheOldState) {
+    for (std::uint32_t port : ports()) {
         reach(port, 2, 2);
         const std::string enable =
-            std::string("Device1_Process2_Trigger_TriggerCam") + std::to_string(port) + "_PulseFormGenerators_Enable_Select";
+            velk::test::boardTrigger() + "TriggerCam" + std::to_string(port) + "_PulseFormGenerators_Enable_Select";
         velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(enable.c_str()), 0, 1, -7777);
         EXPECT_EQ(set(kState, 0, port), -7777);
         EXPECT_EQ(get(kState, port), 2);
@@ -226,8 +226,8 @@ TEST_F(OrvalinTriggerModeTest, AFailedTransitionRestoresTheOldState) {
 
 // Activation applies the stored frame rate again: at the lowest rate it
 // neither fails nor moves.
-TEST_F(OrvalinTriggerModeTest, ActivationAppliesTheStoredFrameRate) {
-    for (std::uint32_t port : {0u, 1u}) {
+TEST_P(AreaTriggerModeFamily, ActivationAppliesTheStoredFrameRate) {
+    for (std::uint32_t port : ports()) {
         velk_sim_write_clear();
         ASSERT_EQ(setDouble(kFrameRate, 0.0291038304567337, port), 0);
         writes(port);
@@ -242,5 +242,7 @@ TEST_F(OrvalinTriggerModeTest, ActivationAppliesTheStoredFrameRate) {
         EXPECT_EQ(getDouble(kFrameRate, port), 1.0 / ((1.0 / ((0.0291038304567337 * 8) * 1e-9)) * 8 * 1e-9));
     }
 }
+
+VELK_FAMILY_SUITE(AreaTriggerModeFamily, areaTrigger);
 
 }  // namespace
