@@ -163,12 +163,12 @@ TEST_F(OneCameraTest, EachFamilyWritesProcessZerosParametersWithDmaIndexZero) {
         {"core reset", kCoreReset, 1, {cq(process0("Camera_CameraLinkCoreReset"), 0, 1)}},
         {"select period", kImageSelectPeriod, 4, {cq(process0("ImageSelector_FG_IMG_SELECT_PERIOD_Divisor"), 0, 4)}},
         {"select", kImageSelect, 3, {cq(process0("ImageSelector_FG_IMG_SELECT_PHASE_Number"), 0, 3)}},
-        // Eight bits left aligned in the stage's ten: shifted by two, from input 0.
+        // Eight bits left aligned in the stage's ten: shifted by two, from input 1.
         {"format",
          kFormat,
          3,
          {cq(process0("OutputFormat_DynamicShift_Shift_Value"), 0, 2),
-          cq(process0("OutputFormat_FG_FORMAT_SelectSource"), 0, 0)}},
+          cq(process0("OutputFormat_FG_FORMAT_SelectSource"), 0, 1)}},
         {"source", kEnable, 1, {cq(sim("Enable_SelectSource"), 0, 1)}},
         {"pattern", kPattern, 1, {cq(sim("EnableX_Enable_Value"), 0, 1), cq(sim("Y_Divisor"), 0, 1)}},
         {"roll", kRoll, 0, {cq(sim("Frame_Divisor"), 0, 1)}},

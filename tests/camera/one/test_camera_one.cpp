@@ -172,8 +172,11 @@ constexpr HandlerSet kHandlerSets[] = {
     Debug::kBindings,
 };
 
-// The simulator's highest pixel rate follows from its pixels per clock.
-constexpr double kPixelClockHz = Simulator::kConfig.pixelsPerClock / Simulator::kConfig.tickSeconds;
+// The simulator's highest pixel rate: two pixels per tick of 8 ns. Stated
+// exactly: 2 / 8 ns computed in double lies just below 250 MHz, and the
+// limits that divide by it would lose a pixel.
+constexpr double kPixelClockHz = 250000000.0;
+static_assert(Simulator::kConfig.pixelsPerClock == 2 && Simulator::kConfig.tickSeconds == 0.000000008);
 constexpr std::uint32_t kLutEntries = LookupTable::kConfig.entries();
 constexpr std::uint32_t kLutMaximum = LookupTable::kConfig.maxValue();
 
