@@ -27,10 +27,6 @@ const applets::HandlerSet kHandlerSets[] = {
 };
 constexpr applets::AppletHandlers kHandlers{kHandlerSets, nullptr, &computeConfigValue};
 
-framework::FgCqWrapperImpl* create(const framework::AppletDefinition& definition) {
-    return new applets::AppletBase(definition, castrelTables(), kHandlers);
-}
-
 constexpr framework::AppletDefinition kDefinition{
     .name = "Castrel",
     .vendorName = "Norvanta GmbH",
@@ -39,7 +35,7 @@ constexpr framework::AppletDefinition kDefinition{
     .portCount = 2,
     .cqParameterCount = kCqParameterCount,
     .shadowFields = shadowFields(),
-    .create = &create,
+    .create = &applets::createApplet<&castrelTables, kHandlers>,
     .info = &info,
 };
 

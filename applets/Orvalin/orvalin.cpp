@@ -27,10 +27,6 @@ const applets::HandlerSet kHandlerSets[] = {
 };
 constexpr applets::AppletHandlers kHandlers{kHandlerSets, &idleTriggerGenerators, &computeConfigValue};
 
-framework::FgCqWrapperImpl* create(const framework::AppletDefinition& definition) {
-    return new applets::AppletBase(definition, orvalinTables(), kHandlers);
-}
-
 constexpr framework::AppletDefinition kDefinition{
     .name = "Orvalin",
     .vendorName = "Norvanta GmbH",
@@ -39,7 +35,7 @@ constexpr framework::AppletDefinition kDefinition{
     .portCount = 2,
     .cqParameterCount = kCqParameterCount,
     .shadowFields = shadowFields(),
-    .create = &create,
+    .create = &applets::createApplet<&orvalinTables, kHandlers>,
     .info = &info,
 };
 

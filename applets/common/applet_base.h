@@ -300,4 +300,11 @@ private:
     std::unique_ptr<framework::ProcessShadow> sharedShadow_;
 };
 
+// The `create` of an applet's definition: an AppletBase over the applet's
+// tables with its handlers bound.
+template <const AppletTables& (*kTables)(), const AppletHandlers& kHandlers>
+framework::FgCqWrapperImpl* createApplet(const framework::AppletDefinition& definition) {
+    return new AppletBase(definition, kTables(), kHandlers);
+}
+
 }  // namespace velk::applets
