@@ -183,6 +183,26 @@ constexpr bool dispatchTablesAreConsistent(const AppletTables& tables) {
     return true;
 }
 
+// The type of the shadow field that keeps a parameter of `form`, and the
+// kind of the values such a field starts from or is set with.
+constexpr framework::ShadowType shadowTypeOf(ValueForm form) {
+    switch (form) {
+        case ValueForm::Int64: return framework::ShadowType::Int64;
+        case ValueForm::Double: return framework::ShadowType::Double;
+        case ValueForm::Text: return framework::ShadowType::Text;
+        case ValueForm::LutElements: return framework::ShadowType::Array32;
+        default: return framework::ShadowType::Int32;
+    }
+}
+constexpr ParameterValue::Kind valueKindOf(framework::ShadowType type) {
+    switch (type) {
+        case framework::ShadowType::Int64: return ParameterValue::Kind::Int64;
+        case framework::ShadowType::Double: return ParameterValue::Kind::Double;
+        case framework::ShadowType::Text: return ParameterValue::Kind::Text;
+        default: return ParameterValue::Kind::Int32;
+    }
+}
+
 // True when every value that passes through a process shadow has its field
 // there, of its form: each default, each configuration key that a save
 // takes from the shadow or a load stores in it, each start value of one
@@ -190,24 +210,6 @@ constexpr bool dispatchTablesAreConsistent(const AppletTables& tables) {
 // once more.
 constexpr bool shadowFieldsFitTables(const AppletTables& tables, std::span<const framework::ShadowField> fields,
                                      int processes) {
-    using framework::ShadowType;
-    const auto typeOf = [](ValueForm form) {
-        switch (form) {
-            case ValueForm::Int64: return ShadowType::Int64;
-            case ValueForm::Double: return ShadowType::Double;
-            case ValueForm::Text: return ShadowType::Text;
-            case ValueForm::LutElements: return ShadowType::Array32;
-            default: return ShadowType::Int32;
-        }
-    };
-    const auto kindOf = [](ShadowType type) {
-        switch (type) {
-            case ShadowType::Int64: return ParameterValue::Kind::Int64;
-            case ShadowType::Double: return ParameterValue::Kind::Double;
-            case ShadowType::Text: return ParameterValue::Kind::Text;
-            default: return ParameterValue::Kind::Int32;
-        }
-    };
     const auto field = [&](std::int32_t id) -> const framework::ShadowField* {
         for (const framework::ShadowField& f : fields) {
             if (f.id == id) return &f;
@@ -217,15 +219,15 @@ constexpr bool shadowFieldsFitTables(const AppletTables& tables, std::span<const
     for (const ConfigKeyRow& key : tables.configKeys) {
         if (key.source != ConfigSource::Stored && !key.storedOnLoad) continue;
         const framework::ShadowField* f = field(key.id);
-        if (f == nullptr || f->type != typeOf(key.form)) return false;
+        if (f == nullptr || f->type != shadowTypeOf(key.form)) return false;
     }
     for (const DefaultRow& entry : tables.defaults) {
         const framework::ShadowField* f = field(entry.id);
-        if (f == nullptr || kindOf(f->type) != entry.value.kind) return false;
+        if (f == nullptr || valueKindOf(f->type) != entry.value.kind) return false;
     }
     for (const ProcessShadowStart& start : tables.shadowStarts) {
         const framework::ShadowField* f = field(start.id);
-        if (f == nullptr || kindOf(f->type) != start.value.kind || start.process < 0 || start.process >= processes) {
+        if (f == nullptr || valueKindOf(f->type) != start.value.kind || start.process < 0 || start.process >= processes) {
             return false;
         }
     }

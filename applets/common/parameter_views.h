@@ -23,16 +23,6 @@ namespace velk::applets {
 
 namespace views_detail {
 
-constexpr framework::ShadowType shadowTypeOf(ValueForm form) {
-    switch (form) {
-        case ValueForm::Int64: return framework::ShadowType::Int64;
-        case ValueForm::Double: return framework::ShadowType::Double;
-        case ValueForm::Text: return framework::ShadowType::Text;
-        case ValueForm::LutElements: return framework::ShadowType::Array32;
-        default: return framework::ShadowType::Int32;
-    }
-}
-
 constexpr framework::ShadowField shadowFieldOf(const ParameterSpec& spec) {
     framework::ShadowField field{spec.name, spec.id, shadowTypeOf(spec.form)};
     switch (field.type) {
