@@ -1,14 +1,14 @@
 // Castrel's enumeration tables. A parameter uses a whole table, in table
 // order, which is the order of its entries in the parameter-info tree and
 // the order in which a setter tests its value. The tables other applets
-// offer too are enum_rows.h's; those here are Castrel's own.
+// offer too are shared_enum_rows.h's; those here are Castrel's own.
 #include <array>
 #include <cstddef>
 
 #include "castrel_info_data.h"
 #include "castrel_tree.h"
 #include "applet_info.h"
-#include "enum_rows.h"
+#include "shared_enum_rows.h"
 
 namespace velk::castrel {
 

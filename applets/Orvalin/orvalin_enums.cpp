@@ -1,6 +1,6 @@
 // Orvalin's enumeration tables. A parameter uses a whole table, in table
 // order, which is the order of its entries in the parameter-info tree. The
-// tables other applets offer too are enum_rows.h's; those here are Orvalin's
+// tables other applets offer too are shared_enum_rows.h's; those here are Orvalin's
 // own.
 #include <array>
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include "orvalin_info_data.h"
 #include "orvalin_tree.h"
 #include "applet_info.h"
-#include "enum_rows.h"
+#include "shared_enum_rows.h"
 
 namespace velk::orvalin {
 

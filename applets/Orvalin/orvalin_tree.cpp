@@ -4,14 +4,19 @@
 // FG_AREATRIGGERMODE offers ATM_SYNCHRONIZED on the second process only.
 #include "orvalin_tree.h"
 
+#include <array>
+
 #include "sdk_ids.h"
+#include "shared_tree_rows.h"
 
 namespace velk::orvalin {
 
 using namespace applets;
 using namespace enum_table;
 
-constexpr InfoTreeRow kOrvalinInfoTree[kInfoTreeRowCount] = {
+namespace {
+
+constexpr InfoTreeRow kRowsBeforeMiscellaneous[] = {
     categoryRow(-1, "Camera Link"),  // 0: Camera Link
     enumRow(0, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, kCameraLinkCameraType, 7, 1, ""),
     enumRow(0, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, kYesNo, 7, 1, ""),
@@ -156,47 +161,16 @@ constexpr InfoTreeRow kOrvalinInfoTree[kInfoTreeRowCount] = {
     enumRow(128, "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, kSimulatorTriggerMode, 7, 1, ""),
     uint32Row(128, "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", sdk::FG_CAMERASIMULATOR_ACTIVE, 4, 2000, 1, 1, 1, "pixel"),
     uint32Row(128, "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", sdk::FG_CAMERASIMULATOR_PASSIVE, 4, 2000, 1, 1, 1, "pixel"),
-    categoryRow(-1, "Miscellaneous"),  // 144: Miscellaneous
-    categoryRow(144, "Debug"),  // 145: Miscellaneous / Debug
-    categoryRow(145, "Input"),  // 146: Miscellaneous / Debug / Input
-    enumRow(146, "Debug Input Mode", "FG_DEBUGINENABLE", sdk::FG_DEBUGINENABLE, kOnOff, 7, 1, ""),
-    textRow(146, "Debug File", "FG_DEBUGFILE", sdk::FG_DEBUGFILE, "", 7, 1, ""),
-    enumRow(146, "Debug Insert Image", "FG_DEBUGINSERT", sdk::FG_DEBUGINSERT, kApply, 7, 1, ""),
-    uint64Row(146, "Debug Write Pixel", "FG_DEBUGWRITEPIXEL", sdk::FG_DEBUGWRITEPIXEL, 0, 144115188075855871, 1, 7, 2, ""),
-    enumRow(146, "Debug Write Flag", "FG_DEBUGWRITEFLAG", sdk::FG_DEBUGWRITEFLAG, kDebugWriteFlag, 7, 1, ""),
-    enumRow(146, "Debug Write Ready", "FG_DEBUGREADY", sdk::FG_DEBUGREADY, kYesNo, 1, 1, ""),
-    categoryRow(145, "Output"),  // 153: Miscellaneous / Debug / Output
-    enumRow(153, "Debug Output Mode", "FG_DEBUGOUTENABLE", sdk::FG_DEBUGOUTENABLE, kOnOff, 7, 1, ""),
-    uint32Row(153, "Debug Output XPosition", "FG_DEBUGOUTXPOS", sdk::FG_DEBUGOUTXPOS, 8, 16384, 1, 1, 1, "pixel"),
-    uint32Row(153, "Debug Output YPosition", "FG_DEBUGOUTYPOS", sdk::FG_DEBUGOUTYPOS, 4, 65535, 1, 1, 1, "pixel"),
-    uint32Row(153, "Debug Output Pixel", "FG_DEBUGOUTPIXEL", sdk::FG_DEBUGOUTPIXEL, 0, 4294967295, 1, 1, 2, "pixel"),
-    uint32Row(145, "Debug Source", "FG_DEBUGSOURCE", sdk::FG_DEBUGSOURCE, 0, 10, 1, 7, 2, ""),
-    textRow(145, "Debug Source Name", "FG_DEBUGSOURCENAME", sdk::FG_DEBUGSOURCENAME, "", 1, 1, ""),
-    textRow(145, "Debug Save Config", "FG_DEBUGSAVECONFIG", sdk::FG_DEBUGSAVECONFIG, "*.wqf", 7, 1, ""),
-    uint32Row(144, "Timeout", "FG_TIMEOUT", sdk::FG_TIMEOUT, 2, 2147483646, 1, 7, 1, "seconds"),
-    uint32Row(144, "Applet version", "FG_APPLET_VERSION", sdk::FG_APPLET_VERSION, 0, 0, 0, 1, 1, ""),
-    uint32Row(144, "Applet revision", "FG_APPLET_REVISION", sdk::FG_APPLET_REVISION, 0, 0, 0, 1, 1, ""),
-    textRow(144, "Applet Id", "FG_APPLET_ID", sdk::FG_APPLET_ID, "", 1, 1, ""),
-    textRow(144, "Build Time", "FG_APPLET_BUILD_TIME", sdk::FG_APPLET_BUILD_TIME, "", 1, 1, ""),
-    textRow(144, "HAP file", "FG_HAP_FILE", sdk::FG_HAP_FILE, "*.hap", 1, 1, ""),
-    uint32Row(144, "DMA Status", "FG_DMASTATUS", sdk::FG_DMASTATUS, 0, 0, 0, 1, 1, ""),
-    uint32Row(144, "Camera Status", "FG_CAMSTATUS", sdk::FG_CAMSTATUS, 0, 1, 1, 1, 1, ""),
-    uint32Row(144, "Camera Status Extended", "FG_CAMSTATUS_EXTENDED", sdk::FG_CAMSTATUS_EXTENDED, 0, 255, 1, 1, 1, ""),
-    doubleRow(144, "FGPA Temperature", "FG_SYSTEMMONITOR_FPGA_TEMPERATURE", sdk::FG_SYSTEMMONITOR_FPGA_TEMPERATURE, 0.0, 1000.0, 0.0, 1, 1, "Celsius"),
-    doubleRow(144, "FGPA Vcc Int", "FG_SYSTEMMONITOR_FPGA_VCC_INT", sdk::FG_SYSTEMMONITOR_FPGA_VCC_INT, -1000.0, 1000.0, 0.0, 1, 1, "V"),
-    doubleRow(144, "FGPA Vcc Aux", "FG_SYSTEMMONITOR_FPGA_VCC_AUX", sdk::FG_SYSTEMMONITOR_FPGA_VCC_AUX, -1000.0, 1000.0, 0.0, 1, 1, "V"),
-    doubleRow(144, "FGPA Vcc BRAM", "FG_SYSTEMMONITOR_FPGA_VCC_BRAM", sdk::FG_SYSTEMMONITOR_FPGA_VCC_BRAM, -1000.0, 1000.0, 0.0, 1, 1, "V"),
-    uint32Row(144, "Current Link Width", "FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH", sdk::FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH, 0, 15, 0, 1, 1, "lanes"),
-    doubleRow(144, "Current Link Speed", "FG_SYSTEMMONITOR_CURRENT_LINK_SPEED", sdk::FG_SYSTEMMONITOR_CURRENT_LINK_SPEED, 0.0, 1000.0, 0.0, 1, 1, "GB/s"),
-    enumRow(144, "PCIe Link Gen 2 Capable", "FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE", sdk::FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE, kYesNo, 1, 1, ""),
-    enumRow(144, "PCIe Link Partner Gen 2 Capable", "FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE", sdk::FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE, kYesNo, 1, 1, ""),
-    uint32Row(144, "PCIe Trained Payload Size", "FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE", sdk::FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE, 0, 15, 0, 1, 1, "byte"),
-    enumRow(144, "Extension Connector Present", "FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT", sdk::FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT, kYesNo, 1, 1, ""),
-    enumRow(144, "Alternative Board Detection", "FG_ALTERNATIVE_BOARD_DETECTION", sdk::FG_ALTERNATIVE_BOARD_DETECTION, kOnOff, 1, 1, ""),
-    enumRow(144, "PoCL State Port A", "FG_SYSTEMMONITOR_POCL_STATE_PORT_A", sdk::FG_SYSTEMMONITOR_POCL_STATE_PORT_A, kPoCLState, 1, 1, ""),
-    enumRow(144, "PoCL State Port B", "FG_SYSTEMMONITOR_POCL_STATE_PORT_B", sdk::FG_SYSTEMMONITOR_POCL_STATE_PORT_B, kPoCLState, 1, 1, ""),
-    uint64Row(144, "FPGA DNA", "FG_SYSTEMMONITOR_FPGA_DNA", sdk::FG_SYSTEMMONITOR_FPGA_DNA, 0, 144115188075855871, 0, 1, 1, ""),
 };
+
+}  // namespace
+
+// "Miscellaneous" (rows 144 to 183) is the board's; the debug output position
+// ranges over the camera's image.
+constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kOrvalinInfoTree = joinRows<kInfoTreeRowCount>({
+    kRowsBeforeMiscellaneous,
+    miscellaneousRows(144, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 16384, 4, 65535}),
+});
 
 static_assert(infoTreeIsConsistent(kOrvalinInfoTree, kEnumTableCount));
 
