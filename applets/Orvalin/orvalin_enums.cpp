@@ -1,7 +1,7 @@
 // Orvalin's enumeration tables. A parameter uses a whole table, in table
 // order, which is the order of its entries in the parameter-info tree. The
-// tables other applets offer too are shared_enum_rows.h's; those here are Orvalin's
-// own.
+// tables other applets offer too are shared_enum_rows.h's; those here are
+// Orvalin's own.
 #include <array>
 #include <cstddef>
 

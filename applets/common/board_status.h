@@ -61,8 +61,12 @@ private:
 // them, with the applet's version and revision.
 template <const ProcessLayout& kLayout, std::int32_t kVersion, std::int32_t kRevision>
 class IdentityAndBoardStatus {
-    static consteval std::size_t at(std::string_view name) { return slotNamed(kLayout, name); }
-    static consteval std::size_t status(std::string_view rest) {
+    static constexpr std::size_t at(std::string_view name) {
+        const std::size_t position = slotOf(kLayout.cqNames, name);
+        if (position >= kLayout.cqNames.size()) throw "a board-status parameter missing from the applet's CQ names";
+        return position;
+    }
+    static constexpr std::size_t status(std::string_view rest) {
         constexpr std::string_view prefix = "Device1_Process0_BoardStatus_";
         char name[96] = {};
         std::size_t length = 0;
