@@ -162,7 +162,7 @@ constexpr DebugInterfaceConstants kDebug{
 };
 using Debug = DebugInterfaceBinding<kLayout, kDebug>;
 
-using Identity = IdentityAndBoardStatus<kCqNames, 1, 7>;
+using Identity = IdentityAndBoardStatus<kLayout, 1, 7>;
 
 constexpr HandlerSet kHandlerSets[] = {
     Identity::kBindings,
@@ -454,7 +454,6 @@ constexpr AppletTables kTables{
     .enumTables = kEnumTables,
     .infoTree = kInfoTree,
     .parameters = kParameters,
-    .handlerSets = kHandlerSets,
     .configKeys = kConfigKeys,
     .defaults = kDefaults,
     // The simulator starts at 1024 x 1024 pixels without gaps at 10 frames
@@ -468,24 +467,16 @@ constexpr AppletTables kTables{
                     .bayerInit = 0,
                     .pixelFrequencyId = sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
                     .pixelFrequencyMax = kPixelClockHz / 1000000.0},
-    .computeConfigValue = &Simulator::configValue,
 };
 static_assert(registryTablesAreConsistent(kTables));
-// The handlers are matched to their rows when an instance is made: with the
-// sanitizers a handler's address is no constant expression.
 static_assert(dispatchTablesAreConsistent(
     AppletTables{.parameters = kParameters, .configKeys = kConfigKeys, .defaults = kDefaults}));
+static_assert(handlersFitRows(kParameters, kHandlerSets, true));
+constexpr AppletHandlers kHandlers{kHandlerSets, nullptr, &Simulator::configValue};
 
 // ---- the applet ---------------------------------------------------------------------
 
-class TestCameraOne final : public AppletBase {
-public:
-    explicit TestCameraOne(const framework::AppletDefinition& definition) : AppletBase(definition, kTables) {}
-};
-
-framework::FgCqWrapperImpl* create(const framework::AppletDefinition& definition) {
-    return new TestCameraOne(definition);
-}
+const AppletTables& tables() { return kTables; }
 
 constexpr std::size_t kNoBytes = 0;
 
@@ -519,7 +510,7 @@ const framework::AppletDefinition kDefinition{
     .portCount = static_cast<int>(std::size(kProcessOfPort)),
     .cqParameterCount = std::size(kCqNames),
     .shadowFields = kShadowFields,
-    .create = &create,
+    .create = &createApplet<&tables, kHandlers>,
     .info = &info,
 };
 
