@@ -19,6 +19,7 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
                .minWidth = 8,
                .minHeight = 4,
                .xAlignment = 4},
+    .bayerStage = true,
     .bayerPatterns = &kOrvalinEnumTables[enum_table::kBayerPhase],
     // The gains reach the design in steps of 1/1024 up to 4095/1024.
     .maxGain = 4095.0 / 1024.0,

@@ -145,11 +145,12 @@ constexpr bool registryTablesAreConsistent(const AppletTables& tables) {
 constexpr bool dispatchTablesAreConsistent(const AppletTables& tables) {
     const auto present = [](const char* text) { return text != nullptr && *text != '\0'; };
     const auto& parameters = tables.parameters;
-    const auto findParameter = [&](std::int32_t id) -> const ParameterRow* {
-        for (const ParameterRow& row : parameters) {
-            if (row.id == id) return &row;
-        }
-        return nullptr;
+    // Positions, not addresses: under the undefined-behaviour sanitizer gcc
+    // cannot compare an object's address with null in a constant expression.
+    const auto findParameter = [&](std::int32_t id) {
+        std::size_t i = 0;
+        while (i < parameters.size() && parameters[i].id != id) ++i;
+        return i;
     };
     for (std::size_t i = 0; i < parameters.size(); ++i) {
         if (!present(parameters[i].name)) return false;
@@ -160,24 +161,26 @@ constexpr bool dispatchTablesAreConsistent(const AppletTables& tables) {
     // A configuration key names a parameter of the dispatch and keeps its form;
     // a key given to a setter, and every default, names a writable one.
     for (const ConfigKeyRow& key : tables.configKeys) {
-        const ParameterRow* row = findParameter(key.id);
-        if (!present(key.key) || row == nullptr || std::string_view(row->name) != key.key) return false;
-        if (key.form != row->form) return false;
+        const std::size_t at = findParameter(key.id);
+        if (!present(key.key) || at == parameters.size()) return false;
+        const ParameterRow& row = parameters[at];
+        if (std::string_view(row.name) != key.key || key.form != row.form) return false;
         if (key.form != ValueForm::Int32 && key.form != ValueForm::Int64 && key.form != ValueForm::Double &&
             key.form != ValueForm::Text) {
             return false;
         }
-        if (key.setOnLoad && row->access != Access::Writable) return false;
+        if (key.setOnLoad && row.access != Access::Writable) return false;
     }
     for (const DefaultRow& entry : tables.defaults) {
-        const ParameterRow* row = findParameter(entry.id);
-        if (row == nullptr || row->access != Access::Writable) return false;
+        const std::size_t at = findParameter(entry.id);
+        if (at == parameters.size() || parameters[at].access != Access::Writable) return false;
+        const ParameterRow& row = parameters[at];
         using Kind = ParameterValue::Kind;
         const Kind kind = entry.value.kind;
-        const bool fits = (row->form == ValueForm::Int32 && kind == Kind::Int32) ||
-                          (row->form == ValueForm::Int64 && kind == Kind::Int64) ||
-                          (row->form == ValueForm::Double && kind == Kind::Double) ||
-                          (row->form == ValueForm::Text && kind == Kind::Text);
+        const bool fits = (row.form == ValueForm::Int32 && kind == Kind::Int32) ||
+                          (row.form == ValueForm::Int64 && kind == Kind::Int64) ||
+                          (row.form == ValueForm::Double && kind == Kind::Double) ||
+                          (row.form == ValueForm::Text && kind == Kind::Text);
         if (!fits) return false;
     }
     return true;
@@ -210,29 +213,30 @@ constexpr ParameterValue::Kind valueKindOf(framework::ShadowType type) {
 // once more.
 constexpr bool shadowFieldsFitTables(const AppletTables& tables, std::span<const framework::ShadowField> fields,
                                      int processes) {
-    const auto field = [&](std::int32_t id) -> const framework::ShadowField* {
+    // Positions, not addresses (see dispatchTablesAreConsistent).
+    const auto has = [&](std::int32_t id, auto&& fits) {
         for (const framework::ShadowField& f : fields) {
-            if (f.id == id) return &f;
+            if (f.id == id) return fits(f.type);
         }
-        return nullptr;
+        return false;
     };
     for (const ConfigKeyRow& key : tables.configKeys) {
         if (key.source != ConfigSource::Stored && !key.storedOnLoad) continue;
-        const framework::ShadowField* f = field(key.id);
-        if (f == nullptr || f->type != shadowTypeOf(key.form)) return false;
+        if (!has(key.id, [&](framework::ShadowType type) { return type == shadowTypeOf(key.form); })) return false;
     }
     for (const DefaultRow& entry : tables.defaults) {
-        const framework::ShadowField* f = field(entry.id);
-        if (f == nullptr || valueKindOf(f->type) != entry.value.kind) return false;
+        if (!has(entry.id, [&](framework::ShadowType type) { return valueKindOf(type) == entry.value.kind; })) {
+            return false;
+        }
     }
     for (const ProcessShadowStart& start : tables.shadowStarts) {
-        const framework::ShadowField* f = field(start.id);
-        if (f == nullptr || valueKindOf(f->type) != start.value.kind || start.process < 0 || start.process >= processes) {
+        if (!has(start.id, [&](framework::ShadowType type) { return valueKindOf(type) == start.value.kind; }) ||
+            start.process < 0 || start.process >= processes) {
             return false;
         }
     }
     for (std::int32_t id : tables.sharedShadowIds) {
-        if (field(id) == nullptr) return false;
+        if (!has(id, [](framework::ShadowType) { return true; })) return false;
     }
     return true;
 }

@@ -32,10 +32,9 @@ constexpr PerCamera bayerSlots(const ProcessLayout& layout, bool bayerStage, std
     return bayerStage ? cameraSlots(layout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
 }
 
-// The stage of an applet whose FG_BAYERINIT accepts `patterns` (null: the
-// design has no Bayer stage).
-constexpr BayerConfig bayerConfig(const ProcessLayout& layout, const EnumTable* patterns) {
-    const bool stage = patterns != nullptr;
+// The stage of an applet whose FG_BAYERINIT accepts `patterns`, where the
+// design has one (`stage`).
+constexpr BayerConfig bayerConfig(const ProcessLayout& layout, bool stage, const EnumTable* patterns) {
     return {
         .whiteBayerInit = bayerSlots(layout, stage, "Device1_Process{cam}_Bayer_White_BayerInit"),
         .bayerBayerInit = bayerSlots(layout, stage, "Device1_Process{cam}_Bayer_Bayer_BayerInit"),

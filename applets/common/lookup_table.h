@@ -190,7 +190,7 @@ struct LookupTableConstants {
 constexpr bool isLookupTableShape(const LookupTableConstants& constants) {
     const bool entries = constants.inBits == 8 || constants.inBits == 10 || constants.inBits == 12;
     const bool values = constants.outBits >= 8 && constants.outBits <= 16;
-    return entries && values && constants.types != nullptr && constants.onOff != nullptr;
+    return entries && values;
 }
 
 // One applet's lookup tables and processing curve: the handlers, one set

@@ -80,8 +80,11 @@ struct AreaGeometryConstants {
     std::span<const AreaTapGeometry> geometries;
     const EnumTable* vantagePoints;
     RegionLimits limits;
-    // The accepted FG_BAYERINIT codes; null where the design has no Bayer
-    // stage (nor white-balance gains).
+    // Whether the design has a Bayer stage with white-balance gains, and the
+    // FG_BAYERINIT codes it accepts. (A flag of its own: under the
+    // undefined-behaviour sanitizer gcc cannot test a table's address
+    // against null in a constant expression.)
+    bool bayerStage = false;
     const EnumTable* bayerPatterns = nullptr;
     double maxGain = 0.0;  // of the white-balance gains, from 0
 };
@@ -94,7 +97,7 @@ struct AreaGeometryBinding {
     static_assert(fitSorter(kConstants.geometries, kConstants.sorter), "a tap geometry the sorter cannot take");
     static_assert(kConstants.limits.xAlignment > 0, "a horizontal step of 0");
 
-    static constexpr bool kBayerStage = kConstants.bayerPatterns != nullptr;
+    static constexpr bool kBayerStage = kConstants.bayerStage;
 
     static constexpr AreaTapGeometryConfig kBuffer{
         .shape = kConstants.sorter,
@@ -102,7 +105,7 @@ struct AreaGeometryBinding {
         .ids = kImageGeometryIds,
         .geometries = kConstants.geometries,
     };
-    static constexpr BayerConfig kBayer = bayerConfig(kLayout, kConstants.bayerPatterns);
+    static constexpr BayerConfig kBayer = bayerConfig(kLayout, kConstants.bayerStage, kConstants.bayerPatterns);
 
     static std::uint32_t bitsPerPixel(AppletBase& applet, int process) {
         const std::int32_t type = shadowInt32(applet, process, sdk::FG_CAMERA_LINK_CAMTYPE);
