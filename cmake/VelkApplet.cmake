@@ -1,7 +1,7 @@
 # velk_embed_file(<target> <file> <symbol>): compiles <file> into <target> as
 # `extern "C" const unsigned char <symbol>[]` with `<symbol>_size`.
 function(velk_embed_file target file symbol)
-  set(out ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${target}_${symbol}.cpp)
   add_custom_command(
     OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -DINPUT=${file} -DOUTPUT=${out} -DSYMBOL=${symbol}

@@ -97,11 +97,6 @@ struct LibraryBinding {
 void* rememberBoardHandle(void* handle);
 void* rememberHapHandle(void* handle);
 
-inline void clearHandle(void** cell) {
-    if (cell != nullptr) *cell = nullptr;
-}
-inline std::int32_t notSupported() { return ErrNotSupported; }
-
 template <typename Function>
 Function symbolAs(os::ModuleHandle module, const char* name) {
     void* symbol = os::getSymbol(module, name);

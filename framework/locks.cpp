@@ -51,12 +51,10 @@ CriticalSection::~CriticalSection() noexcept(false) {
 
 int RecursiveMutex::enter() {
     mutex_.enter();
-    ++holdCount_;
     return 0;
 }
 
 int RecursiveMutex::leave() {
-    --holdCount_;
     mutex_.leave();
     return 1;
 }

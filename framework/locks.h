@@ -24,7 +24,6 @@ public:
 
 protected:
     virtual void doEnter() = 0;
-    virtual bool doTryEnter() = 0;
     virtual void doLeave() = 0;
     // Throws when the lock is still held; derived destructors call it after
     // they released their primitive.
@@ -43,7 +42,6 @@ public:
     Guard& operator=(const Guard&) = delete;
     virtual ~Guard() = default;
     T get() const { return object_; }
-    bool isHeld() const { return held_; }
 
 protected:
     T object_;
@@ -70,7 +68,6 @@ public:
 
 protected:
     void doEnter() override { section_.enter(); }
-    bool doTryEnter() override { return section_.tryEnter(); }
     void doLeave() override { section_.leave(); }
 
 private:
@@ -85,11 +82,9 @@ public:
     virtual ~RecursiveMutex() = default;
     int enter();
     int leave();
-    int holdCount() const { return holdCount_; }
 
 private:
     os::RecursiveMutexPrimitive mutex_;
-    int holdCount_ = 0;
 };
 
 // Writer-preferring reader/writer lock: while a writer waits no new reader is
@@ -147,10 +142,5 @@ struct SpinLockVariableGuard {
     std::int32_t* ownerCell;
     bool acquired;
 };
-
-// Releases a spin-lock variable regardless of its holder.
-inline void clearSpinLockVariable(std::int32_t* lockVariable) {
-    if (lockVariable != nullptr) *lockVariable = 0;
-}
 
 }  // namespace velk::templates::platform

@@ -83,11 +83,6 @@ void ParameterInfoSet::setPortCompleted(int port) {
 
 ParameterInfoNode* ParameterInfoSet::getRoot(int port) const { return validPort(port) ? ports_[port].root : nullptr; }
 
-ParameterInfoNode* ParameterInfoSet::getNextRoot(const ParameterInfoNode* node, int port) const {
-    if (!validPort(port)) return nullptr;
-    return node == nullptr ? ports_[port].root : node->nextRoot;
-}
-
 ParameterInfoNode* ParameterInfoSet::newNode(int port, std::int32_t kind, const char* displayName) {
     auto* node = static_cast<ParameterInfoNode*>(std::calloc(1, sizeof(ParameterInfoNode)));
     if (node == nullptr) throw std::bad_alloc();

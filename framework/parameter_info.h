@@ -21,8 +21,6 @@ public:
     void resetPort(int port);
     void setPortCompleted(int port);
     ParameterInfoNode* getRoot(int port) const;
-    ParameterInfoNode* getNextRoot(const ParameterInfoNode* node, int port) const;
-
     ParameterInfoNode* addCategoryNode(int port, ParameterInfoNode* parent, const char* displayName);
     ParameterInfoNode* addEnumNode(ParameterInfoNode* parent, const char* displayName, const char* parameterName,
                                    int entryCount, int accessFlags, int flagB, int flagC, const char* unit, int id,

@@ -126,18 +126,6 @@ std::int32_t FgCqWrapper::libraryFreeParameterStringWithType(std::int32_t id, vo
     return function(binding_->libraryHandle, id, value, index, type);
 }
 
-std::int32_t FgCqWrapper::librarySetParameter(std::int32_t id, const void* value, std::uint32_t index) {
-    auto function = binding_->functions->get<PFN_Fg_setParameter>(Table::kSetParameter);
-    if (function == nullptr) return ErrUnavailable;
-    return function(binding_->libraryHandle, id, value, index);
-}
-
-std::int32_t FgCqWrapper::libraryGetParameter(std::int32_t id, void* value, std::uint32_t index) {
-    auto function = binding_->functions->get<PFN_Fg_getParameter>(Table::kGetParameter);
-    if (function == nullptr) return ErrUnavailable;
-    return function(binding_->libraryHandle, id, value, index);
-}
-
 const ParameterInfoNode* FgCqWrapper::libraryGetParameterInfo() {
     auto function = binding_->functions->get<PFN_Fg_getParameterInfo>(Table::kGetParameterInfo);
     if (function == nullptr) return nullptr;

@@ -91,8 +91,6 @@ public:
     std::int32_t libraryGetParameterWithType(std::int32_t id, void* value, std::uint32_t index, std::int32_t type);
     std::int32_t libraryFreeParameterStringWithType(std::int32_t id, void* value, std::uint32_t index,
                                                     std::int32_t type);
-    std::int32_t librarySetParameter(std::int32_t id, const void* value, std::uint32_t index);
-    std::int32_t libraryGetParameter(std::int32_t id, void* value, std::uint32_t index);
     const ParameterInfoNode* libraryGetParameterInfo();
     std::int32_t libraryGetLastErrorNumber();
 
@@ -181,7 +179,6 @@ public:
     bool directRegisterAccessEnabled() const { return enableDra_; }
     const std::string& moduleName() const { return moduleName_; }
     templates::platform::SettingsStore& settings() { return settings_; }
-    std::size_t ownedStringCount() const { return ownedStrings_.size(); }
 
 protected:
     templates::platform::CriticalSection& instanceLock() { return instanceLock_; }
@@ -195,8 +192,6 @@ protected:
     std::map<std::string, std::uint64_t> eventMasks;
     std::map<std::uint64_t, std::string> eventNamesByMask;
 
-    std::int32_t zeroCell = 0;
-    std::int32_t oneCell = 1;
     std::vector<std::int32_t> cqParameterIds;
     std::vector<ProcessShadow> shadows;
 

@@ -1,64 +1,20 @@
 // Castrel's enumeration tables. A parameter uses a whole table, in table
 // order, which is the order of its entries in the parameter-info tree and
-// the order in which a setter tests its value.
+// the order in which a setter tests its value. The tables other applets
+// offer too are shared_enum_rows.h's; those here are Castrel's own.
+#include <array>
 #include <cstddef>
 
+#include "castrel_info_data.h"
 #include "castrel_tree.h"
+#include "applet_info.h"
+#include "shared_enum_rows.h"
 
 namespace velk::castrel {
 
 namespace {
 
 using applets::EnumTableRow;
-
-// Yes/No (2 rows), used by FG_USEDVAL, FG_DEBUGREADY, FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE, FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE, FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT
-constexpr EnumTableRow kYesNoRows[] = {
-    {"Yes", 1, "FG_YES"},
-    {"No", 0, "FG_NO"},
-};
-
-// On/Off (2 rows), used by FG_SHAFTENCODERON, FG_SHAFTENCODER_COMPENSATION_ENABLE, FG_EXSYNCON, FG_IMGTRIGGERON, FG_FLASHON, FG_LUT_ENABLE, FG_PROCESSING_INVERT, FG_CAMERASIMULATOR_ROLL, FG_DEBUGINENABLE, FG_DEBUGOUTENABLE, FG_ALTERNATIVE_BOARD_DETECTION
-constexpr EnumTableRow kOnOffRows[] = {
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
-};
-
-// Apply (1 rows), used by FG_SENDSOFTWARETRIGGER, FG_SIGNAL_ANALYZER_CLEAR, FG_DEBUGINSERT
-constexpr EnumTableRow kApplyRows[] = {
-    {"Apply", 1, "FG_APPLY"},
-};
-
-// PoCL state (9 rows), used by FG_SYSTEMMONITOR_POCL_STATE_PORT_A, FG_SYSTEMMONITOR_POCL_STATE_PORT_B
-constexpr EnumTableRow kPoCLStateRows[] = {
-    {"Initialize", 0, "FG_INITIALIZE"},
-    {"PoCL Connection Sense", 1, "FG_POCL_CONNECTION_SENSE"},
-    {"PoCL wait for Connection", 6, "FG_POCL_WAIT_FOR_CONNECTION"},
-    {"PoCL Camera and Cable Detected", 2, "FG_POCL_CAMERA_DETECTED"},
-    {"PoCL Camera Clock Detected", 3, "FG_POCL_CAMERA_CLOCK_DETECTED"},
-    {"CL wait for Connection", 7, "FG_CL_WAIT_FOR_CONNECTION"},
-    {"CL Camera Detected", 4, "FG_CL_CAMERA_DETECTED"},
-    {"CL Camera Clock Detected", 5, "FG_CL_CAMERA_CLOCK_DETECTED"},
-    {"PoCL Disabled", 8, "FG_POCL_DISABLED"},
-};
-
-// Camera Link camera type (9 rows), used by FG_CAMERA_LINK_CAMTYPE
-constexpr EnumTableRow kCameraLinkCameraTypeRows[] = {
-    {"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"},
-    {"Single Tap 10bit", 10, "FG_CL_SINGLETAP_10_BIT"},
-    {"Single Tap 12bit", 12, "FG_CL_SINGLETAP_12_BIT"},
-    {"Single Tap 14bit", 14, "FG_CL_SINGLETAP_14_BIT"},
-    {"Single Tap 16bit", 16, "FG_CL_SINGLETAP_16_BIT"},
-    {"Dual Tap 8bit", 108, "FG_CL_DUALTAP_8_BIT"},
-    {"Dual Tap 10bit", 110, "FG_CL_DUALTAP_10_BIT"},
-    {"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"},
-    {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"},
-};
-
-// Debug write flag (2 rows), used by FG_DEBUGWRITEFLAG
-constexpr EnumTableRow kDebugWriteFlagRows[] = {
-    {"EndOfLine", 0, "FG_ENDOFLINE"},
-    {"EndOfFrame", 1, "FG_ENDOFFRAME"},
-};
 
 // Tap geometry (12 rows), used by FG_TAPGEOMETRY
 constexpr EnumTableRow kTapGeometryRows[] = {
@@ -76,12 +32,6 @@ constexpr EnumTableRow kTapGeometryRows[] = {
     {"4X", 68157440, "FG_GEOMETRY_4X"},
 };
 
-// Vantage point (2 rows), used by FG_VANTAGEPOINT
-constexpr EnumTableRow kVantagePointRows[] = {
-    {"Top-Left", 0, "FG_VANTAGEPOINT_TOP_LEFT"},
-    {"Top-Right", 1, "FG_VANTAGEPOINT_TOP_RIGHT"},
-};
-
 // Output format (4 rows), used by FG_FORMAT
 constexpr EnumTableRow kOutputFormatRows[] = {
     {"Gray 8bit", 3, "FG_GRAY"},
@@ -90,74 +40,12 @@ constexpr EnumTableRow kOutputFormatRows[] = {
     {"Gray 16bit", 1, "FG_GRAY16"},
 };
 
-// Bit alignment (3 rows), used by FG_BITALIGNMENT
-constexpr EnumTableRow kBitAlignmentRows[] = {
-    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
-    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
-    {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"},
-};
-
-// Image source (2 rows), used by FG_CAMERASIMULATOR_ENABLE
-constexpr EnumTableRow kImageSourceRows[] = {
-    {"Camera", 0, "FG_CAMPORT"},
-    {"Simulator", 1, "FG_CAMERASIMULATOR"},
-};
-
-// Simulator pattern (3 rows), used by FG_CAMERASIMULATOR_PATTERN
-constexpr EnumTableRow kSimulatorPatternRows[] = {
-    {"Horizontal", 1, "FG_HORIZONTAL"},
-    {"Vertical", 2, "FG_VERTICAL"},
-    {"Diagonal", 3, "FG_DIAGONAL"},
-};
-
-// Simulator speed mode (3 rows), used by FG_CAMERASIMULATOR_SELECT_MODE
-constexpr EnumTableRow kSimulatorSpeedModeRows[] = {
-    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
-    {"Line Rate", 1, "FG_LINERATE"},
-    {"Frame Rate", 2, "FG_FRAMERATE"},
-};
-
-// Simulator trigger mode (3 rows), used by FG_CAMERASIMULATOR_TRIGGER_MODE
-constexpr EnumTableRow kSimulatorTriggerModeRows[] = {
-    {"Free Run", 0, "SIMULATION_FREE_RUN"},
-    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
-    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
-};
-
-// LUT type (2 rows), used by FG_LUT_TYPE
-constexpr EnumTableRow kLUTTypeRows[] = {
-    {"Processor", 3, "LUT_TYPE_PROCESSING"},
-    {"User file", 0, "LUT_TYPE_CUSTOM"},
-};
-
-// LUT implementation (2 rows), used by FG_LUT_IMPLEMENTATION_TYPE
-constexpr EnumTableRow kLUTImplementationRows[] = {
-    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
-    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
-};
-
 // Line trigger mode (4 rows), used by FG_LINETRIGGERMODE
 constexpr EnumTableRow kLineTriggerModeRows[] = {
     {"Grabber controlled", 1, "GRABBER_CONTROLLED"},
     {"Async External Trigger", 2, "ASYNC_TRIGGER"},
     {"Gated, Grabber controlled", 6, "GRABBER_CONTROLLED_GATED"},
     {"Gated, External Triggered", 5, "ASYNC_GATED"},
-};
-
-// Trigger input source (12 rows), used by FG_LINETRIGGERINSRC, FG_SHAFTENCODERINSRC
-constexpr EnumTableRow kTriggerInputSourceRows[] = {
-    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
-    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
-    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
-    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
-    {"GPI Trigger Source 4 (not available on Quasimir)", 4, "TRGINSRC_GPI_4"},
-    {"GPI Trigger Source 5 (not available on Quasimir)", 5, "TRGINSRC_GPI_5"},
-    {"GPI Trigger Source 6 (not available on Quasimir)", 6, "TRGINSRC_GPI_6"},
-    {"GPI Trigger Source 7 (not available on Quasimir)", 7, "TRGINSRC_GPI_7"},
-    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
-    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
-    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
-    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
 };
 
 // Trigger input polarity (2 rows), used by FG_LINETRIGGERINPOLARITY, FG_IMGTRIGGERINPOLARITY
@@ -193,29 +81,6 @@ constexpr EnumTableRow kImageTriggerModeRows[] = {
     {"Gated, External Triggered", 5, "ASYNC_GATED"},
     {"Gated Multi Buffer, External Triggered", 6, "ASYNC_GATED_MULTIFRAME"},
     {"Camera FVAL Multiframe", 9, "CAMERA_FVAL_MULTIFRAME"},
-};
-
-// Busy flag (2 rows), used by FG_IMGTRIGGER_IS_BUSY
-constexpr EnumTableRow kBusyFlagRows[] = {
-    {"Busy Flag is set", 1, "IS_BUSY"},
-    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
-};
-
-// Image trigger source (13 rows), used by FG_IMGTRIGGERINSRC
-constexpr EnumTableRow kImageTriggerSourceRows[] = {
-    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
-    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
-    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
-    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
-    {"GPI Trigger Source 4 (not available on Quasimir)", 4, "TRGINSRC_GPI_4"},
-    {"GPI Trigger Source 5 (not available on Quasimir)", 5, "TRGINSRC_GPI_5"},
-    {"GPI Trigger Source 6 (not available on Quasimir)", 6, "TRGINSRC_GPI_6"},
-    {"GPI Trigger Source 7 (not available on Quasimir)", 7, "TRGINSRC_GPI_7"},
-    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
-    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
-    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
-    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
-    {"Software Trigger", -1, "TRGINSOFTWARE"},
 };
 
 // Output signal source (24 rows), used by FG_TRIGGEROUT_GPO_0_SOURCE, FG_TRIGGEROUT_GPO_1_SOURCE, FG_TRIGGEROUT_GPO_2_SOURCE, FG_TRIGGEROUT_GPO_3_SOURCE, FG_TRIGGEROUT_GPO_4_SOURCE, FG_TRIGGEROUT_GPO_5_SOURCE, FG_TRIGGEROUT_GPO_6_SOURCE, FG_TRIGGEROUT_GPO_7_SOURCE, FG_TRIGGEROUT_FRONT_GPO_0_SOURCE, FG_TRIGGEROUT_FRONT_GPO_1_SOURCE, FG_CC1_SOURCE, FG_CC2_SOURCE, FG_CC3_SOURCE, FG_CC4_SOURCE
@@ -321,32 +186,34 @@ constexpr EnumTableRow kLegacyCCSelectRows[] = {
 
 }  // namespace
 
+namespace rows = applets::enum_rows;
+
 constexpr applets::EnumTable kCastrelEnumTables[kEnumTableCount] = {
-    kYesNoRows,
-    kOnOffRows,
-    kApplyRows,
-    kPoCLStateRows,
-    kCameraLinkCameraTypeRows,
-    kDebugWriteFlagRows,
+    rows::kYesNo,
+    rows::kOnOff,
+    rows::kApply,
+    rows::kPoCLState,
+    rows::kCameraLinkCameraType,
+    rows::kDebugWriteFlag,
     kTapGeometryRows,
-    kVantagePointRows,
+    rows::kTopVantagePoints,
     kOutputFormatRows,
-    kBitAlignmentRows,
-    kImageSourceRows,
-    kSimulatorPatternRows,
-    kSimulatorSpeedModeRows,
-    kSimulatorTriggerModeRows,
-    kLUTTypeRows,
-    kLUTImplementationRows,
+    rows::kBitAlignment,
+    rows::kImageSource,
+    rows::kSimulatorPattern,
+    rows::kSimulatorSpeedMode,
+    rows::kSimulatorTriggerMode,
+    rows::kLUTType,
+    rows::kLUTImplementation,
     kLineTriggerModeRows,
-    kTriggerInputSourceRows,
+    rows::kTriggerInputSource,
     kTriggerInputPolarityRows,
     kShaftEncoderFilterRows,
     kLeadingSignalRows,
     kOutputPolarityRows,
     kImageTriggerModeRows,
-    kBusyFlagRows,
-    kImageTriggerSourceRows,
+    rows::kBusyFlag,
+    rows::kTriggerInputSourceOrSoftware,
     kOutputSignalSourceRows,
     kEventAndAnalyzerSourceRows,
     kLegacyCCSelectRows,
@@ -362,5 +229,9 @@ constexpr std::size_t rowTotal() {
 static_assert(rowTotal() == kEnumRowCount);
 
 }  // namespace
+
+// The constants Info answers by name are the enumeration rows' own.
+constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
+    applets::constantsOfEnumTables<kInfoConstantCount>(kCastrelEnumTables);
 
 }  // namespace velk::castrel

@@ -1,16 +1,23 @@
 // Castrel's tables as data: the registry the shared applet machinery builds
-// at start-up (SDK parameters, events, CQ parameters by slot), the fields of
-// the per-process shadow, the dispatch rows, the configuration keys and the
-// defaults.
+// at start-up (SDK parameters, events, CQ parameters by slot), its
+// parameter-info tree, and what the dispatch, the process shadows,
+// configuration files and defaults read, all views of its parameter rows.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "applet_base.h"
+#include "castrel_handlers.h"
+#include "castrel_parameters.h"
+#include "parameter_views.h"
 #include "process_shadow.h"
 
 namespace velk::castrel {
+
+// The views of the parameter rows, for both cameras.
+using Parameters = applets::ParameterViews<kCastrelParameters, kLayout.cameras>;
 
 inline constexpr std::size_t kSdkParameterCount = 171;
 inline constexpr std::size_t kEventRowCount = 36;
@@ -23,16 +30,15 @@ inline constexpr std::size_t kConfigKeyCount = 121;
 // Per process; FG_CC1_SOURCE has a row for each.
 inline constexpr std::size_t kDefaultCount = 94;
 
-// The registry, event, CQ, tree and design-start tables; the dispatch,
-// configuration keys, defaults and shadow starts are added by castrelTables().
-const applets::AppletTables& castrelRegistryTables();
+// Every table of Castrel; the library binds its handler families to them.
 const applets::AppletTables& castrelTables();
-std::span<const framework::ShadowField> shadowFields();
-std::span<const std::int32_t> sharedShadowIds();
+// The same tables, read for their registry.
+inline const applets::AppletTables& castrelRegistryTables() { return castrelTables(); }
 
-extern const applets::ParameterRow kCastrelParameters[kParameterCount];
-extern const applets::ConfigKeyRow kCastrelConfigKeys[kConfigKeyCount];
-extern const applets::DefaultRow kCastrelDefaults[kDefaultCount + 1];
-extern const applets::ProcessShadowStart kCastrelShadowStarts[kShadowStartCount];
+inline constexpr std::span<const framework::ShadowField> shadowFields() { return Parameters::kShadowFields; }
+
+inline constexpr const auto& kCastrelConfigKeys = Parameters::kConfigKeys;
+inline constexpr const auto& kCastrelDefaults = Parameters::kDefaults;
+inline constexpr const auto& kCastrelShadowStarts = Parameters::kShadowStarts;
 
 }  // namespace velk::castrel

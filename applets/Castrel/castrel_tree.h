@@ -2,6 +2,7 @@
 // position, and the catalogue rows that both processes receive.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -50,6 +51,6 @@ inline constexpr std::size_t kEnumRowCount = 196;
 inline constexpr std::size_t kInfoTreeRowCount = 194;
 
 extern const applets::EnumTable kCastrelEnumTables[kEnumTableCount];
-extern const applets::InfoTreeRow kCastrelInfoTree[kInfoTreeRowCount];
+extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kCastrelInfoTree;
 
 }  // namespace velk::castrel

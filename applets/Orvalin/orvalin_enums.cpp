@@ -1,33 +1,20 @@
 // Orvalin's enumeration tables. A parameter uses a whole table, in table
-// order, which is the order of its entries in the parameter-info tree.
+// order, which is the order of its entries in the parameter-info tree. The
+// tables other applets offer too are shared_enum_rows.h's; those here are
+// Orvalin's own.
+#include <array>
 #include <cstddef>
 
+#include "orvalin_info_data.h"
 #include "orvalin_tree.h"
+#include "applet_info.h"
+#include "shared_enum_rows.h"
 
 namespace velk::orvalin {
 
 namespace {
 
 using applets::EnumTableRow;
-
-// Camera Link camera type (9 rows), used by FG_CAMERA_LINK_CAMTYPE
-constexpr EnumTableRow kCameraLinkCameraTypeRows[] = {
-    {"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"},
-    {"Single Tap 10bit", 10, "FG_CL_SINGLETAP_10_BIT"},
-    {"Single Tap 12bit", 12, "FG_CL_SINGLETAP_12_BIT"},
-    {"Single Tap 14bit", 14, "FG_CL_SINGLETAP_14_BIT"},
-    {"Single Tap 16bit", 16, "FG_CL_SINGLETAP_16_BIT"},
-    {"Dual Tap 8bit", 108, "FG_CL_DUALTAP_8_BIT"},
-    {"Dual Tap 10bit", 110, "FG_CL_DUALTAP_10_BIT"},
-    {"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"},
-    {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"},
-};
-
-// Yes/No (2 rows), used by FG_DEBUGREADY, FG_MISSING_CAMERA_FRAME_RESPONSE, FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT, FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE, FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE, FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, FG_USEDVAL
-constexpr EnumTableRow kYesNoRows[] = {
-    {"Yes", 1, "FG_YES"},
-    {"No", 0, "FG_NO"},
-};
 
 // Tap geometry (20 rows), used by FG_TAPGEOMETRY
 constexpr EnumTableRow kTapGeometryRows[] = {
@@ -53,51 +40,10 @@ constexpr EnumTableRow kTapGeometryRows[] = {
     {"4X-1Y", 68157712, "FG_GEOMETRY_4X_1Y"},
 };
 
-// Vantage point (4 rows), used by FG_VANTAGEPOINT
-constexpr EnumTableRow kVantagePointRows[] = {
-    {"Top-Left", 0, "FG_VANTAGEPOINT_TOP_LEFT"},
-    {"Top-Right", 1, "FG_VANTAGEPOINT_TOP_RIGHT"},
-    {"Bottom-Left", 2, "FG_VANTAGEPOINT_BOTTOM_LEFT"},
-    {"Bottom-Right", 3, "FG_VANTAGEPOINT_BOTTOM_RIGHT"},
-};
-
-// Trigger input source (12 rows), used by FG_TRIGGERIN_SRC, FG_TRIGGERIN_STATS_SOURCE
-constexpr EnumTableRow kTriggerInputSourceRows[] = {
-    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
-    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
-    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
-    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
-    {"GPI Trigger Source 4 (not available on Quasimir)", 4, "TRGINSRC_GPI_4"},
-    {"GPI Trigger Source 5 (not available on Quasimir)", 5, "TRGINSRC_GPI_5"},
-    {"GPI Trigger Source 6 (not available on Quasimir)", 6, "TRGINSRC_GPI_6"},
-    {"GPI Trigger Source 7 (not available on Quasimir)", 7, "TRGINSRC_GPI_7"},
-    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
-    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
-    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
-    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
-};
-
 // Polarity (2 rows), used by FG_TRIGGERIN_POLARITY, FG_TRIGGERIN_STATS_POLARITY
 constexpr EnumTableRow kPolarityRows[] = {
     {"Low Active", 1, "LOW_ACTIVE"},
     {"High Active", 0, "HIGH_ACTIVE"},
-};
-
-// Busy flag (2 rows), used by FG_SOFTWARETRIGGER_IS_BUSY
-constexpr EnumTableRow kBusyFlagRows[] = {
-    {"Busy Flag is set", 1, "IS_BUSY"},
-    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
-};
-
-// Apply (1 rows), used by FG_DEBUGINSERT, FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR
-constexpr EnumTableRow kApplyRows[] = {
-    {"Apply", 1, "FG_APPLY"},
-};
-
-// On/Off (2 rows), used by FG_ALTERNATIVE_BOARD_DETECTION, FG_CAMERASIMULATOR_ROLL, FG_DEBUGINENABLE, FG_DEBUGOUTENABLE, FG_PROCESSING_INVERT, FG_TRIGGERQUEUE_MODE
-constexpr EnumTableRow kOnOffRows[] = {
-    {"On", 1, "FG_ON"},
-    {"Off", 0, "FG_OFF"},
 };
 
 // Output source (50 rows), used by FG_TRIGGERCC_SELECT0, FG_TRIGGERCC_SELECT1, FG_TRIGGERCC_SELECT2, FG_TRIGGERCC_SELECT3, FG_TRIGGEROUT_SELECT_FRONT_GPO_0, FG_TRIGGEROUT_SELECT_FRONT_GPO_1, FG_TRIGGEROUT_SELECT_GPO_0, FG_TRIGGEROUT_SELECT_GPO_1, FG_TRIGGEROUT_SELECT_GPO_2, FG_TRIGGEROUT_SELECT_GPO_3, FG_TRIGGEROUT_SELECT_GPO_4, FG_TRIGGEROUT_SELECT_GPO_5, FG_TRIGGEROUT_SELECT_GPO_6, FG_TRIGGEROUT_SELECT_GPO_7
@@ -192,18 +138,6 @@ constexpr EnumTableRow kBayerPhaseRows[] = {
     {"Blue Followed By Green", 1, "BlueFollowedByGreen"},
 };
 
-// LUT implementation (2 rows), used by FG_LUT_IMPLEMENTATION_TYPE
-constexpr EnumTableRow kLUTImplementationRows[] = {
-    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
-    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
-};
-
-// LUT type (2 rows), used by FG_LUT_TYPE
-constexpr EnumTableRow kLUTTypeRows[] = {
-    {"Processor", 3, "LUT_TYPE_PROCESSING"},
-    {"User file", 0, "LUT_TYPE_CUSTOM"},
-};
-
 // Output format (4 rows), used by FG_FORMAT
 constexpr EnumTableRow kOutputFormatRows[] = {
     {"Color 24bit", 2, "FG_COL24"},
@@ -212,87 +146,36 @@ constexpr EnumTableRow kOutputFormatRows[] = {
     {"Color 48bit", 6, "FG_COL48"},
 };
 
-// Bit alignment (3 rows), used by FG_BITALIGNMENT
-constexpr EnumTableRow kBitAlignmentRows[] = {
-    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
-    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
-    {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"},
-};
-
-// Image source (2 rows), used by FG_CAMERASIMULATOR_ENABLE
-constexpr EnumTableRow kImageSourceRows[] = {
-    {"Camera", 0, "FG_CAMPORT"},
-    {"Simulator", 1, "FG_CAMERASIMULATOR"},
-};
-
-// Simulator pattern (3 rows), used by FG_CAMERASIMULATOR_PATTERN
-constexpr EnumTableRow kSimulatorPatternRows[] = {
-    {"Horizontal", 1, "FG_HORIZONTAL"},
-    {"Vertical", 2, "FG_VERTICAL"},
-    {"Diagonal", 3, "FG_DIAGONAL"},
-};
-
-// Simulator speed mode (3 rows), used by FG_CAMERASIMULATOR_SELECT_MODE
-constexpr EnumTableRow kSimulatorSpeedModeRows[] = {
-    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
-    {"Line Rate", 1, "FG_LINERATE"},
-    {"Frame Rate", 2, "FG_FRAMERATE"},
-};
-
-// Simulator trigger mode (3 rows), used by FG_CAMERASIMULATOR_TRIGGER_MODE
-constexpr EnumTableRow kSimulatorTriggerModeRows[] = {
-    {"Free Run", 0, "SIMULATION_FREE_RUN"},
-    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
-    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
-};
-
-// Debug write flag (2 rows), used by FG_DEBUGWRITEFLAG
-constexpr EnumTableRow kDebugWriteFlagRows[] = {
-    {"EndOfLine", 0, "FG_ENDOFLINE"},
-    {"EndOfFrame", 1, "FG_ENDOFFRAME"},
-};
-
-// PoCL state (9 rows), used by FG_SYSTEMMONITOR_POCL_STATE_PORT_A, FG_SYSTEMMONITOR_POCL_STATE_PORT_B
-constexpr EnumTableRow kPoCLStateRows[] = {
-    {"Initialize", 0, "FG_INITIALIZE"},
-    {"PoCL Connection Sense", 1, "FG_POCL_CONNECTION_SENSE"},
-    {"PoCL wait for Connection", 6, "FG_POCL_WAIT_FOR_CONNECTION"},
-    {"PoCL Camera and Cable Detected", 2, "FG_POCL_CAMERA_DETECTED"},
-    {"PoCL Camera Clock Detected", 3, "FG_POCL_CAMERA_CLOCK_DETECTED"},
-    {"CL wait for Connection", 7, "FG_CL_WAIT_FOR_CONNECTION"},
-    {"CL Camera Detected", 4, "FG_CL_CAMERA_DETECTED"},
-    {"CL Camera Clock Detected", 5, "FG_CL_CAMERA_CLOCK_DETECTED"},
-    {"PoCL Disabled", 8, "FG_POCL_DISABLED"},
-};
-
 }  // namespace
 
+namespace rows = applets::enum_rows;
+
 constexpr applets::EnumTable kOrvalinEnumTables[kEnumTableCount] = {
-    kCameraLinkCameraTypeRows,
-    kYesNoRows,
+    rows::kCameraLinkCameraType,
+    rows::kYesNo,
     kTapGeometryRows,
-    kVantagePointRows,
-    kTriggerInputSourceRows,
+    rows::kVantagePoint,
+    rows::kTriggerInputSource,
     kPolarityRows,
-    kBusyFlagRows,
-    kApplyRows,
-    kOnOffRows,
+    rows::kBusyFlag,
+    rows::kApply,
+    rows::kOnOff,
     kOutputSourceRows,
     kPulseGeneratorRows,
     kAreaTriggerModeRows,
     kAreaTriggerModeWithSynchronizationRows,
     kTriggerStateRows,
     kBayerPhaseRows,
-    kLUTImplementationRows,
-    kLUTTypeRows,
+    rows::kLUTImplementation,
+    rows::kLUTType,
     kOutputFormatRows,
-    kBitAlignmentRows,
-    kImageSourceRows,
-    kSimulatorPatternRows,
-    kSimulatorSpeedModeRows,
-    kSimulatorTriggerModeRows,
-    kDebugWriteFlagRows,
-    kPoCLStateRows,
+    rows::kBitAlignment,
+    rows::kImageSource,
+    rows::kSimulatorPattern,
+    rows::kSimulatorSpeedMode,
+    rows::kSimulatorTriggerMode,
+    rows::kDebugWriteFlag,
+    rows::kPoCLState,
 };
 
 namespace {
@@ -305,5 +188,9 @@ constexpr std::size_t rowTotal() {
 static_assert(rowTotal() == kEnumRowCount);
 
 }  // namespace
+
+// The constants Info answers by name are the enumeration rows' own.
+constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
+    applets::constantsOfEnumTables<kInfoConstantCount>(kOrvalinEnumTables);
 
 }  // namespace velk::orvalin

@@ -2,6 +2,7 @@
 // enumeration constants of code 4352 and the icon of code 1041.
 #pragma once
 
+#include <array>
 #include <cstddef>
 
 #include "applet_info.h"
@@ -9,7 +10,8 @@
 namespace velk::orvalin {
 
 inline constexpr std::size_t kInfoConstantCount = 148;
-extern const applets::InfoConstant kInfoConstants[kInfoConstantCount];
+// The names of the enumeration rows, each once (orvalin_enums.cpp).
+extern const std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants;
 
 inline constexpr std::size_t kIconSize = 361;
 extern const unsigned char kIcon[kIconSize];

@@ -1,16 +1,23 @@
 // Orvalin's tables as data: the registry the shared applet machinery builds
-// at start-up (SDK parameters, events, CQ parameters by slot) and the fields
-// of the per-process shadow, the dispatch rows, the configuration keys and
-// the defaults.
+// at start-up (SDK parameters, events, CQ parameters by slot), its
+// parameter-info tree, and what the dispatch, the process shadows,
+// configuration files and defaults read, all views of its parameter rows.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "applet_base.h"
+#include "orvalin_handlers.h"
+#include "orvalin_parameters.h"
+#include "parameter_views.h"
 #include "process_shadow.h"
 
 namespace velk::orvalin {
+
+// The views of the parameter rows, for both cameras.
+using Parameters = applets::ParameterViews<kOrvalinParameters, kLayout.cameras>;
 
 inline constexpr std::size_t kSdkParameterCount = 159;
 inline constexpr std::size_t kEventRowCount = 40;
@@ -21,15 +28,11 @@ inline constexpr std::size_t kParameterCount = 160;
 inline constexpr std::size_t kConfigKeyCount = 91;
 inline constexpr std::size_t kDefaultCount = 75;
 
-// The registry, event, CQ, tree and design-start tables; the dispatch,
-// configuration keys and defaults are added by orvalinTables().
-const applets::AppletTables& orvalinRegistryTables();
+// Every table of Orvalin; the library binds its handler families to them.
 const applets::AppletTables& orvalinTables();
-std::span<const framework::ShadowField> shadowFields();
+// The same tables, read for their registry.
+inline const applets::AppletTables& orvalinRegistryTables() { return orvalinTables(); }
 
-extern const applets::ParameterRow kOrvalinParameters[kParameterCount];
-extern const applets::ConfigKeyRow kOrvalinConfigKeys[kConfigKeyCount];
-extern const applets::DefaultRow kOrvalinDefaults[kDefaultCount];
-extern const std::int32_t kOrvalinOutputSelectStart[10];
+inline constexpr std::span<const framework::ShadowField> shadowFields() { return Parameters::kShadowFields; }
 
 }  // namespace velk::orvalin

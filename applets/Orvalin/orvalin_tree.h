@@ -2,6 +2,7 @@
 // position, and the catalogue rows of its processes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -48,6 +49,6 @@ inline constexpr std::size_t kEnumRowCount = 155;
 inline constexpr std::size_t kInfoTreeRowCount = 184;
 
 extern const applets::EnumTable kOrvalinEnumTables[kEnumTableCount];
-extern const applets::InfoTreeRow kOrvalinInfoTree[kInfoTreeRowCount];
+extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kOrvalinInfoTree;
 
 }  // namespace velk::orvalin

@@ -54,8 +54,9 @@ bool offsetId(std::int32_t base, std::int64_t offset, std::int32_t& id) {
 
 }  // namespace
 
-AppletBase::AppletBase(const framework::AppletDefinition& definition, const AppletTables& tables)
-    : FgCqWrapperImpl(definition), tables_(tables) {
+AppletBase::AppletBase(const framework::AppletDefinition& definition, const AppletTables& tables,
+                       const AppletHandlers& handlers)
+    : FgCqWrapperImpl(definition), tables_(tables), families_(handlers) {
     if (cqParameterIds.size() < tables.cqParameterNames.size()) cqParameterIds.resize(tables.cqParameterNames.size(), 0);
 
     parametersById_.reserve(tables.parameters.size());
@@ -63,10 +64,11 @@ AppletBase::AppletBase(const framework::AppletDefinition& definition, const Appl
     std::sort(parametersById_.begin(), parametersById_.end(),
               [](const ParameterRow* a, const ParameterRow* b) { return a->id < b->id; });
     handlers_.assign(tables.parameters.size(), nullptr);
-    for (const HandlerSet& set : tables.handlerSets) {
+    for (const HandlerSet& set : handlers.sets) {
         for (const HandlerBinding& binding : set) {
             // A binding that names no row, or a row bound twice, is a fault of
-            // the applet's tables: no instance is made with it.
+            // the applet's tables (which handlersFitRows finds at compile time
+            // where the bindings are constants): no instance is made with it.
             const ParameterRow* row = findParameter(binding.id);
             if (row == nullptr) {
                 throw std::logic_error("handler bound to SDK id " + std::to_string(binding.id) +

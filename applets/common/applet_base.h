@@ -3,18 +3,16 @@
 // AppletBase turns them into the instance's registry at start-up: the SDK
 // parameter index with its ids and descriptions, the direct register and
 // direct CQ access entries, the event masks of the loaded design and the
-// CQ-id slots. An applet derives from it and adds only what is its own.
+// CQ-id slots. With the handler families the applet binds to its dispatch
+// rows, the tables are the whole applet: its entry makes an AppletBase.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <typeinfo>
 #include <vector>
 
 #include "design_state.h"
@@ -86,10 +84,8 @@ struct AppletTables {
     // tables its rows refer to; without rows the applet builds no tree.
     std::span<const EnumTable> enumTables = {};
     std::span<const InfoTreeRow> infoTree = {};
-    // The dispatch: every SDK id a host may set or get, and the handlers of
-    // the families that serve them.
+    // The dispatch: every SDK id a host may set or get.
     std::span<const ParameterRow> parameters = {};
-    std::span<const HandlerSet> handlerSets = {};
     // The keys of a port section of a configuration file, in file order.
     std::span<const ConfigKeyRow> configKeys = {};
     // The defaults, applied in order to every process at start-up.
@@ -103,8 +99,14 @@ struct AppletTables {
     // the trigger outputs that the processes share.
     DesignStart designStart = {};
     std::span<const std::int32_t> outputSelectStart = {};
-    // Start-up brings a camera's trigger generators to their idle state; the
-    // trigger family supplies it (nothing to do without one).
+};
+
+// What an applet binds to its tables: the handler families that serve its
+// dispatch rows, and the hooks its families supply.
+struct AppletHandlers {
+    std::span<const HandlerSet> sets = {};
+    // Start-up brings a camera's trigger generators to their idle state
+    // (nothing to do without a trigger family).
     void (*idleTriggerGenerators)(AppletBase& applet, int process) = nullptr;
     // The value a configuration file keeps for a key of source Computed; the
     // shadow's value is saved when there is none or it throws.
@@ -178,29 +180,69 @@ constexpr bool dispatchTablesAreConsistent(const AppletTables& tables) {
                           (row->form == ValueForm::Text && kind == Kind::Text);
         if (!fits) return false;
     }
-    // Every handler binds a row of the table, and no row is bound twice.
-    std::size_t bound = 0;
-    for (const HandlerSet& set : tables.handlerSets) {
-        for (const HandlerBinding& binding : set) {
-            if (findParameter(binding.id) == nullptr || binding.handler == nullptr) return false;
-            ++bound;
+    return true;
+}
+
+// The type of the shadow field that keeps a parameter of `form`, and the
+// kind of the values such a field starts from or is set with.
+constexpr framework::ShadowType shadowTypeOf(ValueForm form) {
+    switch (form) {
+        case ValueForm::Int64: return framework::ShadowType::Int64;
+        case ValueForm::Double: return framework::ShadowType::Double;
+        case ValueForm::Text: return framework::ShadowType::Text;
+        case ValueForm::LutElements: return framework::ShadowType::Array32;
+        default: return framework::ShadowType::Int32;
+    }
+}
+constexpr ParameterValue::Kind valueKindOf(framework::ShadowType type) {
+    switch (type) {
+        case framework::ShadowType::Int64: return ParameterValue::Kind::Int64;
+        case framework::ShadowType::Double: return ParameterValue::Kind::Double;
+        case framework::ShadowType::Text: return ParameterValue::Kind::Text;
+        default: return ParameterValue::Kind::Int32;
+    }
+}
+
+// True when every value that passes through a process shadow has its field
+// there, of its form: each default, each configuration key that a save
+// takes from the shadow or a load stores in it, each start value of one
+// process (of a process the applet has) and each field the board keeps
+// once more.
+constexpr bool shadowFieldsFitTables(const AppletTables& tables, std::span<const framework::ShadowField> fields,
+                                     int processes) {
+    const auto field = [&](std::int32_t id) -> const framework::ShadowField* {
+        for (const framework::ShadowField& f : fields) {
+            if (f.id == id) return &f;
+        }
+        return nullptr;
+    };
+    for (const ConfigKeyRow& key : tables.configKeys) {
+        if (key.source != ConfigSource::Stored && !key.storedOnLoad) continue;
+        const framework::ShadowField* f = field(key.id);
+        if (f == nullptr || f->type != shadowTypeOf(key.form)) return false;
+    }
+    for (const DefaultRow& entry : tables.defaults) {
+        const framework::ShadowField* f = field(entry.id);
+        if (f == nullptr || valueKindOf(f->type) != entry.value.kind) return false;
+    }
+    for (const ProcessShadowStart& start : tables.shadowStarts) {
+        const framework::ShadowField* f = field(start.id);
+        if (f == nullptr || valueKindOf(f->type) != start.value.kind || start.process < 0 || start.process >= processes) {
+            return false;
         }
     }
-    for (const ParameterRow& row : parameters) {
-        std::size_t times = 0;
-        for (const HandlerSet& set : tables.handlerSets) {
-            for (const HandlerBinding& binding : set) times += binding.id == row.id ? 1 : 0;
-        }
-        if (times > 1) return false;
+    for (std::int32_t id : tables.sharedShadowIds) {
+        if (field(id) == nullptr) return false;
     }
-    return bound <= parameters.size();
+    return true;
 }
 
 class AppletBase : public framework::FgCqWrapperImpl {
 public:
     // The CQ-id slots are as many as the definition asks for, and at least
     // one per name of the tables.
-    AppletBase(const framework::AppletDefinition& definition, const AppletTables& tables);
+    AppletBase(const framework::AppletDefinition& definition, const AppletTables& tables,
+               const AppletHandlers& handlers = {});
 
     void buildSdkParameterTable() override;
     void bindCqParameterIds() override;
@@ -235,14 +277,6 @@ public:
     // setter that re-applies values stored by the load's first pass takes
     // the file's values then, not the ones in effect.
     bool applyingConfiguration() const { return applyingConfiguration_; }
-    // State of its own that a handler family keeps per instance, made on
-    // first use (value-initialised) and released with the instance.
-    template <typename State>
-    State& familyState() {
-        std::shared_ptr<void>& state = familyStates_[std::type_index(typeid(State))];
-        if (!state) state = std::make_shared<State>();
-        return *static_cast<State*>(state.get());
-    }
 
 private:
     void applyShadowStart(const ProcessShadowStart& start);
@@ -256,16 +290,23 @@ private:
     void saveKey(framework::Fg_ConfigFileParser& parser, const ConfigKeyRow& key, int process);
 
     const AppletTables& tables_;
+    const AppletHandlers families_;
     // Dispatch rows sorted by id, for the look-up of every set and get.
     std::vector<const ParameterRow*> parametersById_;
     // The handler of each row of the dispatch table, by the row's position.
     std::vector<const ParameterHandler*> handlers_;
     std::vector<ProcessDesignState> designStates_;
     std::vector<std::int32_t> outputSelectCodes_;
-    std::map<std::type_index, std::shared_ptr<void>> familyStates_;
     bool applyingConfiguration_ = false;
     std::vector<framework::ShadowField> sharedFields_;
     std::unique_ptr<framework::ProcessShadow> sharedShadow_;
 };
+
+// The `create` of an applet's definition: an AppletBase over the applet's
+// tables with its handlers bound.
+template <const AppletTables& (*kTables)(), const AppletHandlers& kHandlers>
+framework::FgCqWrapperImpl* createApplet(const framework::AppletDefinition& definition) {
+    return new AppletBase(definition, kTables(), kHandlers);
+}
 
 }  // namespace velk::applets

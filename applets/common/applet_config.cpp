@@ -85,8 +85,8 @@ void AppletBase::saveKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& key, i
     if (key.source != ConfigSource::Stored) {
         try {
             if (key.source == ConfigSource::Computed) {
-                if (tables_.computeConfigValue == nullptr) throw std::int32_t{ErrNotSupported};
-                value.real = tables_.computeConfigValue(*this, process, key.id);
+                if (families_.computeConfigValue == nullptr) throw std::int32_t{ErrNotSupported};
+                value.real = families_.computeConfigValue(*this, process, key.id);
             } else if (const ParameterRow* row = findParameter(key.id); row != nullptr) {
                 const ParameterHandler& handler = handlerOf(*row);
                 switch (key.form) {

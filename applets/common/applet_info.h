@@ -6,6 +6,7 @@
 // per process on the first look-up.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
@@ -13,6 +14,8 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+
+#include "info_tree.h"
 
 extern "C" const unsigned char velk_embedded_hap[];
 extern "C" const std::size_t velk_embedded_hap_size;
@@ -64,6 +67,30 @@ private:
     mutable std::once_flag built_;
     mutable std::optional<std::unordered_map<std::string_view, std::int32_t>> map_;
 };
+
+// The constants of an applet that answers the names of its enumeration
+// rows: each name once, with its value, in the order the tables first list
+// them. A name listed with two values, or a count other than N, stops the
+// compilation.
+template <std::size_t N>
+consteval std::array<InfoConstant, N> constantsOfEnumTables(std::span<const EnumTable> tables) {
+    std::array<InfoConstant, N> constants{};
+    std::size_t count = 0;
+    for (const EnumTable& table : tables) {
+        for (const EnumTableRow& row : table) {
+            bool listed = false;
+            for (std::size_t i = 0; i < count && !listed; ++i) {
+                listed = std::string_view(constants[i].name) == row.constantName;
+                if (listed && constants[i].value != row.value) throw "an enumeration constant with two values";
+            }
+            if (listed) continue;
+            if (count == N) throw "more enumeration constants than counted";
+            constants[count++] = {row.constantName, row.value};
+        }
+    }
+    if (count != N) throw "fewer enumeration constants than counted";
+    return constants;
+}
 
 // A code answered with a bare number and nothing written.
 struct InfoNumber {

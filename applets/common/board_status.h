@@ -7,10 +7,11 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <iterator>
 #include <string_view>
 
 #include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
 
 namespace velk::applets {
 
@@ -55,14 +56,14 @@ private:
 };
 
 // The identity and board-status parameters, the same on every applet of
-// this board: the same SDK ids read from the same design parameters, bound
-// to the slots the applet's CQ name table gives them, with the applet's
-// version and revision.
-template <const auto& kCqNames, std::int32_t kVersion, std::int32_t kRevision>
+// this board: the same SDK ids read from the same design parameters (which
+// the first process carries), bound to the slots the applet's layout gives
+// them, with the applet's version and revision.
+template <const ProcessLayout& kLayout, std::int32_t kVersion, std::int32_t kRevision>
 class IdentityAndBoardStatus {
     static constexpr std::size_t at(std::string_view name) {
-        const std::size_t position = slotOf(kCqNames, name);
-        if (position >= std::size(kCqNames)) throw "a board-status parameter missing from the applet's CQ names";
+        const std::size_t position = slotOf(kLayout.cqNames, name);
+        if (position >= kLayout.cqNames.size()) throw "a board-status parameter missing from the applet's CQ names";
         return position;
     }
     static constexpr std::size_t status(std::string_view rest) {
@@ -96,13 +97,25 @@ class IdentityAndBoardStatus {
 
 public:
     static constexpr HandlerBinding kBindings[] = {
-        {24020, &kAppletVersion},       {24030, &kAppletRevision},     {24108, &kDesignFile},
-        {24010, &kAppletId},            {24011, &kBuildTime},          {200341, &kFpgaTemperature},
-        {200342, &kFpgaVccInt},         {200343, &kFpgaVccAux},        {200372, &kFpgaVccBram},
-        {200373, &kLinkWidth},          {200374, &kLinkSpeed},         {200375, &kGen2Capable},
-        {200376, &kPartnerGen2Capable}, {200377, &kPayloadSize},       {200378, &kExtensionConnector},
-        {200381, &kAlternativeBoard},   {200379, &kPoclPortA},         {200380, &kPoclPortB},
-        {200349, &kFpgaDna},
+        {sdk::FG_APPLET_VERSION, &kAppletVersion},
+        {sdk::FG_APPLET_REVISION, &kAppletRevision},
+        {sdk::FG_HAP_FILE, &kDesignFile},
+        {sdk::FG_APPLET_ID, &kAppletId},
+        {sdk::FG_APPLET_BUILD_TIME, &kBuildTime},
+        {sdk::FG_SYSTEMMONITOR_FPGA_TEMPERATURE, &kFpgaTemperature},
+        {sdk::FG_SYSTEMMONITOR_FPGA_VCC_INT, &kFpgaVccInt},
+        {sdk::FG_SYSTEMMONITOR_FPGA_VCC_AUX, &kFpgaVccAux},
+        {sdk::FG_SYSTEMMONITOR_FPGA_VCC_BRAM, &kFpgaVccBram},
+        {sdk::FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH, &kLinkWidth},
+        {sdk::FG_SYSTEMMONITOR_CURRENT_LINK_SPEED, &kLinkSpeed},
+        {sdk::FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE, &kGen2Capable},
+        {sdk::FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE, &kPartnerGen2Capable},
+        {sdk::FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE, &kPayloadSize},
+        {sdk::FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT, &kExtensionConnector},
+        {sdk::FG_ALTERNATIVE_BOARD_DETECTION, &kAlternativeBoard},
+        {sdk::FG_SYSTEMMONITOR_POCL_STATE_PORT_A, &kPoclPortA},
+        {sdk::FG_SYSTEMMONITOR_POCL_STATE_PORT_B, &kPoclPortB},
+        {sdk::FG_SYSTEMMONITOR_FPGA_DNA, &kFpgaDna},
     };
 };
 

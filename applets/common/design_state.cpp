@@ -131,7 +131,7 @@ void AppletBase::setUpDesignState(int process) {
             }
         }
     }
-    if (tables_.idleTriggerGenerators != nullptr) tables_.idleTriggerGenerators(*this, process);
+    if (families_.idleTriggerGenerators != nullptr) families_.idleTriggerGenerators(*this, process);
     if (process == 0) {
         std::copy(tables_.outputSelectStart.begin(), tables_.outputSelectStart.end(), outputSelectCodes_.begin());
     }

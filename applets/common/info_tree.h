@@ -4,7 +4,10 @@
 // register access and of the CQ parameters opened for direct access.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <span>
 #include <string>
@@ -169,6 +172,22 @@ constexpr InfoTreeRow textRow(std::int16_t parent, const char* displayName, cons
 constexpr InfoTreeRow onProcess(std::int8_t process, InfoTreeRow row) {
     row.process = process;
     return row;
+}
+
+// A catalogue made of parts in order: an applet's own rows and the rows
+// applets share. N, the catalogue's row count, must be the parts' total.
+template <std::size_t N>
+constexpr std::array<InfoTreeRow, N> joinRows(std::initializer_list<std::span<const InfoTreeRow>> parts) {
+    std::array<InfoTreeRow, N> rows{};
+    std::size_t n = 0;
+    for (std::span<const InfoTreeRow> part : parts) {
+        for (const InfoTreeRow& row : part) {
+            if (n == N) throw "more catalogue rows than counted";
+            rows[n++] = row;
+        }
+    }
+    if (n != N) throw "fewer catalogue rows than counted";
+    return rows;
 }
 
 // True when a catalogue can be built as it stands: every parent is an

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "applet_base.h"
+#include "applet_info.h"
 #include "logging.h"
 
 namespace velk::applets {
@@ -16,7 +17,6 @@ namespace {
 using tools::logging::logAt;
 
 constexpr std::uint32_t kRefusalLevel = 4;
-constexpr std::int32_t kProcessCountRequest = 4608;
 
 // The handler of a parameter this build does not handle: every call answers
 // ErrNotSupported (a setter with its throw flag clear returns quietly, as
@@ -115,7 +115,7 @@ void AppletBase::dispatchGetParameter(std::int32_t id, void* value, std::uint32_
     const ParameterRow* row = findParameter(id);
     // The process count answers for any port, whatever type the caller names.
     if (row != nullptr && row->form == ValueForm::ProcessCount) {
-        const auto count = definition().info(kProcessCountRequest, 0, 0, nullptr, nullptr);
+        const auto count = definition().info(info_code::kProcessCount, 0, 0, nullptr, nullptr);
         std::memcpy(value, &count, sizeof count);
         return;
     }

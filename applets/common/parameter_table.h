@@ -147,6 +147,37 @@ consteval auto joinBindings() {
     return all;
 }
 
+// The rows that the dispatch answers itself, without a handler.
+constexpr bool needsHandler(ValueForm form) {
+    return form != ValueForm::Forwarded && form != ValueForm::ProcessCount && form != ValueForm::Description;
+}
+
+// True when the handler sets fit the dispatch rows: every binding names a
+// row, and no row is bound twice. With `complete` (the sets are all the
+// applet binds) every row that needs a handler has one. Meant for a
+// static_assert where the bindings are constant. A binding's handler is not
+// compared with null here: under the undefined-behaviour sanitizer gcc does
+// not fold an object's address in a constant expression; at start-up a
+// null handler answers like a row without one.
+constexpr bool handlersFitRows(std::span<const ParameterRow> rows, std::span<const HandlerSet> sets,
+                               bool complete = false) {
+    for (const HandlerSet& set : sets) {
+        for (const HandlerBinding& binding : set) {
+            bool found = false;
+            for (const ParameterRow& row : rows) found = found || row.id == binding.id;
+            if (!found) return false;
+        }
+    }
+    for (const ParameterRow& row : rows) {
+        std::size_t times = 0;
+        for (const HandlerSet& set : sets) {
+            for (const HandlerBinding& binding : set) times += binding.id == row.id ? 1 : 0;
+        }
+        if (times > 1 || (complete && times == 0 && needsHandler(row.form))) return false;
+    }
+    return true;
+}
+
 // Where the value a configuration file keeps for a key comes from.
 enum class ConfigSource : std::uint8_t {
     Stored,    // the process's shadow of the parameter
@@ -174,6 +205,133 @@ struct DefaultRow {
     ParameterValue value;
     std::int8_t process = kEveryProcessDefault;
 };
+
+// ---- one row per parameter ----------------------------------------------
+//
+// An applet describes each SDK parameter once, as a ParameterSpec: its form
+// and access, its help text, the start value of its shadow field, how a
+// configuration file keeps it and whether start-up sets it. The registry,
+// the dispatch rows, the shadow fields, the configuration keys and the
+// defaults are views of these rows in row order (parameter_views.h), so
+// that no view can lose a parameter the others have.
+
+// How a configuration file keeps a parameter: whether its port sections have
+// a key for it, where a save takes the value from, and what the two passes
+// of a load do with it.
+struct KeySpec {
+    bool kept = false;
+    ConfigSource source = ConfigSource::Stored;
+    bool storedOnLoad = false;
+    bool setOnLoad = false;
+};
+
+namespace key {
+inline constexpr KeySpec kNone{};
+// Saved from the shadow; a load stores the value and gives it to the setter.
+inline constexpr KeySpec kApplied{true, ConfigSource::Stored, true, true};
+inline constexpr KeySpec kAppliedFromGetter{true, ConfigSource::Getter, true, true};
+// A load only stores the value; the setter of another parameter applies it.
+inline constexpr KeySpec kRestored{true, ConfigSource::Stored, true, false};
+inline constexpr KeySpec kRestoredFromGetter{true, ConfigSource::Getter, true, false};
+inline constexpr KeySpec kRestoredComputed{true, ConfigSource::Computed, true, false};
+// A load gives the value to the setter without storing it first.
+inline constexpr KeySpec kSetOnLoad{true, ConfigSource::Stored, false, true};
+// Saved for the reader of the file; a load passes it by.
+inline constexpr KeySpec kSavedOnly{true, ConfigSource::Stored, false, false};
+inline constexpr KeySpec kReported{true, ConfigSource::Getter, false, false};
+}  // namespace key
+
+// The start value of a writable parameter's shadow field, which also gives
+// the field's type: an Int32, Double or Text parameter from the value
+// itself, Int64 and LUT elements (all 0, so many of them) by name.
+struct StartValue {
+    ValueForm form;
+    ParameterValue value;
+    std::uint32_t elements = 0;
+
+    constexpr StartValue(std::int32_t v) : form(ValueForm::Int32), value(ParameterValue::ofInt32(v)) {}
+    constexpr StartValue(double v) : form(ValueForm::Double), value(ParameterValue::ofDouble(v)) {}
+    constexpr StartValue(const char* v) : form(ValueForm::Text), value(ParameterValue::ofText(v)) {}
+
+private:
+    constexpr StartValue(ValueForm f, ParameterValue v, std::uint32_t n) : form(f), value(v), elements(n) {}
+    friend constexpr StartValue int64Start(std::int64_t v);
+    friend constexpr StartValue lutElements(std::uint32_t count);
+};
+
+constexpr StartValue int64Start(std::int64_t v) { return {ValueForm::Int64, ParameterValue::ofInt64(v), 0}; }
+constexpr StartValue lutElements(std::uint32_t count) { return {ValueForm::LutElements, ParameterValue{}, count}; }
+
+// One SDK parameter, every view of it. A writable parameter keeps a shadow
+// field in every process, a read-only one none.
+struct ParameterSpec {
+    const char* name = nullptr;
+    std::int32_t id = 0;
+    ValueForm form = ValueForm::Int32;
+    Access access = Access::ReadOnly;
+    // The registry's help text. A row that applets share without sharing its
+    // text leaves it null, and each applet gives its own.
+    const char* description = nullptr;
+    ParameterValue start{};
+    std::uint32_t elements = 0;
+    KeySpec key{};
+    // Start-up gives the start value to the setter of every process.
+    bool setAtStartUp = false;
+    // One process starts (and is set at start-up) from another value.
+    std::int8_t otherProcess = -1;
+    ParameterValue otherStart{};
+    // The field exists once more for the whole board (an output both
+    // cameras drive answers from that copy).
+    bool boardCopy = false;
+
+    constexpr ParameterSpec described(const char* text) const {
+        ParameterSpec spec = *this;
+        spec.description = text;
+        return spec;
+    }
+    constexpr ParameterSpec withKey(KeySpec kept) const {
+        ParameterSpec spec = *this;
+        spec.key = kept;
+        return spec;
+    }
+    constexpr ParameterSpec startOn(int process, std::int32_t value) const {
+        ParameterSpec spec = *this;
+        spec.otherProcess = static_cast<std::int8_t>(process);
+        spec.otherStart = ParameterValue::ofInt32(value);
+        return spec;
+    }
+    constexpr ParameterSpec boardWide() const {
+        ParameterSpec spec = *this;
+        spec.boardCopy = true;
+        return spec;
+    }
+};
+
+// A parameter a host only reads.
+constexpr ParameterSpec readOnly(const char* name, std::int32_t id, ValueForm form) {
+    ParameterSpec spec;
+    spec.name = name;
+    spec.id = id;
+    spec.form = form;
+    return spec;
+}
+
+// A parameter a host writes; its shadow field starts at `start`.
+constexpr ParameterSpec writable(const char* name, std::int32_t id, StartValue start) {
+    ParameterSpec spec = readOnly(name, id, start.form);
+    spec.access = Access::Writable;
+    spec.start = start.value;
+    spec.elements = start.elements;
+    return spec;
+}
+
+// A writable parameter that start-up sets to its start value and that
+// configuration files keep (by default saved from the shadow and applied).
+constexpr ParameterSpec setting(const char* name, std::int32_t id, StartValue start, KeySpec kept = key::kApplied) {
+    ParameterSpec spec = writable(name, id, start).withKey(kept);
+    spec.setAtStartUp = true;
+    return spec;
+}
 
 // The position of `name` in `names`; the size of `names` when it is not
 // there (which a constant-evaluated caller turns into a compile error).

@@ -26,8 +26,6 @@ int freeLibrary(ModuleHandle module);
 void* getSymbol(ModuleHandle module, const char* name);
 // Frees the module held by a handle cell: 0 and the cell cleared on success
 // (also for a null cell), -1 and the cell kept on failure.
-int freeAndClearLibrary(ModuleHandle* cell);
-inline bool isLoaded(const ModuleHandle* cell) { return cell != nullptr && *cell != nullptr; }
 int lastLoadErrorCode();
 std::string lastLoadErrorText();
 
@@ -50,7 +48,6 @@ public:
     CriticalSectionPrimitive(const CriticalSectionPrimitive&) = delete;
     CriticalSectionPrimitive& operator=(const CriticalSectionPrimitive&) = delete;
     void enter();
-    bool tryEnter();
     void leave();
 
 private:

@@ -59,13 +59,6 @@ std::string nativeLibraryPath(const std::string& windowsPath) {
     return path;
 }
 
-int freeAndClearLibrary(ModuleHandle* cell) {
-    if (cell == nullptr || *cell == nullptr) return 0;
-    if (freeLibrary(*cell) != 0) return -1;
-    *cell = nullptr;
-    return 0;
-}
-
 int lastLoadErrorCode() { return tLoadErrorCode; }
 
 std::string lastLoadErrorText() { return tLoadErrorText; }

@@ -59,7 +59,6 @@ std::uint32_t currentThreadId() { return static_cast<std::uint32_t>(syscall(SYS_
 CriticalSectionPrimitive::CriticalSectionPrimitive() = default;
 CriticalSectionPrimitive::~CriticalSectionPrimitive() = default;
 void CriticalSectionPrimitive::enter() { mutex_.lock(); }
-bool CriticalSectionPrimitive::tryEnter() { return mutex_.try_lock(); }
 void CriticalSectionPrimitive::leave() { mutex_.unlock(); }
 
 RecursiveMutexPrimitive::RecursiveMutexPrimitive() = default;

@@ -80,7 +80,6 @@ static_assert(sizeof(CRITICAL_SECTION) <= 40 && alignof(CRITICAL_SECTION) <= 8,
 CriticalSectionPrimitive::CriticalSectionPrimitive() : section_{} { InitializeCriticalSection(asSection(section_)); }
 CriticalSectionPrimitive::~CriticalSectionPrimitive() { DeleteCriticalSection(asSection(section_)); }
 void CriticalSectionPrimitive::enter() { EnterCriticalSection(asSection(section_)); }
-bool CriticalSectionPrimitive::tryEnter() { return TryEnterCriticalSection(asSection(section_)) != 0; }
 void CriticalSectionPrimitive::leave() { LeaveCriticalSection(asSection(section_)); }
 
 RecursiveMutexPrimitive::RecursiveMutexPrimitive() : handle_(CreateMutexA(nullptr, FALSE, nullptr)) {}

@@ -1,5 +1,5 @@
 // Castrel's Info export, through the built library: its answers need no
-// instance; the constants are those of the tables, the image the design.
+// instance; named constants, and the image is the design.
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "castrel_fixture.h"
-#include "castrel_info_data.h"
 
 namespace {
 
@@ -48,10 +47,8 @@ TEST_F(CastrelInfoTest, ConstantsAreAnsweredByExactName) {
     EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>("TRGINSOFTWARE"), nullptr), -1);
     EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>("CC_NOT_FRONT_GPI_3"), nullptr), 1110);
     EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>("FG_SIGNAL_GPI_7"), nullptr), 1071);
-    EXPECT_EQ(velk::castrel::kInfoConstantCount, 158u);
-    for (const auto& constant : velk::castrel::kInfoConstants) {
-        EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>(constant.name), nullptr), constant.value) << constant.name;
-    }
+    EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>("ASYNC_TRIGGER_MULTIFRAME"), nullptr), 8);
+    EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>("FG_GRAY16"), nullptr), 1);
 }
 
 TEST_F(CastrelInfoTest, IconAndImageAreTheLibrarysOwn) {
@@ -64,7 +61,7 @@ TEST_F(CastrelInfoTest, IconAndImageAreTheLibrarysOwn) {
     // 32 by 32 pixels, 8-bit RGBA.
     EXPECT_EQ(std::memcmp(icon + 16, "\0\0\0\x20\0\0\0\x20\x08\x06", 10), 0);
 
-    std::ifstream file(VELK_CASTREL_HAP, std::ios::binary);
+    std::ifstream file(velk::test::appletDesign("Castrel"), std::ios::binary);
     ASSERT_TRUE(file);
     const std::vector<char> design{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     const char* image = nullptr;

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "castrel_fixture.h"
-#include "castrel_tree.h"
 
 namespace {
 
@@ -84,10 +84,13 @@ TEST_F(CastrelTreeTest, EachPortHoldsThirtyCategoriesAndTheirNodes) {
         EXPECT_EQ(access, (std::map<int, int>{{7, 102}, {3, 15}, {1, 47}}));
         EXPECT_EQ(flagB, (std::map<int, int>{{1, 145}, {2, 19}}));
         // The library-answered ids have no node; every other registry name has one.
-        for (const auto& row : tables().sdkParameters) {
-            const bool library = row.id == 601 || row.id == 3050 || row.id == 3060 || row.id == 3070 ||
-                                 row.id == 3080 || row.id == 3090 || row.id == 5210;
-            EXPECT_EQ(walk.byName.count(row.name), library ? 0u : 1u) << row.name;
+        ASSERT_EQ(api.Fg_getNrOfParameter(&cell), 171);
+        for (int index = 0; index < 171; ++index) {
+            const std::int32_t id = api.Fg_getParameterId(&cell, index);
+            const char* name = api.Fg_getParameterName(&cell, index);
+            const bool library = id == 601 || id == 3050 || id == 3060 || id == 3070 || id == 3080 || id == 3090 ||
+                                 id == 5210;
+            EXPECT_EQ(walk.byName.count(name), library ? 0u : 1u) << name;
         }
         // Top-level categories come newest first.
         ASSERT_EQ(walk.tops.size(), 16u);
@@ -202,17 +205,15 @@ TEST_F(CastrelTreeTest, DirectRegisterAccessAddsTheRegisters) {
     EXPECT_EQ(static_cast<std::uint64_t>(counter->u.int64Range.max), (std::uint64_t{1} << 48) - 1);
 }
 
-// Every list is used by at least one node, with all its rows.
-TEST(CastrelTables, TheTwentyEightListsAreAllInUse) {
-    using namespace velk::castrel;
-    EXPECT_EQ(kEnumTableCount, 28u);
-    std::map<std::size_t, int> uses;
-    for (const auto& row : kCastrelInfoTree) {
-        if (row.kind == velk::applets::InfoRowKind::Enumeration) ++uses[row.enumTable];
+// The nodes offer 28 different lists of 196 rows in all.
+TEST_F(CastrelTreeTest, TheNodesOfferTwentyEightLists) {
+    std::set<std::vector<std::string>> lists;
+    for (const ParameterInfoNode* node : port(0).values) {
+        if (node->kind == PNK_ENUM) lists.insert(entries(node));
     }
-    EXPECT_EQ(uses.size(), 28u);
+    EXPECT_EQ(lists.size(), 28u);
     std::size_t rows = 0;
-    for (const auto& table : kCastrelEnumTables) rows += table.size();
+    for (const auto& list : lists) rows += list.size();
     EXPECT_EQ(rows, 196u);
 }
 

@@ -12,10 +12,14 @@
 namespace velk::test {
 
 // A path in the test temporary directory named after the running test, so
-// that tests never share a file.
+// that tests never share a file (a parameterised test's "/" become "_").
 inline std::string scratchPath(const std::string& suffix) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "velk_" + test->test_suite_name() + "_" + test->name() + suffix;
+    std::string name = std::string("velk_") + test->test_suite_name() + "_" + test->name();
+    for (char& c : name) {
+        if (c == '/') c = '_';
+    }
+    return ::testing::TempDir() + name + suffix;
 }
 
 inline std::string writeScratchFile(const std::string& content, const std::string& suffix = ".txt") {

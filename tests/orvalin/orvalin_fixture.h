@@ -2,46 +2,13 @@
 // board, and reads what the applet logged at level 4 and above meanwhile.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
-#include "applet_fixture.h"
-#include "orvalin_tables.h"
-#include "velk/fg_types.h"  // IWYU pragma: export
+#include "named_applet.h"
 
 namespace velk::test {
 
-class OrvalinFixture : public AppletFixture {
+class OrvalinFixture : public NamedAppletFixture {
 protected:
-    OrvalinFixture() : AppletFixture(std::string(VELK_LIB_DIR) + "/Orvalin" + host::kLibrarySuffix) {}
-
-    void TearDown() override {
-        AppletFixture::TearDown();
-        velk_sim_log_capture(0);
-    }
-
-    static const applets::AppletTables& tables() { return orvalin::orvalinRegistryTables(); }
-
-    // Captures the applet's messages of level 4 and above.
-    static void captureLogs() {
-        velk_sim_log_set_threshold("velk.wrapper.Orvalin", 4);
-        velk_sim_log_capture(1);
-    }
-
-    // How many captured messages of that level contain the text.
-    static int logged(std::uint32_t level, const std::string& text) {
-        int count = 0;
-        for (std::size_t i = 0; i < velk_sim_log_count(); ++i) {
-            std::uint32_t messageLevel = 0;
-            const char* message = velk_sim_log_get(i, &messageLevel, nullptr);
-            if (message != nullptr && messageLevel == level && std::string(message).find(text) != std::string::npos) {
-                ++count;
-            }
-        }
-        return count;
-    }
-
-    int lastError() { return api.Fg_getLastErrorNumber(&cell); }
+    OrvalinFixture() : NamedAppletFixture("Orvalin") {}
 };
 
 }  // namespace velk::test

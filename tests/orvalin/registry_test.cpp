@@ -1,15 +1,14 @@
-// Orvalin's SDK parameter registry as the exports report it after an open
-// with the defaults skipped, and closing the instance again.
+// Orvalin's registry and events as named rows: names and ids at their
+// indexes, and the event masks in the design's order. The family suites
+// test the registry, the binding and the dispatch.
+#include <cstdint>
 #include <initializer_list>
-#include <set>
-#include <string>
 
 #include "orvalin_fixture.h"
 
 namespace {
 
 using velk::test::OrvalinFixture;
-using velk::test::ScopedEnv;
 
 // A registry entry: its index, name and id.
 struct Entry {
@@ -30,33 +29,6 @@ protected:
     }
 };
 
-TEST_F(OrvalinRegistryTest, OpensAndClosesCleanly) {
-    ASSERT_EQ(open(1), 0);
-    ASSERT_NE(cell, nullptr);
-    EXPECT_EQ(velk_sim_call_count("Hap_LoadFromMemory"), 1);
-    EXPECT_STREQ(velk_sim_last_init_hap_name(), "Orvalin.hap");
-    EXPECT_EQ(velk_sim_last_init_flags(), 1);
-    EXPECT_EQ(api.Fg_FreeGrabber(&cell), 0);
-    EXPECT_EQ(cell, nullptr);
-    EXPECT_EQ(velk_sim_call_count("Fg_FreeGrabber"), 1);
-    EXPECT_EQ(velk_sim_call_count("Hap_Release"), 1);
-}
-
-TEST_F(OrvalinRegistryTest, ListsTheSdkParametersInIndexOrder) {
-    ASSERT_EQ(open(1), 0);
-    ASSERT_EQ(api.Fg_getNrOfParameter(&cell), 159);
-    const auto& rows = tables().sdkParameters;
-    for (int index = 0; index < 159; ++index) {
-        const auto& row = rows[static_cast<std::size_t>(index)];
-        const char* name = api.Fg_getParameterName(&cell, index);
-        ASSERT_NE(name, nullptr) << index;
-        EXPECT_STREQ(name, row.name) << index;
-        EXPECT_EQ(api.Fg_getParameterId(&cell, index), row.id) << index;
-        EXPECT_EQ(api.Fg_getParameterIdByName(&cell, row.name), row.id) << row.name;
-        EXPECT_EQ(lastError(), 0) << row.name;
-    }
-}
-
 // Positions and ids as the applet documents them, independent of its tables.
 TEST_F(OrvalinRegistryTest, KnownNamesSitAtTheirIndexes) {
     ASSERT_EQ(open(1), 0);
@@ -71,69 +43,40 @@ TEST_F(OrvalinRegistryTest, KnownNamesSitAtTheirIndexes) {
     });
 }
 
-TEST_F(OrvalinRegistryTest, RefusesNamesAndIndexesItDoesNotHave) {
+// The design lists the trigger inputs first, then camera 0's events, then
+// camera 1's; the overflows and period-limit monitors are of kind 1.
+TEST_F(OrvalinRegistryTest, MasksAndNamesFollowTheDesign) {
     ASSERT_EQ(open(1), 0);
-    // FG_PARAM_DESCR is answered by the dispatchers but is no registry name;
-    // names are case-sensitive.
-    for (const char* name : {"FG_PARAM_DESCR", "fg_width", "Fg_Width", "FG_WIDTH ", "", "DRA_ControlFlags"}) {
-        EXPECT_EQ(api.Fg_getParameterIdByName(&cell, name), ErrBadArgument) << name;
-        EXPECT_EQ(lastError(), ErrBadArgument) << name;
+    struct Case {
+        const char* eventName;
+        std::uint64_t mask;
+        const char* nameOfMask;
+    };
+    const Case cases[] = {
+        {"FG_TRIGGER_INPUT0_RISING", 1, "FG_TRIGGER_INPUT0_RISING"},
+        {"FG_TRIGGER_FRONT_GPI3_FALLING", std::uint64_t{1} << 23, "FG_TRIGGER_FRONT_GPI3_FALLING"},
+        // A camera-0 row of kind 1 ends with the design's own name (the
+        // second design pass runs after camera 0's rows); a camera-1 row keeps its name.
+        {"FG_OVERFLOW_CAM0", std::uint64_t{1} << 24, "Device1_Process0_Overflow_Overflow"},
+        {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", std::uint64_t{1} << 27,
+         "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0Override"},
+        {"FG_START_OF_FRAME_CAM_PORT_0", std::uint64_t{1} << 25, "FG_START_OF_FRAME_CAM_PORT_0"},
+        {"FG_OVERFLOW_CAM1", std::uint64_t{1} << 32, "FG_OVERFLOW_CAM1"},
+        {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM1", std::uint64_t{1} << 35, "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM1"},
+        {"FG_TRIGGER_OUTPUT_CAM1", std::uint64_t{1} << 39, "FG_TRIGGER_OUTPUT_CAM1"},
+        // Kind-1 design events are also known under their own names.
+        {"Device1_Process1_Overflow_Overflow", std::uint64_t{1} << 32, "FG_OVERFLOW_CAM1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(api.Fg_getEventMask(&cell, c.eventName), c.mask) << c.eventName;
+        EXPECT_STREQ(api.Fg_getEventName(&cell, c.mask), c.nameOfMask) << c.eventName;
     }
-    EXPECT_EQ(api.Fg_getParameterIdByName(&cell, nullptr), ErrBadArgument);
-    for (int index : {159, -1, 1 << 30}) {
-        EXPECT_EQ(api.Fg_getParameterName(&cell, index), nullptr) << index;
-        EXPECT_EQ(lastError(), ErrBadArgument) << index;
-        EXPECT_EQ(api.Fg_getParameterId(&cell, index), ErrBadArgument) << index;
+    for (const char* unknown : {"fg_overflow_cam0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameStart", ""}) {
+        EXPECT_EQ(api.Fg_getEventMask(&cell, unknown), 0u) << unknown;
+        EXPECT_EQ(lastError(), ErrBadArgument) << unknown;
     }
-    EXPECT_EQ(api.Fg_getParameterIdByName(&cell, "FG_WIDTH"), 100);
-    EXPECT_EQ(lastError(), 0);
-}
-
-TEST_F(OrvalinRegistryTest, DirectRegisterAccessAddsTheDesignsRegisters) {
-    const ScopedEnv dra("VELK_ENABLE_DRA", "1");
-    ASSERT_EQ(open(1), 0);
-    ASSERT_EQ(api.Fg_getNrOfParameter(&cell), 163);
-    // Register index + 1,000,000, after the SDK names.
-    expectEntries({
-        {159, "DRA_ControlFlags", 1000016},
-        {160, "DRA_BoardRevision", 1000032},
-        {161, "DRA_FrameCounter", 1000048},
-        {162, "DRA_Timestamp", 1000064},
-    });
-    EXPECT_STREQ(api.Fg_getParameterName(&cell, 158), "FG_TRIGGER_OUTPUT_EVENT_SELECT");
-    EXPECT_EQ(api.Fg_getParameterName(&cell, 163), nullptr);
-}
-
-// The help texts: one per name, seven left empty, the others in 116 texts.
-TEST(OrvalinTables, DescriptionsAreEmptyExactlyForTheLibraryAnsweredNames) {
-    const std::set<std::string> empty{"FG_TRANSFER_LEN", "FG_NR_OF_PROCESSES", "FG_NR_OF_DMAS",      "FG_NR_OF_CAMS",
-                                      "FG_DMA_PORT",     "FG_CAM_PORT",        "FG_APC_STOP_TIMEOUT"};
-    std::set<std::string> texts;
-    for (const auto& row : velk::orvalin::orvalinRegistryTables().sdkParameters) {
-        const std::string text = row.description;
-        EXPECT_EQ(text.empty(), empty.count(row.name) == 1) << row.name;
-        if (!text.empty()) texts.insert(text);
-    }
-    EXPECT_EQ(texts.size(), 116u);
-}
-
-TEST(OrvalinTables, ShadowFieldsAreConfigurableSdkParameters) {
-    std::set<int> ids;
-    for (const auto& row : velk::orvalin::orvalinRegistryTables().sdkParameters) ids.insert(row.id);
-    int counts[5] = {};
-    for (const auto& field : velk::orvalin::shadowFields()) {
-        EXPECT_EQ(ids.count(field.id), 1u) << field.name;
-        ++counts[static_cast<int>(field.type)];
-        if (field.type == velk::framework::ShadowType::Array32) {
-            EXPECT_EQ(field.arrayLength, 4096u) << field.name;
-        }
-    }
-    using velk::framework::ShadowType;
-    EXPECT_EQ(counts[static_cast<int>(ShadowType::Int32)], 77);
-    EXPECT_EQ(counts[static_cast<int>(ShadowType::Int64)], 1);
-    EXPECT_EQ(counts[static_cast<int>(ShadowType::Double)], 19);
-    EXPECT_EQ(counts[static_cast<int>(ShadowType::Text)], 4);
-    EXPECT_EQ(counts[static_cast<int>(ShadowType::Array32)], 3);
+    EXPECT_EQ(api.Fg_getEventName(&cell, std::uint64_t{1} << 40), nullptr);
+    EXPECT_EQ(api.Fg_getEventName(&cell, 3), nullptr);
 }
 
 }  // namespace

@@ -92,7 +92,10 @@ TEST_F(OrvalinTreeTest, EachPortHoldsTheCatalogueWithItsStatedCounts) {
 TEST_F(OrvalinTreeTest, NodesAreTheRegistryLessTheLibraryAnsweredNames) {
     const Walk walk = port(0);
     std::map<std::string, int> registry;
-    for (const auto& row : tables().sdkParameters) registry[row.name] = row.id;
+    for (int index = 0; index < api.Fg_getNrOfParameter(&cell); ++index) {
+        registry[api.Fg_getParameterName(&cell, index)] = api.Fg_getParameterId(&cell, index);
+    }
+    ASSERT_EQ(registry.size(), 159u);
     for (const char* name : {"FG_APC_STOP_TIMEOUT", "FG_NR_OF_DMAS", "FG_NR_OF_CAMS", "FG_NR_OF_PROCESSES",
                              "FG_DMA_PORT", "FG_CAM_PORT", "FG_TRANSFER_LEN"}) {
         EXPECT_EQ(walk.byName.count(name), 0u) << name;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <map>
 #include <string>
 
 #include "applet_host.h"
@@ -13,15 +14,13 @@
 
 namespace velk::test {
 
-// The applet's exports, loaded once per process.
+// An applet library's exports, loaded once per process and path: one test
+// process may open several applets.
 inline host::AppletApi& appletApi(const std::string& path) {
-    static host::AppletApi api;
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = api.load(path);
-        if (!loaded) ADD_FAILURE() << api.error;
-    }
-    return api;
+    static std::map<std::string, host::AppletApi> apis;
+    const auto [entry, added] = apis.try_emplace(path);
+    if (added && !entry->second.load(path)) ADD_FAILURE() << entry->second.error;
+    return entry->second;
 }
 
 // Sets an environment variable for a scope and restores it afterwards.

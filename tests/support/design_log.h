@@ -88,7 +88,7 @@ inline std::vector<Write> takeWrites(LogReading reading = {}) {
 template <class Names>
 std::vector<std::string> writeLines(const Names& names, std::uint32_t port) {
     std::map<std::int32_t, std::string> byId;
-    for (const char* name : names) byId[velk_sim_cq_id(name)] = name;
+    for (const auto& name : names) byId[velk_sim_cq_id(std::string(name).c_str())] = name;
     const std::string prefix = "Device1_Process" + std::to_string(port) + "_";
     std::vector<std::string> out;
     for (std::size_t i = 0; i < velk_sim_write_count(); ++i) {

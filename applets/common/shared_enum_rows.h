@@ -1,0 +1,126 @@
+// The enumeration rows more than one applet offers, written once. An applet
+// keeps its own list of enumeration tables (its tree rows and families name
+// them by position) and points its entries at these rows; a table that only
+// one applet has stays in that applet's enums.
+#pragma once
+
+#include "info_tree.h"
+
+namespace velk::applets::enum_rows {
+
+inline constexpr EnumTableRow kYesNo[] = {
+    {"Yes", 1, "FG_YES"},
+    {"No", 0, "FG_NO"},
+};
+
+inline constexpr EnumTableRow kOnOff[] = {
+    {"On", 1, "FG_ON"},
+    {"Off", 0, "FG_OFF"},
+};
+
+inline constexpr EnumTableRow kApply[] = {
+    {"Apply", 1, "FG_APPLY"},
+};
+
+inline constexpr EnumTableRow kBusyFlag[] = {
+    {"Busy Flag is set", 1, "IS_BUSY"},
+    {"Busy Flag is not set", 0, "IS_NOT_BUSY"},
+};
+
+inline constexpr EnumTableRow kPoCLState[] = {
+    {"Initialize", 0, "FG_INITIALIZE"},
+    {"PoCL Connection Sense", 1, "FG_POCL_CONNECTION_SENSE"},
+    {"PoCL wait for Connection", 6, "FG_POCL_WAIT_FOR_CONNECTION"},
+    {"PoCL Camera and Cable Detected", 2, "FG_POCL_CAMERA_DETECTED"},
+    {"PoCL Camera Clock Detected", 3, "FG_POCL_CAMERA_CLOCK_DETECTED"},
+    {"CL wait for Connection", 7, "FG_CL_WAIT_FOR_CONNECTION"},
+    {"CL Camera Detected", 4, "FG_CL_CAMERA_DETECTED"},
+    {"CL Camera Clock Detected", 5, "FG_CL_CAMERA_CLOCK_DETECTED"},
+    {"PoCL Disabled", 8, "FG_POCL_DISABLED"},
+};
+
+inline constexpr EnumTableRow kCameraLinkCameraType[] = {
+    {"Single Tap 8bit", 8, "FG_CL_SINGLETAP_8_BIT"},
+    {"Single Tap 10bit", 10, "FG_CL_SINGLETAP_10_BIT"},
+    {"Single Tap 12bit", 12, "FG_CL_SINGLETAP_12_BIT"},
+    {"Single Tap 14bit", 14, "FG_CL_SINGLETAP_14_BIT"},
+    {"Single Tap 16bit", 16, "FG_CL_SINGLETAP_16_BIT"},
+    {"Dual Tap 8bit", 108, "FG_CL_DUALTAP_8_BIT"},
+    {"Dual Tap 10bit", 110, "FG_CL_DUALTAP_10_BIT"},
+    {"Dual Tap 12bit", 112, "FG_CL_DUALTAP_12_BIT"},
+    {"Triple Tap 8bit", 120, "FG_CL_TRIPLETAP_8_BIT"},
+};
+
+inline constexpr EnumTableRow kDebugWriteFlag[] = {
+    {"EndOfLine", 0, "FG_ENDOFLINE"},
+    {"EndOfFrame", 1, "FG_ENDOFFRAME"},
+};
+
+// An area sensor is read from any corner; a line sensor offers the top two only.
+inline constexpr EnumTableRow kVantagePoint[] = {
+    {"Top-Left", 0, "FG_VANTAGEPOINT_TOP_LEFT"},
+    {"Top-Right", 1, "FG_VANTAGEPOINT_TOP_RIGHT"},
+    {"Bottom-Left", 2, "FG_VANTAGEPOINT_BOTTOM_LEFT"},
+    {"Bottom-Right", 3, "FG_VANTAGEPOINT_BOTTOM_RIGHT"},
+};
+inline constexpr EnumTable kTopVantagePoints{kVantagePoint, 2};
+
+inline constexpr EnumTableRow kBitAlignment[] = {
+    {"Left Aligned", 1, "FG_LEFT_ALIGNED"},
+    {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
+    {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"},
+};
+
+inline constexpr EnumTableRow kImageSource[] = {
+    {"Camera", 0, "FG_CAMPORT"},
+    {"Simulator", 1, "FG_CAMERASIMULATOR"},
+};
+
+inline constexpr EnumTableRow kSimulatorPattern[] = {
+    {"Horizontal", 1, "FG_HORIZONTAL"},
+    {"Vertical", 2, "FG_VERTICAL"},
+    {"Diagonal", 3, "FG_DIAGONAL"},
+};
+
+inline constexpr EnumTableRow kSimulatorSpeedMode[] = {
+    {"Pixel Frequency", 0, "FG_PIXEL_FREQUENCY"},
+    {"Line Rate", 1, "FG_LINERATE"},
+    {"Frame Rate", 2, "FG_FRAMERATE"},
+};
+
+inline constexpr EnumTableRow kSimulatorTriggerMode[] = {
+    {"Free Run", 0, "SIMULATION_FREE_RUN"},
+    {"Rising Edge Triggers Line", 8, "RISING_EDGE_TRIGGERS_LINE"},
+    {"Rising Edge Triggers Frame", 9, "RISING_EDGE_TRIGGERS_FRAME"},
+};
+
+inline constexpr EnumTableRow kLUTType[] = {
+    {"Processor", 3, "LUT_TYPE_PROCESSING"},
+    {"User file", 0, "LUT_TYPE_CUSTOM"},
+};
+
+inline constexpr EnumTableRow kLUTImplementation[] = {
+    {"Full LUT", 0, "LUT_IMPLEMENTATION_FULL_LUT"},
+    {"KneeLUT", 1, "LUT_IMPLEMENTATION_KNEELUT"},
+};
+
+// The board's trigger inputs; where the software trigger is a source too it
+// follows them.
+inline constexpr EnumTableRow kTriggerInputSourceOrSoftware[] = {
+    {"GPI Trigger Source 0", 0, "TRGINSRC_GPI_0"},
+    {"GPI Trigger Source 1", 1, "TRGINSRC_GPI_1"},
+    {"GPI Trigger Source 2", 2, "TRGINSRC_GPI_2"},
+    {"GPI Trigger Source 3", 3, "TRGINSRC_GPI_3"},
+    {"GPI Trigger Source 4 (not available on Quasimir)", 4, "TRGINSRC_GPI_4"},
+    {"GPI Trigger Source 5 (not available on Quasimir)", 5, "TRGINSRC_GPI_5"},
+    {"GPI Trigger Source 6 (not available on Quasimir)", 6, "TRGINSRC_GPI_6"},
+    {"GPI Trigger Source 7 (not available on Quasimir)", 7, "TRGINSRC_GPI_7"},
+    {"Front GPI Trigger Source 0", 16, "TRGINSRC_FRONT_GPI_0"},
+    {"Front GPI Trigger Source 1", 17, "TRGINSRC_FRONT_GPI_1"},
+    {"Front GPI Trigger Source 2", 18, "TRGINSRC_FRONT_GPI_2"},
+    {"Front GPI Trigger Source 3", 19, "TRGINSRC_FRONT_GPI_3"},
+    {"Software Trigger", -1, "TRGINSOFTWARE"},
+};
+inline constexpr EnumTable kTriggerInputSource{kTriggerInputSourceOrSoftware, 12};
+
+}  // namespace velk::applets::enum_rows

@@ -1,0 +1,161 @@
+// What the family suites need to know of an applet: one record per applet,
+// with one part per family the applet has (null where it lacks the family).
+// An applet joins every family suite it has by defining its record in its
+// own test directory (<applet>_traits.cpp) and registering it there.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace velk::test {
+
+// ---- camera simulator ----------------------------------------------------------------
+struct SimulatorTraits {
+    std::uint32_t pixelsPerClock;  // pixels the simulator sends per 8 ns tick
+    std::int32_t startMode;        // the speed mode the defaults leave: 0 pixel frequency, 1 line rate, 2 frame rate
+    double maxPixelFrequency;      // in MHz, as the applet reports it: the pixels per clock at 125 MHz
+};
+
+// ---- lookup table and processing -------------------------------------------------------
+struct LutColour {
+    std::int32_t id;          // the SDK id of the table's entries
+    const char* contentRest;  // "LookupTable_<...>_LUTcontent", after the process prefix
+    const char* section;      // the table's section in a LUT file, "[red]" or "[gray]"
+    std::int32_t fileId;      // and the id that section carries
+};
+struct LookupTableTraits {
+    std::uint32_t entries;
+    std::uint32_t inBits;
+    std::uint32_t outBits;
+    std::vector<LutColour> colours;  // in the order a processing set writes them
+    const char* enableRest;          // the design's switch of the table (FG_LUT_ENABLE); null without one
+    bool startsEnabled;              // whether the defaults leave the processing values writable
+};
+
+// ---- debug and injection ---------------------------------------------------------------
+struct DebugSource {
+    const char* name;        // the design's name of the source
+    const char* path;        // its parameters' path, "Debug_<...>"
+    bool monitor;            // whether it monitors as well as injects
+    std::uint32_t pixelMax;  // the output pixel's maximum while it is selected
+};
+struct DebugTraits {
+    std::vector<DebugSource> sources;  // in the design's order
+    bool insertReadsMode;              // whether an insert needs the source's operation mode readable
+};
+
+// ---- camera port, output format and camera status ---------------------------------------
+struct OutputFormat {
+    const char* name;   // the design's name of the input, "FG_COL24"
+    std::int32_t code;  // the FG_FORMAT value
+    std::int64_t bits;  // the component width
+    bool trash;         // whether the input has a trash switch
+};
+struct CameraType {
+    std::int32_t code;      // the FG_CAMERA_LINK_CAMTYPE value
+    std::int64_t baseMode;  // what it writes to the camera's base mode
+};
+struct CameraPortTraits {
+    std::vector<OutputFormat> formats;       // the design's inputs, in order; the first is the start format
+    std::vector<std::int32_t> refusedFormats;  // FG_FORMAT values the applet has no input for
+    const char* absentFormat;                // a format name the applet knows but its design offers no input for
+    std::int64_t maxBits;                    // the design's widest output component
+    std::int64_t pixelDepth;                 // FG_PIXELDEPTH, the right alignment's width
+    bool trashOnDmaZero;                     // whether every process switches its converters with DMA index 0
+    std::uint32_t memories;                  // the buffer memories whose fuller one is the fill level
+    std::vector<CameraType> cameraTypes;     // camera types the port itself writes (none: another family's)
+    std::vector<std::int32_t> refusedCameraTypes;
+};
+
+// ---- configuration files --------------------------------------------------------------
+struct KeyChange {
+    const char* section;  // "[Port A]" or "[Port B]"
+    const char* from;     // a key line of the start file, "FG_WIDTH=1024;"
+    const char* to;
+};
+struct ConfigSetting {  // one set through the exports: an integer or a double on a port
+    const char* name;
+    std::uint32_t port;
+    double value;
+    bool isDouble = false;
+};
+struct ConfigTraits {
+    const char* startFile;                  // what a save writes after start-up, in tests/data
+    std::size_t keys;                       // the keys of each port's section
+    std::vector<KeyChange> cameraLines;     // the start lines that differ between port A and B
+    std::vector<KeyChange> storedOnLoad;    // file values a load keeps, whether or not a setter takes them
+    std::vector<ConfigSetting> awayFromDefaults;  // settings of every family, in an order each setter takes
+};
+
+// ---- registry and dispatch ---------------------------------------------------------------
+struct DesignRegister {
+    const char* name;  // "DRA_<register>"
+    std::int32_t id;   // 1,000,000 + the register's index
+};
+struct DispatchTraits {
+    std::size_t cqParameters;         // the CQ parameters the applet binds
+    std::int64_t selfDescription;     // the look-ups of the design's texts about itself, per camera
+    std::uint32_t events;             // the SDK events, one mask bit each
+    std::int32_t parameters;          // the SDK names of the registry
+    std::int32_t readOnlyNames;       // of them, those a set refuses as read-only
+    std::size_t descriptionTexts;     // the distinct help texts that are not empty
+    const char* describedName;        // a name and its help text
+    const char* description;
+    std::vector<DesignRegister> registers;  // what direct register access appends, in order
+    std::vector<std::int32_t> foreignIds;   // ids of families the applet lacks: unknown to it
+    // What the identity and board-status getters answer.
+    std::int32_t version;
+    std::int32_t revision;
+    const char* appletId;
+    const char* buildTime;
+    double temperature;
+    std::uint64_t dna;
+};
+
+// ---- families only one applet has so far ----------------------------------------------
+// Their suites take that applet's limits and codes as the family's; the next
+// applet with the family adds here, as named fields, what it has otherwise.
+struct AreaGeometryTraits {};  // tap geometry, sensor, region of interest, Bayer
+struct AreaTriggerTraits {};   // inputs, generators, mode machine, software trigger, outputs
+struct LineGeometryTraits {};  // line-scan tap geometry and region
+struct LineTriggerTraits {};   // line trigger, ExSync and shaft encoder
+struct ImageTriggerTraits {};  // image trigger, flash and software trigger
+struct IoMappingTraits {};     // output mapping, signal analyzers and custom signal events
+
+struct AppletTraits {
+    const char* name;
+    std::uint32_t cameras;
+
+    const SimulatorTraits* simulator = nullptr;
+    const LookupTableTraits* lookupTable = nullptr;
+    const DebugTraits* debug = nullptr;
+    const ConfigTraits* config = nullptr;
+    const DispatchTraits* dispatch = nullptr;
+    const CameraPortTraits* cameraPort = nullptr;
+    const AreaGeometryTraits* areaGeometry = nullptr;
+    const AreaTriggerTraits* areaTrigger = nullptr;
+    const LineGeometryTraits* lineGeometry = nullptr;
+    const LineTriggerTraits* lineTrigger = nullptr;
+    const ImageTriggerTraits* imageTrigger = nullptr;
+    const IoMappingTraits* ioMapping = nullptr;
+};
+
+// Adds an applet to the family suites; its record must outlive the tests.
+bool registerApplet(const AppletTraits& applet);
+
+// The registered applets, by name.
+std::vector<const AppletTraits*> allApplets();
+
+// Those of them that have a family.
+template <class Part>
+std::vector<const AppletTraits*> appletsWith(const Part* AppletTraits::*part) {
+    std::vector<const AppletTraits*> out;
+    for (const AppletTraits* applet : allApplets()) {
+        if (applet->*part != nullptr) out.push_back(applet);
+    }
+    return out;
+}
+
+}  // namespace velk::test

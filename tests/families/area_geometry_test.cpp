@@ -1,0 +1,518 @@
+// The tap geometry, sensor size, region of interest and Bayer stage
+// through the exports: the image-buffer configuration written for a geometry,
+// the region checks and the maxima they leave in the tree, the Bayer phase
+// that follows the region, the white-balance gains, rollback, and the second
+// camera's twin.
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "../framework/temp_files.h"
+#include "design_log.h"
+#include "family_fixture.h"
+
+namespace {
+
+using velk::test::AppletUnderTest;
+
+constexpr std::int32_t kTapGeometry = 300111;
+constexpr std::int32_t kSensorWidth = 200220;
+constexpr std::int32_t kSensorHeight = 200221;
+constexpr std::int32_t kVantagePoint = 300112;
+constexpr std::int32_t kWidth = 100;
+constexpr std::int32_t kHeight = 200;
+constexpr std::int32_t kXOffset = 300;
+constexpr std::int32_t kYOffset = 400;
+constexpr std::int32_t kBayerInit = 13020;
+constexpr std::int32_t kRedGain = 13000;
+constexpr std::int32_t kGreenGain = 13030;
+constexpr std::int32_t kBlueGain = 13010;
+
+constexpr std::int32_t k1X1Y = 0x1100110;
+constexpr std::int32_t k1X2YE = 0x1100211;
+constexpr std::int32_t k2X1Y = 0x2100110;
+constexpr std::int32_t k2XE1Y = 0x2110110;
+constexpr std::int32_t k2X2Y = 0x2100210;
+
+using Setting = std::pair<std::int32_t, std::int32_t>;
+
+// What decodeTapGeometry writes, field by field.
+struct Buffer {
+    std::uint32_t sorterWidth;
+    std::uint32_t translate;
+    std::uint32_t tapWidth;
+    std::uint32_t taps;
+    std::uint32_t lines;
+    std::uint32_t yLength;
+    std::uint32_t yOffset;
+    std::uint32_t frameHeight;
+    std::uint32_t mode;
+    std::uint32_t lineLength;
+    const char* order;
+    const char* mirror;
+    const char* start;
+    const char* step;
+    std::array<int, 16> resort;
+};
+
+std::vector<std::string> bufferWrites(const Buffer& b) {
+    const auto line = [](const std::string& name, std::uint32_t value) {
+        return "Buffer_0_" + name + "=" + std::to_string(value);
+    };
+    std::vector<std::string> out = {
+        line("TapGeometrySorter_SensorWidth", b.sorterWidth),
+        line("TapGeometrySorter_TranslateVantagePoint_Value", b.translate),
+        line("TapGeometrySorter_TapWidth", b.tapWidth),
+        line("TapGeometrySorter_TapCount", b.taps),
+        line("LineAddrGen_Taps", b.lines),
+        line("DRAM_A_0_OperationMode", 1),
+        line("DRAM_A_0_YLength", b.yLength),
+        line("DRAM_A_0_YOffset", b.yOffset),
+        line("DRAM_A_0_InputFrameHeight", b.frameHeight),
+        line("DRAM_A_0_OperationMode", b.mode),
+        line("InterleaveLines_LineLength", b.lineLength),
+        std::string("Buffer_0_TapGeometrySorter_TapOrder[0+4]=") + b.order,
+        std::string("Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field[0+4]=") + b.mirror,
+        std::string("Buffer_0_LineAddrGen_StartLine[0+2]=") + b.start,
+        std::string("Buffer_0_LineAddrGen_StepLine[0+2]=") + b.step,
+    };
+    for (std::size_t i = 0; i < 16; ++i) {
+        out.push_back(line("TapGeometrySorter_ParallelResort_Select" + std::to_string(i) + "_Select_Value",
+                           static_cast<std::uint32_t>(b.resort[i])));
+    }
+    return out;
+}
+
+constexpr std::array<int, 16> kIdentity = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr std::array<int, 16> kPairs = {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15};
+constexpr std::array<int, 16> kQuads = {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15};
+
+struct BufferCase {
+    const char* name;
+    std::vector<Setting> settings;  // applied in order before the tap geometry
+    std::int32_t tapGeometry;
+    Buffer expected;
+};
+
+
+struct BayerCase {
+    const char* name;
+    std::vector<Setting> settings;
+    std::int64_t phase;
+};
+
+class AreaGeometryFamily : public velk::test::ExportAccess<AppletUnderTest> {
+protected:
+    void SetUp() override {
+        AppletUnderTest::SetUp();
+        ASSERT_EQ(open(1), 0);
+        velk_sim_write_clear();
+    }
+
+    // A fresh instance with the start values.
+    void reopen(int flags = 1) {
+        api.Fg_FreeGrabber(&cell);
+        cell = nullptr;
+        velk_sim_reset();
+        ASSERT_EQ(open(flags), 0);
+        velk_sim_write_clear();
+    }
+
+    void apply(const std::vector<Setting>& settings, std::uint32_t port = 0) {
+        for (const auto& [id, value] : settings) {
+            ASSERT_EQ(set(id, value, port), 0) << id << "=" << value;
+        }
+    }
+
+    // The design's value of a CQ parameter of a process, by the rest of its name.
+    static std::int64_t design(const std::string& rest, std::uint32_t port = 0) {
+        return velk::test::design("Device1_Process" + std::to_string(port) + "_" + rest);
+    }
+
+    static std::vector<std::string> writes(std::uint32_t port = 0) {
+        return velk::test::writeLines(velk::test::designParameterNames(applet().name), port);
+    }
+
+    // The maximum of a process's parameter-info node.
+    std::uint32_t nodeMaximum(const char* name, int port = 0) {
+        const ParameterInfoNode* node = velk::test::findInfoNode(api.Fg_getParameterInfo(&cell, port), name);
+        if (node != nullptr) return static_cast<std::uint32_t>(node->u.int32Range.max);
+        ADD_FAILURE() << "no node " << name;
+        return 0;
+    }
+
+    // Whether the simulated design can hold the negative entries of the line
+    // step table that every bottom-up readout writes.
+    static bool designHoldsSignedTables() {
+        const char* name = "Device1_Process0_Buffer_0_LineAddrGen_StepLine";
+        std::int64_t previous = 0;
+        velk_sim_cq_get_int(name, &previous);
+        if (velk_sim_cq_set_int(name, -1) != 0) return false;
+        velk_sim_cq_set_int(name, previous);
+        return true;
+    }
+
+    // Sets up each case on a fresh instance, then sets the tap geometry: the
+    // write log then holds exactly the buffer configuration, on either camera,
+    // and the other camera keeps its own values.
+    void expectBufferExamples(const std::vector<BufferCase>& cases) {
+        for (std::uint32_t port : ports()) {
+            for (const BufferCase& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + " on port " + std::to_string(port));
+                reopen();
+                apply(c.settings, port);
+                velk_sim_write_clear();
+                ASSERT_EQ(set(kTapGeometry, c.tapGeometry, port), 0);
+                EXPECT_EQ(writes(port), bufferWrites(c.expected));
+                EXPECT_EQ(get(kTapGeometry, port), c.tapGeometry);
+                EXPECT_EQ(get(kTapGeometry, 1 - port), k1X1Y);
+            }
+        }
+    }
+
+    void expectBayerPhases(const std::vector<BayerCase>& cases) {
+        for (const BayerCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            reopen();
+            apply(c.settings);
+            EXPECT_EQ(design("Bayer_White_BayerInit"), c.phase);
+            EXPECT_EQ(design("Bayer_Bayer_BayerInit"), c.phase);
+        }
+    }
+};
+
+TEST_P(AreaGeometryFamily, ATopDownReadoutWritesTheWholeBufferInOrder) {
+    expectBufferExamples({
+        {"1X-1Y, full sensor", {}, k1X1Y,
+         {1024, 0, 1024, 1, 1, 1024, 0, 1024, 1, 1024, "0 1 2 3", "0 0 0 0", "0 0", "1 1", kIdentity}},
+        // The full sensor width is sorted, not the region; the first tap is at the right.
+        {"2XE-1Y from the right",
+         {{kSensorWidth, 2048}, {kSensorHeight, 1000}, {kWidth, 2000}, {kHeight, 1000}, {kVantagePoint, 1}},
+         k2XE1Y,
+         {2048, 1, 1024, 2, 1, 1000, 0, 1000, 1, 2048, "1 0 2 3", "1 0 0 1", "0 0", "1 1",
+          {6, 4, 2, 0, 1, 3, 5, 7, 14, 12, 10, 8, 9, 11, 13, 15}}},
+        // A cut below the sensor's last line is clamped to the frame.
+        {"2X-2Y cut clamped", {{kYOffset, 100}}, k2X2Y,
+         {2048, 0, 512, 4, 2, 924, 100, 1024, 0, 1024, "0 1 2 3", "0 0 0 0", "0 512", "1 1", kQuads}},
+        // Only the sorter width is raised to a multiple of 4.
+        {"2X-1Y odd tap width", {{kSensorWidth, 1022}}, k2X1Y,
+         {1024, 0, 511, 2, 1, 1024, 0, 1024, 1, 1022, "0 1 2 3", "0 0 0 0", "0 0", "1 1", kPairs}},
+    });
+}
+
+TEST_P(AreaGeometryFamily, ABottomUpReadoutMirrorsByLineAddressingOrTapOrder) {
+    if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
+    expectBufferExamples({
+        {"2X-2Y from the bottom right", {{kVantagePoint, 3}}, k2X2Y,
+         {2048, 1, 512, 4, 2, 1024, 0, 1024, 0, 1024, "3 2 1 0", "1 1 1 1", "511 1023", "-1 -1",
+          {12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3}}},
+        // A single tap read from the left needs the columns up to the region's edge only.
+        {"1X-2YE from the bottom left",
+         {{kWidth, 512}, {kHeight, 500}, {kXOffset, 16}, {kYOffset, 10}, {kSensorWidth, 1000},
+          {kSensorHeight, 1001}, {kVantagePoint, 2}},
+         k1X2YE,
+         {1056, 0, 528, 2, 2, 500, 10, 1001, 0, 528, "1 0 2 3", "0 0 0 0", "0 1000", "1 -1", kPairs}},
+    });
+}
+
+TEST_P(AreaGeometryFamily, SingleTapVariantsAreConfiguredAs1X1Y) {
+    apply({{kWidth, 512}, {kXOffset, 16}});
+    velk_sim_write_clear();
+    ASSERT_EQ(set(kTapGeometry, k1X1Y), 0);
+    const std::vector<std::string> reference = writes();
+    EXPECT_EQ(reference.at(2), "Buffer_0_TapGeometrySorter_TapWidth=528");
+    for (std::int32_t geometry : {0x1200110, 0x1300110, 0x1400110}) {
+        velk_sim_write_clear();
+        ASSERT_EQ(set(kTapGeometry, geometry), 0);
+        EXPECT_EQ(writes(), reference) << std::hex << geometry;
+    }
+}
+
+// Each case on a fresh instance: the settings, then one value. A refused
+// value leaves the shadow and the design as they were.
+TEST_P(AreaGeometryFamily, ValuesAreCheckedAgainstTheRegionLimitsInOrder) {
+    struct Case {
+        const char* name;
+        std::vector<Setting> settings;
+        std::int32_t id;
+        std::int32_t value;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"width not a multiple of 4", {}, kWidth, 1021, ErrAlignment},
+        {"width above the limit is refused before its alignment", {}, kWidth, 16386, ErrOutOfRange},
+        {"widest region", {}, kWidth, 16384, 0},
+        {"narrowest region", {}, kWidth, 8, 0},
+        {"too narrow a region", {}, kWidth, 7, ErrOutOfRange},
+        {"x offset not a multiple of 4", {}, kXOffset, 2, ErrAlignment},
+        {"last x offset", {{kWidth, 8}}, kXOffset, 16376, 0},
+        {"x offset past the limit", {{kWidth, 8}}, kXOffset, 16380, ErrOutOfRange},
+        {"lowest region", {}, kHeight, 4, 0},
+        {"too low a region", {}, kHeight, 3, ErrOutOfRange},
+        {"narrowest sensor", {}, kSensorWidth, 8, 0},
+        {"too narrow a sensor", {}, kSensorWidth, 7, ErrOutOfRange},
+        {"lowest sensor", {}, kSensorHeight, 4, 0},
+        {"too low a sensor", {}, kSensorHeight, 3, ErrOutOfRange},
+        // Read from the left the region may be wider than the sensor; from the right it may not.
+        {"region wider than a sensor read from the left", {}, kWidth, 2048, 0},
+        {"region wider than a sensor read from the right", {{kVantagePoint, 1}}, kWidth, 2048, ErrOutOfRange},
+        {"vantage point the region does not fit", {{kWidth, 2000}}, kVantagePoint, 1, ErrOutOfRange},
+        {"sensor narrower than a region read from the right", {{kVantagePoint, 1}}, kSensorWidth, 1020,
+         ErrOutOfRange},
+        {"vantage point outside the rows", {}, kVantagePoint, 4, ErrOutOfRange},
+        // Below the sensor's last line but inside the 65535-line limit.
+        {"last y offset", {}, kYOffset, 65535 - 1024, 0},
+        {"y offset past the limit", {}, kYOffset, 65535 - 1024 + 1, ErrOutOfRange},
+        {"tap geometry between two constants", {}, kTapGeometry, 0x1100111, ErrOutOfRange},
+        {"Bayer pattern outside the four", {}, kBayerInit, 4, ErrOutOfRange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        reopen();
+        apply(c.settings);
+        const std::int32_t before = get(c.id);
+        velk_sim_write_clear();
+        EXPECT_EQ(set(c.id, c.value), c.expected);
+        if (c.expected == 0) {
+            EXPECT_EQ(get(c.id), c.value);
+        } else {
+            EXPECT_EQ(get(c.id), before);
+            EXPECT_EQ(writes(), std::vector<std::string>{});
+        }
+    }
+}
+
+// A configuration load keeps values its setters refuse; checks and buffer
+// values computed from them must not wrap around 32 bits.
+TEST_P(AreaGeometryFamily, OffsetsALoadLeftOutOfRangeDoNotWrapAround) {
+    const std::string path = velk::test::scratchPath(".wqf");
+    ASSERT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
+    std::string file = velk::test::readFile(path);
+    const std::size_t portA = file.find("[Port A]");
+    // A two-tap geometry sorts the whole sensor width, so the buffer itself
+    // does not depend on the x offset.
+    for (const auto& [from, to] : {std::pair<std::string, std::string>{"FG_TAPGEOMETRY=17826064;", "FG_TAPGEOMETRY=34603536;"},
+                                   {"FG_XOFFSET=0;", "FG_XOFFSET=-4;"},
+                                   {"FG_YOFFSET=0;", "FG_YOFFSET=-1;"}}) {
+        const std::size_t at = file.find(from, portA);
+        ASSERT_NE(at, std::string::npos) << from;
+        file.replace(at, from.size(), to);
+    }
+    ASSERT_EQ(api.Fg_loadConfig(&cell, velk::test::writeScratchFile(file, ".wqf").c_str()), 0);
+    ASSERT_EQ(get(kXOffset), -4);
+    ASSERT_EQ(get(kTapGeometry), k2X2Y);
+    velk_sim_write_clear();
+
+    // 16384 - 4294967292 is no room at all, although it is 16388 in 32 bits.
+    EXPECT_EQ(set(kWidth, 8), ErrOutOfRange);
+    // A frame of 4294967295 + 1024 lines does not fit the design's field.
+    EXPECT_EQ(set(kTapGeometry, k2X1Y), ErrOutOfRange);
+    EXPECT_EQ(writes(), std::vector<std::string>{});
+    EXPECT_EQ(get(kWidth), 1024);
+    EXPECT_EQ(get(kTapGeometry), k2X2Y);
+}
+
+// An accepted change writes the buffer from the values it leaves in
+// the shadows, then the Bayer phase, then its own region field.
+TEST_P(AreaGeometryFamily, AChangeRebuildsTheBufferThenThePhaseThenItsOwnField) {
+    struct Case {
+        std::int32_t id;
+        std::int32_t value;
+        const char* own;
+    };
+    const Case cases[] = {
+        {kWidth, 512, "Buffer_0_DRAM_A_0_XLength=512"},
+        {kHeight, 500, "Buffer_0_DRAM_A_0_YLength=500"},
+        {kXOffset, 16, "Buffer_0_DRAM_A_0_XOffset=16"},
+        {kYOffset, 8, "Buffer_0_DRAM_A_0_YOffset=8"},
+        {kSensorWidth, 2048, nullptr},
+        {kSensorHeight, 2000, nullptr},
+        {kVantagePoint, 1, nullptr},
+    };
+    ASSERT_EQ(set(kTapGeometry, k2X2Y), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        velk_sim_write_clear();
+        ASSERT_EQ(set(c.id, c.value), 0);
+        const std::vector<std::string> change = writes();
+        velk_sim_write_clear();
+        ASSERT_EQ(set(kTapGeometry, k2X2Y), 0);
+        std::vector<std::string> expected = writes();
+        expected.push_back("Bayer_White_BayerInit:1=" + std::to_string(design("Bayer_White_BayerInit")));
+        expected.push_back("Bayer_Bayer_BayerInit:1=" + std::to_string(design("Bayer_White_BayerInit")));
+        if (c.own != nullptr) expected.push_back(c.own);
+        EXPECT_EQ(change, expected);
+    }
+}
+
+TEST_P(AreaGeometryFamily, AcceptedChangesRefreshTheTreeMaxima) {
+    const std::uint32_t otherWidthMaximum = nodeMaximum("FG_WIDTH", 1);
+    ASSERT_EQ(set(kXOffset, 100), 0);
+    EXPECT_EQ(nodeMaximum("FG_WIDTH"), 16284u);
+    ASSERT_EQ(set(kWidth, 2000), 0);
+    EXPECT_EQ(nodeMaximum("FG_XOFFSET"), 16384u - 2000u);
+
+    // Read from the right the sensor width is the limit.
+    apply({{kSensorWidth, 2100}, {kVantagePoint, 1}});
+    EXPECT_EQ(nodeMaximum("FG_WIDTH"), 2000u);
+    EXPECT_EQ(nodeMaximum("FG_XOFFSET"), 100u);
+    EXPECT_EQ(nodeMaximum("FG_HEIGHT"), 65535u);
+    EXPECT_EQ(nodeMaximum("FG_YOFFSET"), 65535u - 1024u);
+    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 16384u);
+    EXPECT_EQ(nodeMaximum("FG_WIDTH", 1), otherWidthMaximum);
+}
+
+// 2^24 words of 128 bits hold 2^28 pixels of 8 bits; a frame stored whole to
+// be read from the bottom must fit them, at lines of the other extent + 127.
+TEST_P(AreaGeometryFamily, TheBufferMemoryLimitsASensorReadFromTheBottom) {
+    if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
+    apply({{kSensorWidth, 2048}, {kVantagePoint, 3}});
+    EXPECT_EQ(nodeMaximum("FG_WIDTH"), 2048u);
+    EXPECT_EQ(nodeMaximum("FG_HEIGHT"), 1024u);
+    // 2^28 / 1151 = 233219 columns: the 16384 limit holds.
+    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 16384u);
+
+    reopen();
+    apply({{kSensorHeight, 65535}, {kVantagePoint, 2}});
+    // 2^28 / 65662 = 4088 columns.
+    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 4088u);
+    EXPECT_EQ(set(kSensorWidth, 4092), ErrOutOfRange);
+    EXPECT_EQ(get(kSensorWidth), 1024);
+    EXPECT_EQ(set(kSensorWidth, 4088), 0);
+    ASSERT_EQ(set(kVantagePoint, 0), 0);
+    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 16384u);
+    EXPECT_EQ(set(kSensorWidth, 4092), 0);
+
+    // A failed read of the memory size refuses the value with its code.
+    ASSERT_EQ(set(kVantagePoint, 2), 0);
+    const std::int32_t code = -4242;
+    velk_sim_inject_failure("Fg_getParameterWithType",
+                            velk_sim_cq_id("Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth"), 0, 1, code);
+    velk_sim_write_clear();
+    EXPECT_EQ(set(kSensorWidth, 2048), code);
+    EXPECT_EQ(get(kSensorWidth), 4092);
+    EXPECT_EQ(writes(), std::vector<std::string>{});
+}
+
+// Sensor 1024 x 1024 and region 1024 x 1024 at 0, 0 unless a case changes
+// them; the settings end with the phase in both Bayer parameters.
+TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheRegionStartAndTheLeftRightMirror) {
+    expectBayerPhases({
+        {"top left", {{kBayerInit, 2}}, 2},
+        {"one line down", {{kBayerInit, 2}, {kYOffset, 1}}, 0},
+        {"two lines down", {{kBayerInit, 2}, {kYOffset, 2}}, 2},
+        {"pattern set first, region moved after", {{kBayerInit, 0}, {kYOffset, 1}}, 2},
+        {"from the right", {{kBayerInit, 2}, {kVantagePoint, 1}}, 3},
+        {"from the right, even distance to the edge", {{kBayerInit, 2}, {kVantagePoint, 1}, {kWidth, 1000}}, 3},
+        {"from the right, odd distance to the edge",
+         {{kBayerInit, 2}, {kWidth, 1000}, {kVantagePoint, 1}, {kSensorWidth, 1023}}, 2},
+    });
+
+    // Both parameters take the phase as a signed 32-bit value, white balance first.
+    reopen();
+    ASSERT_EQ(set(kBayerInit, 3, 1), 0);
+    EXPECT_EQ(writes(1), (std::vector<std::string>{"Bayer_White_BayerInit:1=3", "Bayer_Bayer_BayerInit:1=3"}));
+    // A refused pattern is not applied: the next region change keeps pattern 3.
+    ASSERT_EQ(set(kBayerInit, 4, 1), ErrOutOfRange);
+    ASSERT_EQ(set(kYOffset, 1, 1), 0);
+    EXPECT_EQ(design("Bayer_Bayer_BayerInit", 1), 1);
+}
+
+TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheTopBottomMirror) {
+    if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
+    expectBayerPhases({
+        {"from the bottom right", {{kBayerInit, 2}, {kVantagePoint, 3}}, 1},
+        {"from the bottom right, even distance to the edge",
+         {{kBayerInit, 2}, {kVantagePoint, 3}, {kHeight, 1023}, {kYOffset, 1}}, 1},
+        {"from the bottom left, odd distance to the edge", {{kBayerInit, 0}, {kVantagePoint, 2}, {kHeight, 1023}}, 0},
+    });
+}
+
+TEST_P(AreaGeometryFamily, WhiteBalanceGainsPassTheirRangeUnchanged) {
+    const std::pair<std::int32_t, const char*> gains[] = {
+        {kRedGain, "Bayer_White_RedCoefficient"},
+        {kGreenGain, "Bayer_White_GreenCoefficient"},
+        {kBlueGain, "Bayer_White_BlueCoefficient"},
+    };
+    for (std::uint32_t port : ports()) {
+        for (const auto& [id, coefficient] : gains) {
+            SCOPED_TRACE(std::string(coefficient) + " on port " + std::to_string(port));
+            velk_sim_write_clear();
+            ASSERT_EQ(setDouble(id, 3.9990234375, port), 0);
+            ASSERT_EQ(setDouble(id, 0.0, port), 0);
+            EXPECT_EQ(writes(port), (std::vector<std::string>{std::string(coefficient) + ":5=3.9990234375",
+                                                              std::string(coefficient) + ":5=0"}));
+            ASSERT_EQ(setDouble(id, 0.5, port), 0);
+            velk_sim_write_clear();
+            for (double refused : {4.0, -0.001, std::numeric_limits<double>::quiet_NaN()}) {
+                EXPECT_EQ(setDouble(id, refused, port), ErrOutOfRange) << refused;
+            }
+            EXPECT_EQ(getDouble(id, port), 0.5);
+            EXPECT_EQ(writes(port), std::vector<std::string>{});
+        }
+    }
+}
+
+TEST_P(AreaGeometryFamily, AFailedWriteKeepsTheEarlierWritesAndRestoresTheShadow) {
+    const std::int32_t code = -4242;
+    const auto failNext = [&](const char* name) {
+        velk_sim_clear_failures();
+        velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(name), 0, 1, code);
+        velk_sim_write_clear();
+    };
+
+    failNext("Device1_Process0_Buffer_0_DRAM_A_0_YLength");
+    EXPECT_EQ(set(kTapGeometry, k2X1Y), code);
+    const std::vector<std::string> made = writes();
+    ASSERT_EQ(made.size(), 7u);
+    EXPECT_EQ(made[5], "Buffer_0_DRAM_A_0_OperationMode=1");
+    EXPECT_EQ(made[6], "Buffer_0_DRAM_A_0_YLength=1024 failed -4242");
+    EXPECT_EQ(get(kTapGeometry), k1X1Y);
+
+    // The buffer was rebuilt for the new width before its own field failed.
+    failNext("Device1_Process0_Buffer_0_DRAM_A_0_XLength");
+    EXPECT_EQ(set(kWidth, 512), code);
+    EXPECT_EQ(get(kWidth), 1024);
+    EXPECT_EQ(design("Buffer_0_TapGeometrySorter_TapWidth"), 512);
+
+    failNext("Device1_Process0_Bayer_White_RedCoefficient");
+    EXPECT_EQ(setDouble(kRedGain, 2.0), code);
+    EXPECT_EQ(getDouble(kRedGain), 1.0);
+
+    // The pattern counts as applied once its phase is being written: the shadow
+    // is restored, the next region change uses the new pattern.
+    failNext("Device1_Process0_Bayer_Bayer_BayerInit");
+    EXPECT_EQ(set(kBayerInit, 0), code);
+    EXPECT_EQ(get(kBayerInit), 2);
+    EXPECT_EQ(design("Bayer_White_BayerInit"), 0);
+    ASSERT_EQ(set(kYOffset, 2), 0);
+    EXPECT_EQ(design("Bayer_Bayer_BayerInit"), 0);
+}
+
+TEST_P(AreaGeometryFamily, TheDefaultsConfigureBothCamerasAndFailuresThereAreSilent) {
+    reopen(0);
+    for (std::uint32_t port : ports()) {
+        SCOPED_TRACE(port);
+        EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps", port), 1);
+        EXPECT_EQ(design("Buffer_0_TapGeometrySorter_TapCount", port), 1);
+        EXPECT_EQ(design("Buffer_0_DRAM_A_0_OperationMode", port), 1);
+        EXPECT_EQ(design("Bayer_Bayer_BayerInit", port), 2);
+    }
+
+    const std::int32_t taps = velk_sim_cq_id("Device1_Process0_Buffer_0_LineAddrGen_Taps");
+    api.Fg_FreeGrabber(&cell);
+    cell = nullptr;
+    velk_sim_reset();
+    velk_sim_inject_failure("Fg_setParameterWithType", taps, 0, -1, -4242);
+    ASSERT_EQ(open(0), 0);
+    EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps"), 0);
+    EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps", 1), 1);
+    EXPECT_EQ(get(kWidth), 1024);
+}
+
+VELK_FAMILY_SUITE(AreaGeometryFamily, areaGeometry);
+
+}  // namespace

@@ -1,0 +1,326 @@
+// The line trigger and ExSync through the exports, on both cameras:
+// what each setter writes (id, DMA index, value type, value, in order), the
+// mode's switching of the external input's access, the exposure and delay
+// bounds set by the period and the tree maxima that follow it, the shared
+// debounce prescale, and rollback with and without the throw flag.
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "line_trigger_fixture.h"
+
+namespace {
+
+using velk::test::cq;
+using velk::test::cqReal;
+using velk::test::design;
+using velk::test::designReal;
+using velk::test::LineTriggerFixture;
+using velk::test::trigger;
+using velk::test::Write;
+
+constexpr std::int32_t kMode = 8102;
+constexpr std::int32_t kPeriod = 96;
+constexpr std::int32_t kExposure = 10030;
+constexpr std::int32_t kDelay = 8900;
+constexpr std::int32_t kExsyncOn = 8300;
+constexpr std::int32_t kExsyncPolarity = 8420;
+constexpr std::int32_t kInSource = 8112;
+constexpr std::int32_t kInPolarity = 8115;
+constexpr std::int32_t kDebouncing = 110063;
+constexpr std::int32_t kDownscale = 24040;
+constexpr std::int32_t kPhase = 24050;
+constexpr std::int32_t kEncoderOn = 9110;
+constexpr std::int32_t kEncoderDependents[] = {110065, 9100, 9120, 200370, 200371};
+constexpr std::int32_t kExternalInputs[] = {kInSource, kInPolarity, kDebouncing, kDownscale, kPhase, kEncoderOn};
+
+constexpr std::int32_t kGrabberControlled = 1;
+constexpr std::int32_t kAsyncTrigger = 2;
+constexpr std::int32_t kGrabberControlledGated = 6;
+constexpr std::int32_t kAsyncGated = 5;
+
+
+std::string line(std::uint32_t process, const std::string& rest) { return trigger(process, "Trigger_" + rest); }
+std::string prescale() { return velk::test::boardTrigger() + "Inputs_Debounce8_Prescale_Period"; }
+
+class LineTriggerFamily : public LineTriggerFixture {
+protected:
+    void expectAccess(std::span<const std::int32_t> ids, std::int32_t flags, std::uint32_t port) {
+        for (std::int32_t id : ids) {
+            EXPECT_EQ(access(id, port), flags) << "id " << id << " port " << port;
+        }
+    }
+};
+
+// Each mode writes its own code and makes the external input writable only
+// when it takes external pulses; with the encoder off its dependents keep
+// their flag (read only since the defaults switched it off).
+TEST_P(LineTriggerFamily, TheModeWritesItsCodeAndSwitchesTheExternalInputs) {
+    struct Case {
+        std::int32_t mode;
+        std::int64_t code;
+        std::int32_t access;
+    };
+    const Case cases[] = {{kAsyncTrigger, 1, 7},
+                          {kGrabberControlled, 0, 1},
+                          {kAsyncGated, 3, 7},
+                          {kGrabberControlledGated, 2, 1}};
+    for (std::uint32_t port : ports()) {
+        for (const Case& c : cases) {
+            ASSERT_EQ(set(kMode, c.mode, port), 0) << c.mode;
+            EXPECT_EQ(writes(), (std::vector<Write>{cq(line(port, "LineTriggerMode"), port, c.code)}));
+            EXPECT_EQ(get(kMode, port), c.mode);
+            expectAccess(kExternalInputs, c.access, port);
+            expectAccess(kEncoderDependents, 1, port);
+        }
+    }
+    for (std::int32_t refused : {0, 3, 4, 7, -1}) {
+        EXPECT_EQ(set(kMode, refused, 0), ErrOutOfRange) << refused;
+    }
+    EXPECT_EQ(get(kMode, 0), kGrabberControlledGated);
+    EXPECT_TRUE(writes().empty());
+}
+
+// While the encoder is on the mode also sets its five dependents' flags;
+// once it is off they keep the last flag they got.
+TEST_P(LineTriggerFamily, WithTheEncoderOnTheModeSwitchesItsDependentsToo) {
+    ASSERT_EQ(set(kMode, kAsyncTrigger, 1), 0);
+    ASSERT_EQ(set(kEncoderOn, 1, 1), 0);
+    expectAccess(kEncoderDependents, 7, 1);
+    ASSERT_EQ(set(kMode, kGrabberControlled, 1), 0);
+    expectAccess(kExternalInputs, 1, 1);
+    expectAccess(kEncoderDependents, 1, 1);
+    ASSERT_EQ(set(kMode, kAsyncGated, 1), 0);
+    expectAccess(kEncoderDependents, 7, 1);
+    expectAccess(kEncoderDependents, 1, 0);  // the other camera's encoder is untouched
+
+    ASSERT_EQ(set(kEncoderOn, 0, 1), 0);
+    ASSERT_EQ(set(kMode, kAsyncTrigger, 1), 0);
+    expectAccess(kExternalInputs, 7, 1);
+    expectAccess(kEncoderDependents, 1, 1);
+}
+
+// The exposure may reach the period only while the grabber times the lines,
+// and never beyond 2^17 - 1 steps of 0.008 us; both bounds are accepted.
+TEST_P(LineTriggerFamily, TheExposureIsBoundByThePeriodInGrabberControlledModes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        std::int32_t mode;
+        double period;
+        double exposure;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {kGrabberControlled, 100.0, 100.0, true},        {kGrabberControlled, 100.0, 100.001, false},
+        {kGrabberControlledGated, 100.0, 100.001, false}, {kAsyncTrigger, 100.0, 1048.568, true},
+        {kAsyncGated, 100.0, 1048.568, true},             {kAsyncTrigger, 100.0, 1048.569, false},
+        {kGrabberControlled, 2000.0, 1048.568, true},     {kGrabberControlled, 2000.0, 1048.569, false},
+        {kGrabberControlled, 200.0, 0.512, true},         {kGrabberControlled, 200.0, 0.511, false},
+        {kAsyncTrigger, 200.0, nan, false},
+    };
+    for (std::uint32_t port : ports()) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "port " << port << " mode " << c.mode << " period " << c.period
+                                            << " exposure " << c.exposure);
+            ASSERT_EQ(set(kMode, c.mode, port), 0);
+            ASSERT_EQ(setDouble(kPeriod, c.period, port), 0);
+            ASSERT_EQ(setDouble(kExposure, 10.0, port), 0);
+            writes();
+            EXPECT_EQ(setDouble(kExposure, c.exposure, port), c.accepted ? 0 : ErrOutOfRange);
+            if (c.accepted) {
+                EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(port, "ExsyncExposure"), port, c.exposure)}));
+                EXPECT_EQ(getDouble(kExposure, port), c.exposure);
+            } else {
+                EXPECT_TRUE(writes().empty());
+                EXPECT_EQ(getDouble(kExposure, port), 10.0);
+            }
+        }
+    }
+}
+
+// The delay stays within the period whatever the mode.
+TEST_P(LineTriggerFamily, TheDelayIsBoundByThePeriodInEveryMode) {
+    for (std::int32_t mode : {kGrabberControlled, kAsyncTrigger, kGrabberControlledGated, kAsyncGated}) {
+        ASSERT_EQ(set(kMode, mode, 1), 0);
+        ASSERT_EQ(setDouble(kPeriod, 100.0, 1), 0);
+        writes();
+        EXPECT_EQ(setDouble(kDelay, 0.0, 1), 0) << mode;
+        EXPECT_EQ(setDouble(kDelay, 100.0, 1), 0) << mode;
+        EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(1, "Exsync2Delay"), 1, 0.0),
+                                                    cqReal(line(1, "Exsync2Delay"), 1, 100.0)}));
+        EXPECT_EQ(setDouble(kDelay, 100.001, 1), ErrOutOfRange) << mode;
+        EXPECT_EQ(setDouble(kDelay, -0.001, 1), ErrOutOfRange) << mode;
+        EXPECT_TRUE(writes().empty());
+        EXPECT_EQ(getDouble(kDelay, 1), 100.0);
+    }
+    // The longest period with a delay of all of it reaches the design.
+    ASSERT_EQ(setDouble(kPeriod, 2097.144, 0), 0);
+    EXPECT_EQ(setDouble(kDelay, 2097.144, 0), 0);
+    EXPECT_EQ(designReal(line(0, "Exsync2Delay")), 2097.144);
+}
+
+TEST_P(LineTriggerFamily, ThePeriodRangeIsInclusive) {
+    for (double accepted : {0.512, 2097.144}) {
+        EXPECT_EQ(setDouble(kPeriod, accepted, 1), 0);
+        EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(1, "ExsyncPeriod"), 1, accepted)}));
+        EXPECT_EQ(getDouble(kPeriod, 1), accepted);
+    }
+    for (double refused : {0.511, 2097.145, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(setDouble(kPeriod, refused, 1), ErrOutOfRange) << refused;
+    }
+    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(getDouble(kPeriod, 1), 2097.144);
+}
+
+// Only the tree's maxima follow the period: the exposure's in the
+// grabber-controlled modes (capped at 1048.568), the delay's always. The
+// stored exposure and delay stay when the period shrinks below them.
+TEST_P(LineTriggerFamily, TheTreeMaximaFollowThePeriodAndTheStoredTimesStay) {
+    ASSERT_EQ(setDouble(kExposure, 50.0, 0), 0);
+    ASSERT_EQ(setDouble(kDelay, 80.0, 0), 0);
+    ASSERT_EQ(setDouble(kPeriod, 10.0, 0), 0);
+    EXPECT_EQ(maximum(kExposure, 0), 10.0);
+    EXPECT_EQ(maximum(kDelay, 0), 10.0);
+    EXPECT_EQ(getDouble(kExposure, 0), 50.0);
+    EXPECT_EQ(getDouble(kDelay, 0), 80.0);
+    EXPECT_EQ(maximum(kExposure, 1), 200.0);  // camera B keeps its own
+
+    ASSERT_EQ(setDouble(kPeriod, 2000.0, 0), 0);
+    EXPECT_EQ(maximum(kExposure, 0), 1048.568);
+    EXPECT_EQ(maximum(kDelay, 0), 2000.0);
+
+    ASSERT_EQ(setDouble(kPeriod, 100.0, 0), 0);
+    ASSERT_EQ(set(kMode, kAsyncTrigger, 0), 0);  // the mode moves the exposure's maximum
+    EXPECT_EQ(maximum(kExposure, 0), 1048.568);
+    EXPECT_EQ(maximum(kDelay, 0), 100.0);
+    ASSERT_EQ(setDouble(kPeriod, 50.0, 0), 0);  // and a period set there moves the delay's only
+    EXPECT_EQ(maximum(kExposure, 0), 1048.568);
+    EXPECT_EQ(maximum(kDelay, 0), 50.0);
+    ASSERT_EQ(set(kMode, kGrabberControlledGated, 0), 0);
+    EXPECT_EQ(maximum(kExposure, 0), 50.0);
+}
+
+// The debouncing time goes to the camera's own parameter, then as a count
+// of 24 ns steps to the prescale both cameras share, with the camera's DMA index.
+TEST_P(LineTriggerFamily, TheDebouncingTimeWritesTheSharedPrescale) {
+    struct Case {
+        double microseconds;
+        std::int64_t count;
+    };
+    const Case cases[] = {{0.008, 0}, {0.112, 5}, {1.0, 42}, {30.0, 1250}};
+    for (std::uint32_t port : ports()) {
+        for (const Case& c : cases) {
+            ASSERT_EQ(setDouble(kDebouncing, c.microseconds, port), 0) << c.microseconds;
+            EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(port, "LineTrgDebouncingTime"), port, c.microseconds),
+                                                        cq(prescale(), port, c.count)}));
+            EXPECT_EQ(getDouble(kDebouncing, port), c.microseconds);
+        }
+    }
+    for (double refused : {0.0079, 30.001, std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_EQ(setDouble(kDebouncing, refused, 0), ErrOutOfRange) << refused;
+    }
+    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(design(prescale()), 1250);
+}
+
+// The plain parameters: one write each, the ExSync polarity inverted, the
+// input source as its code then its position among the inputs.
+TEST_P(LineTriggerFamily, ThePlainParametersWriteTheirValue) {
+    struct Case {
+        std::int32_t id;
+        std::int32_t value;
+        std::vector<std::pair<std::string, std::int64_t>> written;
+    };
+    const std::vector<Case> cases = {
+        {kExsyncOn, 0, {{"ExsyncEnable", 0}}},
+        {kExsyncOn, 1, {{"ExsyncEnable", 1}}},
+        {kExsyncPolarity, 0, {{"ExsyncPolarity", 1}}},
+        {kExsyncPolarity, 1, {{"ExsyncPolarity", 0}}},
+        {kInPolarity, 1, {{"LineTrgInPolarity", 1}}},
+        {kDownscale, 255, {{"LineTrgDownscaler", 255}}},
+        {kDownscale, 1, {{"LineTrgDownscaler", 1}}},
+        {kPhase, 255, {{"LineTrgPhase", 255}}},
+        {kPhase, 1, {{"LineTrgPhase", 1}}},
+        {kInSource, 7, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 7}}},
+        {kInSource, 16, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 8}}},
+        {kInSource, 19, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 11}}},
+    };
+    for (std::uint32_t port : ports()) {
+        for (const Case& c : cases) {
+            ASSERT_EQ(set(c.id, c.value, port), 0) << c.id << " " << c.value;
+            std::vector<Write> expected;
+            for (const auto& [name, value] : c.written) {
+                const bool signal = name.rfind("InputSignal_", 0) == 0;
+                expected.push_back(cq(signal ? trigger(port, name) : line(port, name), port, value));
+            }
+            EXPECT_EQ(writes(), expected) << c.id << " " << c.value;
+            EXPECT_EQ(get(c.id, port), c.value);
+        }
+    }
+    const std::pair<std::int32_t, std::int32_t> refused[] = {
+        {kExsyncOn, 2},   {kExsyncPolarity, 2}, {kInPolarity, -1}, {kDownscale, 0}, {kDownscale, 256},
+        {kPhase, 0},      {kPhase, -1},         {kPhase, 256},     {kInSource, 8},  {kInSource, -1},
+        {kInSource, 20},
+    };
+    for (const auto& [id, value] : refused) {
+        EXPECT_EQ(set(id, value, 0), ErrOutOfRange) << id << " " << value;
+    }
+    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(get(kInSource, 0), 19);
+    EXPECT_EQ(get(kPhase, 0), 1);
+}
+
+TEST_P(LineTriggerFamily, GettersRefuseANullBuffer) {
+    for (std::int32_t id : {kMode, kPeriod, kDebouncing, kExsyncPolarity, kInSource}) {
+        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, nullptr, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
+    }
+}
+
+// A failing write: the writes before it stay, the shadow is restored and the
+// library's code comes back. The mode's flags were set before its write and
+// stay set.
+TEST_P(LineTriggerFamily, AFailedWriteRestoresTheShadowAndKeepsEarlierWrites) {
+    const std::string select = trigger(1, "InputSignal_LineTrgInSourceA_Input_Select");
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(select.c_str()), 0, 1, -55);
+    EXPECT_EQ(set(kInSource, 17, 1), -55);
+    EXPECT_EQ(get(kInSource, 1), 1);
+    const std::vector<Write> log = writes();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0], cq(line(1, "LineTrgInSourceA"), 1, 0));
+
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(prescale().c_str()), 0, 1, -56);
+    EXPECT_EQ(setDouble(kDebouncing, 1.0, 1), -56);
+    EXPECT_EQ(getDouble(kDebouncing, 1), 0.112);
+    EXPECT_EQ(designReal(line(1, "LineTrgDebouncingTime")), 1.0);
+
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "ExsyncPeriod").c_str()), 0, 1, -57);
+    EXPECT_EQ(setDouble(kPeriod, 50.0, 1), -57);
+    EXPECT_EQ(getDouble(kPeriod, 1), 200.0);
+
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "LineTriggerMode").c_str()), 0, 1, -58);
+    EXPECT_EQ(set(kMode, kAsyncTrigger, 1), -58);
+    EXPECT_EQ(get(kMode, 1), kGrabberControlled);
+    expectAccess(kExternalInputs, 7, 1);
+}
+
+// Without the throw flag (the defaults at start-up) a failing write is not
+// reported: the open succeeds, and the failed set leaves its range updates out.
+TEST_P(LineTriggerFamily, FailuresDuringTheDefaultsAreSilent) {
+    // Ids are known while a design is loaded, and the same in every run.
+    const std::int32_t failing = velk_sim_cq_id(line(1, "ExsyncPeriod").c_str());
+    api.Fg_FreeGrabber(&cell);
+    cell = nullptr;
+    velk_sim_reset();
+    velk_sim_inject_failure("Fg_setParameterWithType", failing, 0, -1, -55);
+    EXPECT_EQ(open(0), 0);
+    EXPECT_EQ(getDouble(kPeriod, 1), 200.0);
+    EXPECT_EQ(maximum(kDelay, 1), 1048.568);  // as the tree was built
+    EXPECT_EQ(maximum(kDelay, 0), 200.0);
+}
+
+VELK_FAMILY_SUITE(LineTriggerFamily, lineTrigger);
+
+}  // namespace

@@ -1,0 +1,174 @@
+// The shaft encoder through the exports, on both cameras: the filter
+// kept while the encoder is off and written when it is switched on, the
+// dependents' access flags taken from the switch's own, the B input, the
+// compensation counter read from the design, and rollback with and without
+// the throw flag.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "line_trigger_fixture.h"
+
+namespace {
+
+using velk::test::cq;
+using velk::test::design;
+using velk::test::LineTriggerFixture;
+using velk::test::trigger;
+using velk::test::Write;
+
+constexpr std::int32_t kLineTriggerMode = 8102;
+constexpr std::int32_t kOn = 9110;
+constexpr std::int32_t kFilter = 110065;
+constexpr std::int32_t kSource = 9100;
+constexpr std::int32_t kLeading = 9120;
+constexpr std::int32_t kCompensation = 200370;
+constexpr std::int32_t kCount = 200371;
+constexpr std::int32_t kDependents[] = {kFilter, kSource, kLeading, kCompensation, kCount};
+
+constexpr std::int32_t kGrabberControlled = 1;
+constexpr std::int32_t kAsyncTrigger = 2;
+
+
+std::string line(std::uint32_t process, const std::string& rest) { return trigger(process, "Trigger_" + rest); }
+
+class ShaftEncoderFamily : public LineTriggerFixture {
+protected:
+    void expectDependents(std::int32_t flags, std::uint32_t port) {
+        for (std::int32_t id : kDependents) {
+            EXPECT_EQ(access(id, port), flags) << "id " << id << " port " << port;
+        }
+    }
+};
+
+// One design code holds on/off and the filter: a filter set while off is
+// kept and written when the encoder is switched on.
+TEST_P(ShaftEncoderFamily, TheFilterIsKeptWhileOffAndWrittenWhenSwitchedOn) {
+    for (std::uint32_t port : ports()) {
+        const std::string abMode = line(port, "EncoderABMode");
+        ASSERT_EQ(set(kFilter, 3, port), 0);
+        EXPECT_TRUE(writes().empty());
+        EXPECT_EQ(get(kFilter, port), 3);
+        EXPECT_EQ(design(abMode), 0);
+
+        ASSERT_EQ(set(kOn, 1, port), 0);
+        ASSERT_EQ(set(kFilter, 2, port), 0);
+        ASSERT_EQ(set(kOn, 0, port), 0);
+        EXPECT_EQ(writes(), (std::vector<Write>{cq(abMode, port, 3), cq(abMode, port, 2),
+                                                    cq(abMode, port, 0)}));
+        EXPECT_EQ(get(kOn, port), 0);
+        EXPECT_EQ(get(kFilter, port), 2);
+    }
+    const std::pair<std::int32_t, std::int32_t> refused[] = {{kFilter, 0}, {kFilter, 4}, {kOn, 2}, {kOn, -1}};
+    for (const auto& [id, value] : refused) {
+        EXPECT_EQ(set(id, value, 0), ErrOutOfRange) << id << " " << value;
+    }
+    EXPECT_TRUE(writes().empty());
+}
+
+// Switched on, the dependents get the switch's own flag, which the line
+// trigger mode sets (read only in grabber-controlled modes); switched off,
+// they are read only whatever the mode.
+TEST_P(ShaftEncoderFamily, TheDependentsTakeTheSwitchsFlagWhenOnAndAreReadOnlyWhenOff) {
+    ASSERT_EQ(set(kOn, 1, 1), 0);
+    expectDependents(1, 1);
+    ASSERT_EQ(set(kLineTriggerMode, kAsyncTrigger, 1), 0);
+    ASSERT_EQ(set(kOn, 0, 1), 0);
+    expectDependents(1, 1);
+    ASSERT_EQ(set(kOn, 1, 1), 0);
+    expectDependents(7, 1);
+    expectDependents(1, 0);
+    ASSERT_EQ(set(kOn, 0, 1), 0);
+    expectDependents(1, 1);
+    ASSERT_EQ(set(kLineTriggerMode, kGrabberControlled, 1), 0);
+    ASSERT_EQ(set(kOn, 1, 1), 0);
+    expectDependents(1, 1);
+}
+
+TEST_P(ShaftEncoderFamily, ThePlainParametersWriteTheirValue) {
+    struct Case {
+        std::int32_t id;
+        std::int32_t value;
+        std::vector<std::pair<std::string, std::int64_t>> written;
+    };
+    const std::vector<Case> cases = {
+        {kSource, 19, {{"Trigger_LineTrgInSourceB", 1}, {"InputSignal_LineTrgInSourceB_Input_Select", 11}}},
+        {kSource, 0, {{"Trigger_LineTrgInSourceB", 1}, {"InputSignal_LineTrgInSourceB_Input_Select", 0}}},
+        {kLeading, 1, {{"Trigger_EncoderABLead", 1}}},
+        {kCompensation, 0, {{"Trigger_EncoderCompensation", 0}}},
+        {kCount, 1048575, {{"Trigger_EncoderCompensationCount", 1048575}}},
+        {kCount, 0, {{"Trigger_EncoderCompensationCount", 0}}},
+    };
+    for (std::uint32_t port : ports()) {
+        for (const Case& c : cases) {
+            ASSERT_EQ(set(c.id, c.value, port), 0) << c.id << " " << c.value;
+            std::vector<Write> expected;
+            for (const auto& [name, value] : c.written) expected.push_back(cq(trigger(port, name), port, value));
+            EXPECT_EQ(writes(), expected) << c.id << " " << c.value;
+            if (c.id != kCount) {
+                EXPECT_EQ(get(c.id, port), c.value);
+            }
+        }
+    }
+    const std::pair<std::int32_t, std::int32_t> refused[] = {
+        {kSource, 8}, {kSource, -1}, {kLeading, 2}, {kCompensation, 2}, {kCount, 1048576}, {kCount, -1},
+    };
+    for (const auto& [id, value] : refused) {
+        EXPECT_EQ(set(id, value, 1), ErrOutOfRange) << id << " " << value;
+    }
+    EXPECT_TRUE(writes().empty());
+    EXPECT_EQ(get(kSource, 1), 0);
+}
+
+// The counter moves by itself: its getter answers what each camera's design
+// holds, not the last value set, and passes a failure of the read on.
+TEST_P(ShaftEncoderFamily, TheCompensationCountIsReadFromTheDesign) {
+    ASSERT_EQ(set(kCount, 100, 1), 0);
+    ASSERT_EQ(velk_sim_cq_set_int(line(1, "EncoderCompensationCount").c_str(), 4321), 0);
+    ASSERT_EQ(velk_sim_cq_set_int(line(0, "EncoderCompensationCount").c_str(), 17), 0);
+    EXPECT_EQ(get(kCount, 1), 4321);
+    EXPECT_EQ(get(kCount, 0), 17);
+
+    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(line(1, "EncoderCompensationCount").c_str()),
+                            0, 1, -33);
+    std::int32_t value = 0;
+    EXPECT_EQ(api.Fg_getParameterWithType(&cell, kCount, &value, 1, FG_VALUE_TYPE_INT32), -33);
+    EXPECT_EQ(api.Fg_getParameterWithType(&cell, kCount, nullptr, 1, FG_VALUE_TYPE_INT32), ErrBadArgument);
+}
+
+// A refused switch leaves shadow and flags as they were; the B source's
+// first write stays when the second fails.
+TEST_P(ShaftEncoderFamily, AFailedWriteRestoresTheShadowAndLeavesTheFlags) {
+    ASSERT_EQ(set(kLineTriggerMode, kAsyncTrigger, 1), 0);
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "EncoderABMode").c_str()), 0, 1, -55);
+    EXPECT_EQ(set(kOn, 1, 1), -55);
+    EXPECT_EQ(get(kOn, 1), 0);
+    expectDependents(1, 1);
+
+    const std::string select = trigger(1, "InputSignal_LineTrgInSourceB_Input_Select");
+    ASSERT_EQ(velk_sim_cq_set_int(line(1, "LineTrgInSourceB").c_str(), 0), 0);
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(select.c_str()), 0, 1, -56);
+    EXPECT_EQ(set(kSource, 5, 1), -56);
+    EXPECT_EQ(get(kSource, 1), 2);
+    EXPECT_EQ(design(line(1, "LineTrgInSourceB")), 1);
+}
+
+// Without the throw flag (the defaults at start-up) a failing switch is not
+// reported, and its flags stay as the tree was built.
+TEST_P(ShaftEncoderFamily, FailuresDuringTheDefaultsAreSilent) {
+    // Ids are known while a design is loaded, and the same in every run.
+    const std::int32_t failing = velk_sim_cq_id(line(1, "EncoderABMode").c_str());
+    api.Fg_FreeGrabber(&cell);
+    cell = nullptr;
+    velk_sim_reset();
+    velk_sim_inject_failure("Fg_setParameterWithType", failing, 0, -1, -55);
+    EXPECT_EQ(open(0), 0);
+    EXPECT_EQ(get(kOn, 1), 0);
+    expectDependents(7, 1);
+    expectDependents(1, 0);
+}
+
+VELK_FAMILY_SUITE(ShaftEncoderFamily, lineTrigger);
+
+}  // namespace

@@ -1,0 +1,109 @@
+// Orvalin in the family suites: two area-scan colour cameras and the board's
+// shared trigger and I/O process.
+#include "applet_traits.h"
+
+namespace velk::test {
+namespace {
+
+const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2, .maxPixelFrequency = 499.99999999999994};
+
+const LookupTableTraits kLookupTable{
+    .entries = 4096,
+    .inBits = 12,
+    .outBits = 12,
+    .colours = {{300009, "LookupTable_R_LUTcontent", "[red]", 0},
+                {300010, "LookupTable_G_LUTcontent", "[green]", 1},
+                {300011, "LookupTable_B_LUTcontent", "[blue]", 2}},
+    .enableRest = nullptr,
+    .startsEnabled = true,
+};
+
+const DebugTraits kDebug{.sources = {{"CameraIn", "Debug_CameraIn", true, 4095},
+                                     {"BufferOut", "Debug_BufferOut", false, 0},
+                                     {"LutOut", "Debug_LutOut", true, 16777215}},
+                         .insertReadsMode = false};
+
+const ConfigTraits kConfig{
+    .startFile = "orvalin_start.wqf",
+    .keys = 91,
+    .cameraLines = {},
+    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
+                     {"[Port B]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
+                     {"[Port B]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
+                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"},
+                     {"[Port B]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
+    .awayFromDefaults = {
+        {"FG_WIDTH", 0, 1000},
+        {"FG_HEIGHT", 1, 512},
+        {"FG_XOFFSET", 0, 16},
+        {"FG_FORMAT", 1, 5},                       // FG_COL30
+        {"FG_IMG_SELECT_PERIOD", 1, 4},
+        {"FG_PROCESSING_GAIN", 0, 1.5, true},
+        {"FG_PROCESSING_INVERT", 1, 1},
+        {"FG_TRIGGERIN_DEBOUNCE", 0, 0.96, true},
+        {"FG_AREATRIGGERMODE", 1, 2},              // ATM_EXTERNAL
+        {"FG_TRIGGER_FRAMESPERSECOND", 0, 4.0, true},
+        {"FG_CAMERASIMULATOR_ENABLE", 1, 1},
+        {"FG_CAMERASIMULATOR_WIDTH", 1, 1000},
+        {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 1},  // line rate
+        {"FG_CAMERASIMULATOR_LINERATE", 0, 5000.0, true},
+    },
+};
+
+const DispatchTraits kDispatch{
+    .cqParameters = 297,
+    // The debug source count and three sources of three texts, the format
+    // count, the maximum bits, four inputs of two texts and two trash switches.
+    .selfDescription = 22,
+    .events = 40,
+    .parameters = 159,
+    .readOnlyNames = 55,
+    .descriptionTexts = 116,
+    .describedName = "FG_WIDTH",
+    .description = "Width of the region of interest in pixels.",
+    .registers = {{"DRA_ControlFlags", 1000016},
+                  {"DRA_BoardRevision", 1000032},
+                  {"DRA_FrameCounter", 1000048},
+                  {"DRA_Timestamp", 1000064}},
+    .foreignIds = {96, 8102},  // the line period and line trigger of line-scan applets
+    .version = 2,
+    .revision = 1,
+    .appletId = "4f7a21c6-0b93-4e58-a1d2-7c35e8b90d14",
+    .buildTime = "2026-11-27 14:05:31",
+    .temperature = 47.25,
+    .dna = 0x0047a3c19e2b5d18u,
+};
+
+const AreaGeometryTraits kAreaGeometry{};
+const AreaTriggerTraits kAreaTrigger{};
+
+const CameraPortTraits kCameraPort{
+    .formats = {{"FG_COL24", 2, 8, false}, {"FG_COL30", 5, 10, true}, {"FG_COL36", 7, 12, false},
+                {"FG_COL48", 6, 16, true}},
+    .refusedFormats = {3, 9, 1},
+    .absentFormat = "FG_COL42",
+    .maxBits = 16,
+    .pixelDepth = 12,
+    .trashOnDmaZero = true,
+    .memories = 2,
+    .cameraTypes = {{120, 8}, {8, 0}, {112, 7}},
+    .refusedCameraTypes = {500, 9, 109},
+};
+
+const AppletTraits kOrvalin{
+    .name = "Orvalin",
+    .cameras = 2,
+    .simulator = &kSimulator,
+    .lookupTable = &kLookupTable,
+    .debug = &kDebug,
+    .config = &kConfig,
+    .dispatch = &kDispatch,
+    .cameraPort = &kCameraPort,
+    .areaGeometry = &kAreaGeometry,
+    .areaTrigger = &kAreaTrigger,
+};
+
+const bool kRegistered = registerApplet(kOrvalin);
+
+}  // namespace
+}  // namespace velk::test
