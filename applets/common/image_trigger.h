@@ -9,7 +9,6 @@
 // ImageTriggerBinding binds them all for an applet's layout and constants.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -102,10 +101,8 @@ private:
 
 // The Y window of each camera of a layout, which the geometry's height and Y
 // offset setters reach too: a window as long as the design counts
-// (16,777,216 lines) in the modes the input or the camera ends. (`const
-// auto&` parameter: see LineTriggerBinding.)
-template <const auto& kLayout>
-    requires std::same_as<decltype(kLayout), const ProcessLayout&>
+// (16,777,216 lines) in the modes the input or the camera ends.
+template <const ProcessLayout& kLayout>
 inline constexpr ImageWindowConfig kImageWindowOf{
     .heightId = sdk::FG_HEIGHT,
     .yOffsetId = sdk::FG_YOFFSET,
@@ -136,11 +133,8 @@ struct ImageTriggerConstants {
 };
 
 // The image trigger, flash and software trigger of each camera of a layout,
-// all in the camera's trigger module (`const auto&` parameters: see
-// LineTriggerBinding).
-template <const auto& kLayout, const auto& kConstants>
-    requires std::same_as<decltype(kLayout), const ProcessLayout&> &&
-             std::same_as<decltype(kConstants), const ImageTriggerConstants&>
+// all in the camera's trigger module.
+template <const ProcessLayout& kLayout, const ImageTriggerConstants& kConstants>
 class ImageTriggerBinding {
     static constexpr const ImageWindowConfig& kWindow = kImageWindowOf<kLayout>;
     static constexpr ImageTriggerModeConfig kModeConfig{

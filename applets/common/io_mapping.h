@@ -12,7 +12,6 @@
 #pragma once
 
 #include <array>
-#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -176,7 +175,7 @@ inline constexpr SignalTables kLineScanSignalTables[kMaxCameras] = {
     {kLineScanSignalSources, kLineScanLegacyCcCodes, {2000, 2010}},
 };
 
-consteval const SignalTables& lineScanSignals(const ProcessLayout& layout) {
+constexpr const SignalTables& lineScanSignals(const ProcessLayout& layout) {
     return kLineScanSignalTables[layout.cameras - 1];
 }
 
@@ -321,44 +320,20 @@ struct IoMappingConstants {
 
 namespace io_detail {
 
-// A pattern with "{n}" replaced by n and `ending` appended.
-consteval layout_detail::Name numbered(std::string_view pattern, int n, std::string_view ending = {}) {
-    constexpr std::string_view kNumber = "{n}";
-    layout_detail::Name name;
-    const auto put = [&](char c) {
-        if (name.length == layout_detail::kMaxName) throw "a numbered CQ name pattern too long";
-        name.text[name.length++] = c;
-    };
-    for (std::size_t i = 0; i < pattern.size();) {
-        if (pattern.substr(i, kNumber.size()) == kNumber) {
-            if (n >= 10) put(static_cast<char>('0' + n / 10));
-            put(static_cast<char>('0' + n % 10));
-            i += kNumber.size();
-        } else {
-            put(pattern[i++]);
-        }
-    }
-    for (char c : ending) put(c);
-    return name;
-}
-
-consteval std::size_t outputCount() {
+constexpr std::size_t outputCount() {
     std::size_t count = 0;
     for (const OutputBank& bank : kLineScanOutputBanks) count += static_cast<std::size_t>(bank.count);
     return count;
 }
 
 // The select or invert parameter of output n of a bank, for each camera.
-consteval PerCamera outputSlots(const ProcessLayout& layout, const OutputBank& bank, int n, std::string_view ending) {
-    const layout_detail::Name name = numbered(bank.pattern, n, ending);
-    return bank.ofCamera ? cameraSlots(layout, name.view()) : sharedSlots(layout, name.view());
+constexpr PerCamera outputSlots(const ProcessLayout& layout, const OutputBank& bank, int n, std::string_view ending) {
+    return bank.ofCamera ? cameraSlots(layout, bank.pattern, n, ending) : sharedSlots(layout, bank.pattern, n, ending);
 }
 
-// Every output of the banks, in their order, for the layout's cameras. The
-// layout and constants are template arguments: clang 14 refuses this call
-// from the binding with them as function arguments.
-template <const auto& kLayout, const auto& kConstants>
-consteval std::array<SelectableOutput, outputCount()> outputs() {
+// Every output of the banks, in their order, for the layout's cameras.
+constexpr std::array<SelectableOutput, outputCount()> outputs(const ProcessLayout& layout,
+                                                              const IoMappingConstants& constants) {
     std::array<SelectableOutput, outputCount()> result{};
     std::size_t next = 0;
     for (const OutputBank& bank : kLineScanOutputBanks) {
@@ -366,12 +341,12 @@ consteval std::array<SelectableOutput, outputCount()> outputs() {
             const int n = bank.first + k;
             result[next++] = SelectableOutput{bank.sourceId + k * bank.idStep,
                                               bank.polarityId + k * bank.idStep,
-                                              bank.observer ? kConstants.observerSources : kConstants.outputSources,
-                                              kConstants.polarities,
-                                              outputSlots(kLayout, bank, n, "_SelectSignal_Select"),
-                                              outputSlots(kLayout, bank, n, "_Polarity_Invert"),
+                                              bank.observer ? constants.observerSources : constants.outputSources,
+                                              constants.polarities,
+                                              outputSlots(layout, bank, n, "_SelectSignal_Select"),
+                                              outputSlots(layout, bank, n, "_Polarity_Invert"),
                                               !bank.ofCamera,
-                                              &lineScanSignals(kLayout)};
+                                              &lineScanSignals(layout)};
         }
     }
     return result;
@@ -397,40 +372,37 @@ consteval auto legacyCcHandlers(std::index_sequence<I...>) {
 }
 
 // Reading `index` of the analyzers' readings, analyzer by analyzer, and its SDK id.
-consteval DesignReading analyzerReading(const ProcessLayout& layout, std::size_t index) {
+constexpr DesignReading analyzerReading(const ProcessLayout& layout, std::size_t index) {
     const AnalyzerReading& row = kAnalyzerReadings[index % std::size(kAnalyzerReadings)];
-    const int analyzer = static_cast<int>(index / std::size(kAnalyzerReadings));
-    return DesignReading{boardSlot(layout, numbered(row.pattern, analyzer).view()), row.valueType};
+    const std::size_t analyzer = index / std::size(kAnalyzerReadings);
+    return DesignReading{boardSlot(layout, row.pattern, analyzer), row.valueType};
 }
 
-consteval std::int32_t analyzerReadingId(std::size_t index) {
+constexpr std::int32_t analyzerReadingId(std::size_t index) {
     const auto analyzer = static_cast<std::int32_t>(index / std::size(kAnalyzerReadings));
     return kAnalyzerReadings[index % std::size(kAnalyzerReadings)].firstId + analyzer * kAnalyzerIdStep;
 }
 
 template <std::size_t... I>
-consteval auto analyzerReadings(const ProcessLayout& layout, std::index_sequence<I...>) {
+constexpr auto analyzerReadings(const ProcessLayout& layout, std::index_sequence<I...>) {
     return std::array<DesignReading, sizeof...(I)>{analyzerReading(layout, I)...};
 }
 
-// The bindings of an I/O block: the source and polarity of each output, the
-// legacy CC selects, the board's single parameters, the analyzers' readings.
-template <std::size_t kOutputs, std::size_t kCcLines, std::size_t kBoard, std::size_t kReadings>
-consteval auto bindings(const std::array<SelectableOutput, kOutputs>& outputs,
-                        const std::array<OutputSignalSelect, kOutputs>& sources,
-                        const std::array<OutputSignalSelect, kOutputs>& polarities,
-                        const std::array<LegacyCcSelectConfig, kCcLines>& ccConfigs,
-                        const std::array<LegacyCcSelect, kCcLines>& ccSelects, const HandlerBinding (&board)[kBoard],
-                        const std::array<DesignReading, kReadings>& readings) {
-    std::array<HandlerBinding, 2 * kOutputs + kCcLines + kBoard + kReadings> result{};
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < kOutputs; ++i) {
-        result[next++] = {outputs[i].sourceId, &sources[i]};
-        result[next++] = {outputs[i].polarityId, &polarities[i]};
+// The source and then the polarity of each output.
+template <const auto& kOutputs, const auto& kSources, const auto& kPolarities>
+consteval auto outputBindings() {
+    std::array<HandlerBinding, 2 * std::size(kOutputs)> result{};
+    for (std::size_t i = 0; i < std::size(kOutputs); ++i) {
+        result[2 * i] = {kOutputs[i].sourceId, &kSources[i]};
+        result[2 * i + 1] = {kOutputs[i].polarityId, &kPolarities[i]};
     }
-    for (std::size_t i = 0; i < kCcLines; ++i) result[next++] = {ccConfigs[i].id, &ccSelects[i]};
-    for (const HandlerBinding& binding : board) result[next++] = binding;
-    for (std::size_t i = 0; i < kReadings; ++i) result[next++] = {analyzerReadingId(i), &readings[i]};
+    return result;
+}
+
+template <const auto& kReadings>
+consteval auto readingBindings() {
+    std::array<HandlerBinding, std::size(kReadings)> result{};
+    for (std::size_t i = 0; i < result.size(); ++i) result[i] = {analyzerReadingId(i), &kReadings[i]};
     return result;
 }
 
@@ -438,17 +410,14 @@ consteval auto bindings(const std::array<SelectableOutput, kOutputs>& outputs,
 
 // The output mapping, legacy CC selects, digital output and input and the
 // signal analyzers of a line-scan I/O block in the board's process, with the
-// signal tables of the layout's camera count (`const auto&` parameters: see
-// LineTriggerBinding).
-template <const auto& kLayout, const auto& kConstants>
-    requires std::same_as<decltype(kLayout), const ProcessLayout&> &&
-             std::same_as<decltype(kConstants), const IoMappingConstants&>
+// signal tables of the layout's camera count.
+template <const ProcessLayout& kLayout, const IoMappingConstants& kConstants>
 class IoMappingBinding {
     using Half = OutputSignalSelect::Half;
     static constexpr std::size_t kOutputCount = io_detail::outputCount();
     static constexpr std::size_t kReadingCount = kSignalAnalyzers * std::size(kAnalyzerReadings);
 
-    static constexpr std::array<SelectableOutput, kOutputCount> kOutputs = io_detail::outputs<kLayout, kConstants>();
+    static constexpr std::array<SelectableOutput, kOutputCount> kOutputs = io_detail::outputs(kLayout, kConstants);
     static constexpr auto kSources =
         io_detail::selectHandlers<kOutputs>(std::make_index_sequence<kOutputCount>{}, Half::Source);
     static constexpr auto kPolarities =
@@ -468,17 +437,20 @@ class IoMappingBinding {
         sharedSlots(kLayout, "Device1_Process{board}_Trigger_Analyzer_Clear_Value"), 1, ApplyClear::Action::Pulse};
     static constexpr AnalyzerDifference kDifference{
         sharedSlots(kLayout, "Device1_Process{board}_Trigger_Analyzer_Difference_Status")};
+    static constexpr auto kReadings = io_detail::analyzerReadings(kLayout, std::make_index_sequence<kReadingCount>{});
+
+    static constexpr auto kOutputBindings = io_detail::outputBindings<kOutputs, kSources, kPolarities>();
+    static constexpr auto kCcBindings = numberedBindings<kCcSelects>(sdk::FG_CCSEL0);
     static constexpr HandlerBinding kBoardBindings[] = {
         {sdk::FG_DIGIO_OUTPUT, &kDigitalOutput},
         {sdk::FG_DIGIO_INPUT, &kDigitalInput},
         {sdk::FG_SIGNAL_ANALYZER_CLEAR, &kAnalyzerClear},
         {sdk::FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE, &kDifference},
     };
-    static constexpr auto kReadings = io_detail::analyzerReadings(kLayout, std::make_index_sequence<kReadingCount>{});
+    static constexpr auto kReadingBindings = io_detail::readingBindings<kReadings>();
 
 public:
-    static constexpr auto kBindings = io_detail::bindings(kOutputs, kSources, kPolarities, kCcSelectConfigs, kCcSelects,
-                                                          kBoardBindings, kReadings);
+    static constexpr auto kBindings = joinBindings<kOutputBindings, kCcBindings, kBoardBindings, kReadingBindings>();
 };
 
 // A one-camera design binds through the same patterns: the board's I/O in

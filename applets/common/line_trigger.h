@@ -11,7 +11,6 @@
 // trigger, ExSync and shaft encoder for an applet's layout and constants.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -189,14 +188,7 @@ struct LineTriggerConstants {
 // The line trigger, ExSync and shaft encoder of each camera of a layout: the
 // camera's trigger module in its own process, the debounce prescale in the
 // board's.
-//
-// The layout and the constants are taken as `const auto&` and constrained to
-// their types: with parameters of a named type clang 14 evaluates the
-// consteval slot look-ups when it reads the template, before any applet
-// instantiates it, and fails.
-template <const auto& kLayout, const auto& kConstants>
-    requires std::same_as<decltype(kLayout), const ProcessLayout&> &&
-             std::same_as<decltype(kConstants), const LineTriggerConstants&>
+template <const ProcessLayout& kLayout, const LineTriggerConstants& kConstants>
 class LineTriggerBinding {
     static constexpr ShaftEncoderConfig kEncoder =
         shaftEncoderConfig(kLayout, kConstants.onOff, kConstants.encoderFilters);

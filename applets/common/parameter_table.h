@@ -5,7 +5,11 @@
 // one handler bound twice. Configuration keys and defaults are rows too.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -123,6 +127,25 @@ struct HandlerBinding {
     const ParameterHandler* handler;
 };
 using HandlerSet = std::span<const HandlerBinding>;
+
+// The handlers of a numbered run bound to consecutive SDK ids from `firstId`.
+template <const auto& kHandlers>
+consteval std::array<HandlerBinding, std::size(kHandlers)> numberedBindings(std::int32_t firstId) {
+    std::array<HandlerBinding, std::size(kHandlers)> bindings{};
+    for (std::size_t n = 0; n < bindings.size(); ++n) {
+        bindings[n] = {firstId + static_cast<std::int32_t>(n), &kHandlers[n]};
+    }
+    return bindings;
+}
+
+// The handler bindings of several families as one set, in the order given.
+template <const auto&... kSets>
+consteval auto joinBindings() {
+    std::array<HandlerBinding, (std::size(kSets) + ...)> all{};
+    auto next = all.begin();
+    ((next = std::copy(std::begin(kSets), std::end(kSets), next)), ...);
+    return all;
+}
 
 // The rows that the dispatch answers itself, without a handler.
 constexpr bool needsHandler(ValueForm form) {

@@ -37,8 +37,8 @@ struct ShaftEncoderConfig {
 
 // The encoder of each camera of a layout, with the applet's on/off and
 // filter tables.
-consteval ShaftEncoderConfig shaftEncoderConfig(const ProcessLayout& layout, const EnumTable* onOff,
-                                                const EnumTable* filters) {
+constexpr ShaftEncoderConfig shaftEncoderConfig(const ProcessLayout& layout, const EnumTable* onOff,
+                                               const EnumTable* filters) {
     return {
         sdk::FG_SHAFTENCODERON,
         sdk::FG_SHAFTENCODERMODE,

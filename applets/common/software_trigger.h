@@ -88,12 +88,12 @@ private:
 
 // ---- binding ----
 
-namespace trigger_detail {
-
+// The software trigger and the trigger queue of each camera's half of the
+// board's trigger module, over the half's generators.
 template <const ProcessLayout& kLayout, const TriggerGeneratorConfig& kGenerators,
           const SoftwareTriggerConstants& kConstants>
-consteval SoftwareTriggerConfig softwareTriggerConfig() {
-    return {
+class SoftwareTriggerBinding {
+    static constexpr SoftwareTriggerConfig kConfig{
         kConstants,
         &kGenerators,
         sdk::FG_SENDSOFTWARETRIGGER,
@@ -101,25 +101,14 @@ consteval SoftwareTriggerConfig softwareTriggerConfig() {
         sdk::FG_AREATRIGGERMODE,
         sdk::FG_TRIGGERSTATE,
         sdk::FG_TRIGGER_MULTIPLY_PULSES,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_TriggerMode_SoftwareTrigger_Mode"),
-        cameraSlotsOf<kLayout>(
-            "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Generator_MaximumReached_Status"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_QueueValue_Status"),
-        sharedSlotsOf<kLayout>(kMonitoringWord),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Queue_QueueFullValue_Number"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Queue_QueueEnabled_Select"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_TriggerMode_SoftwareTrigger_Mode"),
+        cameraSlots(kLayout,
+                    "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Generator_MaximumReached_Status"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_QueueValue_Status"),
+        sharedSlots(kLayout, kMonitoringWord),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Queue_QueueFullValue_Number"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Queue_QueueEnabled_Select"),
     };
-}
-
-}  // namespace trigger_detail
-
-// The software trigger and the trigger queue of each camera's half of the
-// board's trigger module, over the half's generators.
-template <const ProcessLayout& kLayout, const TriggerGeneratorConfig& kGenerators,
-          const SoftwareTriggerConstants& kConstants>
-class SoftwareTriggerBinding {
-    static constexpr SoftwareTriggerConfig kConfig =
-        trigger_detail::softwareTriggerConfig<kLayout, kGenerators, kConstants>();
 
     static constexpr SendSoftwareTriggerHandler kSend{&kConfig};
     static constexpr TriggerQueueModeHandler kQueueMode{&kConfig};
@@ -130,10 +119,10 @@ class SoftwareTriggerBinding {
     // The queue's event thresholds: the design raises its fill-level events there.
     static constexpr RangeToCq kOnThreshold{
         sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, kConstants.minimumThreshold, kConstants.maximumThreshold,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Hysteresis_OnLevel_Number")};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Hysteresis_OnLevel_Number")};
     static constexpr RangeToCq kOffThreshold{
         sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, kConstants.minimumThreshold, kConstants.maximumThreshold,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Hysteresis_OffLevel_Number")};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Hysteresis_OffLevel_Number")};
 
 public:
     static constexpr HandlerBinding kBindings[] = {

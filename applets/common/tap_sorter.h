@@ -47,19 +47,13 @@ struct TapSorterSlots {
 };
 
 // The sorter's CQ parameter of each camera: `rest` is its name after the
-// sorter's prefix.
-constexpr PerCamera sorterSlots(const ProcessLayout& layout, std::string_view rest) {
-    constexpr std::string_view kPrefix = "Device1_Process{cam}_Buffer_0_TapGeometrySorter_";
-    char pattern[128] = {};
-    if (kPrefix.size() + rest.size() > std::size(pattern)) throw "a sorter parameter's name too long";
-    std::size_t length = 0;
-    for (const char c : kPrefix) pattern[length++] = c;
-    for (const char c : rest) pattern[length++] = c;
-    return cameraSlots(layout, std::string_view(pattern, length));
+// sorter's prefix, in which "{n}" stands for `number`.
+constexpr PerCamera sorterSlots(const ProcessLayout& layout, std::string_view rest,
+                                std::size_t number = kUnnumbered) {
+    return cameraSlots(layout, "Device1_Process{cam}_Buffer_0_TapGeometrySorter_", number, rest);
 }
 
 constexpr TapSorterSlots tapSorterSlots(const ProcessLayout& layout, const TapSorterShape& shape) {
-    static_assert(kMaxResortSelects <= 100, "multiplexer numbers of one or two digits");
     TapSorterSlots slots{};
     slots.sensorWidth = sorterSlots(layout, "SensorWidth");
     slots.translateVantagePoint = sorterSlots(layout, "TranslateVantagePoint_Value");
@@ -68,17 +62,9 @@ constexpr TapSorterSlots tapSorterSlots(const ProcessLayout& layout, const TapSo
     slots.tapOrder = sorterSlots(layout, "TapOrder");
     slots.referenceTapMirror = sorterSlots(layout, "ReferenceTapMirror_Field");
     for (std::size_t i = 0; i < kMaxResortSelects; ++i) {
-        if (i >= shape.resortSelects) {
-            slots.resortSelects[i] = PerCamera{{kNoSlot, kNoSlot}};
-            continue;
-        }
-        // "ParallelResort_Select<i>_Select_Value"
-        char rest[40] = "ParallelResort_Select";
-        std::size_t length = std::string_view(rest).size();
-        if (i >= 10) rest[length++] = static_cast<char>('0' + i / 10);
-        rest[length++] = static_cast<char>('0' + i % 10);
-        for (const char c : std::string_view("_Select_Value")) rest[length++] = c;
-        slots.resortSelects[i] = sorterSlots(layout, std::string_view(rest, length));
+        slots.resortSelects[i] = i < shape.resortSelects
+                                     ? sorterSlots(layout, "ParallelResort_Select{n}_Select_Value", i)
+                                     : PerCamera{{kNoSlot, kNoSlot}};
     }
     return slots;
 }

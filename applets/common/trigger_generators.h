@@ -174,61 +174,30 @@ static_assert(sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + kPulseFormGeneratorCount
 
 namespace trigger_detail {
 
-consteval std::int32_t pulseFormId(std::size_t index) {
+constexpr std::int32_t pulseFormId(std::size_t index) {
     return sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE + static_cast<std::int32_t>(index);
 }
 
-template <const ProcessLayout& kLayout>
-consteval PulseFormGeneratorBinding pulseFormGenerator(std::size_t g) {
-    const std::size_t first = g * kPulseFormFieldCount;
-    return {
-        pulseFormId(first),
-        pulseFormId(first + 1),
-        pulseFormId(first + 2),
-        pulseFormId(first + 3),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_"
-                               "PulseFormGenerator{n}_Downscale_Downscale",
-                               g),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_"
-                               "PulseFormGenerator{n}_Downscale_SelectedPulse",
-                               g),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_"
-                               "PulseFormGenerator{n}_Delay_Delay_Width",
-                               g),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_"
-                               "PulseFormGenerator{n}_Width_Width",
-                               g),
-    };
-}
-
-template <const ProcessLayout& kLayout, std::size_t... g>
-consteval std::array<PulseFormGeneratorBinding, sizeof...(g)> pulseFormGenerators(std::index_sequence<g...>) {
-    return {pulseFormGenerator<kLayout>(g)...};
-}
-
-template <const ProcessLayout& kLayout, const TriggerGeneratorConstants& kConstants>
-consteval TriggerGeneratorConfig triggerGeneratorConfig() {
-    return {
-        kConstants,
-        sdk::FG_TRIGGER_FRAMESPERSECOND,
-        sdk::FG_TRIGGER_MULTIPLY_PULSES,
-        sdk::FG_TRIGGERQUEUE_MODE,
-        sdk::FG_SENDSOFTWARETRIGGER,
-        pulseFormGenerators<kLayout>(std::make_index_sequence<kPulseFormGeneratorCount>{}),
-        cameraSlotsOf<kLayout>(
-            "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Generator_MinimumPeriod_Number"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Sequence_Downscale"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Sequence_SelectedPulse"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_ClearDownscale_Mode"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_ClearQueuePulse_Mode"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_EnableQueue_Select"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_Enable_Select"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_Clear_Mode"),
-        cameraSlotsOf<kLayout>(
-            "Device1_Process{board}_Trigger_Monitoring_CheckForMissingFrame_Cam{cam}_ResetMissing_Mode"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Downscale_Clear_Mode"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_TriggerMode_SelectExternal_Select"),
-    };
+// The pulse-form generators of each camera's half.
+constexpr std::array<PulseFormGeneratorBinding, kPulseFormGeneratorCount> pulseFormGenerators(
+    const ProcessLayout& layout) {
+    constexpr std::string_view kGenerator =
+        "Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_PulseFormGenerator{n}_";
+    std::array<PulseFormGeneratorBinding, kPulseFormGeneratorCount> generators{};
+    for (std::size_t g = 0; g < generators.size(); ++g) {
+        const std::size_t first = g * kPulseFormFieldCount;
+        generators[g] = {
+            pulseFormId(first),
+            pulseFormId(first + 1),
+            pulseFormId(first + 2),
+            pulseFormId(first + 3),
+            cameraSlots(layout, kGenerator, g, "Downscale_Downscale"),
+            cameraSlots(layout, kGenerator, g, "Downscale_SelectedPulse"),
+            cameraSlots(layout, kGenerator, g, "Delay_Delay_Width"),
+            cameraSlots(layout, kGenerator, g, "Width_Width"),
+        };
+    }
+    return generators;
 }
 
 template <const TriggerGeneratorConfig& kConfig, std::size_t... i>
@@ -244,7 +213,27 @@ consteval std::array<PulseFormHandler, sizeof...(i)> pulseFormHandlers(std::inde
 template <const ProcessLayout& kLayout, const TriggerGeneratorConstants& kConstants>
 class TriggerGeneratorBinding {
 public:
-    static constexpr TriggerGeneratorConfig kConfig = trigger_detail::triggerGeneratorConfig<kLayout, kConstants>();
+    static constexpr TriggerGeneratorConfig kConfig{
+        kConstants,
+        sdk::FG_TRIGGER_FRAMESPERSECOND,
+        sdk::FG_TRIGGER_MULTIPLY_PULSES,
+        sdk::FG_TRIGGERQUEUE_MODE,
+        sdk::FG_SENDSOFTWARETRIGGER,
+        trigger_detail::pulseFormGenerators(kLayout),
+        cameraSlots(kLayout,
+                    "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Generator_MinimumPeriod_Number"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Sequence_Downscale"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Sequence_SelectedPulse"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_ClearDownscale_Mode"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_ClearQueuePulse_Mode"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_EnableQueue_Select"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_Enable_Select"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_PulseFormGenerators_Clear_Mode"),
+        cameraSlots(kLayout,
+                    "Device1_Process{board}_Trigger_Monitoring_CheckForMissingFrame_Cam{cam}_ResetMissing_Mode"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Downscale_Clear_Mode"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_TriggerMode_SelectExternal_Select"),
+    };
 
     // The start-up hook of the applet's tables.
     static void idle(AppletBase& applet, int process) { idleTriggerGenerators(applet, process, kConfig); }

@@ -5,11 +5,9 @@
 // word with their clears. TriggerInputBinding binds them, for each camera
 // of an applet's layout, to the trigger module of the board process; plain
 // values (polarities, the pulse count, the input states) use the simple
-// parameters. The helpers of the area trigger's bindings live here too.
+// parameters.
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -23,66 +21,8 @@
 
 namespace velk::applets {
 
-// ---- helpers of the area trigger's bindings ----
-
 // The design's clear parameters act on this value.
 inline constexpr std::uint32_t kClearCommand = 2;
-
-namespace trigger_detail {
-
-// A pattern with "{n}" replaced by the number of a part the design numbers
-// (a pulse-form generator, an output, a camera-control line); "{cam}" and
-// "{board}" stay for the layout.
-consteval layout_detail::Name numbered(std::string_view pattern, std::size_t number) {
-    constexpr std::string_view kNumber = "{n}";
-    layout_detail::Name name;
-    for (std::size_t i = 0; i < pattern.size();) {
-        if (name.length == layout_detail::kMaxName) throw "a CQ name pattern longer than the layout expands";
-        if (pattern.substr(i, kNumber.size()) == kNumber) {
-            if (number > 9) throw "a numbered CQ parameter of more than one digit";
-            name.text[name.length++] = static_cast<char>('0' + number);
-            i += kNumber.size();
-        } else {
-            name.text[name.length++] = pattern[i++];
-        }
-    }
-    return name;
-}
-
-}  // namespace trigger_detail
-
-// The slots of a parameter of each camera ("{cam}" in the pattern) and of a
-// board parameter that every camera reaches, for a binding over the layout;
-// "{n}" stands for `number`. The layout is a template argument so that the
-// look-up waits for the binding's instantiation with every compiler.
-template <const ProcessLayout& kLayout>
-consteval PerCamera cameraSlotsOf(std::string_view pattern, std::size_t number = 0) {
-    return cameraSlots(kLayout, trigger_detail::numbered(pattern, number).view());
-}
-
-template <const ProcessLayout& kLayout>
-consteval PerCamera sharedSlotsOf(std::string_view pattern, std::size_t number = 0) {
-    return sharedSlots(kLayout, trigger_detail::numbered(pattern, number).view());
-}
-
-// The handlers of a numbered run bound to consecutive SDK ids from `firstId`.
-template <const auto& kHandlers>
-consteval std::array<HandlerBinding, std::size(kHandlers)> numberedBindings(std::int32_t firstId) {
-    std::array<HandlerBinding, std::size(kHandlers)> bindings{};
-    for (std::size_t n = 0; n < bindings.size(); ++n) {
-        bindings[n] = {firstId + static_cast<std::int32_t>(n), &kHandlers[n]};
-    }
-    return bindings;
-}
-
-// The handler bindings of several families as one set, in the order given.
-template <const auto&... kSets>
-consteval auto joinBindings() {
-    std::array<HandlerBinding, (std::size(kSets) + ...)> all{};
-    auto next = all.begin();
-    ((next = std::copy(std::begin(kSets), std::end(kSets), next)), ...);
-    return all;
-}
 
 // FG_AREATRIGGERMODE and FG_TRIGGERSTATE values.
 inline constexpr std::int32_t kModeGenerator = 1;
@@ -252,19 +192,19 @@ template <const ProcessLayout& kLayout, const TriggerInputConstants& kConstants>
 class TriggerInputBinding {
     static constexpr TriggerDebounce kDebounce{
         sdk::FG_TRIGGERIN_DEBOUNCE,
-        sharedSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerInput_Debounce8_Prescale_Period"),
+        sharedSlots(kLayout, "Device1_Process{board}_Trigger_TriggerInput_Debounce8_Prescale_Period"),
         kConstants.minimumDebounce, kConstants.maximumDebounce, kConstants.debounceStepNanoseconds};
     static constexpr InputSourceSelect kSource{
         sdk::FG_TRIGGERIN_SRC, kConstants.sources, kConstants.coding,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputSelect_Select_Value")};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_InputSelect_Select_Value")};
     static constexpr EnumToCq kPolarity{
         sdk::FG_TRIGGERIN_POLARITY, kConstants.polarities,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputSelect_Polarity_Invert")};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_InputSelect_Polarity_Invert")};
     static constexpr InputDownscaleConfig kDownscaleConfig{
         sdk::FG_TRIGGERIN_DOWNSCALE,
         sdk::FG_TRIGGERIN_DOWNSCALE_PHASE,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Downscale_Downscale_Downscale"),
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_Downscale_Downscale_SelectedPulse"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Downscale_Downscale_Downscale"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Downscale_Downscale_SelectedPulse"),
         kConstants.maximumDownscale,
     };
     static constexpr InputDownscale kDownscale{&kDownscaleConfig};
@@ -272,46 +212,46 @@ class TriggerInputBinding {
 
     static constexpr InputSourceSelect kStatisticsSource{
         sdk::FG_TRIGGERIN_STATS_SOURCE, kConstants.sources, kConstants.coding,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_StatisticsSelect_Select_Value")};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_StatisticsSelect_Select_Value")};
     static constexpr EnumToCq kStatisticsPolarity{
         sdk::FG_TRIGGERIN_STATS_POLARITY, kConstants.polarities,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_StatisticsSelect_Polarity_Invert")};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_StatisticsSelect_Polarity_Invert")};
     static constexpr CqReading32 kPulseCount{
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadPulses_Status")};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadPulses_Status")};
     static constexpr ApplyClear kPulseCountClear{
         sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, kConstants.apply,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ClearPulses_Mode"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ClearPulses_Mode"),
         kClearCommand};
     // The longest period is the lowest frequency.
     static constexpr PeriodFrequency kFrequency{
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadPeriod_Status"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadPeriod_Status"),
         kConstants.statisticsTickNanoseconds};
     static constexpr PeriodFrequency kMinimumFrequency{
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadMax_Status"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadMax_Status"),
         kConstants.statisticsTickNanoseconds};
     static constexpr PeriodFrequency kMaximumFrequency{
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadMin_Status"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ReadMin_Status"),
         kConstants.statisticsTickNanoseconds};
     static constexpr ToggleClear kMinMaxFrequencyClear{
         sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, kConstants.apply,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ClearMinMax_Value")};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_InputStatistics_ClearMinMax_Value")};
 
     static constexpr CqReading32 kGpi{
-        sharedSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerInput_InputStatus_Status")};
+        sharedSlots(kLayout, "Device1_Process{board}_Trigger_TriggerInput_InputStatus_Status")};
     static constexpr CqReading32 kFrontGpi{
-        sharedSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerInput_InputStatusFrontGPI_Status")};
+        sharedSlots(kLayout, "Device1_Process{board}_Trigger_TriggerInput_InputStatusFrontGPI_Status")};
 
     // A half whose pulses come from its own generator, or from the first
     // camera's in the synchronized mode, cannot exceed its period limits.
     static constexpr QueueStatusFlag kExceededPeriodLimits{{
-        sharedSlotsOf<kLayout>(kMonitoringWord),
+        sharedSlots(kLayout, kMonitoringWord),
         MonitoringFlag::ExceededPeriodLimits,
         sdk::FG_AREATRIGGERMODE,
         1u << kModeGenerator | 1u << kModeSynchronized,
     }};
     static constexpr ApplyClear kExceededPeriodLimitsClear{
         sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, kConstants.apply,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_Monitoring_ClearOverrideCam{cam}_Mode"), kClearCommand};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_Monitoring_ClearOverrideCam{cam}_Mode"), kClearCommand};
 
 public:
     static constexpr HandlerBinding kBindings[] = {

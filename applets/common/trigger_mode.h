@@ -162,38 +162,28 @@ namespace trigger_detail {
 inline constexpr int kFollower = 1;
 
 // The slave switch of the second camera's half when it follows the first.
-template <const ProcessLayout& kLayout, const TriggerModeConstants& kConstants>
-consteval PerCamera slaveSwitches() {
-    PerCamera slots{};
-    for (std::uint16_t& slot : slots.slots) slot = kNoSlot;
-    if (!kConstants.secondCameraFollows) return slots;
-    if (kLayout.cameras <= kFollower) throw "only a second camera can follow the first";
+constexpr PerCamera slaveSwitches(const ProcessLayout& layout, const TriggerModeConstants& constants) {
+    PerCamera slots{{kNoSlot, kNoSlot}};
+    if (!constants.secondCameraFollows) return slots;
+    if (layout.cameras <= kFollower) throw "only a second camera can follow the first";
     slots.slots[kFollower] = slotNamed(
-        kLayout, layout_detail::expand("Device1_Process{board}_Trigger_TriggerCam{cam}_Synchronize_SlaveMode_Select",
-                                       kFollower, kLayout.boardProcess())
-                     .view());
+        layout, layout_detail::expand("Device1_Process{board}_Trigger_TriggerCam{cam}_Synchronize_SlaveMode_Select",
+                                      kFollower, layout.boardProcess())
+                    .view());
     return slots;
 }
 
-template <const ProcessLayout& kLayout, const TriggerGeneratorConfig& kGenerators,
-          const TriggerModeConstants& kConstants>
-consteval TriggerModeConfig triggerModeConfig() {
-    const PerCamera slaveMode = slaveSwitches<kLayout, kConstants>();
-    std::array<const EnumTable*, kMaxCameras> modeTables{};
-    for (int camera = 0; camera < kLayout.cameras; ++camera) {
-        modeTables[static_cast<std::size_t>(camera)] =
-            slaveMode.of(camera) != kNoSlot ? kConstants.modesWithSynchronization : kConstants.modes;
+// The modes each camera's half accepts: a half that follows has the
+// synchronized mode too.
+constexpr std::array<const EnumTable*, kMaxCameras> modeTables(const ProcessLayout& layout,
+                                                               const TriggerModeConstants& constants) {
+    const PerCamera slaveMode = slaveSwitches(layout, constants);
+    std::array<const EnumTable*, kMaxCameras> tables{};
+    for (int camera = 0; camera < layout.cameras; ++camera) {
+        tables[static_cast<std::size_t>(camera)] =
+            slaveMode.of(camera) != kNoSlot ? constants.modesWithSynchronization : constants.modes;
     }
-    return {
-        &kGenerators,
-        sdk::FG_AREATRIGGERMODE,
-        sdk::FG_TRIGGERSTATE,
-        modeTables,
-        kConstants.states,
-        slaveMode,
-        kAreaTriggerParameters,
-        sdk::FG_SENDSOFTWARETRIGGER,
-    };
+    return tables;
 }
 
 }  // namespace trigger_detail
@@ -202,7 +192,16 @@ template <const ProcessLayout& kLayout, const TriggerGeneratorConfig& kGenerator
           const TriggerModeConstants& kConstants>
 class TriggerModeBinding {
 public:
-    static constexpr TriggerModeConfig kConfig = trigger_detail::triggerModeConfig<kLayout, kGenerators, kConstants>();
+    static constexpr TriggerModeConfig kConfig{
+        &kGenerators,
+        sdk::FG_AREATRIGGERMODE,
+        sdk::FG_TRIGGERSTATE,
+        trigger_detail::modeTables(kLayout, kConstants),
+        kConstants.states,
+        trigger_detail::slaveSwitches(kLayout, kConstants),
+        kAreaTriggerParameters,
+        sdk::FG_SENDSOFTWARETRIGGER,
+    };
 
 private:
     static constexpr TriggerModeHandler kMode{&kConfig, TriggerModeHandler::Field::Mode};

@@ -96,25 +96,25 @@ struct TriggerOutputConstants {
 
 namespace trigger_detail {
 
-// Output n of a numbered run: SDK id firstId + n and its select and invert
-// parameters from patterns with "{n}"; a board output (one with a first
-// cell) is shared by the cameras and keeps its code in cell firstCell + n.
-template <const ProcessLayout& kLayout, const TriggerOutputConstants& kConstants>
-consteval OutputSelect outputSelect(std::int32_t firstId, std::string_view select, std::string_view invert,
-                                    std::size_t firstCell, std::size_t n) {
-    const std::int32_t id = firstId + static_cast<std::int32_t>(n);
-    if (firstCell == kNoOutputCell) {
-        return {id, kConstants.sources, cameraSlotsOf<kLayout>(select, n), cameraSlotsOf<kLayout>(invert, n)};
-    }
-    return {id, kConstants.sources, sharedSlotsOf<kLayout>(select, n), sharedSlotsOf<kLayout>(invert, n),
-            firstCell + n};
-}
-
-template <const ProcessLayout& kLayout, const TriggerOutputConstants& kConstants, std::size_t... n>
-consteval std::array<OutputSelect, sizeof...(n)> outputSelects(std::int32_t firstId, std::string_view select,
-                                                               std::string_view invert, std::size_t firstCell,
-                                                               std::index_sequence<n...>) {
-    return {outputSelect<kLayout, kConstants>(firstId, select, invert, firstCell, n)...};
+// The outputs of a numbered run: output n has SDK id firstId + n and its
+// select and invert parameters from patterns with "{n}"; a board output
+// (one with a first cell) is shared by the cameras and keeps its code in
+// cell firstCell + n.
+template <std::size_t kCount>
+constexpr std::array<OutputSelect, kCount> outputSelects(const ProcessLayout& layout, const OutputSources* sources,
+                                                         std::int32_t firstId, std::string_view select,
+                                                         std::string_view invert, std::size_t firstCell) {
+    const auto output = [&](std::size_t n) {
+        const std::int32_t id = firstId + static_cast<std::int32_t>(n);
+        if (firstCell == kNoOutputCell) {
+            return OutputSelect{id, sources, cameraSlots(layout, select, n), cameraSlots(layout, invert, n)};
+        }
+        return OutputSelect{id, sources, sharedSlots(layout, select, n), sharedSlots(layout, invert, n),
+                            firstCell + n};
+    };
+    return [&]<std::size_t... n>(std::index_sequence<n...>) {
+        return std::array<OutputSelect, kCount>{output(n)...};
+    }(std::make_index_sequence<kCount>{});
 }
 
 }  // namespace trigger_detail
@@ -125,43 +125,40 @@ consteval std::array<OutputSelect, sizeof...(n)> outputSelects(std::int32_t firs
 // 0 to 7 in cells 0 to 7, front GPO 0 and 1 in cells 8 and 9.
 template <const ProcessLayout& kLayout, const TriggerOutputConstants& kConstants>
 class TriggerOutputBinding {
-    static constexpr auto kGpos = trigger_detail::outputSelects<kLayout, kConstants>(
-        sdk::FG_TRIGGEROUT_SELECT_GPO_0,
+    static constexpr auto kGpos = trigger_detail::outputSelects<kGpoCount>(
+        kLayout, kConstants.sources, sdk::FG_TRIGGEROUT_SELECT_GPO_0,
         "Device1_Process{board}_Trigger_TriggerOutput_SelectOutput_Select{n}_Select_Select_Value",
-        "Device1_Process{board}_Trigger_TriggerOutput_SelectOutput_Select{n}_Polarity_Invert", 0,
-        std::make_index_sequence<kGpoCount>{});
-    static constexpr auto kFrontGpos = trigger_detail::outputSelects<kLayout, kConstants>(
-        sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0,
+        "Device1_Process{board}_Trigger_TriggerOutput_SelectOutput_Select{n}_Polarity_Invert", 0);
+    static constexpr auto kFrontGpos = trigger_detail::outputSelects<kFrontGpoCount>(
+        kLayout, kConstants.sources, sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0,
         "Device1_Process{board}_Trigger_TriggerOutput_SelectFrontOutput_Select{n}_Select_Select_Value",
-        "Device1_Process{board}_Trigger_TriggerOutput_SelectFrontOutput_Select{n}_Polarity_Invert", kGpoCount,
-        std::make_index_sequence<kFrontGpoCount>{});
-    static constexpr auto kCameraControls = trigger_detail::outputSelects<kLayout, kConstants>(
-        sdk::FG_TRIGGERCC_SELECT0,
+        "Device1_Process{board}_Trigger_TriggerOutput_SelectFrontOutput_Select{n}_Polarity_Invert", kGpoCount);
+    static constexpr auto kCameraControls = trigger_detail::outputSelects<kCameraControlCount>(
+        kLayout, kConstants.sources, sdk::FG_TRIGGERCC_SELECT0,
         "Device1_Process{board}_Trigger_TriggerOutput_CameraControl{cam}_Select{n}_Select_Select_Value",
-        "Device1_Process{board}_Trigger_TriggerOutput_CameraControl{cam}_Select{n}_Polarity_Invert", kNoOutputCell,
-        std::make_index_sequence<kCameraControlCount>{});
+        "Device1_Process{board}_Trigger_TriggerOutput_CameraControl{cam}_Select{n}_Polarity_Invert", kNoOutputCell);
 
     static constexpr EnumToCq kStatisticsSource{
         sdk::FG_TRIGGEROUT_STATS_SOURCE, kConstants.pulseGenerators,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_Select_Select")};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_Select_Select")};
     static constexpr CqReading32 kPulseCount{
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_ReadPulses_Status")};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_ReadPulses_Status")};
     static constexpr ApplyClear kPulseCountClear{
         sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, kConstants.apply,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_ClearPulses_Mode"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_OutputStatistics_ClearPulses_Mode"),
         kClearCommand};
     static constexpr EnumToCq kEventSelect{
         sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, kConstants.pulseGenerators,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_TriggerCam{cam}_OutputEvent_Select_Select")};
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_OutputEvent_Select_Select")};
     static constexpr QueueStatusFlag kMissingFrameResponse{{
-        sharedSlotsOf<kLayout>(kMonitoringWord),
+        sharedSlots(kLayout, kMonitoringWord),
         MonitoringFlag::MissingFrameResponse,
         sdk::FG_AREATRIGGERMODE,
         0,
     }};
     static constexpr ApplyClear kMissingFrameResponseClear{
         sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, kConstants.apply,
-        cameraSlotsOf<kLayout>("Device1_Process{board}_Trigger_Monitoring_ClearMissingFrame_Cam{cam}_Mode"),
+        cameraSlots(kLayout, "Device1_Process{board}_Trigger_Monitoring_ClearMissingFrame_Cam{cam}_Mode"),
         kClearCommand};
 
     static constexpr auto kGpoBindings = numberedBindings<kGpos>(sdk::FG_TRIGGEROUT_SELECT_GPO_0);
