@@ -114,6 +114,7 @@ const CameraPortTraits kCameraPort{
 
 const AppletTraits kCastrel{
     .name = "Castrel",
+    .design = "applets/Castrel/Castrel.hap",
     .cameras = 2,
     .simulator = &kSimulator,
     .lookupTable = &kLookupTable,

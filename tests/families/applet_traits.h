@@ -1,7 +1,8 @@
 // What the family suites need to know of an applet: one record per applet,
 // with one part per family the applet has (null where it lacks the family).
 // An applet joins every family suite it has by defining its record in its
-// own test directory (<applet>_traits.cpp) and registering it there.
+// own test directory (a file named *_traits.cpp anywhere under tests/) and
+// registering it there.
 #pragma once
 
 #include <cstddef>
@@ -126,6 +127,7 @@ struct IoMappingTraits {};     // output mapping, signal analyzers and custom si
 
 struct AppletTraits {
     const char* name;
+    const char* design;  // its design description, from the top of the source tree
     std::uint32_t cameras;
 
     const SimulatorTraits* simulator = nullptr;

@@ -133,7 +133,7 @@ protected:
     }
 
     static std::vector<std::string> writes(std::uint32_t port = 0) {
-        return velk::test::writeLines(velk::test::designParameterNames(applet().name), port);
+        return velk::test::writeLines(velk::test::designParameterNames(designPath()), port);
     }
 
     // The maximum of a process's parameter-info node.

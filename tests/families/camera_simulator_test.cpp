@@ -382,8 +382,10 @@ TEST_P(CameraSimulatorFamily, PixelFrequenciesTheSequenceCannotCarryAreRefused) 
         EXPECT_EQ(getInt(kActive), c.active);
         EXPECT_EQ(getInt(kPassive), 2000 - c.active);
     }
+    // The whole sequence active is the highest rate (as the ticks compute
+    // it, which may differ from the rate stated in the last place).
     ASSERT_EQ(setDouble(kPixelFrequency, megahertzOf(2000)), 0);
-    EXPECT_EQ(getDouble(kPixelFrequency), maxMegahertz());
+    EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), maxMegahertz());
 
     ASSERT_EQ(setInt(kSelectMode, 1), 0);
     EXPECT_EQ(getDouble(kPixelFrequency), maxMegahertz());
@@ -442,16 +444,26 @@ TEST_P(CameraSimulatorFamily, SwitchingToFrameRateModeKeepsTheRateInEffect) {
 }
 
 // The gaps set come back with their mode; a line gap that no longer fits
-// the width set meanwhile makes the switch fail.
+// the width set meanwhile makes the switch fail. The frame-rate mode runs at
+// the rate the pixel frequency last gave, so the width it takes depends on
+// the simulator's pixel rate: one clock more than the stored gap leaves
+// room for is within it at every rate.
 TEST_P(CameraSimulatorFamily, SwitchingBackFailsWhenTheStoredLineGapNoLongerFits) {
     const std::int64_t gapRoom = 65536 - startWidth();
+    const std::int64_t gap = gapRoom - gapRoom % ppc();
     ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    ASSERT_EQ(setInt(kLineGap, static_cast<std::int32_t>(gapRoom - gapRoom % ppc())), 0);
+    ASSERT_EQ(setInt(kLineGap, static_cast<std::int32_t>(gap)), 0);
     ASSERT_EQ(setInt(kSelectMode, 2), 0);
     EXPECT_EQ(getInt(kLineGap), 0);
-    ASSERT_EQ(setInt(kWidth, 8192), 0);
+    const std::int64_t tooWide = whole(65536 - gap + 1);
+    ASSERT_EQ(setInt(kWidth, static_cast<std::int32_t>(tooWide)), 0);
     EXPECT_EQ(setInt(kSelectMode, 0), ErrOutOfRange);
     EXPECT_EQ(getInt(kSelectMode), 2);
+
+    ASSERT_EQ(setInt(kWidth, static_cast<std::int32_t>(startWidth())), 0);
+    ASSERT_EQ(setInt(kSelectMode, 0), 0);
+    EXPECT_EQ(getInt(kLineGap), gap);
+    EXPECT_EQ(cq("Size_ImageWidth"), clocks(startWidth()) + clocks(gap));
 }
 
 TEST_P(CameraSimulatorFamily, LineRateModeKeepsAFrameGapFromPixelFrequencyMode) {

@@ -92,6 +92,7 @@ const CameraPortTraits kCameraPort{
 
 const AppletTraits kOrvalin{
     .name = "Orvalin",
+    .design = "applets/Orvalin/Orvalin.hap",
     .cameras = 2,
     .simulator = &kSimulator,
     .lookupTable = &kLookupTable,
