@@ -86,6 +86,9 @@ const DispatchTraits kDispatch{
                   {"DRA_LineCounter", 1000040},
                   {"DRA_Heartbeat", 1000056}},
     .foreignIds = {300200},  // the area trigger's mode
+};
+
+const IdentityTraits kIdentity{
     .version = 2,
     .revision = 1,
     .appletId = "6d2e90b4-31c7-4f0a-9e85-2b7c14a3f960",
@@ -121,6 +124,7 @@ const AppletTraits kCastrel{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
+    .identity = &kIdentity,
     .cameraPort = &kCameraPort,
     .lineGeometry = &kLineGeometry,
     .lineTrigger = &kLineTrigger,

@@ -106,7 +106,10 @@ struct DispatchTraits {
     const char* description;
     std::vector<DesignRegister> registers;  // what direct register access appends, in order
     std::vector<std::int32_t> foreignIds;   // ids of families the applet lacks: unknown to it
-    // What the identity and board-status getters answer.
+};
+
+// ---- identity and board status -----------------------------------------------------------
+struct IdentityTraits {  // what the getters answer from the applet's design
     std::int32_t version;
     std::int32_t revision;
     const char* appletId;
@@ -135,6 +138,7 @@ struct AppletTraits {
     const DebugTraits* debug = nullptr;
     const ConfigTraits* config = nullptr;
     const DispatchTraits* dispatch = nullptr;
+    const IdentityTraits* identity = nullptr;
     const CameraPortTraits* cameraPort = nullptr;
     const AreaGeometryTraits* areaGeometry = nullptr;
     const AreaTriggerTraits* areaTrigger = nullptr;

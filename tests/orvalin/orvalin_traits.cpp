@@ -66,6 +66,9 @@ const DispatchTraits kDispatch{
                   {"DRA_FrameCounter", 1000048},
                   {"DRA_Timestamp", 1000064}},
     .foreignIds = {96, 8102},  // the line period and line trigger of line-scan applets
+};
+
+const IdentityTraits kIdentity{
     .version = 2,
     .revision = 1,
     .appletId = "4f7a21c6-0b93-4e58-a1d2-7c35e8b90d14",
@@ -99,6 +102,7 @@ const AppletTraits kOrvalin{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
+    .identity = &kIdentity,
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,

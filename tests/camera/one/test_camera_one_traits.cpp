@@ -38,6 +38,15 @@ const CameraPortTraits kCameraPort{
     .refusedCameraTypes = {},
 };
 
+const IdentityTraits kIdentity{
+    .version = 1,
+    .revision = 7,
+    .appletId = "0b7e4c21-9d3a-4f68-a512-6c8e1f0d2b97",
+    .buildTime = "2027-02-03 09:41:26",
+    .temperature = 47.25,
+    .dna = 0x00a3f1c95e207b64u,
+};
+
 const AppletTraits kTestCamera1{
     .name = "TestCamera1",
     .design = "tests/camera/one/TestCamera1.hap",
@@ -45,6 +54,7 @@ const AppletTraits kTestCamera1{
     .simulator = &kSimulator,
     .lookupTable = &kLookupTable,
     .debug = &kDebug,
+    .identity = &kIdentity,
     .cameraPort = &kCameraPort,
 };
 
