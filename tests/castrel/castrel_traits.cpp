@@ -1,9 +1,12 @@
 // Castrel in the family suites: two line-scan gray cameras and the board's
 // shared I/O process.
 #include "applet_traits.h"
+#include "sdk_ids.h"
 
 namespace velk::test {
 namespace {
+
+namespace sdk = velk::applets::sdk;
 
 const SimulatorTraits kSimulator{.pixelsPerClock = 3, .startMode = 1, .maxPixelFrequency = 375.0};
 
@@ -11,7 +14,7 @@ const LookupTableTraits kLookupTable{
     .entries = 4096,
     .inBits = 12,
     .outBits = 16,
-    .colours = {{300001, "LookupTable_LookupTable_LUTcontent", "[gray]", 3}},
+    .colours = {{sdk::FG_LUT_VALUE, "LookupTable_LookupTable_LUTcontent", "[gray]", 3}},
     .enableRest = "LookupTable_EnableLUT_Value",
     .startsEnabled = false,
 };
@@ -85,7 +88,7 @@ const DispatchTraits kDispatch{
                   {"DRA_DesignRevision", 1000024},
                   {"DRA_LineCounter", 1000040},
                   {"DRA_Heartbeat", 1000056}},
-    .foreignIds = {300200},  // the area trigger's mode
+    .foreignIds = {sdk::FG_AREATRIGGERMODE},  // of area-scan applets
 };
 
 const IdentityTraits kIdentity{

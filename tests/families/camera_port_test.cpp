@@ -386,7 +386,8 @@ private:
 TEST_P(CameraPortDesignFamily, AFormatTheDesignLacksWritesNothing) {
     const OutputFormat& lacking = formats().back();
     const OutputFormat& other = formats()[formats().size() - 2];
-    ASSERT_EQ(openWithDesign(inputLine(inputOf(lacking), lacking.name), inputLine(inputOf(lacking), port().absentFormat)), 0);
+    ASSERT_EQ(
+        openWithDesign(inputLine(inputOf(lacking), lacking.name), inputLine(inputOf(lacking), port().absentFormat)), 0);
     ASSERT_EQ(set(sdk::FG_FORMAT, other.code, 0), 0);
     velk_sim_write_clear();
     EXPECT_EQ(set(sdk::FG_FORMAT, lacking.code, 0), ErrOutOfRange);

@@ -328,18 +328,18 @@ TEST_P(DispatchFamily, ReleasesOfLibraryTextsGoToTheLibrary) {
     std::int32_t value = 0;
     EXPECT_EQ(get(sdk::FG_WIDTH, &value, 5), ErrBadArgument);
     char unknown[8] = {};
-    EXPECT_EQ(api.Fg_freeParameterStringWithType(&cell, 3050, unknown, 0, kHandout), ErrBadArgument);
+    EXPECT_EQ(api.Fg_freeParameterStringWithType(&cell, sdk::FG_NR_OF_DMAS, unknown, 0, kHandout), ErrBadArgument);
     EXPECT_EQ(lastError(), ErrBadArgument);  // from the refused read above
     EXPECT_EQ(velk_sim_call_count("Fg_freeParameterStringWithType") - releasesBefore, 3);
 }
 
 TEST_P(DispatchFamily, ForwardedIdsReachTheLibraryWithTheCallersPortAndType) {
     std::uint64_t value = 0;
-    EXPECT_EQ(get(3050, &value, lastPort(), FG_VALUE_TYPE_UINT64), 0);
-    velk_sim_inject_failure("Fg_getParameterWithType", 3050, 0, 1, -77);
-    EXPECT_EQ(get(3050, &value, lastPort(), FG_VALUE_TYPE_UINT64), -77);
+    EXPECT_EQ(get(sdk::FG_NR_OF_DMAS, &value, lastPort(), FG_VALUE_TYPE_UINT64), 0);
+    velk_sim_inject_failure("Fg_getParameterWithType", sdk::FG_NR_OF_DMAS, 0, 1, -77);
+    EXPECT_EQ(get(sdk::FG_NR_OF_DMAS, &value, lastPort(), FG_VALUE_TYPE_UINT64), -77);
     EXPECT_EQ(lastError(), -77);
-    EXPECT_EQ(get(3050, &value, applet().cameras), ErrBadArgument);
+    EXPECT_EQ(get(sdk::FG_NR_OF_DMAS, &value, applet().cameras), ErrBadArgument);
 }
 
 VELK_FAMILY_SUITE(DispatchFamily, dispatch);
