@@ -12,6 +12,7 @@
 
 #include "../framework/temp_files.h"
 #include "design_log.h"
+#include "sdk_ids.h"
 #include "simulator_writes.h"
 
 namespace {
@@ -22,7 +23,7 @@ using velk::test::SimulatorTest;
 using velk::test::simulatorWrites;
 using velk::test::takeWrites;
 using velk::test::Write;
-using namespace velk::test::simulator_ids;
+namespace sdk = velk::applets::sdk;
 
 constexpr std::int32_t kAppletVersion = 24020;
 constexpr std::int32_t kAppletRevision = 24030;
@@ -137,8 +138,8 @@ TEST_F(OneCameraTest, CountsOneProcessOnEveryPortAndInItsInformation) {
 // Port 1 has no process: its sets and gets are refused and write nothing,
 // and it has no parameter-info tree.
 TEST_F(OneCameraTest, RefusesTheSecondPort) {
-    for (std::int32_t id :
-         {kFormat, kCamStatus, kWidth, kPixelFrequency, kLutType, kDebugSource, kAppletVersion, kFpgaTemperature}) {
+    for (std::int32_t id : {kFormat, kCamStatus, sdk::FG_CAMERASIMULATOR_WIDTH, sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
+                            kLutType, kDebugSource, kAppletVersion, kFpgaTemperature}) {
         std::int64_t value = 1;
         EXPECT_EQ(api.Fg_setParameterWithType(&cell, id, &value, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
@@ -169,14 +170,25 @@ TEST_F(OneCameraTest, EachFamilyWritesProcessZerosParametersWithDmaIndexZero) {
          3,
          {cq(process0("OutputFormat_DynamicShift_Shift_Value"), 0, 2),
           cq(process0("OutputFormat_FG_FORMAT_SelectSource"), 0, 1)}},
-        {"source", kEnable, 1, {cq(sim("Enable_SelectSource"), 0, 1)}},
-        {"pattern", kPattern, 1, {cq(sim("EnableX_Enable_Value"), 0, 1), cq(sim("Y_Divisor"), 0, 1)}},
-        {"roll", kRoll, 0, {cq(sim("Frame_Divisor"), 0, 1)}},
-        {"trigger mode", kTriggerMode, 9,
+        {"source", sdk::FG_CAMERASIMULATOR_ENABLE, 1, {cq(sim("Enable_SelectSource"), 0, 1)}},
+        {"pattern",
+         sdk::FG_CAMERASIMULATOR_PATTERN,
+         1,
+         {cq(sim("EnableX_Enable_Value"), 0, 1), cq(sim("Y_Divisor"), 0, 1)}},
+        {"roll", sdk::FG_CAMERASIMULATOR_ROLL, 0, {cq(sim("Frame_Divisor"), 0, 1)}},
+        {"trigger mode",
+         sdk::FG_CAMERASIMULATOR_TRIGGER_MODE,
+         9,
          {cq(sim("TriggerValve_FreeRun_Select"), 0, 0), cq(sim("TriggerValve_TriggerValve_Mode"), 0, 2)}},
         // Line-rate mode: no line gap, 1001 pixels are 501 words of two.
-        {"width", kWidth, 1001, {cq(sim("Size_ImageWidth"), 0, 501), cq(sim("LineGap_Number"), 0, 501)}},
-        {"height", kHeight, 100, {cq(sim("Size_ImageHeight"), 0, 100), cq(sim("FrameGap_Number"), 0, 100)}},
+        {"width",
+         sdk::FG_CAMERASIMULATOR_WIDTH,
+         1001,
+         {cq(sim("Size_ImageWidth"), 0, 501), cq(sim("LineGap_Number"), 0, 501)}},
+        {"height",
+         sdk::FG_CAMERASIMULATOR_HEIGHT,
+         100,
+         {cq(sim("Size_ImageHeight"), 0, 100), cq(sim("FrameGap_Number"), 0, 100)}},
         {"debug input", kDebugInEnable, 1, {cq(process0("Debug_CameraIn_OperationMode"), 0, 1)}},
         {"debug insert", kDebugInsert, 1, {cq(process0("Debug_CameraIn_Insert"), 0, 1)}},
         {"debug write flag", kDebugWriteFlag, 1, {cq(process0("Debug_CameraIn_Inject_WriteFlag"), 0, 1)}},
@@ -217,7 +229,7 @@ TEST_F(OneCameraTest, EachFamilyWritesProcessZerosParametersWithDmaIndexZero) {
 TEST_F(OneCameraTest, CameraStatusAndOutputStageAnswerForProcessZero) {
     EXPECT_EQ(get(kCamStatus), 0);
     EXPECT_EQ(get(kCamStatusExtended), 0x80);  // 60 % filled: the third quarter
-    ASSERT_EQ(set(kEnable, 1), 0);
+    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_ENABLE, 1), 0);
     EXPECT_EQ(get(kCamStatus), 1);
     EXPECT_EQ(get(kCamStatusExtended), 0x81);
     EXPECT_EQ(get(kPixelDepth), 10);
@@ -267,14 +279,14 @@ TEST_F(OneCameraSimulatorTest, StartsInLineRateModeWithWordsOfTwoPixels) {
                                      {"TriggerValve_FreeRun_Select", 0, 1},
                                      {"TriggerValve_TriggerValve_Mode", 0, 2},
                                  }));
-    EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), 250.0);
-    EXPECT_DOUBLE_EQ(node(kPixelFrequency)->u.doubleRange.max, 250.0);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 250.0);
+    EXPECT_DOUBLE_EQ(node(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY)->u.doubleRange.max, 250.0);
 }
 
 // In pixel-frequency mode widths and gaps round up to whole words of two
 // pixels; the design counts words, the line length with its gap.
 TEST_F(OneCameraSimulatorTest, WidthsAndGapsRoundUpToWordsOfTwoPixels) {
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     struct Case {
         std::int32_t width, gap;
         std::int32_t roundedWidth, roundedGap;
@@ -282,24 +294,24 @@ TEST_F(OneCameraSimulatorTest, WidthsAndGapsRoundUpToWordsOfTwoPixels) {
     const Case cases[] = {{1, 0, 2, 0}, {1023, 0, 1024, 0}, {1024, 3, 1024, 4}, {77, 1, 78, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
-        ASSERT_EQ(setInt(kLineGap, c.gap), 0);
-        ASSERT_EQ(setInt(kWidth, c.width), 0);
-        EXPECT_EQ(getInt(kWidth), c.roundedWidth);
-        EXPECT_EQ(getInt(kLineGap), c.roundedGap);
+        ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, c.gap), 0);
+        ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, c.width), 0);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH), c.roundedWidth);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_LINE_GAP), c.roundedGap);
         EXPECT_EQ(cq("Size_ImageWidth"), (c.roundedWidth + c.roundedGap) / 2);
         EXPECT_EQ(cq("LineGap_Number"), c.roundedWidth / 2);
     }
     // The longest line is 65536 pixels, its gap included.
-    ASSERT_EQ(setInt(kLineGap, 2), 0);
-    EXPECT_EQ(setInt(kWidth, 65534), 0);
-    EXPECT_EQ(setInt(kWidth, 65535), ErrOutOfRange);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, 2), 0);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 65534), 0);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 65535), ErrOutOfRange);
 }
 
 // The pacing sequence of 2000 ticks carries 16 pixels per ns at most: the
 // requested frequency becomes the nearest count of active ticks, from 1 to
 // 2000, and the repeat divisor 2000 over it.
 TEST_F(OneCameraSimulatorTest, PixelFrequenciesBecomeActiveTicksOfTwoPixels) {
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     struct Case {
         double requested;
         std::int32_t result;
@@ -313,38 +325,38 @@ TEST_F(OneCameraSimulatorTest, PixelFrequenciesBecomeActiveTicksOfTwoPixels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.requested);
         velk_sim_write_clear();
-        EXPECT_EQ(setDouble(kPixelFrequency, c.requested), c.result);
+        EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, c.requested), c.result);
         if (c.result != 0) {
             EXPECT_TRUE(simulatorWrites().empty());
             continue;
         }
         EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), c.active);
         EXPECT_EQ(cq("PixelFrequency_RepeatPat_Divisor"), c.divisor);
-        EXPECT_EQ(getInt(kActive), c.active);
-        EXPECT_EQ(getInt(kPassive), 2000 - c.active);
-        EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), c.effective);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE), c.active);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE), 2000 - c.active);
+        EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), c.effective);
     }
 }
 
 // Every line costs one word of two pixels: the highest line rate is the
 // clock over the width plus two, the highest frame rate that over the height.
 TEST_F(OneCameraSimulatorTest, RateLimitsCountTheWidthPlusOneWord) {
-    ASSERT_EQ(setInt(kWidth, 998), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 998), 0);
     const double lineRateLimit = kClock / 1000;
-    EXPECT_DOUBLE_EQ(node(kLineRate)->u.doubleRange.max, lineRateLimit);
-    EXPECT_EQ(setDouble(kLineRate, lineRateLimit), 0);
-    EXPECT_EQ(setDouble(kLineRate, lineRateLimit * 1.000001), ErrOutOfRange);
+    EXPECT_DOUBLE_EQ(node(sdk::FG_CAMERASIMULATOR_LINERATE)->u.doubleRange.max, lineRateLimit);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, lineRateLimit), 0);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, lineRateLimit * 1.000001), ErrOutOfRange);
 
-    ASSERT_EQ(setDouble(kLineRate, 100000.0), 0);
-    ASSERT_EQ(setInt(kSelectMode, 2), 0);
-    ASSERT_EQ(setInt(kHeight, 500), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, 100000.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, 500), 0);
     const double frameRateLimit = kClock / (1000.0 * 500);
-    EXPECT_DOUBLE_EQ(node(kFrameRate)->u.doubleRange.max, frameRateLimit);
-    EXPECT_EQ(setDouble(kFrameRate, frameRateLimit * 1.000001), ErrOutOfRange);
-    ASSERT_EQ(setDouble(kFrameRate, 100.0), 0);
+    EXPECT_DOUBLE_EQ(node(sdk::FG_CAMERASIMULATOR_FRAMERATE)->u.doubleRange.max, frameRateLimit);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, frameRateLimit * 1.000001), ErrOutOfRange);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, 100.0), 0);
     // 1 / (100 Hz * 500 lines) is a line period of 2500 ticks of 8 ns.
     EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 2500);
-    EXPECT_DOUBLE_EQ(getDouble(kFrameRate), 100.0);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 100.0);
 }
 
 // ---- the gray table: 1024 entries of 10 bits ----------------------------------------
@@ -434,8 +446,8 @@ TEST_F(OneCameraTest, GrayFilesSaveAndLoadTheWholeTable) {
 
 // One port section; what a load applies, a save writes again byte for byte.
 TEST_F(OneCameraTest, AConfigurationRoundTripsThroughItsOnePortSection) {
-    ASSERT_EQ(setAs(kWidth, 1001, 0, FG_VALUE_TYPE_UINT32), 0);
-    ASSERT_EQ(set(kPattern, 2), 0);
+    ASSERT_EQ(setAs(sdk::FG_CAMERASIMULATOR_WIDTH, 1001, 0, FG_VALUE_TYPE_UINT32), 0);
+    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_PATTERN, 2), 0);
     ASSERT_EQ(set(kFormat, 3), 0);
     ASSERT_EQ(setDouble(kGain, 0.5), 0);
     const std::vector<std::uint32_t> halfGain = lutShadow();
@@ -445,14 +457,14 @@ TEST_F(OneCameraTest, AConfigurationRoundTripsThroughItsOnePortSection) {
     EXPECT_EQ(velk::test::keyValue(saved, "[Port A]", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY"), "250");
     EXPECT_EQ(saved.find("[Port B]"), std::string::npos);
 
-    ASSERT_EQ(setAs(kWidth, 640, 0, FG_VALUE_TYPE_UINT32), 0);
-    ASSERT_EQ(set(kPattern, 1), 0);
+    ASSERT_EQ(setAs(sdk::FG_CAMERASIMULATOR_WIDTH, 640, 0, FG_VALUE_TYPE_UINT32), 0);
+    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_PATTERN, 1), 0);
     ASSERT_EQ(set(kFormat, 21), 0);
     ASSERT_EQ(setDouble(kGain, 1.0), 0);
     velk_sim_write_clear();
     ASSERT_EQ(load(saved), 0);
-    EXPECT_EQ(get(kWidth), 1002);
-    EXPECT_EQ(get(kPattern), 2);
+    EXPECT_EQ(get(sdk::FG_CAMERASIMULATOR_WIDTH), 1002);
+    EXPECT_EQ(get(sdk::FG_CAMERASIMULATOR_PATTERN), 2);
     EXPECT_EQ(get(kFormat), 3);
     EXPECT_EQ(lutShadow(), halfGain);
     for (const Write& w : takeWrites()) EXPECT_EQ(w.dma, 0u) << w.id;
