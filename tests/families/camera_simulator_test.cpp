@@ -225,6 +225,11 @@ TEST_P(CameraSimulatorFamily, WidthAndLineGapRoundUpToWholeClocks) {
                                                       {"LineGap_Number", 0, clocks(1024)}}));
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_LINE_GAP), ppc());
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH), 65536u - ppc());
+    // The longest line is 65536 pixels, its gap included, in whole clocks.
+    const auto longest = static_cast<std::int32_t>(65536 - ppc() - (65536 - ppc()) % ppc());
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, longest + 1), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, longest), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1024), 0);
     // With the start width the line takes a gap up to 65536 pixels in all.
     const std::int64_t gapRoom = 65536 - startWidth();
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_LINE_GAP), gapRoom);
