@@ -401,8 +401,10 @@ TEST_P(CameraPortDesignFamily, AFormatTheDesignLacksWritesNothing) {
 // An input that claims a trash switch the design does not have cannot be
 // switched off: every format fails before any converter changes.
 TEST_P(CameraPortDesignFamily, ATrashSwitchTheDesignLacksFailsBeforeAnyWrite) {
-    ASSERT_FALSE(start().trash);
-    ASSERT_EQ(openWithDesign(inputLine(0, "0", "InputFlag"), inputLine(0, "1", "InputFlag")), 0);
+    const auto plain = std::find_if(formats().begin(), formats().end(), [](const OutputFormat& f) { return !f.trash; });
+    if (plain == formats().end()) GTEST_SKIP() << "every input of the design has a trash switch";
+    const std::int64_t input = inputOf(*plain);
+    ASSERT_EQ(openWithDesign(inputLine(input, "0", "InputFlag"), inputLine(input, "1", "InputFlag")), 0);
     EXPECT_EQ(set(sdk::FG_FORMAT, formats()[1].code, 0), ErrFailure);
     EXPECT_EQ(writes(), std::vector<Write>{});
     EXPECT_EQ(get(sdk::FG_FORMAT, 0), start().code);
