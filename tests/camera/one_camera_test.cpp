@@ -92,8 +92,9 @@ TEST_F(OneCameraTest, CountsOneProcessOnEveryPortAndInItsInformation) {
 // Port 1 has no process: its sets and gets are refused and write nothing,
 // and it has no parameter-info tree.
 TEST_F(OneCameraTest, RefusesTheSecondPort) {
-    for (std::int32_t id : {sdk::FG_FORMAT, sdk::FG_CAMSTATUS, sdk::FG_CAMERASIMULATOR_WIDTH, sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-                            sdk::FG_LUT_TYPE, sdk::FG_DEBUGSOURCE, sdk::FG_APPLET_VERSION, sdk::FG_SYSTEMMONITOR_FPGA_TEMPERATURE}) {
+    for (std::int32_t id :
+         {sdk::FG_FORMAT, sdk::FG_CAMSTATUS, sdk::FG_CAMERASIMULATOR_WIDTH, sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
+          sdk::FG_LUT_TYPE, sdk::FG_DEBUGSOURCE, sdk::FG_APPLET_VERSION, sdk::FG_SYSTEMMONITOR_FPGA_TEMPERATURE}) {
         std::int64_t value = 1;
         EXPECT_EQ(api.Fg_setParameterWithType(&cell, id, &value, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
