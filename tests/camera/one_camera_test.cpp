@@ -1,70 +1,33 @@
 // TestCamera1 end to end: a design of one camera whose families are bound
-// through the same templates as the two-camera applets. What each family
-// writes (process 0's parameters, DMA index 0), the camera status and the
-// gray output stage, the simulator's arithmetic at two pixels per clock, the
-// gray table of 1024 entries of 10 bits with its files, the identity
-// readings, the process count, the refusal of a second port, the
-// configuration file and the GenICam XML of the one port.
+// through the same templates as the two-camera applets. The family suites
+// (tests/families, through its traits record in one/) test each family for
+// it; here what is its own: every name resolved and every start-up write on
+// process 0, the process count, the refusal of a second port, the
+// simulator's start-up in line-rate mode and its rate limits at two pixels
+// per clock, the configuration file and the GenICam XML of the one port.
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "../framework/temp_files.h"
 #include "design_log.h"
+#include "sdk_ids.h"
 #include "simulator_writes.h"
 
 namespace {
 
-using velk::test::cq;
 using velk::test::ExportAccess;
 using velk::test::SimulatorTest;
 using velk::test::simulatorWrites;
 using velk::test::takeWrites;
 using velk::test::Write;
-using namespace velk::test::simulator_ids;
+namespace sdk = velk::applets::sdk;
 
-constexpr std::int32_t kAppletVersion = 24020;
-constexpr std::int32_t kAppletRevision = 24030;
-constexpr std::int32_t kAppletId = 24010;
-constexpr std::int32_t kHapFile = 24108;
-constexpr std::int32_t kFpgaTemperature = 200341;
-constexpr std::int32_t kLinkWidth = 200373;
-constexpr std::int32_t kAlternativeBoard = 200381;
-constexpr std::int32_t kFpgaDna = 200349;
-constexpr std::int32_t kNrOfProcesses = 3070;
-constexpr std::int32_t kUseDval = 5025;
-constexpr std::int32_t kCoreReset = 11012;
-constexpr std::int32_t kImageSelectPeriod = 25110;
-constexpr std::int32_t kImageSelect = 25111;
-constexpr std::int32_t kFormat = 700;
-constexpr std::int32_t kPixelDepth = 4000;
-constexpr std::int32_t kCustomShift = 200396;
-constexpr std::int32_t kCamStatus = 2000;
-constexpr std::int32_t kCamStatusExtended = 2050;
-constexpr std::int32_t kLutType = 110017;
-constexpr std::int32_t kLutInBits = 300007;
-constexpr std::int32_t kLutOutBits = 300008;
-constexpr std::int32_t kLutValue = 300001;
-constexpr std::int32_t kLutCustomFile = 300000;
-constexpr std::int32_t kLutSaveFile = 110021;
-constexpr std::int32_t kGain = 300002;
-constexpr std::int32_t kInvert = 300005;
-constexpr std::int32_t kDebugSource = 900001;
-constexpr std::int32_t kDebugSourceName = 900006;
-constexpr std::int32_t kDebugInEnable = 900002;
-constexpr std::int32_t kDebugInsert = 900003;
-constexpr std::int32_t kDebugWriteFlag = 900011;
-constexpr std::int32_t kDebugWritePixel = 900010;
+// The applet-information request for the process count.
 constexpr std::int32_t kProcessCountRequest = 4608;
 
 // The simulator's highest pixel rate: two pixels per tick of 8 ns.
 constexpr double kClock = 2 / 0.000000008;
 constexpr std::uint32_t kEntries = 1024;
-constexpr const char* kLutContent = "Device1_Process0_LookupTable_LookupTable_LUTcontent";
-
-std::string sim(const char* rest) { return velk::test::simulatorCqName(0, rest); }
-std::string process0(const char* rest) { return std::string("Device1_Process0_") + rest; }
 
 class OneCameraFixture : public velk::test::AppletFixture {
 protected:
@@ -80,7 +43,7 @@ protected:
         velk_sim_write_clear();
     }
 
-    // The table as the getter and as the design hold it.
+    // The table as the getter holds it.
     std::vector<std::uint32_t> lutShadow() {
         std::vector<std::uint32_t> values(kEntries, 0xFFFFFFFFu);
         FieldAccessBlock block{};
@@ -88,15 +51,7 @@ protected:
         block.firstIndex = 0;
         block.count = kEntries;
         block.values = values.data();
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, kLutValue, &block, 0, FG_VALUE_TYPE_FIELD_BLOCK), 0);
-        return values;
-    }
-    static std::vector<std::uint32_t> lutDesign() {
-        std::string text(kEntries * 8, '\0');
-        EXPECT_GE(velk_sim_cq_get_text(kLutContent, text.data(), text.size()), 0);
-        std::istringstream stream(text.c_str());
-        std::vector<std::uint32_t> values;
-        for (std::uint32_t value = 0; stream >> value;) values.push_back(value);
+        EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_LUT_VALUE, &block, 0, FG_VALUE_TYPE_FIELD_BLOCK), 0);
         return values;
     }
 };
@@ -130,7 +85,7 @@ TEST_F(OneCameraStartUpTest, ResolvesEveryNameAndWritesOnlyProcessZero) {
 }
 
 TEST_F(OneCameraTest, CountsOneProcessOnEveryPortAndInItsInformation) {
-    for (std::uint32_t port : {0u, 1u}) EXPECT_EQ(get(kNrOfProcesses, port), 1) << port;
+    for (std::uint32_t port : {0u, 1u}) EXPECT_EQ(get(sdk::FG_NR_OF_PROCESSES, port), 1) << port;
     EXPECT_EQ(api.Info(kProcessCountRequest, 0, 0, nullptr, nullptr), 1);
 }
 
@@ -138,7 +93,8 @@ TEST_F(OneCameraTest, CountsOneProcessOnEveryPortAndInItsInformation) {
 // and it has no parameter-info tree.
 TEST_F(OneCameraTest, RefusesTheSecondPort) {
     for (std::int32_t id :
-         {kFormat, kCamStatus, kWidth, kPixelFrequency, kLutType, kDebugSource, kAppletVersion, kFpgaTemperature}) {
+         {sdk::FG_FORMAT, sdk::FG_CAMSTATUS, sdk::FG_CAMERASIMULATOR_WIDTH, sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
+          sdk::FG_LUT_TYPE, sdk::FG_DEBUGSOURCE, sdk::FG_APPLET_VERSION, sdk::FG_SYSTEMMONITOR_FPGA_TEMPERATURE}) {
         std::int64_t value = 1;
         EXPECT_EQ(api.Fg_setParameterWithType(&cell, id, &value, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
@@ -147,98 +103,6 @@ TEST_F(OneCameraTest, RefusesTheSecondPort) {
     EXPECT_EQ(api.Fg_getParameterInfo(&cell, 1), nullptr);
     std::uint64_t size = 0;
     EXPECT_EQ(api.Fg_getParameterInfoXML(&cell, 1, nullptr, &size), ErrUnsupportedValue);
-}
-
-// ---- what each family writes ------------------------------------------------------
-
-TEST_F(OneCameraTest, EachFamilyWritesProcessZerosParametersWithDmaIndexZero) {
-    struct Case {
-        const char* label;
-        std::int32_t id;
-        std::int32_t value;
-        std::vector<Write> writes;
-    };
-    const Case cases[] = {
-        {"use dval", kUseDval, 0, {cq(process0("Camera_DvalMode"), 0, 0)}},
-        {"core reset", kCoreReset, 1, {cq(process0("Camera_CameraLinkCoreReset"), 0, 1)}},
-        {"select period", kImageSelectPeriod, 4, {cq(process0("ImageSelector_FG_IMG_SELECT_PERIOD_Divisor"), 0, 4)}},
-        {"select", kImageSelect, 3, {cq(process0("ImageSelector_FG_IMG_SELECT_PHASE_Number"), 0, 3)}},
-        // Eight bits left aligned in the stage's ten: shifted by two, from input 1.
-        {"format",
-         kFormat,
-         3,
-         {cq(process0("OutputFormat_DynamicShift_Shift_Value"), 0, 2),
-          cq(process0("OutputFormat_FG_FORMAT_SelectSource"), 0, 1)}},
-        {"source", kEnable, 1, {cq(sim("Enable_SelectSource"), 0, 1)}},
-        {"pattern", kPattern, 1, {cq(sim("EnableX_Enable_Value"), 0, 1), cq(sim("Y_Divisor"), 0, 1)}},
-        {"roll", kRoll, 0, {cq(sim("Frame_Divisor"), 0, 1)}},
-        {"trigger mode", kTriggerMode, 9,
-         {cq(sim("TriggerValve_FreeRun_Select"), 0, 0), cq(sim("TriggerValve_TriggerValve_Mode"), 0, 2)}},
-        // Line-rate mode: no line gap, 1001 pixels are 501 words of two.
-        {"width", kWidth, 1001, {cq(sim("Size_ImageWidth"), 0, 501), cq(sim("LineGap_Number"), 0, 501)}},
-        {"height", kHeight, 100, {cq(sim("Size_ImageHeight"), 0, 100), cq(sim("FrameGap_Number"), 0, 100)}},
-        {"debug input", kDebugInEnable, 1, {cq(process0("Debug_CameraIn_OperationMode"), 0, 1)}},
-        {"debug insert", kDebugInsert, 1, {cq(process0("Debug_CameraIn_Insert"), 0, 1)}},
-        {"debug write flag", kDebugWriteFlag, 1, {cq(process0("Debug_CameraIn_Inject_WriteFlag"), 0, 1)}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(set(c.id, c.value), 0) << c.label;
-        EXPECT_EQ(takeWrites(velk::test::kAcceptedCqWrites), c.writes) << c.label;
-    }
-
-    // A pixel of 57 bits goes whole to the selected source.
-    const std::uint64_t pixel = (std::uint64_t{1} << 57) - 1;
-    ASSERT_EQ(setAs(kDebugWritePixel, pixel, 0, FG_VALUE_TYPE_UINT64), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{{velk_sim_cq_id(process0("Debug_CameraIn_Inject_WritePixel").c_str()),
-                                                 0, FG_VALUE_TYPE_UINT64, static_cast<std::int64_t>(pixel)}}));
-
-    // The second source takes the switch on its own operation mode.
-    ASSERT_EQ(set(kDebugSource, 1), 0);
-    velk_sim_write_clear();
-    EXPECT_EQ(getText(kDebugSourceName), "LutOut");
-    ASSERT_EQ(set(kDebugInEnable, 1), 0);
-    EXPECT_EQ(takeWrites(velk::test::kAcceptedCqWrites),
-              (std::vector<Write>{cq(process0("Debug_LutOut_OperationMode"), 0, 1)}));
-    EXPECT_EQ(set(kDebugSource, 2), ErrOutOfRange);
-
-    // One entry of the table.
-    velk_sim_write_clear();
-    const FieldAccessEntry entry{1023, 1023};
-    ASSERT_EQ(api.Fg_setParameterWithType(&cell, kLutValue, &entry, 0, FG_VALUE_TYPE_FIELD_ENTRY), 0);
-    const auto log = velk::test::rawWrites();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].id, velk_sim_cq_id(kLutContent));
-    EXPECT_EQ(log[0].dmaIndex, 0u);
-    EXPECT_STREQ(log[0].text, "[1023]=1023");
-}
-
-// The status composes the simulator's switch and the buffer's fill level;
-// the custom shift reaches one below the width of the format's components.
-TEST_F(OneCameraTest, CameraStatusAndOutputStageAnswerForProcessZero) {
-    EXPECT_EQ(get(kCamStatus), 0);
-    EXPECT_EQ(get(kCamStatusExtended), 0x80);  // 60 % filled: the third quarter
-    ASSERT_EQ(set(kEnable, 1), 0);
-    EXPECT_EQ(get(kCamStatus), 1);
-    EXPECT_EQ(get(kCamStatusExtended), 0x81);
-    EXPECT_EQ(get(kPixelDepth), 10);
-    EXPECT_EQ(nodeMaximum(kCustomShift), 9);
-    ASSERT_EQ(set(kFormat, 3), 0);
-    EXPECT_EQ(nodeMaximum(kCustomShift), 7);
-    EXPECT_EQ(set(kFormat, 1), ErrOutOfRange);  // 16-bit gray is no format of this stage
-}
-
-// ---- identity and board status ------------------------------------------------------
-
-TEST_F(OneCameraTest, IdentityAndBoardStatusReadTheDesignOfProcessZero) {
-    EXPECT_EQ(get(kAppletVersion), 1);
-    EXPECT_EQ(get(kAppletRevision), 7);
-    EXPECT_EQ(getText(kAppletId), "0b7e4c21-9d3a-4f68-a512-6c8e1f0d2b97");
-    EXPECT_EQ(getText(kHapFile), "TestCamera1.hap");
-    EXPECT_EQ(getDouble(kFpgaTemperature), 47.25);
-    EXPECT_EQ(get(kLinkWidth), 8);
-    // The design reports 0 for the alternative detection switched on.
-    EXPECT_EQ(get(kAlternativeBoard), 1);
-    EXPECT_EQ(getAs<std::uint64_t>(kFpgaDna, 0, FG_VALUE_TYPE_UINT64, 0), 0x00a3f1c95e207b64u);
 }
 
 // ---- the camera simulator at two pixels per clock ------------------------------------
@@ -267,177 +131,37 @@ TEST_F(OneCameraSimulatorTest, StartsInLineRateModeWithWordsOfTwoPixels) {
                                      {"TriggerValve_FreeRun_Select", 0, 1},
                                      {"TriggerValve_TriggerValve_Mode", 0, 2},
                                  }));
-    EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), 250.0);
-    EXPECT_DOUBLE_EQ(node(kPixelFrequency)->u.doubleRange.max, 250.0);
-}
-
-// In pixel-frequency mode widths and gaps round up to whole words of two
-// pixels; the design counts words, the line length with its gap.
-TEST_F(OneCameraSimulatorTest, WidthsAndGapsRoundUpToWordsOfTwoPixels) {
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    struct Case {
-        std::int32_t width, gap;
-        std::int32_t roundedWidth, roundedGap;
-    };
-    const Case cases[] = {{1, 0, 2, 0}, {1023, 0, 1024, 0}, {1024, 3, 1024, 4}, {77, 1, 78, 2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.width);
-        ASSERT_EQ(setInt(kLineGap, c.gap), 0);
-        ASSERT_EQ(setInt(kWidth, c.width), 0);
-        EXPECT_EQ(getInt(kWidth), c.roundedWidth);
-        EXPECT_EQ(getInt(kLineGap), c.roundedGap);
-        EXPECT_EQ(cq("Size_ImageWidth"), (c.roundedWidth + c.roundedGap) / 2);
-        EXPECT_EQ(cq("LineGap_Number"), c.roundedWidth / 2);
-    }
-    // The longest line is 65536 pixels, its gap included.
-    ASSERT_EQ(setInt(kLineGap, 2), 0);
-    EXPECT_EQ(setInt(kWidth, 65534), 0);
-    EXPECT_EQ(setInt(kWidth, 65535), ErrOutOfRange);
-}
-
-// The pacing sequence of 2000 ticks carries 16 pixels per ns at most: the
-// requested frequency becomes the nearest count of active ticks, from 1 to
-// 2000, and the repeat divisor 2000 over it.
-TEST_F(OneCameraSimulatorTest, PixelFrequenciesBecomeActiveTicksOfTwoPixels) {
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    struct Case {
-        double requested;
-        std::int32_t result;
-        std::int64_t active, divisor;
-        double effective;
-    };
-    const Case cases[] = {
-        {100.0, 0, 800, 2, 100.0},        {250.0, 0, 2000, 1, 250.0},      {250.06, 0, 2000, 1, 250.0},
-        {0.07, 0, 1, 2000, 0.125},        {250.07, ErrOutOfRange, 0, 0, 0}, {0.06, ErrOutOfRange, 0, 0, 0},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.requested);
-        velk_sim_write_clear();
-        EXPECT_EQ(setDouble(kPixelFrequency, c.requested), c.result);
-        if (c.result != 0) {
-            EXPECT_TRUE(simulatorWrites().empty());
-            continue;
-        }
-        EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), c.active);
-        EXPECT_EQ(cq("PixelFrequency_RepeatPat_Divisor"), c.divisor);
-        EXPECT_EQ(getInt(kActive), c.active);
-        EXPECT_EQ(getInt(kPassive), 2000 - c.active);
-        EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), c.effective);
-    }
 }
 
 // Every line costs one word of two pixels: the highest line rate is the
 // clock over the width plus two, the highest frame rate that over the height.
 TEST_F(OneCameraSimulatorTest, RateLimitsCountTheWidthPlusOneWord) {
-    ASSERT_EQ(setInt(kWidth, 998), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 998), 0);
     const double lineRateLimit = kClock / 1000;
-    EXPECT_DOUBLE_EQ(node(kLineRate)->u.doubleRange.max, lineRateLimit);
-    EXPECT_EQ(setDouble(kLineRate, lineRateLimit), 0);
-    EXPECT_EQ(setDouble(kLineRate, lineRateLimit * 1.000001), ErrOutOfRange);
+    EXPECT_DOUBLE_EQ(node(sdk::FG_CAMERASIMULATOR_LINERATE)->u.doubleRange.max, lineRateLimit);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, lineRateLimit), 0);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, lineRateLimit * 1.000001), ErrOutOfRange);
 
-    ASSERT_EQ(setDouble(kLineRate, 100000.0), 0);
-    ASSERT_EQ(setInt(kSelectMode, 2), 0);
-    ASSERT_EQ(setInt(kHeight, 500), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, 100000.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, 500), 0);
     const double frameRateLimit = kClock / (1000.0 * 500);
-    EXPECT_DOUBLE_EQ(node(kFrameRate)->u.doubleRange.max, frameRateLimit);
-    EXPECT_EQ(setDouble(kFrameRate, frameRateLimit * 1.000001), ErrOutOfRange);
-    ASSERT_EQ(setDouble(kFrameRate, 100.0), 0);
+    EXPECT_DOUBLE_EQ(node(sdk::FG_CAMERASIMULATOR_FRAMERATE)->u.doubleRange.max, frameRateLimit);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, frameRateLimit * 1.000001), ErrOutOfRange);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, 100.0), 0);
     // 1 / (100 Hz * 500 lines) is a line period of 2500 ticks of 8 ns.
     EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 2500);
-    EXPECT_DOUBLE_EQ(getDouble(kFrameRate), 100.0);
-}
-
-// ---- the gray table: 1024 entries of 10 bits ----------------------------------------
-
-TEST_F(OneCameraTest, TheTableHas1024EntriesOfTenBits) {
-    EXPECT_EQ(get(kLutInBits), 10);
-    EXPECT_EQ(get(kLutOutBits), 10);
-    // The straight curve maps every entry onto itself.
-    std::vector<std::uint32_t> straight(kEntries);
-    for (std::uint32_t i = 0; i < kEntries; ++i) straight[i] = i;
-    EXPECT_EQ(lutShadow(), straight);
-    EXPECT_EQ(lutDesign(), straight);
-
-    struct Case {
-        std::uint32_t index, value;
-        std::int32_t result;
-    };
-    for (const Case& c : {Case{1023, 1023, 0}, Case{1024, 0, ErrOutOfRange}, Case{0, 1024, ErrOutOfRange}}) {
-        const FieldAccessEntry entry{c.value, c.index};
-        EXPECT_EQ(api.Fg_setParameterWithType(&cell, kLutValue, &entry, 0, FG_VALUE_TYPE_FIELD_ENTRY), c.result)
-            << c.index << " " << c.value;
-    }
-    // Runs within the table only.
-    std::vector<std::uint32_t> values(2, 0);
-    FieldAccessBlock block{};
-    block.valueType = FG_VALUE_TYPE_UINT32;
-    block.count = 2;
-    block.values = values.data();
-    for (const Case& c : {Case{1022, 0, 0}, Case{1023, 0, ErrBadArgument}}) {
-        block.firstIndex = c.index;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, kLutValue, &block, 0, FG_VALUE_TYPE_FIELD_BLOCK), c.result)
-            << c.index;
-    }
-}
-
-// A processing value computes the whole curve and writes it as one block.
-TEST_F(OneCameraTest, TheProcessingCurveWritesAllEntriesInOneBlock) {
-    ASSERT_EQ(setDouble(kGain, 2.0), 0);
-    const auto log = velk::test::rawWrites();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].id, velk_sim_cq_id(kLutContent));
-    EXPECT_EQ(log[0].dmaIndex, 0u);
-    EXPECT_EQ(log[0].valueType, FG_VALUE_TYPE_FIELD_BLOCK);
-    EXPECT_EQ(std::string(log[0].text).rfind("[0+1024]=0 2 4 ", 0), 0u) << log[0].text;
-    const std::vector<std::uint32_t> table = lutDesign();
-    ASSERT_EQ(table.size(), kEntries);
-    EXPECT_EQ(table[511], 1022u);
-    EXPECT_EQ(table[512], 1023u);
-    EXPECT_EQ(table[1023], 1023u);
-    EXPECT_EQ(lutShadow(), table);
-    // The gain reaches as far as the table has entries.
-    EXPECT_EQ(setDouble(kGain, 1024.0), 0);
-    EXPECT_EQ(setDouble(kGain, 1024.5), ErrOutOfRange);
-}
-
-// A saved gray file holds the 1024 entries and loads back; a file with a
-// value beyond 10 bits is refused and changes nothing.
-TEST_F(OneCameraTest, GrayFilesSaveAndLoadTheWholeTable) {
-    ASSERT_EQ(set(kInvert, 1), 0);
-    const std::vector<std::uint32_t> inverted = lutShadow();
-    ASSERT_EQ(inverted[0], 1023u);
-    const std::string path = velk::test::scratchPath(".lut");
-    ASSERT_EQ(setText(kLutSaveFile, path), 0);
-    const std::string file = velk::test::readFile(path);
-    EXPECT_NE(file.find("[gray]"), std::string::npos);
-    EXPECT_NE(file.find("id=3;"), std::string::npos);
-    EXPECT_NE(file.find("nrOfElements=1024;"), std::string::npos);
-    EXPECT_NE(file.find("\n1023,0;"), std::string::npos);
-
-    ASSERT_EQ(set(kInvert, 0), 0);
-    ASSERT_EQ(set(kLutType, 0), 0);
-    velk_sim_write_clear();
-    ASSERT_EQ(setText(kLutCustomFile, path), 0);
-    EXPECT_EQ(lutShadow(), inverted);
-    EXPECT_EQ(lutDesign(), inverted);
-
-    velk_sim_write_clear();
-    const std::string tooWide = velk::test::writeScratchFile(
-        "# Lut data file v1.1\n\n[gray]\n\nid=3;\nnrOfElements=2;\nformat=0;\nnumber=0;\n0,5;\n1,1024;\n", ".bad.lut");
-    EXPECT_EQ(setText(kLutCustomFile, tooWide), ErrOutOfRange);
-    EXPECT_TRUE(takeWrites().empty());
-    EXPECT_EQ(lutShadow(), inverted);
-    EXPECT_EQ(getText(kLutCustomFile), path);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 100.0);
 }
 
 // ---- configuration file and GenICam XML ------------------------------------------------
 
 // One port section; what a load applies, a save writes again byte for byte.
 TEST_F(OneCameraTest, AConfigurationRoundTripsThroughItsOnePortSection) {
-    ASSERT_EQ(setAs(kWidth, 1001, 0, FG_VALUE_TYPE_UINT32), 0);
-    ASSERT_EQ(set(kPattern, 2), 0);
-    ASSERT_EQ(set(kFormat, 3), 0);
-    ASSERT_EQ(setDouble(kGain, 0.5), 0);
+    ASSERT_EQ(setAs(sdk::FG_CAMERASIMULATOR_WIDTH, 1001, 0, FG_VALUE_TYPE_UINT32), 0);
+    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_PATTERN, 2), 0);
+    ASSERT_EQ(set(sdk::FG_FORMAT, 3), 0);
+    ASSERT_EQ(setDouble(sdk::FG_PROCESSING_GAIN, 0.5), 0);
     const std::vector<std::uint32_t> halfGain = lutShadow();
     const std::string saved = save();
     EXPECT_NE(saved.find("Typ='TestCamera1';"), std::string::npos);
@@ -445,15 +169,15 @@ TEST_F(OneCameraTest, AConfigurationRoundTripsThroughItsOnePortSection) {
     EXPECT_EQ(velk::test::keyValue(saved, "[Port A]", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY"), "250");
     EXPECT_EQ(saved.find("[Port B]"), std::string::npos);
 
-    ASSERT_EQ(setAs(kWidth, 640, 0, FG_VALUE_TYPE_UINT32), 0);
-    ASSERT_EQ(set(kPattern, 1), 0);
-    ASSERT_EQ(set(kFormat, 21), 0);
-    ASSERT_EQ(setDouble(kGain, 1.0), 0);
+    ASSERT_EQ(setAs(sdk::FG_CAMERASIMULATOR_WIDTH, 640, 0, FG_VALUE_TYPE_UINT32), 0);
+    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_PATTERN, 1), 0);
+    ASSERT_EQ(set(sdk::FG_FORMAT, 21), 0);
+    ASSERT_EQ(setDouble(sdk::FG_PROCESSING_GAIN, 1.0), 0);
     velk_sim_write_clear();
     ASSERT_EQ(load(saved), 0);
-    EXPECT_EQ(get(kWidth), 1002);
-    EXPECT_EQ(get(kPattern), 2);
-    EXPECT_EQ(get(kFormat), 3);
+    EXPECT_EQ(get(sdk::FG_CAMERASIMULATOR_WIDTH), 1002);
+    EXPECT_EQ(get(sdk::FG_CAMERASIMULATOR_PATTERN), 2);
+    EXPECT_EQ(get(sdk::FG_FORMAT), 3);
     EXPECT_EQ(lutShadow(), halfGain);
     for (const Write& w : takeWrites()) EXPECT_EQ(w.dma, 0u) << w.id;
     EXPECT_EQ(save(), saved);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "castrel_fixture.h"
+#include "sdk_ids.h"
 #include "simulator_writes.h"
 
 namespace {
@@ -16,7 +17,7 @@ using velk::test::portAValue;
 using velk::test::SimulatorTest;
 using velk::test::simulatorWrites;
 
-using namespace velk::test::simulator_ids;
+namespace sdk = velk::applets::sdk;
 
 constexpr double kTick = 0.000000008;
 constexpr std::int32_t kUntouched = velk::test::kSimulatorUntouched;
@@ -50,19 +51,19 @@ TEST_F(CastrelCameraSimulatorTest, StartUpRunsBothSimulatorsInLineRateModeAtThre
                                              {"TriggerValve_FreeRun_Select", port, 1},
                                              {"TriggerValve_TriggerValve_Mode", port, 2},
                                          }));
-        EXPECT_EQ(getInt(kSelectMode, port), 1);
-        EXPECT_EQ(getInt(kWidth, port), 1026);
-        EXPECT_EQ(getInt(kHeight, port), 1024);
-        EXPECT_EQ(getInt(kLineGap, port), 0);
-        EXPECT_EQ(getInt(kFrameGap, port), 0);
-        EXPECT_EQ(getDouble(kPixelFrequency, port), 375.0);
-        EXPECT_DOUBLE_EQ(getDouble(kLineRate, port), 1.0 / (12207 * kTick));
-        EXPECT_NEAR(getDouble(kLineRate, port), 10240.026, 0.001);
-        EXPECT_DOUBLE_EQ(getDouble(kFrameRate, port), 1.0 / (12207 * kTick) / 1024);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, port), 1);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, port), 1026);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_HEIGHT, port), 1024);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, port), 0);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP, port), 0);
+        EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, port), 375.0);
+        EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_LINERATE, port), 1.0 / (12207 * kTick));
+        EXPECT_NEAR(getDouble(sdk::FG_CAMERASIMULATOR_LINERATE, port), 10240.026, 0.001);
+        EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, port), 1.0 / (12207 * kTick) / 1024);
         // The pacing sequence is not used outside pixel-frequency mode.
-        EXPECT_EQ(getInt(kActive, port), kUntouched);
-        EXPECT_EQ(getInt(kPassive, port), kUntouched);
-        EXPECT_EQ(node(kPixelFrequency, port)->u.doubleRange.max, 375.0);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, port), kUntouched);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE, port), kUntouched);
+        EXPECT_EQ(node(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, port)->u.doubleRange.max, 375.0);
     }
 }
 
@@ -75,9 +76,9 @@ TEST_F(CastrelCameraSimulatorTest, SavedKeysFollowTheSpeedMode) {
     EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_LINERATE"), "10240.0262145");
     EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_FRAMERATE"), "10.0000256001");
 
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    ASSERT_EQ(setInt(kWidth, 1000), 0);
-    ASSERT_EQ(setInt(kLineGap, 1), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1000), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, 1), 0);
     file = save();
     EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_WIDTH"), "1002");
     EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_LINE_GAP"), "3");

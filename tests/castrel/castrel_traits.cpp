@@ -1,9 +1,12 @@
 // Castrel in the family suites: two line-scan gray cameras and the board's
 // shared I/O process.
 #include "applet_traits.h"
+#include "sdk_ids.h"
 
 namespace velk::test {
 namespace {
+
+namespace sdk = velk::applets::sdk;
 
 const SimulatorTraits kSimulator{.pixelsPerClock = 3, .startMode = 1, .maxPixelFrequency = 375.0};
 
@@ -11,7 +14,7 @@ const LookupTableTraits kLookupTable{
     .entries = 4096,
     .inBits = 12,
     .outBits = 16,
-    .colours = {{300001, "LookupTable_LookupTable_LUTcontent", "[gray]", 3}},
+    .colours = {{sdk::FG_LUT_VALUE, "LookupTable_LookupTable_LUTcontent", "[gray]", 3}},
     .enableRest = "LookupTable_EnableLUT_Value",
     .startsEnabled = false,
 };
@@ -85,7 +88,10 @@ const DispatchTraits kDispatch{
                   {"DRA_DesignRevision", 1000024},
                   {"DRA_LineCounter", 1000040},
                   {"DRA_Heartbeat", 1000056}},
-    .foreignIds = {300200},  // the area trigger's mode
+    .foreignIds = {sdk::FG_AREATRIGGERMODE},  // of area-scan applets
+};
+
+const IdentityTraits kIdentity{
     .version = 2,
     .revision = 1,
     .appletId = "6d2e90b4-31c7-4f0a-9e85-2b7c14a3f960",
@@ -114,12 +120,14 @@ const CameraPortTraits kCameraPort{
 
 const AppletTraits kCastrel{
     .name = "Castrel",
+    .design = "applets/Castrel/Castrel.hap",
     .cameras = 2,
     .simulator = &kSimulator,
     .lookupTable = &kLookupTable,
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
+    .identity = &kIdentity,
     .cameraPort = &kCameraPort,
     .lineGeometry = &kLineGeometry,
     .lineTrigger = &kLineTrigger,

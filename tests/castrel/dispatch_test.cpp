@@ -4,10 +4,12 @@
 #include <cstdint>
 
 #include "castrel_fixture.h"
+#include "sdk_ids.h"
 
 namespace {
 
 using velk::test::CastrelFixture;
+namespace sdk = velk::applets::sdk;
 
 class CastrelDispatchTest : public CastrelFixture {};
 
@@ -15,8 +17,9 @@ TEST_F(CastrelDispatchTest, PortStatusReadsTheSameOnBothProcesses) {
     ASSERT_EQ(open(1), 0);
     for (std::uint32_t port : {0u, 1u}) {
         std::uint32_t number = 0;
-        // FG_SYSTEMMONITOR_POCL_STATE_PORT_B
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, 200380, &number, port, FG_VALUE_TYPE_INT32), 0);
+        EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_SYSTEMMONITOR_POCL_STATE_PORT_B, &number, port,
+                                              FG_VALUE_TYPE_INT32),
+                  0);
         EXPECT_EQ(number, 7u);
     }
 }

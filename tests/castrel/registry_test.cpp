@@ -5,10 +5,12 @@
 #include <cstdint>
 
 #include "castrel_fixture.h"
+#include "sdk_ids.h"
 
 namespace {
 
 using velk::test::CastrelFixture;
+namespace sdk = velk::applets::sdk;
 
 class CastrelRegistryTest : public CastrelFixture {};
 
@@ -32,7 +34,7 @@ TEST_F(CastrelRegistryTest, KnownNamesSitAtTheirIndexes) {
     EXPECT_EQ(lastError(), 0);
     EXPECT_EQ(api.Fg_getParameterIdByName(&cell, "FG_TRIGGERIN_POLARITY"), ErrBadArgument);
     char buffer[1024] = "FG_TRIGGERIN_POLARITY";
-    ASSERT_EQ(api.Fg_getParameterWithType(&cell, 24114, buffer, 0, FG_VALUE_TYPE_CHAR_PTR), 0);
+    ASSERT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_PARAM_DESCR, buffer, 0, FG_VALUE_TYPE_CHAR_PTR), 0);
     EXPECT_STREQ(buffer, "-");
 }
 

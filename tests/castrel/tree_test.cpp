@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "castrel_fixture.h"
+#include "sdk_ids.h"
 
 namespace {
 
 using velk::test::CastrelFixture;
 using velk::test::ScopedEnv;
+namespace sdk = velk::applets::sdk;
 
 struct Walk {
     std::vector<const ParameterInfoNode*> tops;        // newest to oldest
@@ -88,8 +90,9 @@ TEST_F(CastrelTreeTest, EachPortHoldsThirtyCategoriesAndTheirNodes) {
         for (int index = 0; index < 171; ++index) {
             const std::int32_t id = api.Fg_getParameterId(&cell, index);
             const char* name = api.Fg_getParameterName(&cell, index);
-            const bool library = id == 601 || id == 3050 || id == 3060 || id == 3070 || id == 3080 || id == 3090 ||
-                                 id == 5210;
+            const bool library = id == sdk::FG_APC_STOP_TIMEOUT || id == sdk::FG_NR_OF_DMAS ||
+                                 id == sdk::FG_NR_OF_CAMS || id == sdk::FG_NR_OF_PROCESSES || id == sdk::FG_DMA_PORT ||
+                                 id == sdk::FG_CAM_PORT || id == sdk::FG_TRANSFER_LEN;
             EXPECT_EQ(walk.byName.count(name), library ? 0u : 1u) << name;
         }
         // Top-level categories come newest first.

@@ -1,7 +1,8 @@
 // What the family suites need to know of an applet: one record per applet,
 // with one part per family the applet has (null where it lacks the family).
 // An applet joins every family suite it has by defining its record in its
-// own test directory (<applet>_traits.cpp) and registering it there.
+// own test directory (a file named *_traits.cpp anywhere under tests/) and
+// registering it there.
 #pragma once
 
 #include <cstddef>
@@ -105,7 +106,10 @@ struct DispatchTraits {
     const char* description;
     std::vector<DesignRegister> registers;  // what direct register access appends, in order
     std::vector<std::int32_t> foreignIds;   // ids of families the applet lacks: unknown to it
-    // What the identity and board-status getters answer.
+};
+
+// ---- identity and board status -----------------------------------------------------------
+struct IdentityTraits {  // what the getters answer from the applet's design
     std::int32_t version;
     std::int32_t revision;
     const char* appletId;
@@ -126,6 +130,7 @@ struct IoMappingTraits {};     // output mapping, signal analyzers and custom si
 
 struct AppletTraits {
     const char* name;
+    const char* design;  // its design description, from the top of the source tree
     std::uint32_t cameras;
 
     const SimulatorTraits* simulator = nullptr;
@@ -133,6 +138,7 @@ struct AppletTraits {
     const DebugTraits* debug = nullptr;
     const ConfigTraits* config = nullptr;
     const DispatchTraits* dispatch = nullptr;
+    const IdentityTraits* identity = nullptr;
     const CameraPortTraits* cameraPort = nullptr;
     const AreaGeometryTraits* areaGeometry = nullptr;
     const AreaTriggerTraits* areaTrigger = nullptr;

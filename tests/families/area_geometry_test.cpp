@@ -17,19 +17,7 @@
 namespace {
 
 using velk::test::AppletUnderTest;
-
-constexpr std::int32_t kTapGeometry = 300111;
-constexpr std::int32_t kSensorWidth = 200220;
-constexpr std::int32_t kSensorHeight = 200221;
-constexpr std::int32_t kVantagePoint = 300112;
-constexpr std::int32_t kWidth = 100;
-constexpr std::int32_t kHeight = 200;
-constexpr std::int32_t kXOffset = 300;
-constexpr std::int32_t kYOffset = 400;
-constexpr std::int32_t kBayerInit = 13020;
-constexpr std::int32_t kRedGain = 13000;
-constexpr std::int32_t kGreenGain = 13030;
-constexpr std::int32_t kBlueGain = 13010;
+namespace sdk = velk::applets::sdk;
 
 constexpr std::int32_t k1X1Y = 0x1100110;
 constexpr std::int32_t k1X2YE = 0x1100211;
@@ -97,7 +85,6 @@ struct BufferCase {
     Buffer expected;
 };
 
-
 struct BayerCase {
     const char* name;
     std::vector<Setting> settings;
@@ -133,7 +120,7 @@ protected:
     }
 
     static std::vector<std::string> writes(std::uint32_t port = 0) {
-        return velk::test::writeLines(velk::test::designParameterNames(applet().name), port);
+        return velk::test::writeLines(velk::test::designParameterNames(designPath()), port);
     }
 
     // The maximum of a process's parameter-info node.
@@ -165,10 +152,10 @@ protected:
                 reopen();
                 apply(c.settings, port);
                 velk_sim_write_clear();
-                ASSERT_EQ(set(kTapGeometry, c.tapGeometry, port), 0);
+                ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, c.tapGeometry, port), 0);
                 EXPECT_EQ(writes(port), bufferWrites(c.expected));
-                EXPECT_EQ(get(kTapGeometry, port), c.tapGeometry);
-                EXPECT_EQ(get(kTapGeometry, 1 - port), k1X1Y);
+                EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, port), c.tapGeometry);
+                EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, 1 - port), k1X1Y);
             }
         }
     }
@@ -186,19 +173,42 @@ protected:
 
 TEST_P(AreaGeometryFamily, ATopDownReadoutWritesTheWholeBufferInOrder) {
     expectBufferExamples({
-        {"1X-1Y, full sensor", {}, k1X1Y,
+        {"1X-1Y, full sensor",
+         {},
+         k1X1Y,
          {1024, 0, 1024, 1, 1, 1024, 0, 1024, 1, 1024, "0 1 2 3", "0 0 0 0", "0 0", "1 1", kIdentity}},
         // The full sensor width is sorted, not the region; the first tap is at the right.
         {"2XE-1Y from the right",
-         {{kSensorWidth, 2048}, {kSensorHeight, 1000}, {kWidth, 2000}, {kHeight, 1000}, {kVantagePoint, 1}},
+         {{sdk::FG_SENSORWIDTH, 2048},
+          {sdk::FG_SENSORHEIGHT, 1000},
+          {sdk::FG_WIDTH, 2000},
+          {sdk::FG_HEIGHT, 1000},
+          {sdk::FG_VANTAGEPOINT, 1}},
          k2XE1Y,
-         {2048, 1, 1024, 2, 1, 1000, 0, 1000, 1, 2048, "1 0 2 3", "1 0 0 1", "0 0", "1 1",
+         {2048,
+          1,
+          1024,
+          2,
+          1,
+          1000,
+          0,
+          1000,
+          1,
+          2048,
+          "1 0 2 3",
+          "1 0 0 1",
+          "0 0",
+          "1 1",
           {6, 4, 2, 0, 1, 3, 5, 7, 14, 12, 10, 8, 9, 11, 13, 15}}},
         // A cut below the sensor's last line is clamped to the frame.
-        {"2X-2Y cut clamped", {{kYOffset, 100}}, k2X2Y,
+        {"2X-2Y cut clamped",
+         {{sdk::FG_YOFFSET, 100}},
+         k2X2Y,
          {2048, 0, 512, 4, 2, 924, 100, 1024, 0, 1024, "0 1 2 3", "0 0 0 0", "0 512", "1 1", kQuads}},
         // Only the sorter width is raised to a multiple of 4.
-        {"2X-1Y odd tap width", {{kSensorWidth, 1022}}, k2X1Y,
+        {"2X-1Y odd tap width",
+         {{sdk::FG_SENSORWIDTH, 1022}},
+         k2X1Y,
          {1024, 0, 511, 2, 1, 1024, 0, 1024, 1, 1022, "0 1 2 3", "0 0 0 0", "0 0", "1 1", kPairs}},
     });
 }
@@ -206,27 +216,47 @@ TEST_P(AreaGeometryFamily, ATopDownReadoutWritesTheWholeBufferInOrder) {
 TEST_P(AreaGeometryFamily, ABottomUpReadoutMirrorsByLineAddressingOrTapOrder) {
     if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
     expectBufferExamples({
-        {"2X-2Y from the bottom right", {{kVantagePoint, 3}}, k2X2Y,
-         {2048, 1, 512, 4, 2, 1024, 0, 1024, 0, 1024, "3 2 1 0", "1 1 1 1", "511 1023", "-1 -1",
+        {"2X-2Y from the bottom right",
+         {{sdk::FG_VANTAGEPOINT, 3}},
+         k2X2Y,
+         {2048,
+          1,
+          512,
+          4,
+          2,
+          1024,
+          0,
+          1024,
+          0,
+          1024,
+          "3 2 1 0",
+          "1 1 1 1",
+          "511 1023",
+          "-1 -1",
           {12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3}}},
         // A single tap read from the left needs the columns up to the region's edge only.
         {"1X-2YE from the bottom left",
-         {{kWidth, 512}, {kHeight, 500}, {kXOffset, 16}, {kYOffset, 10}, {kSensorWidth, 1000},
-          {kSensorHeight, 1001}, {kVantagePoint, 2}},
+         {{sdk::FG_WIDTH, 512},
+          {sdk::FG_HEIGHT, 500},
+          {sdk::FG_XOFFSET, 16},
+          {sdk::FG_YOFFSET, 10},
+          {sdk::FG_SENSORWIDTH, 1000},
+          {sdk::FG_SENSORHEIGHT, 1001},
+          {sdk::FG_VANTAGEPOINT, 2}},
          k1X2YE,
          {1056, 0, 528, 2, 2, 500, 10, 1001, 0, 528, "1 0 2 3", "0 0 0 0", "0 1000", "1 -1", kPairs}},
     });
 }
 
 TEST_P(AreaGeometryFamily, SingleTapVariantsAreConfiguredAs1X1Y) {
-    apply({{kWidth, 512}, {kXOffset, 16}});
+    apply({{sdk::FG_WIDTH, 512}, {sdk::FG_XOFFSET, 16}});
     velk_sim_write_clear();
-    ASSERT_EQ(set(kTapGeometry, k1X1Y), 0);
+    ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, k1X1Y), 0);
     const std::vector<std::string> reference = writes();
     EXPECT_EQ(reference.at(2), "Buffer_0_TapGeometrySorter_TapWidth=528");
     for (std::int32_t geometry : {0x1200110, 0x1300110, 0x1400110}) {
         velk_sim_write_clear();
-        ASSERT_EQ(set(kTapGeometry, geometry), 0);
+        ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, geometry), 0);
         EXPECT_EQ(writes(), reference) << std::hex << geometry;
     }
 }
@@ -242,32 +272,39 @@ TEST_P(AreaGeometryFamily, ValuesAreCheckedAgainstTheRegionLimitsInOrder) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {"width not a multiple of 4", {}, kWidth, 1021, ErrAlignment},
-        {"width above the limit is refused before its alignment", {}, kWidth, 16386, ErrOutOfRange},
-        {"widest region", {}, kWidth, 16384, 0},
-        {"narrowest region", {}, kWidth, 8, 0},
-        {"too narrow a region", {}, kWidth, 7, ErrOutOfRange},
-        {"x offset not a multiple of 4", {}, kXOffset, 2, ErrAlignment},
-        {"last x offset", {{kWidth, 8}}, kXOffset, 16376, 0},
-        {"x offset past the limit", {{kWidth, 8}}, kXOffset, 16380, ErrOutOfRange},
-        {"lowest region", {}, kHeight, 4, 0},
-        {"too low a region", {}, kHeight, 3, ErrOutOfRange},
-        {"narrowest sensor", {}, kSensorWidth, 8, 0},
-        {"too narrow a sensor", {}, kSensorWidth, 7, ErrOutOfRange},
-        {"lowest sensor", {}, kSensorHeight, 4, 0},
-        {"too low a sensor", {}, kSensorHeight, 3, ErrOutOfRange},
+        {"width not a multiple of 4", {}, sdk::FG_WIDTH, 1021, ErrAlignment},
+        {"width above the limit is refused before its alignment", {}, sdk::FG_WIDTH, 16386, ErrOutOfRange},
+        {"widest region", {}, sdk::FG_WIDTH, 16384, 0},
+        {"narrowest region", {}, sdk::FG_WIDTH, 8, 0},
+        {"too narrow a region", {}, sdk::FG_WIDTH, 7, ErrOutOfRange},
+        {"x offset not a multiple of 4", {}, sdk::FG_XOFFSET, 2, ErrAlignment},
+        {"last x offset", {{sdk::FG_WIDTH, 8}}, sdk::FG_XOFFSET, 16376, 0},
+        {"x offset past the limit", {{sdk::FG_WIDTH, 8}}, sdk::FG_XOFFSET, 16380, ErrOutOfRange},
+        {"lowest region", {}, sdk::FG_HEIGHT, 4, 0},
+        {"too low a region", {}, sdk::FG_HEIGHT, 3, ErrOutOfRange},
+        {"narrowest sensor", {}, sdk::FG_SENSORWIDTH, 8, 0},
+        {"too narrow a sensor", {}, sdk::FG_SENSORWIDTH, 7, ErrOutOfRange},
+        {"lowest sensor", {}, sdk::FG_SENSORHEIGHT, 4, 0},
+        {"too low a sensor", {}, sdk::FG_SENSORHEIGHT, 3, ErrOutOfRange},
         // Read from the left the region may be wider than the sensor; from the right it may not.
-        {"region wider than a sensor read from the left", {}, kWidth, 2048, 0},
-        {"region wider than a sensor read from the right", {{kVantagePoint, 1}}, kWidth, 2048, ErrOutOfRange},
-        {"vantage point the region does not fit", {{kWidth, 2000}}, kVantagePoint, 1, ErrOutOfRange},
-        {"sensor narrower than a region read from the right", {{kVantagePoint, 1}}, kSensorWidth, 1020,
+        {"region wider than a sensor read from the left", {}, sdk::FG_WIDTH, 2048, 0},
+        {"region wider than a sensor read from the right",
+         {{sdk::FG_VANTAGEPOINT, 1}},
+         sdk::FG_WIDTH,
+         2048,
          ErrOutOfRange},
-        {"vantage point outside the rows", {}, kVantagePoint, 4, ErrOutOfRange},
+        {"vantage point the region does not fit", {{sdk::FG_WIDTH, 2000}}, sdk::FG_VANTAGEPOINT, 1, ErrOutOfRange},
+        {"sensor narrower than a region read from the right",
+         {{sdk::FG_VANTAGEPOINT, 1}},
+         sdk::FG_SENSORWIDTH,
+         1020,
+         ErrOutOfRange},
+        {"vantage point outside the rows", {}, sdk::FG_VANTAGEPOINT, 4, ErrOutOfRange},
         // Below the sensor's last line but inside the 65535-line limit.
-        {"last y offset", {}, kYOffset, 65535 - 1024, 0},
-        {"y offset past the limit", {}, kYOffset, 65535 - 1024 + 1, ErrOutOfRange},
-        {"tap geometry between two constants", {}, kTapGeometry, 0x1100111, ErrOutOfRange},
-        {"Bayer pattern outside the four", {}, kBayerInit, 4, ErrOutOfRange},
+        {"last y offset", {}, sdk::FG_YOFFSET, 65535 - 1024, 0},
+        {"y offset past the limit", {}, sdk::FG_YOFFSET, 65535 - 1024 + 1, ErrOutOfRange},
+        {"tap geometry between two constants", {}, sdk::FG_TAPGEOMETRY, 0x1100111, ErrOutOfRange},
+        {"Bayer pattern outside the four", {}, sdk::FG_BAYERINIT, 4, ErrOutOfRange},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,25 +331,26 @@ TEST_P(AreaGeometryFamily, OffsetsALoadLeftOutOfRangeDoNotWrapAround) {
     const std::size_t portA = file.find("[Port A]");
     // A two-tap geometry sorts the whole sensor width, so the buffer itself
     // does not depend on the x offset.
-    for (const auto& [from, to] : {std::pair<std::string, std::string>{"FG_TAPGEOMETRY=17826064;", "FG_TAPGEOMETRY=34603536;"},
-                                   {"FG_XOFFSET=0;", "FG_XOFFSET=-4;"},
-                                   {"FG_YOFFSET=0;", "FG_YOFFSET=-1;"}}) {
+    for (const auto& [from, to] :
+         {std::pair<std::string, std::string>{"FG_TAPGEOMETRY=17826064;", "FG_TAPGEOMETRY=34603536;"},
+          {"FG_XOFFSET=0;", "FG_XOFFSET=-4;"},
+          {"FG_YOFFSET=0;", "FG_YOFFSET=-1;"}}) {
         const std::size_t at = file.find(from, portA);
         ASSERT_NE(at, std::string::npos) << from;
         file.replace(at, from.size(), to);
     }
     ASSERT_EQ(api.Fg_loadConfig(&cell, velk::test::writeScratchFile(file, ".wqf").c_str()), 0);
-    ASSERT_EQ(get(kXOffset), -4);
-    ASSERT_EQ(get(kTapGeometry), k2X2Y);
+    ASSERT_EQ(get(sdk::FG_XOFFSET), -4);
+    ASSERT_EQ(get(sdk::FG_TAPGEOMETRY), k2X2Y);
     velk_sim_write_clear();
 
     // 16384 - 4294967292 is no room at all, although it is 16388 in 32 bits.
-    EXPECT_EQ(set(kWidth, 8), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_WIDTH, 8), ErrOutOfRange);
     // A frame of 4294967295 + 1024 lines does not fit the design's field.
-    EXPECT_EQ(set(kTapGeometry, k2X1Y), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_TAPGEOMETRY, k2X1Y), ErrOutOfRange);
     EXPECT_EQ(writes(), std::vector<std::string>{});
-    EXPECT_EQ(get(kWidth), 1024);
-    EXPECT_EQ(get(kTapGeometry), k2X2Y);
+    EXPECT_EQ(get(sdk::FG_WIDTH), 1024);
+    EXPECT_EQ(get(sdk::FG_TAPGEOMETRY), k2X2Y);
 }
 
 // An accepted change writes the buffer from the values it leaves in
@@ -324,22 +362,22 @@ TEST_P(AreaGeometryFamily, AChangeRebuildsTheBufferThenThePhaseThenItsOwnField) 
         const char* own;
     };
     const Case cases[] = {
-        {kWidth, 512, "Buffer_0_DRAM_A_0_XLength=512"},
-        {kHeight, 500, "Buffer_0_DRAM_A_0_YLength=500"},
-        {kXOffset, 16, "Buffer_0_DRAM_A_0_XOffset=16"},
-        {kYOffset, 8, "Buffer_0_DRAM_A_0_YOffset=8"},
-        {kSensorWidth, 2048, nullptr},
-        {kSensorHeight, 2000, nullptr},
-        {kVantagePoint, 1, nullptr},
+        {sdk::FG_WIDTH, 512, "Buffer_0_DRAM_A_0_XLength=512"},
+        {sdk::FG_HEIGHT, 500, "Buffer_0_DRAM_A_0_YLength=500"},
+        {sdk::FG_XOFFSET, 16, "Buffer_0_DRAM_A_0_XOffset=16"},
+        {sdk::FG_YOFFSET, 8, "Buffer_0_DRAM_A_0_YOffset=8"},
+        {sdk::FG_SENSORWIDTH, 2048, nullptr},
+        {sdk::FG_SENSORHEIGHT, 2000, nullptr},
+        {sdk::FG_VANTAGEPOINT, 1, nullptr},
     };
-    ASSERT_EQ(set(kTapGeometry, k2X2Y), 0);
+    ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, k2X2Y), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         velk_sim_write_clear();
         ASSERT_EQ(set(c.id, c.value), 0);
         const std::vector<std::string> change = writes();
         velk_sim_write_clear();
-        ASSERT_EQ(set(kTapGeometry, k2X2Y), 0);
+        ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, k2X2Y), 0);
         std::vector<std::string> expected = writes();
         expected.push_back("Bayer_White_BayerInit:1=" + std::to_string(design("Bayer_White_BayerInit")));
         expected.push_back("Bayer_Bayer_BayerInit:1=" + std::to_string(design("Bayer_White_BayerInit")));
@@ -350,13 +388,13 @@ TEST_P(AreaGeometryFamily, AChangeRebuildsTheBufferThenThePhaseThenItsOwnField) 
 
 TEST_P(AreaGeometryFamily, AcceptedChangesRefreshTheTreeMaxima) {
     const std::uint32_t otherWidthMaximum = nodeMaximum("FG_WIDTH", 1);
-    ASSERT_EQ(set(kXOffset, 100), 0);
+    ASSERT_EQ(set(sdk::FG_XOFFSET, 100), 0);
     EXPECT_EQ(nodeMaximum("FG_WIDTH"), 16284u);
-    ASSERT_EQ(set(kWidth, 2000), 0);
+    ASSERT_EQ(set(sdk::FG_WIDTH, 2000), 0);
     EXPECT_EQ(nodeMaximum("FG_XOFFSET"), 16384u - 2000u);
 
     // Read from the right the sensor width is the limit.
-    apply({{kSensorWidth, 2100}, {kVantagePoint, 1}});
+    apply({{sdk::FG_SENSORWIDTH, 2100}, {sdk::FG_VANTAGEPOINT, 1}});
     EXPECT_EQ(nodeMaximum("FG_WIDTH"), 2000u);
     EXPECT_EQ(nodeMaximum("FG_XOFFSET"), 100u);
     EXPECT_EQ(nodeMaximum("FG_HEIGHT"), 65535u);
@@ -369,31 +407,31 @@ TEST_P(AreaGeometryFamily, AcceptedChangesRefreshTheTreeMaxima) {
 // be read from the bottom must fit them, at lines of the other extent + 127.
 TEST_P(AreaGeometryFamily, TheBufferMemoryLimitsASensorReadFromTheBottom) {
     if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
-    apply({{kSensorWidth, 2048}, {kVantagePoint, 3}});
+    apply({{sdk::FG_SENSORWIDTH, 2048}, {sdk::FG_VANTAGEPOINT, 3}});
     EXPECT_EQ(nodeMaximum("FG_WIDTH"), 2048u);
     EXPECT_EQ(nodeMaximum("FG_HEIGHT"), 1024u);
     // 2^28 / 1151 = 233219 columns: the 16384 limit holds.
     EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 16384u);
 
     reopen();
-    apply({{kSensorHeight, 65535}, {kVantagePoint, 2}});
+    apply({{sdk::FG_SENSORHEIGHT, 65535}, {sdk::FG_VANTAGEPOINT, 2}});
     // 2^28 / 65662 = 4088 columns.
     EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 4088u);
-    EXPECT_EQ(set(kSensorWidth, 4092), ErrOutOfRange);
-    EXPECT_EQ(get(kSensorWidth), 1024);
-    EXPECT_EQ(set(kSensorWidth, 4088), 0);
-    ASSERT_EQ(set(kVantagePoint, 0), 0);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 4092), ErrOutOfRange);
+    EXPECT_EQ(get(sdk::FG_SENSORWIDTH), 1024);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 4088), 0);
+    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 0), 0);
     EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 16384u);
-    EXPECT_EQ(set(kSensorWidth, 4092), 0);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 4092), 0);
 
     // A failed read of the memory size refuses the value with its code.
-    ASSERT_EQ(set(kVantagePoint, 2), 0);
+    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 2), 0);
     const std::int32_t code = -4242;
     velk_sim_inject_failure("Fg_getParameterWithType",
                             velk_sim_cq_id("Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth"), 0, 1, code);
     velk_sim_write_clear();
-    EXPECT_EQ(set(kSensorWidth, 2048), code);
-    EXPECT_EQ(get(kSensorWidth), 4092);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 2048), code);
+    EXPECT_EQ(get(sdk::FG_SENSORWIDTH), 4092);
     EXPECT_EQ(writes(), std::vector<std::string>{});
 }
 
@@ -401,41 +439,47 @@ TEST_P(AreaGeometryFamily, TheBufferMemoryLimitsASensorReadFromTheBottom) {
 // them; the settings end with the phase in both Bayer parameters.
 TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheRegionStartAndTheLeftRightMirror) {
     expectBayerPhases({
-        {"top left", {{kBayerInit, 2}}, 2},
-        {"one line down", {{kBayerInit, 2}, {kYOffset, 1}}, 0},
-        {"two lines down", {{kBayerInit, 2}, {kYOffset, 2}}, 2},
-        {"pattern set first, region moved after", {{kBayerInit, 0}, {kYOffset, 1}}, 2},
-        {"from the right", {{kBayerInit, 2}, {kVantagePoint, 1}}, 3},
-        {"from the right, even distance to the edge", {{kBayerInit, 2}, {kVantagePoint, 1}, {kWidth, 1000}}, 3},
+        {"top left", {{sdk::FG_BAYERINIT, 2}}, 2},
+        {"one line down", {{sdk::FG_BAYERINIT, 2}, {sdk::FG_YOFFSET, 1}}, 0},
+        {"two lines down", {{sdk::FG_BAYERINIT, 2}, {sdk::FG_YOFFSET, 2}}, 2},
+        {"pattern set first, region moved after", {{sdk::FG_BAYERINIT, 0}, {sdk::FG_YOFFSET, 1}}, 2},
+        {"from the right", {{sdk::FG_BAYERINIT, 2}, {sdk::FG_VANTAGEPOINT, 1}}, 3},
+        {"from the right, even distance to the edge",
+         {{sdk::FG_BAYERINIT, 2}, {sdk::FG_VANTAGEPOINT, 1}, {sdk::FG_WIDTH, 1000}},
+         3},
         {"from the right, odd distance to the edge",
-         {{kBayerInit, 2}, {kWidth, 1000}, {kVantagePoint, 1}, {kSensorWidth, 1023}}, 2},
+         {{sdk::FG_BAYERINIT, 2}, {sdk::FG_WIDTH, 1000}, {sdk::FG_VANTAGEPOINT, 1}, {sdk::FG_SENSORWIDTH, 1023}},
+         2},
     });
 
     // Both parameters take the phase as a signed 32-bit value, white balance first.
     reopen();
-    ASSERT_EQ(set(kBayerInit, 3, 1), 0);
+    ASSERT_EQ(set(sdk::FG_BAYERINIT, 3, 1), 0);
     EXPECT_EQ(writes(1), (std::vector<std::string>{"Bayer_White_BayerInit:1=3", "Bayer_Bayer_BayerInit:1=3"}));
     // A refused pattern is not applied: the next region change keeps pattern 3.
-    ASSERT_EQ(set(kBayerInit, 4, 1), ErrOutOfRange);
-    ASSERT_EQ(set(kYOffset, 1, 1), 0);
+    ASSERT_EQ(set(sdk::FG_BAYERINIT, 4, 1), ErrOutOfRange);
+    ASSERT_EQ(set(sdk::FG_YOFFSET, 1, 1), 0);
     EXPECT_EQ(design("Bayer_Bayer_BayerInit", 1), 1);
 }
 
 TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheTopBottomMirror) {
     if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
     expectBayerPhases({
-        {"from the bottom right", {{kBayerInit, 2}, {kVantagePoint, 3}}, 1},
+        {"from the bottom right", {{sdk::FG_BAYERINIT, 2}, {sdk::FG_VANTAGEPOINT, 3}}, 1},
         {"from the bottom right, even distance to the edge",
-         {{kBayerInit, 2}, {kVantagePoint, 3}, {kHeight, 1023}, {kYOffset, 1}}, 1},
-        {"from the bottom left, odd distance to the edge", {{kBayerInit, 0}, {kVantagePoint, 2}, {kHeight, 1023}}, 0},
+         {{sdk::FG_BAYERINIT, 2}, {sdk::FG_VANTAGEPOINT, 3}, {sdk::FG_HEIGHT, 1023}, {sdk::FG_YOFFSET, 1}},
+         1},
+        {"from the bottom left, odd distance to the edge",
+         {{sdk::FG_BAYERINIT, 0}, {sdk::FG_VANTAGEPOINT, 2}, {sdk::FG_HEIGHT, 1023}},
+         0},
     });
 }
 
 TEST_P(AreaGeometryFamily, WhiteBalanceGainsPassTheirRangeUnchanged) {
     const std::pair<std::int32_t, const char*> gains[] = {
-        {kRedGain, "Bayer_White_RedCoefficient"},
-        {kGreenGain, "Bayer_White_GreenCoefficient"},
-        {kBlueGain, "Bayer_White_BlueCoefficient"},
+        {sdk::FG_SCALINGFACTOR_RED, "Bayer_White_RedCoefficient"},
+        {sdk::FG_SCALINGFACTOR_GREEN, "Bayer_White_GreenCoefficient"},
+        {sdk::FG_SCALINGFACTOR_BLUE, "Bayer_White_BlueCoefficient"},
     };
     for (std::uint32_t port : ports()) {
         for (const auto& [id, coefficient] : gains) {
@@ -465,30 +509,30 @@ TEST_P(AreaGeometryFamily, AFailedWriteKeepsTheEarlierWritesAndRestoresTheShadow
     };
 
     failNext("Device1_Process0_Buffer_0_DRAM_A_0_YLength");
-    EXPECT_EQ(set(kTapGeometry, k2X1Y), code);
+    EXPECT_EQ(set(sdk::FG_TAPGEOMETRY, k2X1Y), code);
     const std::vector<std::string> made = writes();
     ASSERT_EQ(made.size(), 7u);
     EXPECT_EQ(made[5], "Buffer_0_DRAM_A_0_OperationMode=1");
     EXPECT_EQ(made[6], "Buffer_0_DRAM_A_0_YLength=1024 failed -4242");
-    EXPECT_EQ(get(kTapGeometry), k1X1Y);
+    EXPECT_EQ(get(sdk::FG_TAPGEOMETRY), k1X1Y);
 
     // The buffer was rebuilt for the new width before its own field failed.
     failNext("Device1_Process0_Buffer_0_DRAM_A_0_XLength");
-    EXPECT_EQ(set(kWidth, 512), code);
-    EXPECT_EQ(get(kWidth), 1024);
+    EXPECT_EQ(set(sdk::FG_WIDTH, 512), code);
+    EXPECT_EQ(get(sdk::FG_WIDTH), 1024);
     EXPECT_EQ(design("Buffer_0_TapGeometrySorter_TapWidth"), 512);
 
     failNext("Device1_Process0_Bayer_White_RedCoefficient");
-    EXPECT_EQ(setDouble(kRedGain, 2.0), code);
-    EXPECT_EQ(getDouble(kRedGain), 1.0);
+    EXPECT_EQ(setDouble(sdk::FG_SCALINGFACTOR_RED, 2.0), code);
+    EXPECT_EQ(getDouble(sdk::FG_SCALINGFACTOR_RED), 1.0);
 
     // The pattern counts as applied once its phase is being written: the shadow
     // is restored, the next region change uses the new pattern.
     failNext("Device1_Process0_Bayer_Bayer_BayerInit");
-    EXPECT_EQ(set(kBayerInit, 0), code);
-    EXPECT_EQ(get(kBayerInit), 2);
+    EXPECT_EQ(set(sdk::FG_BAYERINIT, 0), code);
+    EXPECT_EQ(get(sdk::FG_BAYERINIT), 2);
     EXPECT_EQ(design("Bayer_White_BayerInit"), 0);
-    ASSERT_EQ(set(kYOffset, 2), 0);
+    ASSERT_EQ(set(sdk::FG_YOFFSET, 2), 0);
     EXPECT_EQ(design("Bayer_Bayer_BayerInit"), 0);
 }
 
@@ -510,7 +554,7 @@ TEST_P(AreaGeometryFamily, TheDefaultsConfigureBothCamerasAndFailuresThereAreSil
     ASSERT_EQ(open(0), 0);
     EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps"), 0);
     EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps", 1), 1);
-    EXPECT_EQ(get(kWidth), 1024);
+    EXPECT_EQ(get(sdk::FG_WIDTH), 1024);
 }
 
 VELK_FAMILY_SUITE(AreaGeometryFamily, areaGeometry);

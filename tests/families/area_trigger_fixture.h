@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         AppletUnderTest::SetUp();
         ASSERT_EQ(open(0), 0);
-        for (const std::string& name : designParameterNames(applet().name)) names_[velk_sim_cq_id(name.c_str())] = shorten(name);
+        for (const std::string& name : designParameterNames(designPath())) names_[velk_sim_cq_id(name.c_str())] = shorten(name);
         velk_sim_write_clear();
     }
 

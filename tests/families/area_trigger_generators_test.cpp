@@ -15,9 +15,8 @@ namespace {
 
 using velk::test::AreaTriggerFixture;
 using Lines = std::vector<std::string>;
+namespace sdk = velk::applets::sdk;
 
-constexpr std::int32_t kFrameRate = 90;
-constexpr std::int32_t kMultiplyPulses = 300213;
 constexpr double kLowestRate = 0.0291038304567337;
 // The code of a downscale with which a pulse form no longer fits (a rate, delay or
 // width gets ErrTimingConflict).
@@ -52,7 +51,8 @@ TEST_P(AreaTriggerGeneratorsFamily, TheFrameRateBecomesThePeriodRegister) {
     };
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
-            EXPECT_EQ(setDouble(kFrameRate, c.rate, port), c.result) << c.rate << " on port " << port;
+            EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, c.rate, port), c.result)
+                << c.rate << " on port " << port;
             const Lines expected =
                 c.period < 0 ? Lines{}
                              : forPort(port, {"TriggerCam0_Generators_Generator_MinimumPeriod_Number=" +
@@ -66,15 +66,15 @@ TEST_P(AreaTriggerGeneratorsFamily, TheFrameRateBecomesThePeriodRegister) {
 // refused rate leaves the one before.
 TEST_P(AreaTriggerGeneratorsFamily, TheFrameRateAnswersTheRateOfItsPeriod) {
     for (std::uint32_t port : ports()) {
-        ASSERT_EQ(setDouble(kFrameRate, 8.0, port), 0);
-        EXPECT_EQ(getDouble(kFrameRate, port), 8.000000000000002);
-        ASSERT_EQ(setDouble(kFrameRate, 30.0, port), 0);
-        EXPECT_EQ(setDouble(kFrameRate, 0.029, port), ErrOutOfRange);
-        EXPECT_EQ(setDouble(kFrameRate, 12500000.0, port), ErrTimingConflict);
-        EXPECT_EQ(getDouble(kFrameRate, port), 30.0);
+        ASSERT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 8.0, port), 0);
+        EXPECT_EQ(getDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, port), 8.000000000000002);
+        ASSERT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 30.0, port), 0);
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 0.029, port), ErrOutOfRange);
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 12500000.0, port), ErrTimingConflict);
+        EXPECT_EQ(getDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, port), 30.0);
     }
-    EXPECT_EQ(setDouble(kFrameRate, 1000.0, 1), 0);
-    EXPECT_EQ(getDouble(kFrameRate, 0), 30.0);
+    EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 1000.0, 1), 0);
+    EXPECT_EQ(getDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 0), 30.0);
 }
 
 // With every generator at downscale 7, width and delay 1 us, a period must
@@ -86,13 +86,13 @@ TEST_P(AreaTriggerGeneratorsFamily, EveryGeneratorMustFitIntoTheFramePeriod) {
             ASSERT_EQ(setDouble(widthId(g), 1.0, port), 0);
             ASSERT_EQ(setDouble(delayId(g), 1.0, port), 0);
         }
-        EXPECT_EQ(setDouble(kFrameRate, 6990000.0, port), 0);
-        EXPECT_EQ(setDouble(kFrameRate, 7000000.0, port), ErrTimingConflict);
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 6990000.0, port), 0);
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 7000000.0, port), ErrTimingConflict);
         // One generator at downscale 1 brings the limit to 1 MHz.
-        ASSERT_EQ(setDouble(kFrameRate, 900000.0, port), 0);
+        ASSERT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 900000.0, port), 0);
         ASSERT_EQ(set(downscaleId(3), 1, port), 0);
-        EXPECT_EQ(setDouble(kFrameRate, 1000000.0, port), ErrTimingConflict);
-        EXPECT_EQ(getDouble(kFrameRate, port), 1.0 / ((1.0 / ((900000.0 * 8) * 1e-9)) * 8 * 1e-9));
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 1000000.0, port), ErrTimingConflict);
+        EXPECT_EQ(getDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, port), 1.0 / ((1.0 / ((900000.0 * 8) * 1e-9)) * 8 * 1e-9));
     }
 }
 
@@ -101,13 +101,13 @@ TEST_P(AreaTriggerGeneratorsFamily, EveryGeneratorMustFitIntoTheFramePeriod) {
 TEST_P(AreaTriggerGeneratorsFamily, ADelayLimitsTheFrameRateByItsDownscale) {
     for (std::uint32_t port : ports()) {
         ASSERT_EQ(setDouble(delayId(2), 10.0, port), 0);
-        EXPECT_EQ(setDouble(kFrameRate, 99999.0, port), 0);
-        EXPECT_EQ(setDouble(kFrameRate, 100000.0, port), ErrTimingConflict);
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 99999.0, port), 0);
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 100000.0, port), ErrTimingConflict);
         ASSERT_EQ(set(downscaleId(2), 2, port), 0);
-        EXPECT_EQ(setDouble(kFrameRate, 199999.0, port), 0);
-        EXPECT_EQ(setDouble(kFrameRate, 200000.0, port), ErrTimingConflict);
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 199999.0, port), 0);
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 200000.0, port), ErrTimingConflict);
         // At 100 kHz (10 us) the candidate delay itself is compared.
-        ASSERT_EQ(setDouble(kFrameRate, 100000.0, port), 0);
+        ASSERT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 100000.0, port), 0);
         EXPECT_EQ(setDouble(delayId(2), 20.01, port), ErrTimingConflict);
         EXPECT_EQ(setDouble(delayId(2), 19.99, port), 0);
     }
@@ -119,7 +119,7 @@ TEST_P(AreaTriggerGeneratorsFamily, ValuesThatNoLongerFitKeepTheOldOnes) {
     for (std::uint32_t port : ports()) {
         ASSERT_EQ(set(downscaleId(1), 2, port), 0);
         ASSERT_EQ(setDouble(widthId(1), 20.0, port), 0);
-        ASSERT_EQ(setDouble(kFrameRate, 80000.0, port), 0);
+        ASSERT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 80000.0, port), 0);
         writes(port);
         EXPECT_EQ(set(downscaleId(1), 1, port), kDownscaleTimingConflict);
         EXPECT_EQ(setDouble(widthId(1), 25.0, port), ErrTimingConflict);
@@ -158,7 +158,7 @@ TEST_P(AreaTriggerGeneratorsFamily, TimesBecomeWholeTicks) {
 // reach the design cut to its low 32 bits, so it is refused.
 TEST_P(AreaTriggerGeneratorsFamily, TimesTheTickFieldCannotHoldAreRefused) {
     for (std::uint32_t port : ports()) {
-        ASSERT_EQ(setDouble(kFrameRate, kLowestRate, port), 0);
+        ASSERT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, kLowestRate, port), 0);
         ASSERT_EQ(set(downscaleId(0), 2, port), 0);
         writes(port);
         EXPECT_EQ(setDouble(delayId(0), 34000000.0, port), 0);
@@ -208,18 +208,18 @@ TEST_P(AreaTriggerGeneratorsFamily, MultiplyPulsesWritesInTheOrderOfTheChange) {
     const std::string selected = "TriggerCam0_Generators_Sequence_SelectedPulse=";
     const std::string clear = "TriggerCam0_Generators_ClearDownscale_Mode=2";
     for (std::uint32_t port : ports()) {
-        EXPECT_EQ(set(kMultiplyPulses, 4, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGER_MULTIPLY_PULSES, 4, port), 0);
         EXPECT_EQ(writes(port), forPort(port, {downscale + "4", selected + "4", clear}));
-        EXPECT_EQ(set(kMultiplyPulses, 2, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGER_MULTIPLY_PULSES, 2, port), 0);
         EXPECT_EQ(writes(port), forPort(port, {selected + "2", downscale + "2", clear}));
-        EXPECT_EQ(set(kMultiplyPulses, 2, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGER_MULTIPLY_PULSES, 2, port), 0);
         EXPECT_EQ(writes(port), forPort(port, {selected + "2", downscale + "2", clear}));
-        EXPECT_EQ(set(kMultiplyPulses, 0, port), ErrOutOfRange);
-        EXPECT_EQ(set(kMultiplyPulses, 65536, port), ErrOutOfRange);
+        EXPECT_EQ(set(sdk::FG_TRIGGER_MULTIPLY_PULSES, 0, port), ErrOutOfRange);
+        EXPECT_EQ(set(sdk::FG_TRIGGER_MULTIPLY_PULSES, 65536, port), ErrOutOfRange);
         EXPECT_EQ(writes(port), Lines{});
-        EXPECT_EQ(set(kMultiplyPulses, 65535, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGER_MULTIPLY_PULSES, 65535, port), 0);
         writes(port);
-        EXPECT_EQ(get(kMultiplyPulses, port), 65535);
+        EXPECT_EQ(get(sdk::FG_TRIGGER_MULTIPLY_PULSES, port), 65535);
     }
 }
 
@@ -228,8 +228,8 @@ TEST_P(AreaTriggerGeneratorsFamily, MultiplyPulsesWritesInTheOrderOfTheChange) {
 TEST_P(AreaTriggerGeneratorsFamily, AFailedWriteRestoresTheStoredValue) {
     const std::string selected = velk::test::boardTrigger() + "TriggerCam1_Generators_Sequence_SelectedPulse";
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(selected.c_str()), 0, 1, -7777);
-    EXPECT_EQ(set(kMultiplyPulses, 3, 1), -7777);
-    EXPECT_EQ(get(kMultiplyPulses, 1), 1);
+    EXPECT_EQ(set(sdk::FG_TRIGGER_MULTIPLY_PULSES, 3, 1), -7777);
+    EXPECT_EQ(get(sdk::FG_TRIGGER_MULTIPLY_PULSES, 1), 1);
     EXPECT_EQ(cq("TriggerCam1_Generators_Sequence_Downscale"), 3);
     EXPECT_EQ(writes(1), (Lines{"TriggerCam1_Generators_Sequence_Downscale=3",
                                 "TriggerCam1_Generators_Sequence_SelectedPulse=3 refused -7777"}));
@@ -238,8 +238,8 @@ TEST_P(AreaTriggerGeneratorsFamily, AFailedWriteRestoresTheStoredValue) {
     velk_sim_inject_failure("Fg_setParameterWithType", 0, 0, -1, -7777);
     EXPECT_EQ(open(0), 0);
     velk_sim_clear_failures();
-    EXPECT_EQ(get(kMultiplyPulses, 0), 1);
-    EXPECT_EQ(getDouble(kFrameRate, 0), 8.000000000000002);
+    EXPECT_EQ(get(sdk::FG_TRIGGER_MULTIPLY_PULSES, 0), 1);
+    EXPECT_EQ(getDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 0), 8.000000000000002);
 }
 
 // Start-up holds each half's generators clear while it stops them, camera A

@@ -18,39 +18,13 @@ namespace {
 using velk::test::ExportAccess;
 using velk::test::AppletUnderTest;
 using velk::test::replaced;
+namespace sdk = velk::applets::sdk;
 
 constexpr std::int32_t kInt32 = FG_VALUE_TYPE_INT32;
 constexpr std::int32_t kDouble = FG_VALUE_TYPE_DOUBLE;
 
-constexpr std::int32_t kAreaTriggerMode = 300200;
 constexpr std::int32_t kExternalTrigger = 2;  // ATM_EXTERNAL
 constexpr std::int32_t kSynchronized = 3;     // ATM_SYNCHRONIZED, camera B only
-constexpr std::int32_t kDebounce = 300204;
-constexpr std::int32_t kSource = 8110;
-constexpr std::int32_t kPolarity = 8116;
-constexpr std::int32_t kDownscale = 300205;
-constexpr std::int32_t kPhase = 300206;
-constexpr std::int32_t kStatsSource = 200398;
-constexpr std::int32_t kStatsPolarity = 200399;
-constexpr std::int32_t kStatsPulseCount = 300207;
-constexpr std::int32_t kStatsPulseCountClear = 300208;
-constexpr std::int32_t kFrequency = 300209;
-constexpr std::int32_t kMinFrequency = 300210;
-constexpr std::int32_t kMaxFrequency = 300211;
-constexpr std::int32_t kMinMaxClear = 300212;
-constexpr std::int32_t kGpi = 140100;
-constexpr std::int32_t kFrontGpi = 200382;
-constexpr std::int32_t kExceeded = 300202;
-constexpr std::int32_t kExceededClear = 300203;
-constexpr std::int32_t kGpo0 = 200384;
-constexpr std::int32_t kFrontGpo0 = 200392;
-constexpr std::int32_t kCameraControl0 = 300250;
-constexpr std::int32_t kOutStatsSource = 300236;
-constexpr std::int32_t kOutPulseCount = 300237;
-constexpr std::int32_t kOutPulseCountClear = 300238;
-constexpr std::int32_t kEventSelect = 300242;
-constexpr std::int32_t kMissingFrame = 300248;
-constexpr std::int32_t kMissingFrameClear = 300249;
 
 std::string trigger() { return velk::test::boardTrigger(); }
 std::string queueStatus() { return trigger() + "Monitoring_ReadQueueStatus_Status"; }
@@ -135,25 +109,25 @@ TEST_P(AreaTriggerIoFamily, DebounceIsWrittenInWholeStepsAndReadBackFromTheDesig
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.microseconds << " on port " << port);
             velk_sim_write_clear();
-            ASSERT_EQ(setDouble(kDebounce, c.microseconds, port), 0);
+            ASSERT_EQ(setDouble(sdk::FG_TRIGGERIN_DEBOUNCE, c.microseconds, port), 0);
             EXPECT_EQ(writes(), (std::vector<Write>{write(debouncePeriod(), port, c.steps)}));
-            EXPECT_DOUBLE_EQ(getDouble(kDebounce, 0), c.readBack);
-            EXPECT_DOUBLE_EQ(getDouble(kDebounce, 1), c.readBack);
+            EXPECT_DOUBLE_EQ(getDouble(sdk::FG_TRIGGERIN_DEBOUNCE, 0), c.readBack);
+            EXPECT_DOUBLE_EQ(getDouble(sdk::FG_TRIGGERIN_DEBOUNCE, 1), c.readBack);
         }
     }
 }
 
 TEST_P(AreaTriggerIoFamily, DebounceOutsideItsRangeOrNotANumberIsRefused) {
     start();
-    ASSERT_EQ(setDouble(kDebounce, 0.1, 0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_TRIGGERIN_DEBOUNCE, 0.1, 0), 0);
     velk_sim_write_clear();
     for (double refused :
          {0.047, 1.513, -0.1, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-        EXPECT_EQ(setDouble(kDebounce, refused, 0), ErrOutOfRange) << refused;
-        EXPECT_EQ(setDouble(kDebounce, refused, 1), ErrOutOfRange) << refused;
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGERIN_DEBOUNCE, refused, 0), ErrOutOfRange) << refused;
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGERIN_DEBOUNCE, refused, 1), ErrOutOfRange) << refused;
     }
     EXPECT_TRUE(writes().empty());
-    EXPECT_DOUBLE_EQ(getDouble(kDebounce, 0), 0.096);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_TRIGGERIN_DEBOUNCE, 0), 0.096);
 }
 
 // Each camera's selects reach its own half with its DMA index, as the
@@ -167,15 +141,15 @@ TEST_P(AreaTriggerIoFamily, CameraSelectsWriteTheirCodeToTheirOwnHalf) {
         std::int64_t written;
     };
     const Case cases[] = {
-        {kSource, 7, "_InputSelect_Select_Value", 7},
-        {kSource, 16, "_InputSelect_Select_Value", 8},
-        {kSource, 19, "_InputSelect_Select_Value", 11},
-        {kStatsSource, 0, "_StatisticsSelect_Select_Value", 0},
-        {kStatsSource, 17, "_StatisticsSelect_Select_Value", 9},
-        {kPolarity, 1, "_InputSelect_Polarity_Invert", 1},
-        {kStatsPolarity, 1, "_StatisticsSelect_Polarity_Invert", 1},
-        {kOutStatsSource, 3, "_OutputStatistics_Select_Select", 3},
-        {kEventSelect, 2, "_OutputEvent_Select_Select", 2},
+        {sdk::FG_TRIGGERIN_SRC, 7, "_InputSelect_Select_Value", 7},
+        {sdk::FG_TRIGGERIN_SRC, 16, "_InputSelect_Select_Value", 8},
+        {sdk::FG_TRIGGERIN_SRC, 19, "_InputSelect_Select_Value", 11},
+        {sdk::FG_TRIGGERIN_STATS_SOURCE, 0, "_StatisticsSelect_Select_Value", 0},
+        {sdk::FG_TRIGGERIN_STATS_SOURCE, 17, "_StatisticsSelect_Select_Value", 9},
+        {sdk::FG_TRIGGERIN_POLARITY, 1, "_InputSelect_Polarity_Invert", 1},
+        {sdk::FG_TRIGGERIN_STATS_POLARITY, 1, "_StatisticsSelect_Polarity_Invert", 1},
+        {sdk::FG_TRIGGEROUT_STATS_SOURCE, 3, "_OutputStatistics_Select_Select", 3},
+        {sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, 2, "_OutputEvent_Select_Select", 2},
     };
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
@@ -195,24 +169,24 @@ TEST_P(AreaTriggerIoFamily, ValuesOutsideTheirTablesAreRefusedAndChangeNothing) 
         std::int32_t value;
     };
     const Case cases[] = {
-        {kSource, 8},
-        {kSource, 20},
-        {kSource, -1},
-        {kStatsSource, 15},
-        {kPolarity, 2},
-        {kStatsPolarity, -1},
-        {kOutStatsSource, 4},
-        {kEventSelect, -1},
-        {kStatsPulseCountClear, 0},
-        {kMinMaxClear, 2},
-        {kExceededClear, 0},
-        {kOutPulseCountClear, 0},
-        {kMissingFrameClear, 0},
-        {kGpo0, 68},
-        {kGpo0 + 7, 100},
-        {kFrontGpo0, -1},
-        {kCameraControl0, 68},
-        {kCameraControl0 + 3, 1000},
+        {sdk::FG_TRIGGERIN_SRC, 8},
+        {sdk::FG_TRIGGERIN_SRC, 20},
+        {sdk::FG_TRIGGERIN_SRC, -1},
+        {sdk::FG_TRIGGERIN_STATS_SOURCE, 15},
+        {sdk::FG_TRIGGERIN_POLARITY, 2},
+        {sdk::FG_TRIGGERIN_STATS_POLARITY, -1},
+        {sdk::FG_TRIGGEROUT_STATS_SOURCE, 4},
+        {sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, -1},
+        {sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, 0},
+        {sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 2},
+        {sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, 0},
+        {sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, 0},
+        {sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, 0},
+        {sdk::FG_TRIGGEROUT_SELECT_GPO_0, 68},
+        {sdk::FG_TRIGGEROUT_SELECT_GPO_0 + 7, 100},
+        {sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0, -1},
+        {sdk::FG_TRIGGERCC_SELECT0, 68},
+        {sdk::FG_TRIGGERCC_SELECT0 + 3, 1000},
     };
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
@@ -235,28 +209,29 @@ TEST_P(AreaTriggerIoFamily, DownscaleAndPhaseBoundEachOther) {
     const std::string selectedPulse = half(port, "_Downscale_Downscale_SelectedPulse");
     const std::int32_t phaseMaximumOfA = node(0, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max;
 
-    EXPECT_EQ(set(kDownscale, 0, port), ErrOutOfRange);
-    EXPECT_EQ(set(kPhase, 1, port), ErrOutOfRange);  // equal to the downscale
-    ASSERT_EQ(set(kDownscale, 10, port), 0);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 0, port), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 1, port), ErrOutOfRange);  // equal to the downscale
+    ASSERT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 10, port), 0);
     EXPECT_EQ(node(port, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max, 9);
-    ASSERT_EQ(set(kPhase, 3, port), 0);
+    ASSERT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 3, port), 0);
     EXPECT_EQ(node(port, "FG_TRIGGERIN_DOWNSCALE")->u.int32Range.min, 4);
-    EXPECT_EQ(set(kDownscale, 3, port), ErrOutOfRange);
-    ASSERT_EQ(set(kDownscale, 4, port), 0);
-    EXPECT_EQ(set(kPhase, 4, port), ErrOutOfRange);
-    ASSERT_EQ(set(kDownscale, 2147483647, port), 0);
-    EXPECT_EQ(set(kDownscale, std::numeric_limits<std::int32_t>::min(), port), ErrOutOfRange);  // 2^31 unsigned
-    EXPECT_EQ(set(kDownscale, -1, port), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 3, port), ErrOutOfRange);
+    ASSERT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 4, port), 0);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 4, port), ErrOutOfRange);
+    ASSERT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 2147483647, port), 0);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, std::numeric_limits<std::int32_t>::min(), port),
+              ErrOutOfRange);  // 2^31 unsigned
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, -1, port), ErrOutOfRange);
 
     EXPECT_EQ(writes(), (std::vector<Write>{write(downscale, port, 10), write(selectedPulse, port, 4),
                                             write(downscale, port, 4), write(downscale, port, 2147483647)}));
-    EXPECT_EQ(get(kDownscale, port), 2147483647);
-    EXPECT_EQ(get(kPhase, port), 3);
+    EXPECT_EQ(get(sdk::FG_TRIGGERIN_DOWNSCALE, port), 2147483647);
+    EXPECT_EQ(get(sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, port), 3);
     EXPECT_EQ(node(port, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max, 2147483646);
     // Camera A's half and tree are untouched.
-    EXPECT_EQ(get(kDownscale, 0), 1);
+    EXPECT_EQ(get(sdk::FG_TRIGGERIN_DOWNSCALE, 0), 1);
     EXPECT_EQ(node(0, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max, phaseMaximumOfA);
-    EXPECT_EQ(set(kPhase, 1, 0), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 1, 0), ErrOutOfRange);
 }
 
 // A configuration load keeps a downscale of 0 that its setter refused; no
@@ -271,11 +246,11 @@ TEST_P(AreaTriggerIoFamily, APhaseIsRefusedWhileALoadedDownscaleIsZero) {
         EXPECT_NE(w.id, velk_sim_cq_id(half(0, "_Downscale_Downscale_SelectedPulse").c_str())) << w;
         EXPECT_NE(w.id, velk_sim_cq_id(half(0, "_Downscale_Downscale_Downscale").c_str())) << w;
     }
-    EXPECT_EQ(get(kDownscale, 0), 0);
-    EXPECT_EQ(set(kPhase, 0, 0), ErrOutOfRange);
-    EXPECT_EQ(set(kPhase, 5, 0), ErrOutOfRange);
-    ASSERT_EQ(set(kDownscale, 6, 0), 0);
-    EXPECT_EQ(set(kPhase, 5, 0), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGERIN_DOWNSCALE, 0), 0);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 0, 0), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 5, 0), ErrOutOfRange);
+    ASSERT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 6, 0), 0);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 5, 0), 0);
 }
 
 // Statistics come from the port's own half; the input states are shared.
@@ -293,17 +268,17 @@ TEST_P(AreaTriggerIoFamily, StatisticsAndInputStatesAreReadFromTheDesign) {
         setCq(half(other, "_OutputStatistics_ReadPulses_Status"), 7);
 
         SCOPED_TRACE(port);
-        EXPECT_EQ(get(kStatsPulseCount, port), 1234);
-        EXPECT_DOUBLE_EQ(getDouble(kFrequency, port), 1000.0);
-        EXPECT_DOUBLE_EQ(getDouble(kMinFrequency, port), 500.0);
-        EXPECT_EQ(getDouble(kMaxFrequency, port), std::numeric_limits<double>::infinity());
-        EXPECT_EQ(static_cast<std::uint32_t>(get(kOutPulseCount, port)), 4000000000u);
+        EXPECT_EQ(get(sdk::FG_TRIGGERIN_STATS_PULSECOUNT, port), 1234);
+        EXPECT_DOUBLE_EQ(getDouble(sdk::FG_TRIGGERIN_STATS_FREQUENCY, port), 1000.0);
+        EXPECT_DOUBLE_EQ(getDouble(sdk::FG_TRIGGERIN_STATS_MINFREQUENCY, port), 500.0);
+        EXPECT_EQ(getDouble(sdk::FG_TRIGGERIN_STATS_MAXFREQUENCY, port), std::numeric_limits<double>::infinity());
+        EXPECT_EQ(static_cast<std::uint32_t>(get(sdk::FG_TRIGGEROUT_STATS_PULSECOUNT, port)), 4000000000u);
     }
     setCq(trigger() + "TriggerInput_InputStatus_Status", 0xA5);
     setCq(trigger() + "TriggerInput_InputStatusFrontGPI_Status", 0x9);
     for (std::uint32_t port : ports()) {
-        EXPECT_EQ(get(kGpi, port), 0xA5);
-        EXPECT_EQ(get(kFrontGpi, port), 0x9);
+        EXPECT_EQ(get(sdk::FG_GPI, port), 0xA5);
+        EXPECT_EQ(get(sdk::FG_FRONT_GPI, port), 0x9);
     }
     EXPECT_TRUE(writes().empty());
 }
@@ -316,10 +291,10 @@ TEST_P(AreaTriggerIoFamily, ClearsWriteTheirCommandEachTimeTheyAreSet) {
         const char* rest;
     };
     const Case cases[] = {
-        {kStatsPulseCountClear, "TriggerCam", "_InputStatistics_ClearPulses_Mode"},
-        {kExceededClear, "Monitoring_ClearOverrideCam", "_Mode"},
-        {kOutPulseCountClear, "TriggerCam", "_OutputStatistics_ClearPulses_Mode"},
-        {kMissingFrameClear, "Monitoring_ClearMissingFrame_Cam", "_Mode"},
+        {sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, "TriggerCam", "_InputStatistics_ClearPulses_Mode"},
+        {sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, "Monitoring_ClearOverrideCam", "_Mode"},
+        {sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, "TriggerCam", "_OutputStatistics_ClearPulses_Mode"},
+        {sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, "Monitoring_ClearMissingFrame_Cam", "_Mode"},
     };
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
@@ -341,18 +316,18 @@ TEST_P(AreaTriggerIoFamily, TheMinMaxClearTogglesTheDesignValue) {
         SCOPED_TRACE(port);
         const std::string toggle = half(port, "_InputStatistics_ClearMinMax_Value");
         velk_sim_write_clear();
-        ASSERT_EQ(set(kMinMaxClear, 1, port), 0);
-        ASSERT_EQ(set(kMinMaxClear, 1, port), 0);
-        ASSERT_EQ(set(kMinMaxClear, 1, port), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1, port), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1, port), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1, port), 0);
         EXPECT_EQ(writes(),
                   (std::vector<Write>{write(toggle, port, 1), write(toggle, port, 0), write(toggle, port, 1)}));
-        EXPECT_EQ(get(kMinMaxClear, port), 1);
+        EXPECT_EQ(get(sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, port), 1);
     }
     // A failed read writes nothing and reports the library's code.
     velk_sim_write_clear();
     velk_sim_inject_failure("Fg_getParameterWithType",
                             velk_sim_cq_id(half(0, "_InputStatistics_ClearMinMax_Value").c_str()), 0, 1, -77);
-    EXPECT_EQ(set(kMinMaxClear, 1, 0), -77);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1, 0), -77);
     EXPECT_TRUE(writes().empty());
 }
 
@@ -361,8 +336,8 @@ TEST_P(AreaTriggerIoFamily, TheMinMaxClearTogglesTheDesignValue) {
 // pulses exceed the period limits (here: external trigger).
 TEST_P(AreaTriggerIoFamily, QueueStatusFlagsBelongToTheirCamera) {
     start();
-    ASSERT_EQ(set(kAreaTriggerMode, kExternalTrigger, 0), 0);
-    ASSERT_EQ(set(kAreaTriggerMode, kExternalTrigger, 1), 0);
+    ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kExternalTrigger, 0), 0);
+    ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kExternalTrigger, 1), 0);
     struct Case {
         std::int64_t status;
         std::int32_t exceededA, exceededB, missingA, missingB;
@@ -374,10 +349,10 @@ TEST_P(AreaTriggerIoFamily, QueueStatusFlagsBelongToTheirCamera) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
         setCq(queueStatus(), c.status);
-        EXPECT_EQ(get(kExceeded, 0), c.exceededA);
-        EXPECT_EQ(get(kExceeded, 1), c.exceededB);
-        EXPECT_EQ(get(kMissingFrame, 0), c.missingA);
-        EXPECT_EQ(get(kMissingFrame, 1), c.missingB);
+        EXPECT_EQ(get(sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 0), c.exceededA);
+        EXPECT_EQ(get(sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 1), c.exceededB);
+        EXPECT_EQ(get(sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, 0), c.missingA);
+        EXPECT_EQ(get(sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, 1), c.missingB);
     }
 }
 
@@ -388,19 +363,19 @@ TEST_P(AreaTriggerIoFamily, TheExceededFlagIsNotReadWhereItCannotBeSet) {
     start();
     setCq(queueStatus(), 0x3F);
     velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(queueStatus().c_str()), 0, -1, -77);
-    EXPECT_EQ(get(kExceeded, 0), 0);
-    EXPECT_EQ(get(kExceeded, 1), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 0), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 1), 0);
     std::int32_t value = 0;
-    EXPECT_EQ(api.Fg_getParameterWithType(&cell, kMissingFrame, &value, 0, kInt32), -77);
+    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, &value, 0, kInt32), -77);
     velk_sim_clear_failures();
-    EXPECT_EQ(get(kMissingFrame, 0), 1);
+    EXPECT_EQ(get(sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, 0), 1);
 
-    ASSERT_EQ(set(kAreaTriggerMode, kSynchronized, 1), 0);
+    ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kSynchronized, 1), 0);
     velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(queueStatus().c_str()), 0, -1, -77);
-    EXPECT_EQ(get(kExceeded, 1), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 1), 0);
     velk_sim_clear_failures();
-    ASSERT_EQ(set(kAreaTriggerMode, kExternalTrigger, 1), 0);
-    EXPECT_EQ(get(kExceeded, 1), 1);
+    ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kExternalTrigger, 1), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 1), 1);
 }
 
 // ---- output ----
@@ -443,21 +418,21 @@ TEST_P(AreaTriggerIoFamily, BoardOutputsTranslateEverySourceForTheCameraThatSets
         for (std::int32_t v = -2; v <= 70; ++v) {
             SCOPED_TRACE(testing::Message() << v << " on port " << port);
             const Expected e = expected(v, port);
-            const std::int32_t before = get(kGpo0 + gpo, 0);
+            const std::int32_t before = get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 0);
             velk_sim_write_clear();
-            const std::int32_t result = set(kGpo0 + gpo, v, port);
+            const std::int32_t result = set(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, v, port);
             if (!e.accepted) {
                 EXPECT_EQ(result, ErrOutOfRange);
                 EXPECT_TRUE(writes().empty());
-                EXPECT_EQ(get(kGpo0 + gpo, 1), before);
+                EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 1), before);
                 continue;
             }
             ++accepted;
             ASSERT_EQ(result, 0);
             EXPECT_EQ(writes(), (std::vector<Write>{write(gpoSelect(gpo), port, e.index),
                                                     write(gpoInvert(gpo), port, e.invert)}));
-            EXPECT_EQ(get(kGpo0 + gpo, 0), e.code);
-            EXPECT_EQ(get(kGpo0 + gpo, 1), e.code);
+            EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 0), e.code);
+            EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 1), e.code);
         }
     }
     EXPECT_EQ(accepted, 2 * 50);
@@ -476,14 +451,16 @@ TEST_P(AreaTriggerIoFamily, FrontOutputsAndCameraControlLinesWriteTheirOwnPair) 
     const std::string cc0 = trigger() + "TriggerOutput_CameraControl0_Select";
     const std::string cc1 = trigger() + "TriggerOutput_CameraControl1_Select";
     const Case cases[] = {
-        {kFrontGpo0 + 1, 0, 43, front + "_Select_Select_Value", front + "_Polarity_Invert", 19, 1, 43},
-        {kFrontGpo0 + 1, 1, 2, front + "_Select_Select_Value", front + "_Polarity_Invert", 6, 0, 56},
+        {sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0 + 1, 0, 43, front + "_Select_Select_Value", front + "_Polarity_Invert",
+         19, 1, 43},
+        {sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0 + 1, 1, 2, front + "_Select_Select_Value", front + "_Polarity_Invert", 6,
+         0, 56},
         // A camera-control line keeps the source itself, generic or not.
-        {kCameraControl0 + 2, 1, 7, cc1 + "2_Select_Select_Value", cc1 + "2_Polarity_Invert", 5, 1, 7},
-        {kCameraControl0 + 2, 0, 7, cc0 + "2_Select_Select_Value", cc0 + "2_Polarity_Invert", 1, 1, 7},
-        {kCameraControl0, 0, 5, cc0 + "0_Select_Select_Value", cc0 + "0_Polarity_Invert", 20, 1, 5},
-        {kCameraControl0 + 3, 1, 4, cc1 + "3_Select_Select_Value", cc1 + "3_Polarity_Invert", 20, 0, 4},
-        {kCameraControl0 + 1, 1, 54, cc1 + "1_Select_Select_Value", cc1 + "1_Polarity_Invert", 4, 0, 54},
+        {sdk::FG_TRIGGERCC_SELECT0 + 2, 1, 7, cc1 + "2_Select_Select_Value", cc1 + "2_Polarity_Invert", 5, 1, 7},
+        {sdk::FG_TRIGGERCC_SELECT0 + 2, 0, 7, cc0 + "2_Select_Select_Value", cc0 + "2_Polarity_Invert", 1, 1, 7},
+        {sdk::FG_TRIGGERCC_SELECT0, 0, 5, cc0 + "0_Select_Select_Value", cc0 + "0_Polarity_Invert", 20, 1, 5},
+        {sdk::FG_TRIGGERCC_SELECT0 + 3, 1, 4, cc1 + "3_Select_Select_Value", cc1 + "3_Polarity_Invert", 20, 0, 4},
+        {sdk::FG_TRIGGERCC_SELECT0 + 1, 1, 54, cc1 + "1_Select_Select_Value", cc1 + "1_Polarity_Invert", 4, 0, 54},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " = " << c.value << " on port " << c.port);
@@ -493,9 +470,9 @@ TEST_P(AreaTriggerIoFamily, FrontOutputsAndCameraControlLinesWriteTheirOwnPair) 
         EXPECT_EQ(get(c.id, c.port), c.answer);
     }
     // The camera-control lines are each camera's own.
-    EXPECT_EQ(get(kCameraControl0 + 2, 0), 7);
-    ASSERT_EQ(set(kCameraControl0 + 2, 30, 0), 0);
-    EXPECT_EQ(get(kCameraControl0 + 2, 1), 7);
+    EXPECT_EQ(get(sdk::FG_TRIGGERCC_SELECT0 + 2, 0), 7);
+    ASSERT_EQ(set(sdk::FG_TRIGGERCC_SELECT0 + 2, 30, 0), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGERCC_SELECT0 + 2, 1), 7);
 }
 
 // The defaults run for camera A and then camera B, so the board outputs hold
@@ -505,16 +482,17 @@ TEST_P(AreaTriggerIoFamily, AfterTheDefaultsTheBoardOutputsHoldCameraBsCodes) {
     const std::int32_t codes[] = {60, 61, 5, 5, 64, 65, 5, 5, 60, 64};
     for (std::uint32_t port : ports()) {
         for (int output = 0; output < 10; ++output) {
-            EXPECT_EQ(get(kGpo0 + output, port), codes[output]) << "output " << output << " on port " << port;
+            EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + output, port), codes[output])
+                << "output " << output << " on port " << port;
         }
     }
     EXPECT_EQ(cq(gpoSelect(4)), 4);
     EXPECT_EQ(cq(gpoInvert(4)), 1);
     EXPECT_EQ(cq(gpoSelect(5)), 5);
-    EXPECT_EQ(get(kCameraControl0, 0), 6);
+    EXPECT_EQ(get(sdk::FG_TRIGGERCC_SELECT0, 0), 6);
     EXPECT_EQ(cq(trigger() + "TriggerOutput_CameraControl1_Select0_Select_Select_Value"), 4);
     EXPECT_EQ(cq(debouncePeriod()), 42);
-    EXPECT_DOUBLE_EQ(getDouble(kDebounce, 0), 1.008);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_TRIGGERIN_DEBOUNCE, 0), 1.008);
 }
 
 // A failed invert write leaves the select index written, and the output's
@@ -523,15 +501,15 @@ TEST_P(AreaTriggerIoFamily, AfterTheDefaultsTheBoardOutputsHoldCameraBsCodes) {
 TEST_P(AreaTriggerIoFamily, AFailedInvertWriteKeepsTheOutputsCode) {
     start();
     const int gpo = 2;
-    const std::int32_t before = get(kGpo0 + gpo, 0);
+    const std::int32_t before = get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 0);
     const std::int64_t invertBefore = cq(gpoInvert(gpo));
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(gpoInvert(gpo).c_str()), 0, -1, -77);
 
-    EXPECT_EQ(set(kGpo0 + gpo, 43, 0), -77);
+    EXPECT_EQ(set(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 43, 0), -77);
     EXPECT_EQ(cq(gpoSelect(gpo)), 19);
     EXPECT_EQ(cq(gpoInvert(gpo)), invertBefore);
-    EXPECT_EQ(get(kGpo0 + gpo, 0), before);
-    EXPECT_EQ(get(kGpo0 + gpo, 1), before);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 0), before);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 1), before);
 
     std::string file = save();
     const std::string key = "FG_TRIGGEROUT_SELECT_GPO_2=" + std::to_string(before) + ";";
@@ -540,36 +518,39 @@ TEST_P(AreaTriggerIoFamily, AFailedInvertWriteKeepsTheOutputsCode) {
     EXPECT_EQ(load(file), 0);
     EXPECT_EQ(lastError(), 0);
     EXPECT_EQ(cq(gpoSelect(gpo)), 17);
-    EXPECT_EQ(get(kGpo0 + gpo, 1), before);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 1), before);
 }
 
 // A setter that fails writing the design keeps its previous value, and a
 // range setter's bound in the tree stays.
 TEST_P(AreaTriggerIoFamily, AFailedWriteKeepsThePreviousValue) {
     start();
-    ASSERT_EQ(set(kDownscale, 8, 1), 0);
+    ASSERT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 8, 1), 0);
     velk_sim_inject_failure("Fg_setParameterWithType",
                             velk_sim_cq_id(half(1, "_Downscale_Downscale_Downscale").c_str()), 0, 1, -77);
-    EXPECT_EQ(set(kDownscale, 3, 1), -77);
-    EXPECT_EQ(get(kDownscale, 1), 8);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 3, 1), -77);
+    EXPECT_EQ(get(sdk::FG_TRIGGERIN_DOWNSCALE, 1), 8);
     EXPECT_EQ(node(1, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max, 7);
 
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(half(1, "_InputSelect_Select_Value").c_str()), 0,
                             1, -78);
-    EXPECT_EQ(set(kSource, 17, 1), -78);
-    EXPECT_EQ(get(kSource, 1), 0);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_SRC, 17, 1), -78);
+    EXPECT_EQ(get(sdk::FG_TRIGGERIN_SRC, 1), 0);
 
-    velk_sim_inject_failure("Fg_setParameterWithType",
-                            velk_sim_cq_id((trigger() + "TriggerOutput_CameraControl1_Select0_Polarity_Invert").c_str()),
-                            0, 1, -79);
-    EXPECT_EQ(set(kCameraControl0, 0, 1), -79);
-    EXPECT_EQ(get(kCameraControl0, 1), 6);
+    velk_sim_inject_failure(
+        "Fg_setParameterWithType",
+        velk_sim_cq_id((trigger() + "TriggerOutput_CameraControl1_Select0_Polarity_Invert").c_str()), 0, 1, -79);
+    EXPECT_EQ(set(sdk::FG_TRIGGERCC_SELECT0, 0, 1), -79);
+    EXPECT_EQ(get(sdk::FG_TRIGGERCC_SELECT0, 1), 6);
 }
 
 TEST_P(AreaTriggerIoFamily, GettersRefuseANullPointer) {
     start();
-    for (std::int32_t id : {kDebounce, kSource, kDownscale, kStatsPulseCount, kFrequency, kGpi, kExceeded, kGpo0,
-                            kCameraControl0, kMissingFrame, kMinMaxClear}) {
+    for (std::int32_t id :
+         {sdk::FG_TRIGGERIN_DEBOUNCE, sdk::FG_TRIGGERIN_SRC, sdk::FG_TRIGGERIN_DOWNSCALE,
+          sdk::FG_TRIGGERIN_STATS_PULSECOUNT, sdk::FG_TRIGGERIN_STATS_FREQUENCY, sdk::FG_GPI,
+          sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, sdk::FG_TRIGGEROUT_SELECT_GPO_0, sdk::FG_TRIGGERCC_SELECT0,
+          sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR}) {
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, nullptr, 1, kInt32), ErrBadArgument) << id;
     }
 }

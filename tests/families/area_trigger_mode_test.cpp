@@ -13,10 +13,7 @@ namespace {
 
 using velk::test::AreaTriggerFixture;
 using Lines = std::vector<std::string>;
-
-constexpr std::int32_t kMode = 300200;
-constexpr std::int32_t kState = 300201;
-constexpr std::int32_t kFrameRate = 90;
+namespace sdk = velk::applets::sdk;
 
 // The writes of the machine's step words, as camera A's half makes them
 // (the period is that of the default 8 Hz).
@@ -66,16 +63,16 @@ protected:
     // leave, and forgets the writes on the way.
     void reach(std::uint32_t port, std::int32_t mode, std::int32_t state) {
         velk_sim_write_clear();
-        ASSERT_EQ(set(kState, 2, port), 0);
-        ASSERT_EQ(set(kMode, mode, port), 0);
-        ASSERT_EQ(set(kState, state, port), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGERSTATE, 2, port), 0);
+        ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, mode, port), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGERSTATE, state, port), 0);
         writes(port);
     }
 
     struct Case {
         std::int32_t mode;
         std::int32_t state;
-        std::int32_t id;  // kMode or kState: which one changes
+        std::int32_t id;  // sdk::FG_AREATRIGGERMODE or sdk::FG_TRIGGERSTATE: which one changes
         std::int32_t to;
         const char* steps;
     };
@@ -85,7 +82,7 @@ protected:
         EXPECT_EQ(set(c.id, c.to, port), 0);
         EXPECT_EQ(writes(port), forPort(port, expand(c.steps)))
             << "port " << port << ", mode " << c.mode << " state " << c.state << ": "
-            << (c.id == kMode ? "mode" : "state") << " to " << c.to;
+            << (c.id == sdk::FG_AREATRIGGERMODE ? "mode" : "state") << " to " << c.to;
         EXPECT_EQ(get(c.id, port), c.to);
     }
 };
@@ -93,21 +90,21 @@ protected:
 TEST_P(AreaTriggerModeFamily, ModeChangesWriteTheirSequence) {
     const Case cases[] = {
         // While active.
-        {1, 0, kMode, 2, "clear1 queued external1"},
-        {1, 0, kMode, 4, "clear1 queued"},
-        {2, 0, kMode, 1, "external0 clear1 restart clear0 start"},
-        {2, 0, kMode, 4, "external0 clear1 queued"},
-        {4, 0, kMode, 1, "clear1 restart clear0 start"},
-        {4, 0, kMode, 2, "clear1 queued external1"},
+        {1, 0, sdk::FG_AREATRIGGERMODE, 2, "clear1 queued external1"},
+        {1, 0, sdk::FG_AREATRIGGERMODE, 4, "clear1 queued"},
+        {2, 0, sdk::FG_AREATRIGGERMODE, 1, "external0 clear1 restart clear0 start"},
+        {2, 0, sdk::FG_AREATRIGGERMODE, 4, "external0 clear1 queued"},
+        {4, 0, sdk::FG_AREATRIGGERMODE, 1, "clear1 restart clear0 start"},
+        {4, 0, sdk::FG_AREATRIGGERMODE, 2, "clear1 queued external1"},
         // While stopped only a return to the generator writes: it stops.
-        {2, 1, kMode, 1, "stop"},
-        {4, 2, kMode, 1, "stop"},
-        {1, 1, kMode, 2, ""},
-        {1, 2, kMode, 4, ""},
-        {2, 2, kMode, 4, ""},
-        {4, 1, kMode, 2, ""},
+        {2, 1, sdk::FG_AREATRIGGERMODE, 1, "stop"},
+        {4, 2, sdk::FG_AREATRIGGERMODE, 1, "stop"},
+        {1, 1, sdk::FG_AREATRIGGERMODE, 2, ""},
+        {1, 2, sdk::FG_AREATRIGGERMODE, 4, ""},
+        {2, 2, sdk::FG_AREATRIGGERMODE, 4, ""},
+        {4, 1, sdk::FG_AREATRIGGERMODE, 2, ""},
         // The value already set.
-        {2, 0, kMode, 2, ""},
+        {2, 0, sdk::FG_AREATRIGGERMODE, 2, ""},
     };
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) check(port, c);
@@ -116,25 +113,25 @@ TEST_P(AreaTriggerModeFamily, ModeChangesWriteTheirSequence) {
 
 TEST_P(AreaTriggerModeFamily, StateChangesWriteTheirSequence) {
     const Case cases[] = {
-        {1, 0, kState, 1, "clear1 stop"},
-        {1, 0, kState, 2, "stop"},
-        {1, 1, kState, 0, "restart clear0 start"},
-        {1, 2, kState, 0, "restart start"},  // the synchronous stop set no clear
-        {1, 2, kState, 1, "clear1"},
-        {1, 1, kState, 2, ""},
-        {2, 0, kState, 1, "clear1 external0"},
-        {2, 0, kState, 2, "external0"},
-        {2, 1, kState, 0, "queued external1"},
-        {2, 2, kState, 0, "clear1 queued external1"},
-        {2, 2, kState, 1, "clear1"},
-        {2, 1, kState, 2, ""},
-        {4, 0, kState, 1, "clear1"},
-        {4, 0, kState, 2, ""},
-        {4, 1, kState, 0, "queued"},
-        {4, 2, kState, 0, "clear1 queued"},
-        {4, 2, kState, 1, "clear1"},
-        {4, 1, kState, 2, ""},
-        {4, 0, kState, 0, ""},
+        {1, 0, sdk::FG_TRIGGERSTATE, 1, "clear1 stop"},
+        {1, 0, sdk::FG_TRIGGERSTATE, 2, "stop"},
+        {1, 1, sdk::FG_TRIGGERSTATE, 0, "restart clear0 start"},
+        {1, 2, sdk::FG_TRIGGERSTATE, 0, "restart start"},  // the synchronous stop set no clear
+        {1, 2, sdk::FG_TRIGGERSTATE, 1, "clear1"},
+        {1, 1, sdk::FG_TRIGGERSTATE, 2, ""},
+        {2, 0, sdk::FG_TRIGGERSTATE, 1, "clear1 external0"},
+        {2, 0, sdk::FG_TRIGGERSTATE, 2, "external0"},
+        {2, 1, sdk::FG_TRIGGERSTATE, 0, "queued external1"},
+        {2, 2, sdk::FG_TRIGGERSTATE, 0, "clear1 queued external1"},
+        {2, 2, sdk::FG_TRIGGERSTATE, 1, "clear1"},
+        {2, 1, sdk::FG_TRIGGERSTATE, 2, ""},
+        {4, 0, sdk::FG_TRIGGERSTATE, 1, "clear1"},
+        {4, 0, sdk::FG_TRIGGERSTATE, 2, ""},
+        {4, 1, sdk::FG_TRIGGERSTATE, 0, "queued"},
+        {4, 2, sdk::FG_TRIGGERSTATE, 0, "clear1 queued"},
+        {4, 2, sdk::FG_TRIGGERSTATE, 1, "clear1"},
+        {4, 1, sdk::FG_TRIGGERSTATE, 2, ""},
+        {4, 0, sdk::FG_TRIGGERSTATE, 0, ""},
     };
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) check(port, c);
@@ -143,28 +140,28 @@ TEST_P(AreaTriggerModeFamily, StateChangesWriteTheirSequence) {
 
 TEST_P(AreaTriggerModeFamily, CameraBFollowsCameraAInTheSynchronizedMode) {
     const Case cases[] = {
-        {1, 0, kMode, 3, "clear1 slave1 restart clear0 enable1"},
-        {2, 0, kMode, 3, "external0 clear1 slave1 restart clear0 enable1"},
-        {4, 0, kMode, 3, "clear1 slave1 restart clear0 enable1"},
-        {2, 1, kMode, 3, "slave1 enable0"},
-        {4, 2, kMode, 3, "clear1 slave1 enable0"},
-        {3, 0, kMode, 1, "clear1 slave0 restart clear0 start"},
-        {3, 0, kMode, 2, "clear1 slave0 queued external1"},
-        {3, 0, kMode, 4, "clear1 slave0 queued"},
-        {3, 0, kState, 1, "clear1 enable0"},
-        {3, 0, kState, 2, "enable0"},
-        {3, 1, kState, 0, "restart clear0 enable1"},
-        {3, 2, kState, 0, "clear1 restart clear0 enable1"},
-        {3, 2, kState, 1, "clear1"},
-        {3, 1, kState, 2, ""},
+        {1, 0, sdk::FG_AREATRIGGERMODE, 3, "clear1 slave1 restart clear0 enable1"},
+        {2, 0, sdk::FG_AREATRIGGERMODE, 3, "external0 clear1 slave1 restart clear0 enable1"},
+        {4, 0, sdk::FG_AREATRIGGERMODE, 3, "clear1 slave1 restart clear0 enable1"},
+        {2, 1, sdk::FG_AREATRIGGERMODE, 3, "slave1 enable0"},
+        {4, 2, sdk::FG_AREATRIGGERMODE, 3, "clear1 slave1 enable0"},
+        {3, 0, sdk::FG_AREATRIGGERMODE, 1, "clear1 slave0 restart clear0 start"},
+        {3, 0, sdk::FG_AREATRIGGERMODE, 2, "clear1 slave0 queued external1"},
+        {3, 0, sdk::FG_AREATRIGGERMODE, 4, "clear1 slave0 queued"},
+        {3, 0, sdk::FG_TRIGGERSTATE, 1, "clear1 enable0"},
+        {3, 0, sdk::FG_TRIGGERSTATE, 2, "enable0"},
+        {3, 1, sdk::FG_TRIGGERSTATE, 0, "restart clear0 enable1"},
+        {3, 2, sdk::FG_TRIGGERSTATE, 0, "clear1 restart clear0 enable1"},
+        {3, 2, sdk::FG_TRIGGERSTATE, 1, "clear1"},
+        {3, 1, sdk::FG_TRIGGERSTATE, 2, ""},
     };
     for (const Case& c : cases) check(1, c);
 
-    EXPECT_EQ(set(kMode, 3, 0), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_AREATRIGGERMODE, 3, 0), ErrOutOfRange);
     for (std::uint32_t port : ports()) {
-        EXPECT_EQ(set(kMode, 5, port), ErrOutOfRange);
-        EXPECT_EQ(set(kMode, -1, port), ErrOutOfRange);
-        EXPECT_EQ(set(kState, 3, port), ErrOutOfRange);
+        EXPECT_EQ(set(sdk::FG_AREATRIGGERMODE, 5, port), ErrOutOfRange);
+        EXPECT_EQ(set(sdk::FG_AREATRIGGERMODE, -1, port), ErrOutOfRange);
+        EXPECT_EQ(set(sdk::FG_TRIGGERSTATE, 3, port), ErrOutOfRange);
     }
     EXPECT_EQ(writes(0), Lines{});
 }
@@ -174,14 +171,14 @@ TEST_P(AreaTriggerModeFamily, CameraBFollowsCameraAInTheSynchronizedMode) {
 TEST_P(AreaTriggerModeFamily, LeavingTheSynchronizedModeWhileStoppedReleasesCameraB) {
     for (std::int32_t state : {1, 2}) {
         for (std::int32_t mode : {1, 2, 4}) {
-            check(1, {3, state, kMode, mode, "slave0"});
+            check(1, {3, state, sdk::FG_AREATRIGGERMODE, mode, "slave0"});
             EXPECT_EQ(cq("TriggerCam1_Synchronize_SlaveMode_Select"), 0);
         }
     }
     reach(1, 3, 1);
-    ASSERT_EQ(set(kMode, 1, 1), 0);
+    ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, 1, 1), 0);
     writes(1);
-    EXPECT_EQ(set(kState, 0, 1), 0);
+    EXPECT_EQ(set(sdk::FG_TRIGGERSTATE, 0, 1), 0);
     EXPECT_EQ(writes(1), forPort(1, expand("restart clear0 start")));
 }
 
@@ -194,12 +191,12 @@ TEST_P(AreaTriggerModeFamily, TheSoftwareTriggerIsReadOnlyInTheExternalMode) {
         ASSERT_NE(send, nullptr);
         ASSERT_NE(rate, nullptr);
         reach(port, 1, 0);
-        ASSERT_EQ(set(kMode, 2, port), 0);
+        ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, 2, port), 0);
         EXPECT_EQ(send->accessFlags, 1);
         EXPECT_EQ(rate->accessFlags, 7);
-        ASSERT_EQ(set(kState, 2, port), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGERSTATE, 2, port), 0);
         EXPECT_EQ(send->accessFlags, 1);
-        ASSERT_EQ(set(kMode, 4, port), 0);
+        ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, 4, port), 0);
         EXPECT_EQ(send->accessFlags, 7);
     }
     EXPECT_EQ(node(0, "FG_SENDSOFTWARETRIGGER")->accessFlags, 7);
@@ -213,13 +210,13 @@ TEST_P(AreaTriggerModeFamily, AFailedTransitionRestoresTheOldState) {
         const std::string enable =
             velk::test::boardTrigger() + "TriggerCam" + std::to_string(port) + "_PulseFormGenerators_Enable_Select";
         velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(enable.c_str()), 0, 1, -7777);
-        EXPECT_EQ(set(kState, 0, port), -7777);
-        EXPECT_EQ(get(kState, port), 2);
+        EXPECT_EQ(set(sdk::FG_TRIGGERSTATE, 0, port), -7777);
+        EXPECT_EQ(get(sdk::FG_TRIGGERSTATE, port), 2);
         const Lines all = forPort(port, expand("clear1 queued external1"));
         Lines before(all.begin(), all.begin() + 6);  // up to the refused enable
         before.back() += " refused -7777";
         EXPECT_EQ(writes(port), before);
-        EXPECT_EQ(set(kState, 0, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGERSTATE, 0, port), 0);
         EXPECT_EQ(writes(port), all);
     }
 }
@@ -229,17 +226,18 @@ TEST_P(AreaTriggerModeFamily, AFailedTransitionRestoresTheOldState) {
 TEST_P(AreaTriggerModeFamily, ActivationAppliesTheStoredFrameRate) {
     for (std::uint32_t port : ports()) {
         velk_sim_write_clear();
-        ASSERT_EQ(setDouble(kFrameRate, 0.0291038304567337, port), 0);
+        ASSERT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 0.0291038304567337, port), 0);
         writes(port);
-        EXPECT_EQ(set(kState, 0, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGERSTATE, 0, port), 0);
         EXPECT_EQ(cq(std::string("TriggerCam") + std::to_string(port) + "_Generators_Generator_MinimumPeriod_Number"),
                   4294967287);
         writes(port);
-        EXPECT_EQ(set(kState, 1, port), 0);
-        EXPECT_EQ(set(kState, 0, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGERSTATE, 1, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGERSTATE, 0, port), 0);
         EXPECT_EQ(cq(std::string("TriggerCam") + std::to_string(port) + "_Generators_Generator_MinimumPeriod_Number"),
                   4294967287);
-        EXPECT_EQ(getDouble(kFrameRate, port), 1.0 / ((1.0 / ((0.0291038304567337 * 8) * 1e-9)) * 8 * 1e-9));
+        EXPECT_EQ(getDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, port),
+                  1.0 / ((1.0 / ((0.0291038304567337 * 8) * 1e-9)) * 8 * 1e-9));
     }
 }
 

@@ -11,17 +11,7 @@ namespace {
 
 using velk::test::AreaTriggerFixture;
 using Lines = std::vector<std::string>;
-
-constexpr std::int32_t kMode = 300200;
-constexpr std::int32_t kState = 300201;
-constexpr std::int32_t kMultiplyPulses = 300213;
-constexpr std::int32_t kSend = 8800;
-constexpr std::int32_t kBusy = 110075;
-constexpr std::int32_t kSoftwareFillLevel = 8802;
-constexpr std::int32_t kQueueMode = 300214;
-constexpr std::int32_t kQueueFillLevel = 300215;
-constexpr std::int32_t kOnThreshold = 300240;
-constexpr std::int32_t kOffThreshold = 300241;
+namespace sdk = velk::applets::sdk;
 
 std::string half(std::uint32_t port, const std::string& rest) {
     return "TriggerCam" + std::to_string(port) + "_" + rest;
@@ -31,9 +21,9 @@ class SoftwareTriggerFamily : public AreaTriggerFixture {
 protected:
     void reach(std::uint32_t port, std::int32_t mode, std::int32_t state) {
         velk_sim_write_clear();
-        ASSERT_EQ(set(kState, 2, port), 0);
-        ASSERT_EQ(set(kMode, mode, port), 0);
-        ASSERT_EQ(set(kState, state, port), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGERSTATE, 2, port), 0);
+        ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, mode, port), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGERSTATE, state, port), 0);
         writes(port);
     }
 };
@@ -41,21 +31,21 @@ protected:
 TEST_P(SoftwareTriggerFamily, ARequestSendsItsPulsesOneByOne) {
     for (std::uint32_t port : ports()) {
         reach(port, 4, 0);
-        EXPECT_EQ(set(kSend, 1, port), 0);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1, port), 0);
         EXPECT_EQ(writes(port), forPort(port, {"TriggerCam0_TriggerMode_SoftwareTrigger_Mode=2"}));
         // Without the queue one pulse at a time, checked before the mode.
-        EXPECT_EQ(set(kSend, 0, port), ErrOutOfRange);
-        EXPECT_EQ(set(kSend, 2, port), ErrOutOfRange);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 0, port), ErrOutOfRange);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 2, port), ErrOutOfRange);
 
-        ASSERT_EQ(set(kQueueMode, 1, port), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGERQUEUE_MODE, 1, port), 0);
         writes(port);
-        EXPECT_EQ(set(kSend, 2040, port), 0);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 2040, port), 0);
         const Lines pulses = writes(port);
         EXPECT_EQ(pulses.size(), 2040u);
         EXPECT_EQ(pulses.back(), half(port, "TriggerMode_SoftwareTrigger_Mode=2"));
-        EXPECT_EQ(set(kSend, 2041, port), ErrOutOfRange);
-        EXPECT_EQ(set(kSend, 0, port), ErrOutOfRange);
-        EXPECT_EQ(get(kSend, port), 2040);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 2041, port), ErrOutOfRange);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 0, port), ErrOutOfRange);
+        EXPECT_EQ(get(sdk::FG_SENDSOFTWARETRIGGER, port), 2040);
     }
 }
 
@@ -66,23 +56,23 @@ TEST_P(SoftwareTriggerFamily, ARequestNeedsTheActiveSoftwareModeAndAFreeGenerato
         const std::string status = half(port, "Generators_Generator_MaximumReached_Status");
         const std::string queued = half(port, "Generators_QueueValue_Status");
         reach(port, 1, 0);
-        EXPECT_EQ(set(kSend, 1, port), ErrNotSoftwareTrigger);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1, port), ErrNotSoftwareTrigger);
         reach(port, 2, 0);
-        EXPECT_EQ(set(kSend, 1, port), ErrNotSoftwareTrigger);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1, port), ErrNotSoftwareTrigger);
         reach(port, 4, 2);
-        EXPECT_EQ(set(kSend, 1, port), ErrTriggerNotActive);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1, port), ErrTriggerNotActive);
         reach(port, 4, 0);
         setCq(status, 0);
-        EXPECT_EQ(set(kSend, 1, port), ErrTriggerBusy);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1, port), ErrTriggerBusy);
         EXPECT_EQ(writes(port), Lines{});
         // With the queue the busy state is not asked.
-        ASSERT_EQ(set(kQueueMode, 1, port), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGERQUEUE_MODE, 1, port), 0);
         writes(port);
-        EXPECT_EQ(set(kSend, 3, port), 0);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 3, port), 0);
         EXPECT_EQ(writes(port).size(), 3u);
-        ASSERT_EQ(set(kQueueMode, 0, port), 0);
-        EXPECT_EQ(set(kSend, 1, port), ErrTriggerBusy);
-        EXPECT_EQ(get(kSend, port), 3);
+        ASSERT_EQ(set(sdk::FG_TRIGGERQUEUE_MODE, 0, port), 0);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1, port), ErrTriggerBusy);
+        EXPECT_EQ(get(sdk::FG_SENDSOFTWARETRIGGER, port), 3);
         setCq(status, 1);
         setCq(queued, 0);
     }
@@ -100,16 +90,19 @@ TEST_P(SoftwareTriggerFamily, TheBusyFlagNeedsAnIdleGeneratorAndAnEmptyQueue) {
         for (const Case& c : cases) {
             setCq(half(port, "Generators_Generator_MaximumReached_Status"), c.status);
             setCq(half(port, "Generators_QueueValue_Status"), c.queued);
-            EXPECT_EQ(get(kBusy, port), c.busy) << c.status << "/" << c.queued << " on port " << port;
+            EXPECT_EQ(get(sdk::FG_SOFTWARETRIGGER_IS_BUSY, port), c.busy)
+                << c.status << "/" << c.queued << " on port " << port;
         }
         // Outside the software mode the design is not asked.
         reach(port, 2, 0);
-        const std::string status = velk::test::boardTrigger() + half(port, "Generators_Generator_MaximumReached_Status");
+        const std::string status =
+            velk::test::boardTrigger() + half(port, "Generators_Generator_MaximumReached_Status");
         velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(status.c_str()), 0, -1, -7777);
-        EXPECT_EQ(get(kBusy, port), 0);
+        EXPECT_EQ(get(sdk::FG_SOFTWARETRIGGER_IS_BUSY, port), 0);
         reach(port, 4, 0);
         std::int32_t busy = 0;
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, kBusy, &busy, port, FG_VALUE_TYPE_INT32), -7777);
+        EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_SOFTWARETRIGGER_IS_BUSY, &busy, port, FG_VALUE_TYPE_INT32),
+                  -7777);
         velk_sim_clear_failures();
     }
 }
@@ -138,24 +131,24 @@ TEST_P(SoftwareTriggerFamily, TheQueueFillLevelComesFromTheQueueStatus) {
             setCq("Monitoring_ReadQueueStatus_Status", c.full ? (port == 0 ? 0x02 : 0x10) : (port == 0 ? 0x10 : 0x02));
             setCq(half(port, "Generators_QueueValue_Status"), c.queued);
             setCq(half(port, "Generators_Generator_MaximumReached_Status"), c.status);
-            EXPECT_EQ(get(kQueueFillLevel, port), c.level)
+            EXPECT_EQ(get(sdk::FG_TRIGGERQUEUE_FILLLEVEL, port), c.level)
                 << "mode " << c.mode << " state " << c.state << " on port " << port;
         }
     }
     reach(1, 3, 0);
-    EXPECT_EQ(get(kQueueFillLevel, 1), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGERQUEUE_FILLLEVEL, 1), 0);
 }
 
 // In pulses: the queued triggers times the pulses of each, in the software mode only.
 TEST_P(SoftwareTriggerFamily, TheSoftwareFillLevelCountsPulses) {
     for (std::uint32_t port : ports()) {
-        ASSERT_EQ(set(kMultiplyPulses, 3, port), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGER_MULTIPLY_PULSES, 3, port), 0);
         setCq(half(port, "Generators_QueueValue_Status"), 5);
         reach(port, 4, 0);
-        EXPECT_EQ(get(kSoftwareFillLevel, port), 15);
+        EXPECT_EQ(get(sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, port), 15);
         reach(port, 2, 0);
-        EXPECT_EQ(get(kQueueFillLevel, port), 5);
-        EXPECT_EQ(get(kSoftwareFillLevel, port), 0);
+        EXPECT_EQ(get(sdk::FG_TRIGGERQUEUE_FILLLEVEL, port), 5);
+        EXPECT_EQ(get(sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, port), 0);
     }
 }
 
@@ -166,40 +159,41 @@ TEST_P(SoftwareTriggerFamily, TheQueueModeSetsTheQueueAndTheLargestRequest) {
         const ParameterInfoNode* send = node(port, "FG_SENDSOFTWARETRIGGER");
         ASSERT_NE(send, nullptr);
         reach(port, 4, 0);
-        EXPECT_EQ(set(kQueueMode, 1, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGERQUEUE_MODE, 1, port), 0);
         EXPECT_EQ(writes(port), forPort(port, {"TriggerCam0_Generators_Generator_MinimumPeriod_Number=15624990",
                                                "TriggerCam0_Generators_Queue_QueueFullValue_Number=2040",
                                                "TriggerCam0_Generators_Queue_QueueEnabled_Select=1"}));
         EXPECT_EQ(send->u.int32Range.max, 2040);
-        EXPECT_EQ(set(kQueueMode, 0, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGERQUEUE_MODE, 0, port), 0);
         EXPECT_EQ(writes(port), forPort(port, {"TriggerCam0_Generators_Generator_MinimumPeriod_Number=10",
                                                "TriggerCam0_Generators_Queue_QueueFullValue_Number=1",
                                                "TriggerCam0_Generators_Queue_QueueEnabled_Select=0"}));
         EXPECT_EQ(send->u.int32Range.max, 1);
-        EXPECT_EQ(set(kQueueMode, 2, port), ErrOutOfRange);
+        EXPECT_EQ(set(sdk::FG_TRIGGERQUEUE_MODE, 2, port), ErrOutOfRange);
 
         // The generator mode only keeps the choice.
         reach(port, 1, 0);
-        EXPECT_EQ(set(kQueueMode, 1, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGERQUEUE_MODE, 1, port), 0);
         EXPECT_EQ(writes(port), Lines{});
-        EXPECT_EQ(get(kQueueMode, port), 1);
+        EXPECT_EQ(get(sdk::FG_TRIGGERQUEUE_MODE, port), 1);
         EXPECT_EQ(send->u.int32Range.max, 2040);
     }
 }
 
 TEST_P(SoftwareTriggerFamily, TheEventThresholdsLieWithinTheQueue) {
     for (std::uint32_t port : ports()) {
-        EXPECT_EQ(set(kOnThreshold, 2, port), 0);
-        EXPECT_EQ(set(kOffThreshold, 2047, port), 0);  // above the ON threshold: accepted
+        EXPECT_EQ(set(sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2, port), 0);
+        EXPECT_EQ(set(sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2047, port),
+                  0);  // above the ON threshold: accepted
         EXPECT_EQ(writes(port), forPort(port, {"TriggerCam0_Hysteresis_OnLevel_Number=2",
                                                "TriggerCam0_Hysteresis_OffLevel_Number=2047"}));
         for (std::int32_t refused : {1, 2048, -1, 0}) {
-            EXPECT_EQ(set(kOnThreshold, refused, port), ErrOutOfRange);
-            EXPECT_EQ(set(kOffThreshold, refused, port), ErrOutOfRange);
+            EXPECT_EQ(set(sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, refused, port), ErrOutOfRange);
+            EXPECT_EQ(set(sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, refused, port), ErrOutOfRange);
         }
         EXPECT_EQ(writes(port), Lines{});
-        EXPECT_EQ(get(kOnThreshold, port), 2);
-        EXPECT_EQ(get(kOffThreshold, port), 2047);
+        EXPECT_EQ(get(sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, port), 2);
+        EXPECT_EQ(get(sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, port), 2047);
     }
 }
 

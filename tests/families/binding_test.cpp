@@ -18,7 +18,7 @@ protected:
     static const DispatchTraits& dispatch() { return *applet().dispatch; }
     // The CQ parameters the applet binds, in slot order.
     static std::vector<std::string> boundNames() {
-        std::vector<std::string> names = velk::test::designParameterNames(applet().name);
+        std::vector<std::string> names = velk::test::designParameterNames(designPath());
         if (names.size() > dispatch().cqParameters) names.resize(dispatch().cqParameters);
         return names;
     }

@@ -41,10 +41,9 @@ protected:
     static std::int64_t maxBits() { return port().maxBits; }
     // The design's inputs: the start format, the narrowest, the widest.
     static const OutputFormat& start() { return formats().front(); }
-    static const OutputFormat& widest() {
-        return *std::max_element(formats().begin(), formats().end(),
-                                 [](const OutputFormat& a, const OutputFormat& b) { return a.bits < b.bits; });
-    }
+    static bool narrower(const OutputFormat& a, const OutputFormat& b) { return a.bits < b.bits; }
+    static const OutputFormat& narrowest() { return *std::min_element(formats().begin(), formats().end(), narrower); }
+    static const OutputFormat& widest() { return *std::max_element(formats().begin(), formats().end(), narrower); }
     static std::int64_t inputOf(const OutputFormat& format) { return &format - formats().data(); }
     // The inputs with a trash switch, in order.
     static std::vector<std::int64_t> trashInputs() {
@@ -261,14 +260,16 @@ TEST_P(CameraPortFamily, TheShiftFollowsFormatAndAlignment) {
 // alignment that would push it past the output is refused there, and
 // nowhere else.
 TEST_P(CameraPortFamily, TheCustomShiftIsBoundedByTheComponentWidth) {
-    const OutputFormat& narrow = start();
+    const OutputFormat& narrow = narrowest();
     const OutputFormat& wide = widest();
+    ASSERT_LT(narrow.bits, wide.bits);
     ASSERT_EQ(get(sdk::FG_BITALIGNMENT, 0), kLeft);
+    ASSERT_EQ(set(sdk::FG_FORMAT, narrow.code, 0), 0);
     EXPECT_EQ(set(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, static_cast<std::int32_t>(narrow.bits), 0), ErrOutOfRange);
     EXPECT_EQ(set(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, static_cast<std::int32_t>(narrow.bits - 1), 0), 0);
     EXPECT_EQ(design(shiftCq(0)), maxBits() - narrow.bits);
 
-    const auto kept = static_cast<std::int32_t>(wide.bits - 4);  // past the output with the narrow format
+    const auto kept = static_cast<std::int32_t>(narrow.bits);  // past the output with the narrow format only
     ASSERT_EQ(set(sdk::FG_FORMAT, wide.code, 0), 0);
     ASSERT_EQ(set(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, kept, 0), 0);
     EXPECT_EQ(set(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, static_cast<std::int32_t>(wide.bits), 0), ErrOutOfRange);
@@ -331,15 +332,16 @@ TEST_P(CameraPortFamily, AFailedSelectWriteRestoresEveryShadowOfTheChain) {
 }
 
 // A trash switch the library refuses is reported as a failure of the
-// applet, not with the library's code.
+// applet, not with the library's code; the switches before it stay written.
 TEST_P(CameraPortFamily, ARefusedTrashSwitchFailsTheFormat) {
     const std::uint32_t p = lastPort();
     const std::vector<std::int64_t> trash = trashInputs();
-    ASSERT_GE(trash.size(), 2u);
-    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(trashCq(p, trash[1]).c_str()), 0, 1, -55);
-    EXPECT_EQ(set(sdk::FG_FORMAT, formats()[static_cast<std::size_t>(trash[0])].code, p), ErrFailure);
+    if (trash.empty()) GTEST_SKIP() << "the design's inputs have no trash switch";
+    const std::size_t failing = std::min<std::size_t>(1, trash.size() - 1);
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(trashCq(p, trash[failing]).c_str()), 0, 1, -55);
+    EXPECT_EQ(set(sdk::FG_FORMAT, formats()[1].code, p), ErrFailure);
     EXPECT_EQ(get(sdk::FG_FORMAT, p), start().code);
-    EXPECT_EQ(writes().size(), 2u);  // the first switch was written, the second refused
+    EXPECT_EQ(writes().size(), failing + 1);  // the switches before it, and the refused one
 }
 
 // Without the throw flag (the defaults at start-up) a failing write is not
@@ -383,8 +385,9 @@ private:
 // written: the converter of the current format keeps passing its pixels.
 TEST_P(CameraPortDesignFamily, AFormatTheDesignLacksWritesNothing) {
     const OutputFormat& lacking = formats().back();
-    const OutputFormat& other = formats()[1];
-    ASSERT_EQ(openWithDesign(inputLine(inputOf(lacking), lacking.name), inputLine(inputOf(lacking), port().absentFormat)), 0);
+    const OutputFormat& other = formats()[formats().size() - 2];
+    ASSERT_EQ(
+        openWithDesign(inputLine(inputOf(lacking), lacking.name), inputLine(inputOf(lacking), port().absentFormat)), 0);
     ASSERT_EQ(set(sdk::FG_FORMAT, other.code, 0), 0);
     velk_sim_write_clear();
     EXPECT_EQ(set(sdk::FG_FORMAT, lacking.code, 0), ErrOutOfRange);
@@ -398,8 +401,10 @@ TEST_P(CameraPortDesignFamily, AFormatTheDesignLacksWritesNothing) {
 // An input that claims a trash switch the design does not have cannot be
 // switched off: every format fails before any converter changes.
 TEST_P(CameraPortDesignFamily, ATrashSwitchTheDesignLacksFailsBeforeAnyWrite) {
-    ASSERT_FALSE(start().trash);
-    ASSERT_EQ(openWithDesign(inputLine(0, "0", "InputFlag"), inputLine(0, "1", "InputFlag")), 0);
+    const auto plain = std::find_if(formats().begin(), formats().end(), [](const OutputFormat& f) { return !f.trash; });
+    if (plain == formats().end()) GTEST_SKIP() << "every input of the design has a trash switch";
+    const std::int64_t input = inputOf(*plain);
+    ASSERT_EQ(openWithDesign(inputLine(input, "0", "InputFlag"), inputLine(input, "1", "InputFlag")), 0);
     EXPECT_EQ(set(sdk::FG_FORMAT, formats()[1].code, 0), ErrFailure);
     EXPECT_EQ(writes(), std::vector<Write>{});
     EXPECT_EQ(get(sdk::FG_FORMAT, 0), start().code);

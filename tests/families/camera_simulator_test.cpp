@@ -20,7 +20,7 @@ using velk::test::portAValue;
 using velk::test::SimulatorTest;
 using velk::test::simulatorWrites;
 
-using namespace velk::test::simulator_ids;
+namespace sdk = velk::applets::sdk;
 
 constexpr double kTick = 0.000000008;
 constexpr std::int32_t kLibraryCode = velk::test::kSimulatorFailure;
@@ -100,23 +100,24 @@ TEST_P(CameraSimulatorFamily, StartUpRunsEverySimulatorInItsStartMode) {
         }
         expectWritesOfPort(port);
 
-        EXPECT_EQ(getInt(kSelectMode, port), startMode());
-        EXPECT_EQ(getInt(kWidth, port), startWidth());
-        EXPECT_EQ(getInt(kHeight, port), 1024);
-        EXPECT_EQ(getInt(kLineGap, port), 0);
-        EXPECT_EQ(getInt(kFrameGap, port), 0);
-        const double frameRate = getDouble(kFrameRate, port);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, port), startMode());
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, port), startWidth());
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_HEIGHT, port), 1024);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, port), 0);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP, port), 0);
+        const double frameRate = getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, port);
         EXPECT_DOUBLE_EQ(frameRate, 1.0 / (kStartPeriod * 1024 * kTick));
         EXPECT_GT(frameRate, 10.0);
-        EXPECT_EQ(getDouble(kPixelFrequency, port), maxMegahertz());
-        EXPECT_EQ(node(kPixelFrequency, port)->u.doubleRange.max, maxMegahertz());
+        EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, port), maxMegahertz());
+        EXPECT_EQ(node(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, port)->u.doubleRange.max, maxMegahertz());
         // In line-rate mode the line rate is the paced one; otherwise the
         // highest the width allows.
-        EXPECT_DOUBLE_EQ(getDouble(kLineRate, port), startMode() == 1 ? 1.0 / (kStartPeriod * kTick)
-                                                                      : double(ppc()) / (double(startWidth()) * kTick));
+        EXPECT_DOUBLE_EQ(
+            getDouble(sdk::FG_CAMERASIMULATOR_LINERATE, port),
+            startMode() == 1 ? 1.0 / (kStartPeriod * kTick) : double(ppc()) / (double(startWidth()) * kTick));
         // The pacing sequence is not used outside pixel-frequency mode.
-        EXPECT_EQ(getInt(kActive, port), kUntouched);
-        EXPECT_EQ(getInt(kPassive, port), kUntouched);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, port), kUntouched);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE, port), kUntouched);
     }
 }
 
@@ -129,16 +130,22 @@ TEST_P(CameraSimulatorFamily, EnumerationsWriteTheirEncodingsInOrder) {
         std::vector<std::pair<const char*, std::int64_t>> writes;
     };
     const Case cases[] = {
-        {kPattern, 1, {{"EnableX_Enable_Value", 1}, {"Y_Divisor", 1}}},
-        {kPattern, 2, {{"EnableX_Enable_Value", 0}, {"Y_Divisor", 256}}},
-        {kPattern, 3, {{"EnableX_Enable_Value", 1}, {"Y_Divisor", 256}}},
-        {kRoll, 0, {{"Frame_Divisor", 1}}},
-        {kRoll, 1, {{"Frame_Divisor", 256}}},
-        {kTriggerMode, 8, {{"TriggerValve_FreeRun_Select", 0}, {"TriggerValve_TriggerValve_Mode", 1}}},
-        {kTriggerMode, 9, {{"TriggerValve_FreeRun_Select", 0}, {"TriggerValve_TriggerValve_Mode", 2}}},
-        {kTriggerMode, 0, {{"TriggerValve_FreeRun_Select", 1}, {"TriggerValve_TriggerValve_Mode", 2}}},
-        {kEnable, 1, {{"Enable_SelectSource", 1}}},
-        {kPatternOffset, 255, {{"Offset_Value", 255}}},
+        {sdk::FG_CAMERASIMULATOR_PATTERN, 1, {{"EnableX_Enable_Value", 1}, {"Y_Divisor", 1}}},
+        {sdk::FG_CAMERASIMULATOR_PATTERN, 2, {{"EnableX_Enable_Value", 0}, {"Y_Divisor", 256}}},
+        {sdk::FG_CAMERASIMULATOR_PATTERN, 3, {{"EnableX_Enable_Value", 1}, {"Y_Divisor", 256}}},
+        {sdk::FG_CAMERASIMULATOR_ROLL, 0, {{"Frame_Divisor", 1}}},
+        {sdk::FG_CAMERASIMULATOR_ROLL, 1, {{"Frame_Divisor", 256}}},
+        {sdk::FG_CAMERASIMULATOR_TRIGGER_MODE,
+         8,
+         {{"TriggerValve_FreeRun_Select", 0}, {"TriggerValve_TriggerValve_Mode", 1}}},
+        {sdk::FG_CAMERASIMULATOR_TRIGGER_MODE,
+         9,
+         {{"TriggerValve_FreeRun_Select", 0}, {"TriggerValve_TriggerValve_Mode", 2}}},
+        {sdk::FG_CAMERASIMULATOR_TRIGGER_MODE,
+         0,
+         {{"TriggerValve_FreeRun_Select", 1}, {"TriggerValve_TriggerValve_Mode", 2}}},
+        {sdk::FG_CAMERASIMULATOR_ENABLE, 1, {{"Enable_SelectSource", 1}}},
+        {sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 255, {{"Offset_Value", 255}}},
     };
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
@@ -162,9 +169,18 @@ TEST_P(CameraSimulatorFamily, EnumerationsWriteTheirEncodingsInOrder) {
 // before anything is kept or written.
 TEST_P(CameraSimulatorFamily, RefusedValuesChangeNothing) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {
-        {kPattern, 0}, {kPattern, 4},         {kRoll, 2},           {kTriggerMode, 1}, {kTriggerMode, 10},
-        {kEnable, 2},  {kPatternOffset, 256}, {kPatternOffset, -1}, {kSelectMode, 3},  {kSelectMode, -1},
-        {kWidth, 0},   {kHeight, 0},
+        {sdk::FG_CAMERASIMULATOR_PATTERN, 0},
+        {sdk::FG_CAMERASIMULATOR_PATTERN, 4},
+        {sdk::FG_CAMERASIMULATOR_ROLL, 2},
+        {sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, 1},
+        {sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, 10},
+        {sdk::FG_CAMERASIMULATOR_ENABLE, 2},
+        {sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 256},
+        {sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, -1},
+        {sdk::FG_CAMERASIMULATOR_SELECT_MODE, 3},
+        {sdk::FG_CAMERASIMULATOR_SELECT_MODE, -1},
+        {sdk::FG_CAMERASIMULATOR_WIDTH, 0},
+        {sdk::FG_CAMERASIMULATOR_HEIGHT, 0},
     };
     for (const auto& [id, value] : cases) {
         const std::int32_t before = getInt(id);
@@ -181,70 +197,75 @@ TEST_P(CameraSimulatorFamily, RefusedValuesChangeNothing) {
 // rounding makes longer than 65536 pixels is refused and leaves the width or
 // gap asked for as it was.
 TEST_P(CameraSimulatorFamily, WidthAndLineGapRoundUpToWholeClocks) {
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     velk_sim_write_clear();
-    EXPECT_EQ(setInt(kWidth, 1001), 0);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1001), 0);
     EXPECT_EQ(simulatorWrites(), (std::vector<Write>{{"Size_ImageWidth", 0, clocks(1001)},
                                                       {"LineGap_Number", 0, clocks(1001)}}));
-    EXPECT_EQ(getInt(kWidth), whole(1001));
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH), whole(1001));
 
-    EXPECT_EQ(nodeMaximum(kWidth), 65536u);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH), 65536u);
     if (65536 % ppc() != 0) {
         velk_sim_write_clear();
-        EXPECT_EQ(setInt(kWidth, 65536), ErrOutOfRange);
+        EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 65536), ErrOutOfRange);
         EXPECT_TRUE(simulatorWrites().empty());
-        EXPECT_EQ(getInt(kWidth), whole(1001));
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH), whole(1001));
         // The switch re-applies the width asked for, not the refused one.
-        ASSERT_EQ(setInt(kSelectMode, 0), 0);
-        EXPECT_EQ(getInt(kWidth), whole(1001));
+        ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH), whole(1001));
     }
     const std::int32_t widest = static_cast<std::int32_t>(65536 - 65536 % ppc());
-    EXPECT_EQ(setInt(kWidth, widest), 0);
-    EXPECT_EQ(getInt(kWidth), widest);
-    ASSERT_EQ(setInt(kWidth, 1024), 0);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, widest), 0);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH), widest);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1024), 0);
 
     velk_sim_write_clear();
-    EXPECT_EQ(setInt(kLineGap, 1), 0);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, 1), 0);
     EXPECT_EQ(simulatorWrites(), (std::vector<Write>{{"Size_ImageWidth", 0, clocks(1024) + 1},
                                                       {"LineGap_Number", 0, clocks(1024)}}));
-    EXPECT_EQ(getInt(kLineGap), ppc());
-    EXPECT_EQ(nodeMaximum(kWidth), 65536u - ppc());
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_LINE_GAP), ppc());
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH), 65536u - ppc());
+    // The longest line is 65536 pixels, its gap included, in whole clocks.
+    const auto longest = static_cast<std::int32_t>(65536 - ppc() - (65536 - ppc()) % ppc());
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, longest + 1), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, longest), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1024), 0);
     // With the start width the line takes a gap up to 65536 pixels in all.
     const std::int64_t gapRoom = 65536 - startWidth();
-    EXPECT_EQ(nodeMaximum(kLineGap), gapRoom);
-    EXPECT_EQ(setInt(kLineGap, static_cast<std::int32_t>(gapRoom + 1)), ErrOutOfRange);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_LINE_GAP), gapRoom);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, static_cast<std::int32_t>(gapRoom + 1)), ErrOutOfRange);
     if (gapRoom % ppc() != 0) {
-        EXPECT_EQ(setInt(kLineGap, static_cast<std::int32_t>(gapRoom)), ErrOutOfRange);
-        EXPECT_EQ(getInt(kLineGap), ppc());
+        EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, static_cast<std::int32_t>(gapRoom)), ErrOutOfRange);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_LINE_GAP), ppc());
     }
     const std::int64_t widestGap = gapRoom - gapRoom % ppc();
-    EXPECT_EQ(setInt(kLineGap, static_cast<std::int32_t>(widestGap)), 0);
-    EXPECT_EQ(getInt(kLineGap), widestGap);
-    EXPECT_EQ(nodeMaximum(kWidth), 65536u - widestGap);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, static_cast<std::int32_t>(widestGap)), 0);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_LINE_GAP), widestGap);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH), 65536u - widestGap);
     // A width set brings the line-rate limit of the tree in line: one clock
     // of overhead per line.
-    EXPECT_DOUBLE_EQ(maximumOf(kLineRate), maxPixelRate() / double(startWidth() + ppc()));
+    EXPECT_DOUBLE_EQ(maximumOf(sdk::FG_CAMERASIMULATOR_LINERATE), maxPixelRate() / double(startWidth() + ppc()));
 
     for (std::int32_t mode : {1, 2}) {
-        ASSERT_EQ(setInt(kSelectMode, mode), 0);
-        EXPECT_EQ(getInt(kLineGap), 0) << mode;
+        ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, mode), 0);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_LINE_GAP), 0) << mode;
     }
 }
 
 // In line-rate mode the line period bounds the width and the line gap, and
 // the frame gap takes only 0 although its node stays writable.
 TEST_P(CameraSimulatorFamily, LineRateModeLimitsFollowTheLinePeriod) {
-    ASSERT_EQ(setInt(kSelectMode, 1), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
     ASSERT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), kStartPeriod);
     // The period carries its ticks' pixels at the highest pixel rate, one
     // clock of them the line's overhead.
     const std::int64_t widest = linePixels() - ppc();
-    EXPECT_EQ(nodeMaximum(kWidth), widest);
-    EXPECT_EQ(setInt(kWidth, static_cast<std::int32_t>(widest + 1)), ErrOutOfRange);
-    EXPECT_EQ(nodeMaximum(kLineGap), widest - startWidth());
-    EXPECT_EQ(access(kFrameGap), 7);
-    EXPECT_EQ(setInt(kFrameGap, 1), ErrOutOfRange);
-    EXPECT_EQ(setInt(kFrameGap, 0), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH), widest);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, static_cast<std::int32_t>(widest + 1)), ErrOutOfRange);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_LINE_GAP), widest - startWidth());
+    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_FRAME_GAP), 7);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP, 1), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0), 0);
 }
 
 // The line rate is bound by the width with one clock of overhead, and
@@ -255,7 +276,7 @@ TEST_P(CameraSimulatorFamily, LineRateIsBoundByTheWidth) {
         {fastest, 0}, {fastest + 1, ErrOutOfRange}, {0.1, 0}, {0.09, ErrOutOfRange}, {std::nan(""), ErrOutOfRange},
     };
     for (const auto& [rate, result] : cases) {
-        EXPECT_EQ(setDouble(kLineRate, rate), result) << rate;
+        EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, rate), result) << rate;
     }
     EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 1250000000);
     EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), 1);
@@ -264,58 +285,58 @@ TEST_P(CameraSimulatorFamily, LineRateIsBoundByTheWidth) {
 // In frame-rate mode the frame period bounds the width and the height, and
 // the width and height bound the frame rate; no gap is taken.
 TEST_P(CameraSimulatorFamily, FrameRateModeLimitsFollowTheGeometry) {
-    ASSERT_EQ(setInt(kSelectMode, 2), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
     const std::int64_t framePixels = kStartPeriod * 1024 * ppc();
     const std::int64_t highest = framePixels / (startWidth() + ppc());
     const std::int64_t widest = linePixels() - ppc();
-    EXPECT_EQ(nodeMaximum(kHeight), highest);
-    EXPECT_EQ(nodeMaximum(kWidth), widest);
-    EXPECT_EQ(nodeMaximum(kLineGap), 0u);
-    EXPECT_EQ(nodeMaximum(kFrameGap), 0u);
-    EXPECT_EQ(setInt(kLineGap, 1), ErrOutOfRange);
-    EXPECT_EQ(setInt(kFrameGap, 1), ErrOutOfRange);
-    EXPECT_EQ(setInt(kHeight, static_cast<std::int32_t>(highest + 1)), ErrOutOfRange);
-    EXPECT_EQ(setInt(kWidth, static_cast<std::int32_t>(widest + 1)), ErrOutOfRange);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_HEIGHT), highest);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH), widest);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_LINE_GAP), 0u);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_FRAME_GAP), 0u);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, 1), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP, 1), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, static_cast<std::int32_t>(highest + 1)), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, static_cast<std::int32_t>(widest + 1)), ErrOutOfRange);
 
     const double fastest = maxPixelRate() / double(startWidth() + ppc()) / 1024;
-    EXPECT_EQ(setDouble(kFrameRate, fastest + 0.05), ErrOutOfRange);
-    EXPECT_EQ(setDouble(kFrameRate, fastest - 0.05), 0);
-    EXPECT_EQ(setDouble(kFrameRate, 0.09), ErrOutOfRange);
-    EXPECT_EQ(setDouble(kFrameRate, std::nan("")), ErrOutOfRange);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, fastest + 0.05), ErrOutOfRange);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, fastest - 0.05), 0);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, 0.09), ErrOutOfRange);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, std::nan("")), ErrOutOfRange);
 
     // A width set brings the rate limits of the tree in line.
-    ASSERT_EQ(setDouble(kFrameRate, 10.0), 0);
-    ASSERT_EQ(setInt(kWidth, 1024), 0);
-    EXPECT_DOUBLE_EQ(maximumOf(kFrameRate), fastest);
-    EXPECT_DOUBLE_EQ(maximumOf(kLineRate), maxPixelRate() / double(startWidth() + ppc()));
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, 10.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1024), 0);
+    EXPECT_DOUBLE_EQ(maximumOf(sdk::FG_CAMERASIMULATOR_FRAMERATE), fastest);
+    EXPECT_DOUBLE_EQ(maximumOf(sdk::FG_CAMERASIMULATOR_LINERATE), maxPixelRate() / double(startWidth() + ppc()));
 }
 
 // In frame-rate mode a width set keeps the line period; a height set
 // re-applies the frame rate asked for, and fails when the new height no
 // longer allows it, with the new height already in the design.
 TEST_P(CameraSimulatorFamily, FrameRateModeHeightReappliesTheFrameRate) {
-    ASSERT_EQ(setInt(kSelectMode, 2), 0);
-    ASSERT_EQ(setDouble(kFrameRate, 10.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, 10.0), 0);
     velk_sim_write_clear();
-    ASSERT_EQ(setInt(kWidth, 2048), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 2048), 0);
     EXPECT_EQ(simulatorWrites(), (std::vector<Write>{{"Size_ImageWidth", 0, clocks(2048)},
                                                       {"LineGap_Number", 0, clocks(2048)}}));
-    ASSERT_EQ(setInt(kWidth, 1024), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1024), 0);
 
-    ASSERT_EQ(setInt(kHeight, 512), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, 512), 0);
     EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 2 * kStartPeriod);
     EXPECT_EQ(cq("Size_ImageHeight"), 512);
     EXPECT_EQ(cq("FrameGap_Number"), 512);
-    ASSERT_EQ(setInt(kHeight, 1024), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, 1024), 0);
 
     // 20 Hz gives a line period slightly faster than asked: the height
     // limit then admits more lines than 20 Hz can carry.
-    ASSERT_EQ(setDouble(kFrameRate, 20.0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, 20.0), 0);
     EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 6104);
-    const std::uint32_t limit = nodeMaximum(kHeight);
-    EXPECT_EQ(setInt(kHeight, static_cast<std::int32_t>(limit) + 1), ErrOutOfRange);
-    EXPECT_EQ(setInt(kHeight, static_cast<std::int32_t>(limit)), ErrOutOfRange);
-    EXPECT_EQ(getInt(kHeight), 1024);
+    const std::uint32_t limit = nodeMaximum(sdk::FG_CAMERASIMULATOR_HEIGHT);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, static_cast<std::int32_t>(limit) + 1), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, static_cast<std::int32_t>(limit)), ErrOutOfRange);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_HEIGHT), 1024);
     EXPECT_EQ(cq("Size_ImageHeight"), limit);
 }
 
@@ -325,7 +346,7 @@ TEST_P(CameraSimulatorFamily, FrameRateModeHeightReappliesTheFrameRate) {
 // from the pixel frequency stored (40 MHz by default).
 TEST_P(CameraSimulatorFamily, PixelFrequencyModePacesByTheActiveTicks) {
     velk_sim_write_clear();
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     const std::int64_t active = activeFor(40.0);
     const std::vector<Write> written = simulatorWrites();
     ASSERT_FALSE(written.empty());
@@ -333,12 +354,12 @@ TEST_P(CameraSimulatorFamily, PixelFrequencyModePacesByTheActiveTicks) {
     EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), active);
     EXPECT_EQ(cq("PixelFrequency_RepeatPat_Divisor"), 2000 / active);
     EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 2000);
-    EXPECT_EQ(getInt(kActive), active);
-    EXPECT_EQ(getInt(kPassive), 2000 - active);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE), active);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE), 2000 - active);
     const double megahertz = megahertzOf(active);
-    EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), megahertz);
-    EXPECT_DOUBLE_EQ(getDouble(kLineRate), megahertz * 1e6 / double(startWidth()));
-    EXPECT_DOUBLE_EQ(getDouble(kFrameRate), megahertz * 1e6 / (double(startWidth()) * 1024));
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), megahertz);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_LINERATE), megahertz * 1e6 / double(startWidth()));
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), megahertz * 1e6 / (double(startWidth()) * 1024));
 }
 
 // A pixel frequency is kept as whole active ticks per 2000, rounded: none
@@ -346,7 +367,7 @@ TEST_P(CameraSimulatorFamily, PixelFrequencyModePacesByTheActiveTicks) {
 // for more than the simulator's highest rate; both are refused with nothing
 // written or kept. Outside pixel-frequency mode the highest is reported.
 TEST_P(CameraSimulatorFamily, PixelFrequenciesTheSequenceCannotCarryAreRefused) {
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     struct Case {
         double megahertz;
         std::int32_t result;
@@ -367,27 +388,29 @@ TEST_P(CameraSimulatorFamily, PixelFrequenciesTheSequenceCannotCarryAreRefused) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.megahertz);
-        ASSERT_EQ(setDouble(kPixelFrequency, 40.0), 0);
+        ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), 0);
         velk_sim_write_clear();
-        EXPECT_EQ(setDouble(kPixelFrequency, c.megahertz), c.result);
+        EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, c.megahertz), c.result);
         if (c.result != 0) {
             EXPECT_TRUE(simulatorWrites().empty());
-            EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), megahertzOf(activeFor(40.0)));
+            EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), megahertzOf(activeFor(40.0)));
             continue;
         }
         EXPECT_EQ(simulatorWrites(), (std::vector<Write>{{"PixelFrequency_ActivePixel_Number", 0, c.active},
                                                           {"PixelFrequency_RepeatPat_Divisor", 0, 2000 / c.active},
                                                           {"PixelFrequency_SequenceLength_ImageWidth", 0, 2000}}));
-        EXPECT_DOUBLE_EQ(getDouble(kPixelFrequency), megahertzOf(c.active));
-        EXPECT_EQ(getInt(kActive), c.active);
-        EXPECT_EQ(getInt(kPassive), 2000 - c.active);
+        EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), megahertzOf(c.active));
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE), c.active);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE), 2000 - c.active);
     }
-    ASSERT_EQ(setDouble(kPixelFrequency, megahertzOf(2000)), 0);
-    EXPECT_EQ(getDouble(kPixelFrequency), maxMegahertz());
+    // The whole sequence active is the highest rate (as the ticks compute
+    // it, which may differ from the rate stated in the last place).
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, megahertzOf(2000)), 0);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), maxMegahertz());
 
-    ASSERT_EQ(setInt(kSelectMode, 1), 0);
-    EXPECT_EQ(getDouble(kPixelFrequency), maxMegahertz());
-    EXPECT_EQ(getInt(kActive), kUntouched);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
+    EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), maxMegahertz());
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE), kUntouched);
 }
 
 // ---- speed-mode switches ---------------------------------------------------------
@@ -398,17 +421,18 @@ TEST_P(CameraSimulatorFamily, SpeedModeSwitchesTheWritableRateAndGaps) {
         std::int32_t pixelFrequency, lineRate, frameRate, lineGap, frameGap;
     };
     const Case cases[] = {{0, 7, 1, 1, 7, 7}, {2, 1, 1, 7, 1, 1}, {1, 1, 7, 1, 1, 7}, {2, 1, 1, 7, 1, 1}};
-    const std::int32_t startRate = startMode() == 1 ? kLineRate : kFrameRate;
+    const std::int32_t startRate =
+        startMode() == 1 ? sdk::FG_CAMERASIMULATOR_LINERATE : sdk::FG_CAMERASIMULATOR_FRAMERATE;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        ASSERT_EQ(setInt(kSelectMode, c.mode), 0);
-        EXPECT_EQ(getInt(kSelectMode), c.mode);
+        ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, c.mode), 0);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE), c.mode);
         EXPECT_EQ(cq("ControlPixelClock_Mode"), c.mode == 0 ? 0 : 1);
-        EXPECT_EQ(access(kPixelFrequency), c.pixelFrequency);
-        EXPECT_EQ(access(kLineRate), c.lineRate);
-        EXPECT_EQ(access(kFrameRate), c.frameRate);
-        EXPECT_EQ(access(kLineGap), c.lineGap);
-        EXPECT_EQ(access(kFrameGap), c.frameGap);
+        EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), c.pixelFrequency);
+        EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_LINERATE), c.lineRate);
+        EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_FRAMERATE), c.frameRate);
+        EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_LINE_GAP), c.lineGap);
+        EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_FRAME_GAP), c.frameGap);
         for (std::uint32_t port : ports()) {
             if (port > 0) {
                 EXPECT_EQ(access(startRate, port), 7) << "another camera stays in its start mode";
@@ -416,54 +440,64 @@ TEST_P(CameraSimulatorFamily, SpeedModeSwitchesTheWritableRateAndGaps) {
         }
     }
     // Frame-rate mode: 10 Hz at 1024 lines is again the start line period.
-    ASSERT_EQ(setDouble(kFrameRate, 10.0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, 10.0), 0);
     EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), kStartPeriod);
-    EXPECT_DOUBLE_EQ(getDouble(kFrameRate), 1.0 / (kStartPeriod * 1024 * kTick));
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 1.0 / (kStartPeriod * 1024 * kTick));
 }
 
 // The frame rate in effect carries into frame-rate mode; when the width and
 // height cannot run that fast the switch fails, the speed mode stays, and
 // what the switch had already changed keeps its new state.
 TEST_P(CameraSimulatorFamily, SwitchingToFrameRateModeKeepsTheRateInEffect) {
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    ASSERT_EQ(setDouble(kPixelFrequency, megahertzOf(2000)), 0);
-    EXPECT_DOUBLE_EQ(getDouble(kFrameRate), maxPixelRate() / (double(startWidth()) * 1024));
-    EXPECT_EQ(setInt(kSelectMode, 2), ErrOutOfRange);
-    EXPECT_EQ(getInt(kSelectMode), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, megahertzOf(2000)), 0);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), maxPixelRate() / (double(startWidth()) * 1024));
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), ErrOutOfRange);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE), 0);
     EXPECT_EQ(cq("ControlPixelClock_Mode"), 1);
-    EXPECT_EQ(access(kFrameRate), 7);
-    EXPECT_EQ(access(kPixelFrequency), 1);
+    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_FRAMERATE), 7);
+    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 1);
 
-    ASSERT_EQ(setDouble(kPixelFrequency, 100.0), 0);
-    ASSERT_EQ(setInt(kSelectMode, 2), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 100.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
     const double inEffect = megahertzOf(activeFor(100.0)) * 1e6 / (double(startWidth()) * 1024);
-    EXPECT_NEAR(getDouble(kFrameRate), inEffect, inEffect * 1e-3);
+    EXPECT_NEAR(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), inEffect, inEffect * 1e-3);
     EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), std::llround(1.0 / (inEffect * 1024 * kTick)));
 }
 
 // The gaps set come back with their mode; a line gap that no longer fits
-// the width set meanwhile makes the switch fail.
+// the width set meanwhile makes the switch fail. The frame-rate mode runs at
+// the rate the pixel frequency last gave, so the width it takes depends on
+// the simulator's pixel rate: one clock more than the stored gap leaves
+// room for is within it at every rate.
 TEST_P(CameraSimulatorFamily, SwitchingBackFailsWhenTheStoredLineGapNoLongerFits) {
     const std::int64_t gapRoom = 65536 - startWidth();
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    ASSERT_EQ(setInt(kLineGap, static_cast<std::int32_t>(gapRoom - gapRoom % ppc())), 0);
-    ASSERT_EQ(setInt(kSelectMode, 2), 0);
-    EXPECT_EQ(getInt(kLineGap), 0);
-    ASSERT_EQ(setInt(kWidth, 8192), 0);
-    EXPECT_EQ(setInt(kSelectMode, 0), ErrOutOfRange);
-    EXPECT_EQ(getInt(kSelectMode), 2);
+    const std::int64_t gap = gapRoom - gapRoom % ppc();
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, static_cast<std::int32_t>(gap)), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_LINE_GAP), 0);
+    const std::int64_t tooWide = whole(65536 - gap + 1);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, static_cast<std::int32_t>(tooWide)), 0);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), ErrOutOfRange);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE), 2);
+
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, static_cast<std::int32_t>(startWidth())), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_LINE_GAP), gap);
+    EXPECT_EQ(cq("Size_ImageWidth"), clocks(startWidth()) + clocks(gap));
 }
 
 TEST_P(CameraSimulatorFamily, LineRateModeKeepsAFrameGapFromPixelFrequencyMode) {
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    ASSERT_EQ(setInt(kFrameGap, 1024), 0);
-    ASSERT_EQ(setInt(kSelectMode, 1), 0);
-    EXPECT_EQ(getInt(kFrameGap), 1024);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP, 1024), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP), 1024);
     EXPECT_EQ(cq("Size_ImageHeight"), 2048);
-    EXPECT_EQ(setInt(kFrameGap, 1), ErrOutOfRange);
-    EXPECT_DOUBLE_EQ(getDouble(kFrameRate), 1.0 / (kStartPeriod * kTick) / 2048);
-    EXPECT_EQ(setInt(kFrameGap, 0), 0);
-    EXPECT_DOUBLE_EQ(getDouble(kFrameRate), 1.0 / (kStartPeriod * kTick) / 1024);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP, 1), ErrOutOfRange);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 1.0 / (kStartPeriod * kTick) / 2048);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0), 0);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 1.0 / (kStartPeriod * kTick) / 1024);
 }
 
 // ---- failures ------------------------------------------------------------------------
@@ -474,22 +508,22 @@ TEST_P(CameraSimulatorFamily, LineRateModeKeepsAFrameGapFromPixelFrequencyMode) 
 // is silent, and what the switch wrote before it stays written.
 TEST_P(CameraSimulatorFamily, AFailedWriteRestoresTheValueAndReportsTheCodeOnlyWithTheThrowFlag) {
     failWriteOf("Y_Divisor");
-    EXPECT_EQ(setInt(kPattern, 2), kLibraryCode);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_PATTERN, 2), kLibraryCode);
     EXPECT_EQ(cq("EnableX_Enable_Value"), 0);
-    EXPECT_EQ(getInt(kPattern), 3);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PATTERN), 3);
 
     velk_sim_clear_failures();
     failWriteOf("PixelFrequency_RepeatPat_Divisor");
-    EXPECT_EQ(setInt(kSelectMode, 0), kLibraryCode);
-    EXPECT_EQ(getInt(kSelectMode), startMode());
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), kLibraryCode);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE), startMode());
     EXPECT_EQ(cq("ControlPixelClock_Mode"), 0);
     EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), activeFor(40.0));
 
     velk_sim_clear_failures();
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    ASSERT_EQ(setDouble(kPixelFrequency, 100.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 100.0), 0);
     const std::string file = save();
-    ASSERT_EQ(setInt(kSelectMode, 1), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
     failWriteOf("PixelFrequency_RepeatPat_Divisor");
     EXPECT_EQ(load(file), 0);
     EXPECT_EQ(cq("ControlPixelClock_Mode"), 0);
@@ -503,29 +537,29 @@ TEST_P(CameraSimulatorFamily, EachCameraWritesItsOwnParametersWithItsDmaIndex) {
     const std::uint32_t port = lastPort();
     if (port == 0) GTEST_SKIP() << "one camera";
     velk_sim_write_clear();
-    ASSERT_EQ(setInt(kSelectMode, 0, port), 0);
-    ASSERT_EQ(setInt(kWidth, 1001, port), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0, port), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1001, port), 0);
     expectWritesOfPort(port);
     EXPECT_EQ(simulatorWrites(port).back(), (Write{"LineGap_Number", port, clocks(1001)}));
     EXPECT_TRUE(simulatorWrites(0).empty());
 
-    EXPECT_EQ(getInt(kWidth, port), whole(1001));
-    EXPECT_EQ(getInt(kWidth, 0), startWidth());
-    EXPECT_EQ(getInt(kActive, port), activeFor(40.0));
-    EXPECT_EQ(getInt(kActive, 0), kUntouched);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, port), whole(1001));
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, 0), startWidth());
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, port), activeFor(40.0));
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, 0), kUntouched);
     EXPECT_EQ(cq("ControlPixelClock_Mode", port), 0);
     EXPECT_EQ(cq("ControlPixelClock_Mode", 0), 1);
-    EXPECT_EQ(nodeMaximum(kWidth, port), 65536u);
-    EXPECT_NE(nodeMaximum(kWidth, 0), 65536u);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH, port), 65536u);
+    EXPECT_NE(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH, 0), 65536u);
 
-    ASSERT_EQ(setInt(kSelectMode, 2, 0), 0);
-    ASSERT_EQ(setInt(kWidth, 4096, 0), 0);
-    ASSERT_EQ(setInt(kSelectMode, 2, port), 0);
-    ASSERT_EQ(setInt(kWidth, 1024, port), 0);
-    EXPECT_LT(nodeMaximum(kHeight, 0), nodeMaximum(kHeight, port));
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 4096, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2, port), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1024, port), 0);
+    EXPECT_LT(nodeMaximum(sdk::FG_CAMERASIMULATOR_HEIGHT, 0), nodeMaximum(sdk::FG_CAMERASIMULATOR_HEIGHT, port));
     const double fastest = maxPixelRate() / double(startWidth() + ppc()) / 1024;
-    EXPECT_EQ(setDouble(kFrameRate, fastest - 0.05, 0), ErrOutOfRange);
-    EXPECT_EQ(setDouble(kFrameRate, fastest - 0.05, port), 0);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, fastest - 0.05, 0), ErrOutOfRange);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, fastest - 0.05, port), 0);
 }
 
 // ---- configuration files ------------------------------------------------------------
@@ -534,34 +568,35 @@ TEST_P(CameraSimulatorFamily, EachCameraWritesItsOwnParametersWithItsDmaIndex) {
 // frame rate; a save afterwards writes the same values again, and a later
 // switch into frame-rate mode again carries the rate in effect.
 TEST_P(CameraSimulatorFamily, ALoadAppliesTheFilesWidthAndFrameRate) {
-    ASSERT_EQ(setInt(kWidth, 2001), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 2001), 0);
     std::string file = save();
-    ASSERT_EQ(setInt(kWidth, 1000), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1000), 0);
     ASSERT_EQ(load(file), 0);
-    EXPECT_EQ(getInt(kWidth), whole(2001));
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH), whole(2001));
     EXPECT_EQ(cq("Size_ImageWidth"), clocks(2001));
     EXPECT_EQ(portAValue(save(), "FG_CAMERASIMULATOR_WIDTH"), std::to_string(whole(2001)));
 
-    ASSERT_EQ(setInt(kSelectMode, 2), 0);
-    ASSERT_EQ(setInt(kWidth, 2048), 0);
-    ASSERT_EQ(setDouble(kFrameRate, 20.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 2048), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, 20.0), 0);
     file = save();
-    ASSERT_EQ(setInt(kWidth, 1024), 0);
-    ASSERT_EQ(setDouble(kFrameRate, 10.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1024), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, 10.0), 0);
     ASSERT_EQ(load(file), 0);
-    EXPECT_EQ(getInt(kWidth), whole(2048));
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH), whole(2048));
     EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 6104);
-    EXPECT_NEAR(getDouble(kFrameRate), 20.0, 0.01);
+    EXPECT_NEAR(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 20.0, 0.01);
     const std::string again = save();
     for (const char* key : {"FG_CAMERASIMULATOR_WIDTH", "FG_CAMERASIMULATOR_FRAMERATE", "FG_CAMERASIMULATOR_LINERATE",
                             "FG_CAMERASIMULATOR_HEIGHT", "FG_CAMERASIMULATOR_SELECT_MODE"}) {
         EXPECT_EQ(portAValue(again, key), portAValue(file, key)) << key;
     }
 
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    ASSERT_EQ(setDouble(kPixelFrequency, 40.0), 0);
-    ASSERT_EQ(setInt(kSelectMode, 2), 0);
-    EXPECT_NEAR(getDouble(kFrameRate), megahertzOf(activeFor(40.0)) * 1e6 / (double(whole(2048)) * 1024), 0.001);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    EXPECT_NEAR(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE),
+                megahertzOf(activeFor(40.0)) * 1e6 / (double(whole(2048)) * 1024), 0.001);
 }
 
 // Whether the switch to frame-rate mode takes the stored frame rate or the
@@ -569,37 +604,37 @@ TEST_P(CameraSimulatorFamily, ALoadAppliesTheFilesWidthAndFrameRate) {
 // frame rate equals the one stored before still takes effect, while the
 // application's switch keeps the rate the simulator runs at.
 TEST_P(CameraSimulatorFamily, OnlyALoadSwitchesToTheStoredFrameRate) {
-    ASSERT_EQ(setInt(kSelectMode, 2), 0);
-    ASSERT_EQ(setInt(kHeight, 1000), 0);
-    ASSERT_EQ(setDouble(kFrameRate, 10.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, 1000), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, 10.0), 0);
     const std::string file = save();
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    ASSERT_EQ(setDouble(kPixelFrequency, 100.0), 0);
-    const double inEffect = getDouble(kFrameRate);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 100.0), 0);
+    const double inEffect = getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE);
     ASSERT_GT(inEffect, 90.0);
 
     ASSERT_EQ(load(file), 0);
-    EXPECT_NEAR(getDouble(kFrameRate), 10.0, 0.001);
+    EXPECT_NEAR(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 10.0, 0.001);
 
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    ASSERT_EQ(setDouble(kPixelFrequency, 100.0), 0);
-    ASSERT_EQ(setInt(kSelectMode, 2), 0);
-    EXPECT_NEAR(getDouble(kFrameRate), inEffect, inEffect * 1e-3);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 100.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    EXPECT_NEAR(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), inEffect, inEffect * 1e-3);
 }
 
 // The file's line rate is bounded by the file's width, not by the width in
 // effect before the load: a narrower line in the file runs faster.
 TEST_P(CameraSimulatorFamily, ALoadBoundsTheFilesLineRateByTheFilesWidth) {
-    ASSERT_EQ(setInt(kSelectMode, 1), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
     const double fast = std::floor(maxPixelRate() / double(startWidth() + ppc()) * 0.999);
-    ASSERT_EQ(setDouble(kLineRate, fast), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, fast), 0);
     const std::int64_t period = cq("PixelFrequency_SequenceLength_ImageWidth");
     const std::string file = save();
-    ASSERT_EQ(setDouble(kLineRate, 10240.0), 0);
-    ASSERT_EQ(setInt(kWidth, 2001), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, 10240.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 2001), 0);
 
     ASSERT_EQ(load(file), 0);
-    EXPECT_EQ(getInt(kWidth), startWidth());
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH), startWidth());
     EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), period);
     EXPECT_EQ(portAValue(save(), "FG_CAMERASIMULATOR_LINERATE"), portAValue(file, "FG_CAMERASIMULATOR_LINERATE"));
 }
@@ -627,7 +662,7 @@ TEST_P(CameraSimulatorFamily, ALoadWithValuesTheSimulatorCannotTakeChangesNothin
     failWriteOf("Y_Divisor");
     EXPECT_EQ(load(withPortAValue(file, "FG_CAMERASIMULATOR_PATTERN", "2")), 0);
     EXPECT_EQ(cq("EnableX_Enable_Value"), 0);
-    EXPECT_EQ(getInt(kPattern), 2);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PATTERN), 2);
 }
 
 // A speed mode a load left outside the three answers the rates with -2075
@@ -636,18 +671,18 @@ TEST_P(CameraSimulatorFamily, ALoadWithValuesTheSimulatorCannotTakeChangesNothin
 // limit is looked at.
 TEST_P(CameraSimulatorFamily, AStoredModeOutsideTheThreeBoundsTheGeometryByItsLengthOnly) {
     ASSERT_EQ(loadWithKey("[Port A]", "FG_CAMERASIMULATOR_SELECT_MODE", "7"), 0);
-    ASSERT_EQ(getInt(kSelectMode), 7);
-    EXPECT_EQ(getDoubleResult(kLineRate), ErrUnsupportedValue);
-    EXPECT_EQ(getDoubleResult(kFrameRate), ErrUnsupportedValue);
-    EXPECT_EQ(getDouble(kPixelFrequency), maxMegahertz());
-    EXPECT_EQ(setInt(kWidth, 1000), 0);
-    EXPECT_EQ(setInt(kLineGap, 30), 0);
-    EXPECT_EQ(setInt(kHeight, 2000), 0);
-    EXPECT_EQ(setInt(kFrameGap, 1), ErrOutOfRange);
-    EXPECT_EQ(setInt(kWidth, 65537), ErrOutOfRange);
+    ASSERT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE), 7);
+    EXPECT_EQ(getDoubleResult(sdk::FG_CAMERASIMULATOR_LINERATE), ErrUnsupportedValue);
+    EXPECT_EQ(getDoubleResult(sdk::FG_CAMERASIMULATOR_FRAMERATE), ErrUnsupportedValue);
+    EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), maxMegahertz());
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1000), 0);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, 30), 0);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, 2000), 0);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP, 1), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 65537), ErrOutOfRange);
     velk_sim_inject_failure("Fg_getParameterWithType", 0, 0, -1, -55);
-    EXPECT_EQ(setInt(kWidth, 0), ErrOutOfRange);
-    EXPECT_EQ(setInt(kHeight, 0), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 0), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, 0), ErrOutOfRange);
 }
 
 VELK_FAMILY_SUITE(CameraSimulatorFamily, simulator);

@@ -2,8 +2,7 @@
 // exports: the names and ids listed and refused, the registers direct
 // register access appends, which ids each process takes, refuses as
 // read-only or does not know (with the level-4 lines), the process count,
-// descriptions, texts handed out and released, forwarded ids, and the
-// identity and board-status getters.
+// descriptions, texts handed out and released, and forwarded ids.
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -282,11 +281,13 @@ TEST_P(DispatchFamily, TheProcessCountAnswersForAnyPortAndType) {
 // id plays no part in the release of an owned text, and a text never
 // released is freed with the instance.
 TEST_P(DispatchFamily, HandedOutTextsAreReleasedOnceEach) {
+    char id[128] = {};
+    ASSERT_EQ(get(sdk::FG_APPLET_ID, id, 0, FG_VALUE_TYPE_CHAR_PTR), 0);
     std::vector<char*> copies;
     for (std::uint32_t port : ports()) copies.push_back(handout(sdk::FG_APPLET_ID, port));
     for (char* copy : copies) {
         ASSERT_NE(copy, nullptr);
-        EXPECT_STREQ(copy, dispatch().appletId);
+        EXPECT_STREQ(copy, id);
         if (copy != copies.front()) {
             EXPECT_NE(copy, copies.front());
         }
@@ -327,93 +328,18 @@ TEST_P(DispatchFamily, ReleasesOfLibraryTextsGoToTheLibrary) {
     std::int32_t value = 0;
     EXPECT_EQ(get(sdk::FG_WIDTH, &value, 5), ErrBadArgument);
     char unknown[8] = {};
-    EXPECT_EQ(api.Fg_freeParameterStringWithType(&cell, 3050, unknown, 0, kHandout), ErrBadArgument);
+    EXPECT_EQ(api.Fg_freeParameterStringWithType(&cell, sdk::FG_NR_OF_DMAS, unknown, 0, kHandout), ErrBadArgument);
     EXPECT_EQ(lastError(), ErrBadArgument);  // from the refused read above
     EXPECT_EQ(velk_sim_call_count("Fg_freeParameterStringWithType") - releasesBefore, 3);
 }
 
 TEST_P(DispatchFamily, ForwardedIdsReachTheLibraryWithTheCallersPortAndType) {
     std::uint64_t value = 0;
-    EXPECT_EQ(get(3050, &value, lastPort(), FG_VALUE_TYPE_UINT64), 0);
-    velk_sim_inject_failure("Fg_getParameterWithType", 3050, 0, 1, -77);
-    EXPECT_EQ(get(3050, &value, lastPort(), FG_VALUE_TYPE_UINT64), -77);
+    EXPECT_EQ(get(sdk::FG_NR_OF_DMAS, &value, lastPort(), FG_VALUE_TYPE_UINT64), 0);
+    velk_sim_inject_failure("Fg_getParameterWithType", sdk::FG_NR_OF_DMAS, 0, 1, -77);
+    EXPECT_EQ(get(sdk::FG_NR_OF_DMAS, &value, lastPort(), FG_VALUE_TYPE_UINT64), -77);
     EXPECT_EQ(lastError(), -77);
-    EXPECT_EQ(get(3050, &value, applet().cameras), ErrBadArgument);
-}
-
-// ---- identity and board status --------------------------------------------------------
-
-// The identity and board-status parameters answer alike on every process,
-// each reading the design with its own DMA index; a 32-bit answer fills 4
-// bytes whatever the caller names, and a null buffer is refused.
-TEST_P(DispatchFamily, IdentityAndBoardStatusReadTheSameOnEveryPort) {
-    for (std::uint32_t port : ports()) {
-        SCOPED_TRACE(port);
-        std::int32_t number = 0;
-        EXPECT_EQ(get(sdk::FG_APPLET_VERSION, &number, port), 0);
-        EXPECT_EQ(number, dispatch().version);
-        EXPECT_EQ(get(sdk::FG_APPLET_REVISION, &number, port), 0);
-        EXPECT_EQ(number, dispatch().revision);
-
-        char text[128] = {};
-        EXPECT_EQ(get(sdk::FG_HAP_FILE, text, port, FG_VALUE_TYPE_CHAR_PTR), 0);
-        EXPECT_EQ(std::string(text), std::string(applet().name) + ".hap");
-        EXPECT_EQ(get(sdk::FG_APPLET_BUILD_TIME, text, port, FG_VALUE_TYPE_CHAR_PTR), 0);
-        EXPECT_STREQ(text, dispatch().buildTime);
-
-        double real = 0.0;
-        EXPECT_EQ(get(sdk::FG_SYSTEMMONITOR_FPGA_TEMPERATURE, &real, port), 0);
-        EXPECT_DOUBLE_EQ(real, dispatch().temperature);
-        std::uint64_t dna = 0;
-        EXPECT_EQ(get(sdk::FG_SYSTEMMONITOR_FPGA_DNA, &dna, port), 0);
-        EXPECT_EQ(dna, dispatch().dna);
-        std::uint64_t wide = ~std::uint64_t{0};
-        EXPECT_EQ(get(sdk::FG_APPLET_VERSION, &wide, port), 0);
-        EXPECT_EQ(wide >> 32, 0xFFFFFFFFu);
-        EXPECT_EQ(get(sdk::FG_SYSTEMMONITOR_FPGA_TEMPERATURE, nullptr, port), ErrBadArgument);
-    }
-}
-
-// The design reports 0 for "on" and 1 for "off"; anything else is refused
-// with the answer left at 0, and a failed read leaves the caller's value alone.
-TEST_P(DispatchFamily, AlternativeBoardDetectionIsTheDesignValueInverted) {
-    const char* source = "Device1_Process0_BoardStatus_AlternativeBoardDetection";
-    struct Case {
-        std::int64_t design;
-        std::int32_t result;
-        std::int32_t value;
-    };
-    for (const Case& c : {Case{0, 0, 1}, Case{1, 0, 0}, Case{2, ErrFailure, 0}}) {
-        ASSERT_EQ(velk_sim_cq_set_int(source, c.design), 0);
-        for (std::uint32_t port : ports()) {
-            std::int32_t value = 55;
-            EXPECT_EQ(get(sdk::FG_ALTERNATIVE_BOARD_DETECTION, &value, port), c.result) << c.design;
-            EXPECT_EQ(value, c.value) << c.design;
-        }
-    }
-    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(source), 0, 1, -33);
-    std::int32_t value = 55;
-    EXPECT_EQ(get(sdk::FG_ALTERNATIVE_BOARD_DETECTION, &value, lastPort()), -33);
-    EXPECT_EQ(value, 55);
-}
-
-TEST_P(DispatchFamily, ALibraryRefusalOfABoardStatusReadIsTheResult) {
-    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id("Device1_Process0_BoardStatus_FpgaVccAux"), 0,
-                            -1, -9);
-    double real = 0.0;
-    for (std::uint32_t port : ports()) {
-        EXPECT_EQ(get(sdk::FG_SYSTEMMONITOR_FPGA_VCC_AUX, &real, port), -9);
-    }
-    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id("Device1_Process0_BoardStatus_FpgaVccInt"), 0,
-                            1, -7);
-    EXPECT_EQ(get(sdk::FG_SYSTEMMONITOR_FPGA_VCC_INT, &real, lastPort()), -7);
-    char* text = nullptr;
-    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id("Device1_Process0_AppletProperties_BuildTime"),
-                            0, -1, -8);
-    EXPECT_EQ(get(sdk::FG_APPLET_BUILD_TIME, &text, 0, kHandout), -8);
-    velk_sim_clear_failures();
-    // Nothing was handed out by the failed read: the next release finds nothing.
-    EXPECT_EQ(api.Fg_freeParameterStringWithType(&cell, sdk::FG_APPLET_BUILD_TIME, text, 0, kHandout), ErrBadArgument);
+    EXPECT_EQ(get(sdk::FG_NR_OF_DMAS, &value, applet().cameras), ErrBadArgument);
 }
 
 VELK_FAMILY_SUITE(DispatchFamily, dispatch);

@@ -35,7 +35,7 @@ protected:
     }
     // The same on the board's shared process (the one after the cameras').
     static std::string boardCq(const std::string& rest) { return cqOf(applet().cameras, rest); }
-    static std::string designPath() { return appletDesign(applet().name); }
+    static std::string designPath() { return std::string(VELK_SOURCE_DIR) + "/" + applet().design; }
 };
 
 // The prefix of the trigger module on the board's shared process of the

@@ -14,22 +14,7 @@
 namespace {
 
 using velk::test::LineScanTest;
-
-constexpr std::int32_t kMode = 8104;
-constexpr std::int32_t kTriggerOn = 8106;
-constexpr std::int32_t kSource = 8113;
-constexpr std::int32_t kPolarity = 8116;
-constexpr std::int32_t kGateDelay = 8118;
-constexpr std::int32_t kDebouncing = 110064;
-constexpr std::int32_t kAsyncHeight = 110067;
-constexpr std::int32_t kBusy = 110066;
-constexpr std::int32_t kFlashOn = 8600;
-constexpr std::int32_t kFlashPolarity = 24060;
-constexpr std::int32_t kFlashDelay = 8700;
-constexpr std::int32_t kSendSoftwareTrigger = 8800;
-constexpr std::int32_t kSetSoftwareTrigger = 8801;
-constexpr std::int32_t kHeight = 200;
-constexpr std::int32_t kYOffset = 400;
+namespace sdk = velk::applets::sdk;
 
 constexpr std::int32_t kFreeRun = 0;
 constexpr std::int32_t kAsyncTrigger = 2;
@@ -64,10 +49,10 @@ TEST_P(ImageTriggerFamily, EachModeWritesItsCodesAndWindow) {
         {kCameraFval, 0, 1, 0, 0, kUnlimited, 1, 1}, {kFreeRun, 1, 0, 0, 0, 1024, 1, 1},
     };
     for (std::uint32_t port : ports()) {
-        ASSERT_EQ(set(kAsyncHeight, 500, port), 0);
+        ASSERT_EQ(set(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 500, port), 0);
         for (const Case& c : cases) {
             velk_sim_write_clear();
-            ASSERT_EQ(set(kMode, c.mode, port), 0) << c.mode;
+            ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, c.mode, port), 0) << c.mode;
             std::vector<std::string> expected = {
                 "Camera_FvalMode=" + std::to_string(c.fval),
                 "Trigger_CameraFVALMode_SelectSource=" + std::to_string(c.selectSource),
@@ -76,45 +61,46 @@ TEST_P(ImageTriggerFamily, EachModeWritesItsCodesAndWindow) {
             };
             for (const std::string& line : window(0, c.length, 1024)) expected.push_back(line);
             EXPECT_EQ(writes(port), expected) << "mode " << c.mode << " on port " << port;
-            EXPECT_EQ(get(kMode, port), c.mode);
-            for (std::int32_t id : {kSource, kPolarity, kGateDelay, kDebouncing}) {
+            EXPECT_EQ(get(sdk::FG_IMGTRIGGERMODE, port), c.mode);
+            for (std::int32_t id : {sdk::FG_IMGTRIGGERINSRC, sdk::FG_IMGTRIGGERINPOLARITY, sdk::FG_IMGTRIGGERGATEDELAY,
+                                    sdk::FG_IMGTRIGGERDEBOUNCING}) {
                 EXPECT_EQ(nodeAccess(id, port), c.inputAccess) << "mode " << c.mode << " id " << id;
             }
-            EXPECT_EQ(nodeAccess(kAsyncHeight, port), c.asyncAccess) << "mode " << c.mode;
+            EXPECT_EQ(nodeAccess(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, port), c.asyncAccess) << "mode " << c.mode;
         }
     }
-    EXPECT_EQ(set(kMode, 1), -6000);
-    EXPECT_EQ(set(kMode, 7), -6000);
-    EXPECT_EQ(get(kMode), kFreeRun);
+    EXPECT_EQ(set(sdk::FG_IMGTRIGGERMODE, 1), -6000);
+    EXPECT_EQ(set(sdk::FG_IMGTRIGGERMODE, 7), -6000);
+    EXPECT_EQ(get(sdk::FG_IMGTRIGGERMODE), kFreeRun);
 }
 
 // The asynchronous height is kept in every mode but reaches the window only
 // in the asynchronous multi-buffer mode, there with the stored Y offset (the
 // image height module keeps the image's height).
 TEST_P(ImageTriggerFamily, TheAsyncHeightIsWrittenOnlyInItsMode) {
-    EXPECT_EQ(set(kAsyncHeight, 500), 0);
+    EXPECT_EQ(set(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 500), 0);
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(get(kAsyncHeight), 500);
+    EXPECT_EQ(get(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT), 500);
 
-    ASSERT_EQ(set(kYOffset, 40), 0);
-    ASSERT_EQ(set(kMode, kAsyncTriggerMulti), 0);
+    ASSERT_EQ(set(sdk::FG_YOFFSET, 40), 0);
+    ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, kAsyncTriggerMulti), 0);
     velk_sim_write_clear();
-    EXPECT_EQ(set(kAsyncHeight, 16777216), 0);
+    EXPECT_EQ(set(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 16777216), 0);
     EXPECT_EQ(writes(), (std::vector<std::string>{"Trigger_Trigger_YOffset=0", "Trigger_Trigger_YLength=16777216",
                                                   "Trigger_Trigger_YOffset=40"}));
     // The height setter programs the window with the stored asynchronous height.
     velk_sim_write_clear();
-    ASSERT_EQ(set(kHeight, 300), 0);
+    ASSERT_EQ(set(sdk::FG_HEIGHT, 300), 0);
     const std::vector<std::string> log = writes();
     ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()), window(40, 16777216, 300));
 
     velk_sim_write_clear();
     for (std::int32_t refused : {0, 16777217, -1}) {
-        EXPECT_EQ(set(kAsyncHeight, refused), -6000) << refused;
+        EXPECT_EQ(set(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, refused), -6000) << refused;
     }
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(get(kAsyncHeight), 16777216);
+    EXPECT_EQ(get(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT), 16777216);
 }
 
 // An input writes source code 2 and its position among the inputs; the
@@ -129,20 +115,20 @@ TEST_P(ImageTriggerFamily, SourcesSelectAnInputOrTheSoftwareTrigger) {
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
             velk_sim_write_clear();
-            ASSERT_EQ(set(kSource, c.source, port), 0) << c.source;
+            ASSERT_EQ(set(sdk::FG_IMGTRIGGERINSRC, c.source, port), 0) << c.source;
             EXPECT_EQ(writes(port), (std::vector<std::string>{
                                         "Trigger_Trigger_ImgTrgInSource=" + std::to_string(c.code),
                                         "Trigger_InputSignal_ImgTrgInSource_Input_Select=" + std::to_string(c.index)}))
                 << c.source;
-            EXPECT_EQ(get(kSource, port), c.source);
+            EXPECT_EQ(get(sdk::FG_IMGTRIGGERINSRC, port), c.source);
         }
     }
     velk_sim_write_clear();
     for (std::int32_t refused : {8, 15, 20, -2}) {
-        EXPECT_EQ(set(kSource, refused), -6000) << refused;
+        EXPECT_EQ(set(sdk::FG_IMGTRIGGERINSRC, refused), -6000) << refused;
     }
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(get(kSource), 19);
+    EXPECT_EQ(get(sdk::FG_IMGTRIGGERINSRC), 19);
 }
 
 // The plain values write their one parameter; the flash polarity is written
@@ -154,15 +140,23 @@ TEST_P(ImageTriggerFamily, PlainValuesWriteTheirParameter) {
         const char* written;  // null: refused with -6000
     };
     const Case cases[] = {
-        {kTriggerOn, 0, "Trigger_Trigger_ImgTriggerEnable=0"},   {kTriggerOn, 2, nullptr},
-        {kPolarity, 1, "Trigger_Trigger_ImgTrgInPolarity=1"},    {kPolarity, 2, nullptr},
-        {kGateDelay, 65535, "Trigger_Trigger_ImgTrgDelay=65535"}, {kGateDelay, 65536, nullptr},
-        {kGateDelay, -1, nullptr},                                {kFlashOn, 0, "Trigger_Trigger_FlashEnable=0"},
-        {kFlashOn, -1, nullptr},                                  {kFlashPolarity, 1, "Trigger_Trigger_FlashPolarity=0"},
-        {kFlashPolarity, 0, "Trigger_Trigger_FlashPolarity=1"},   {kFlashPolarity, 2, nullptr},
-        {kFlashDelay, 65535, "Trigger_Trigger_FlashDelay=65535"}, {kFlashDelay, 65536, nullptr},
-        {kSetSoftwareTrigger, 1, "Trigger_Trigger_SoftwareTrgInput=1"}, {kSetSoftwareTrigger, 2, nullptr},
-        {kSendSoftwareTrigger, 0, nullptr},
+        {sdk::FG_IMGTRIGGERON, 0, "Trigger_Trigger_ImgTriggerEnable=0"},
+        {sdk::FG_IMGTRIGGERON, 2, nullptr},
+        {sdk::FG_IMGTRIGGERINPOLARITY, 1, "Trigger_Trigger_ImgTrgInPolarity=1"},
+        {sdk::FG_IMGTRIGGERINPOLARITY, 2, nullptr},
+        {sdk::FG_IMGTRIGGERGATEDELAY, 65535, "Trigger_Trigger_ImgTrgDelay=65535"},
+        {sdk::FG_IMGTRIGGERGATEDELAY, 65536, nullptr},
+        {sdk::FG_IMGTRIGGERGATEDELAY, -1, nullptr},
+        {sdk::FG_FLASHON, 0, "Trigger_Trigger_FlashEnable=0"},
+        {sdk::FG_FLASHON, -1, nullptr},
+        {sdk::FG_FLASH_POLARITY, 1, "Trigger_Trigger_FlashPolarity=0"},
+        {sdk::FG_FLASH_POLARITY, 0, "Trigger_Trigger_FlashPolarity=1"},
+        {sdk::FG_FLASH_POLARITY, 2, nullptr},
+        {sdk::FG_STROBEPULSEDELAY, 65535, "Trigger_Trigger_FlashDelay=65535"},
+        {sdk::FG_STROBEPULSEDELAY, 65536, nullptr},
+        {sdk::FG_SETSOFTWARETRIGGER, 1, "Trigger_Trigger_SoftwareTrgInput=1"},
+        {sdk::FG_SETSOFTWARETRIGGER, 2, nullptr},
+        {sdk::FG_SENDSOFTWARETRIGGER, 0, nullptr},
     };
     for (const Case& c : cases) {
         const std::int32_t before = get(c.id);
@@ -181,21 +175,21 @@ TEST_P(ImageTriggerFamily, PlainValuesWriteTheirParameter) {
     // The debouncing time reaches the design as the double it is.
     for (double accepted : {0.008, 30.0, 0.112}) {
         velk_sim_write_clear();
-        EXPECT_EQ(setDouble(kDebouncing, accepted), 0) << accepted;
+        EXPECT_EQ(setDouble(sdk::FG_IMGTRIGGERDEBOUNCING, accepted), 0) << accepted;
         VelkSimWrite w{};
         ASSERT_EQ(velk_sim_write_count(), 1u);
         velk_sim_write_get(0, &w);
         EXPECT_EQ(w.id, cqId(0, "Trigger_Trigger_ImgTrgDebouncingTime"));
         EXPECT_EQ(w.valueType, FG_VALUE_TYPE_DOUBLE);
         EXPECT_EQ(w.doubleValue, accepted);
-        EXPECT_EQ(getDouble(kDebouncing), accepted);
+        EXPECT_EQ(getDouble(sdk::FG_IMGTRIGGERDEBOUNCING), accepted);
     }
     velk_sim_write_clear();
     for (double refused : {0.0079, 30.0001, -1.0, std::nan("")}) {
-        EXPECT_EQ(setDouble(kDebouncing, refused), -6000);
+        EXPECT_EQ(setDouble(sdk::FG_IMGTRIGGERDEBOUNCING, refused), -6000);
     }
     EXPECT_EQ(velk_sim_write_count(), 0u);
-    EXPECT_EQ(getDouble(kDebouncing), 0.112);
+    EXPECT_EQ(getDouble(sdk::FG_IMGTRIGGERDEBOUNCING), 0.112);
 }
 
 // Each software pulse writes 1 again, in any mode and with any source; the
@@ -203,11 +197,11 @@ TEST_P(ImageTriggerFamily, PlainValuesWriteTheirParameter) {
 TEST_P(ImageTriggerFamily, EverySoftwarePulseIsWritten) {
     for (std::uint32_t port : ports()) {
         velk_sim_write_clear();
-        EXPECT_EQ(set(kSendSoftwareTrigger, 1, port), 0);
-        EXPECT_EQ(set(kSendSoftwareTrigger, 1, port), 0);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1, port), 0);
+        EXPECT_EQ(set(sdk::FG_SENDSOFTWARETRIGGER, 1, port), 0);
         EXPECT_EQ(writes(port), (std::vector<std::string>{"Trigger_Trigger_SoftwareTrgPulse=1",
                                                           "Trigger_Trigger_SoftwareTrgPulse=1"}));
-        EXPECT_EQ(get(kSendSoftwareTrigger, port), 1);
+        EXPECT_EQ(get(sdk::FG_SENDSOFTWARETRIGGER, port), 1);
     }
 
     api.Fg_FreeGrabber(&cell);
@@ -222,11 +216,11 @@ TEST_P(ImageTriggerFamily, EverySoftwarePulseIsWritten) {
 // The busy flag is read from the camera's design parameter at each request.
 TEST_P(ImageTriggerFamily, TheBusyFlagIsReadFromTheDesign) {
     ASSERT_EQ(velk_sim_cq_set_int("Device1_Process1_Trigger_Trigger_ImgTrgIsBusy", 1), 0);
-    EXPECT_EQ(get(kBusy, 0), 0);
-    EXPECT_EQ(get(kBusy, 1), 1);
+    EXPECT_EQ(get(sdk::FG_IMGTRIGGER_IS_BUSY, 0), 0);
+    EXPECT_EQ(get(sdk::FG_IMGTRIGGER_IS_BUSY, 1), 1);
     velk_sim_inject_failure("Fg_getParameterWithType", cqId(1, "Trigger_Trigger_ImgTrgIsBusy"), 0, 1, -71);
     std::int32_t value = 0;
-    EXPECT_EQ(api.Fg_getParameterWithType(&cell, kBusy, &value, 1, FG_VALUE_TYPE_INT32), -71);
+    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_IMGTRIGGER_IS_BUSY, &value, 1, FG_VALUE_TYPE_INT32), -71);
 }
 
 // A failing window write: with the throw flag the mode comes back with its
@@ -235,14 +229,14 @@ TEST_P(ImageTriggerFamily, TheBusyFlagIsReadFromTheDesign) {
 TEST_P(ImageTriggerFamily, AFailingWindowWriteRestoresTheMode) {
     const std::int32_t yLength = cqId(0, "Trigger_Trigger_YLength");
     velk_sim_inject_failure("Fg_setParameterWithType", yLength, 0, 1, -77);
-    EXPECT_EQ(set(kMode, kAsyncTriggerMulti), -77);
+    EXPECT_EQ(set(sdk::FG_IMGTRIGGERMODE, kAsyncTriggerMulti), -77);
     EXPECT_EQ(writes(), (std::vector<std::string>{"Camera_FvalMode=1", "Trigger_CameraFVALMode_SelectSource=0",
                                                   "Trigger_Trigger_ImgTriggerMode=1",
                                                   "Trigger_Trigger_MaxGatedHeight=0", "Trigger_Trigger_YOffset=0",
                                                   "Trigger_Trigger_YLength=1024 failed -77"}));
-    EXPECT_EQ(get(kMode), kFreeRun);
-    EXPECT_EQ(nodeAccess(kAsyncHeight), 7);
-    EXPECT_EQ(nodeAccess(kSource), 7);
+    EXPECT_EQ(get(sdk::FG_IMGTRIGGERMODE), kFreeRun);
+    EXPECT_EQ(nodeAccess(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT), 7);
+    EXPECT_EQ(nodeAccess(sdk::FG_IMGTRIGGERINSRC), 7);
 
     velk_sim_inject_failure("Fg_setParameterWithType", yLength, 0, 1, -78);
     velk_sim_write_clear();
@@ -255,19 +249,19 @@ TEST_P(ImageTriggerFamily, AFailingWindowWriteRestoresTheMode) {
 // The second camera programs its own window from its own height, offset and
 // mode, on DMA index 1.
 TEST_P(ImageTriggerFamily, TheSecondCameraIsATwin) {
-    const std::int32_t firstCameraAccess = nodeAccess(kAsyncHeight, 0);
-    ASSERT_EQ(set(kHeight, 2000, 1), 0);
-    ASSERT_EQ(set(kYOffset, 12, 1), 0);
-    ASSERT_EQ(set(kAsyncHeight, 700, 1), 0);
+    const std::int32_t firstCameraAccess = nodeAccess(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 0);
+    ASSERT_EQ(set(sdk::FG_HEIGHT, 2000, 1), 0);
+    ASSERT_EQ(set(sdk::FG_YOFFSET, 12, 1), 0);
+    ASSERT_EQ(set(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 700, 1), 0);
     velk_sim_write_clear();
-    ASSERT_EQ(set(kMode, kAsyncTriggerMulti, 1), 0);
+    ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, kAsyncTriggerMulti, 1), 0);
     std::vector<std::string> expected = {"Camera_FvalMode=1", "Trigger_CameraFVALMode_SelectSource=0",
                                          "Trigger_Trigger_ImgTriggerMode=1", "Trigger_Trigger_MaxGatedHeight=0"};
     for (const std::string& line : window(12, 700, 2000)) expected.push_back(line);
     EXPECT_EQ(writes(1), expected);
-    EXPECT_EQ(get(kMode, 0), kFreeRun);
-    EXPECT_EQ(nodeAccess(kAsyncHeight, 0), firstCameraAccess);
-    EXPECT_EQ(nodeAccess(kAsyncHeight, 1), 7);
+    EXPECT_EQ(get(sdk::FG_IMGTRIGGERMODE, 0), kFreeRun);
+    EXPECT_EQ(nodeAccess(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 0), firstCameraAccess);
+    EXPECT_EQ(nodeAccess(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 1), 7);
 }
 
 VELK_FAMILY_SUITE(ImageTriggerFamily, imageTrigger);

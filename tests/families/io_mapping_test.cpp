@@ -17,22 +17,7 @@ using velk::test::ioWrite;
 using velk::test::IoMappingFixture;
 using velk::test::kLibraryCode;
 using velk::test::Write;
-
-constexpr std::int32_t kCc1Source = 14041;
-constexpr std::int32_t kCc1Polarity = 14031;
-constexpr std::int32_t kCc2Source = 14042;
-constexpr std::int32_t kGpo0Source = 200384;
-constexpr std::int32_t kGpo0Polarity = 200410;
-constexpr std::int32_t kGpo2Source = 200386;
-constexpr std::int32_t kGpo2Polarity = 200412;
-constexpr std::int32_t kGpo3Source = 200387;
-constexpr std::int32_t kGpo5Source = 200389;
-constexpr std::int32_t kGpo5Polarity = 200415;
-constexpr std::int32_t kGpo7Source = 200391;
-constexpr std::int32_t kCcSel0 = 14001;
-constexpr std::int32_t kDigitalOutput = 14020;
-constexpr std::int32_t kDigitalInput = 14010;
-constexpr std::int32_t kAnalyzer0Source = 200420;
+namespace sdk = velk::applets::sdk;
 
 constexpr std::int32_t kGnd = 4;
 constexpr std::int32_t kVcc = 5;
@@ -68,14 +53,14 @@ TEST_P(IoMappingFamily, SignalCodesBecomeSelectIndexAndInvertBit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.code << " polarity " << c.polarity);
-        ASSERT_EQ(set(kGpo0Source, c.code, 0), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_SOURCE, c.code, 0), 0);
         takeWrites();
-        ASSERT_EQ(set(kGpo0Polarity, c.polarity, 0), 0);
+        ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_POLARITY, c.polarity, 0), 0);
         EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(0, "s"), 0, c.select),
                                                     ioWrite(gpo(0, "i"), 0, c.invert)}));
     }
     for (std::int32_t unknown : {0, 3, 1000, 2009, 2104, -1}) {
-        EXPECT_EQ(set(kGpo0Source, unknown, 0), ErrOutOfRange) << unknown;
+        EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_SOURCE, unknown, 0), ErrOutOfRange) << unknown;
     }
     EXPECT_TRUE(takeWrites().empty());
 }
@@ -84,7 +69,8 @@ TEST_P(IoMappingFamily, SignalCodesBecomeSelectIndexAndInvertBit) {
 // a select index, never one of 11 to 20.
 TEST_P(IoMappingFamily, EveryListedSourceHasASelectIndex) {
     for (const auto& [source, select] :
-         {std::pair{kGpo0Source, gpo(0, "s")}, std::pair{kAnalyzer0Source, std::string("Analyzer_Analyzer0_Select_SelectSignal_Select")}}) {
+         {std::pair{sdk::FG_TRIGGEROUT_GPO_0_SOURCE, gpo(0, "s")},
+          std::pair{sdk::FG_SIGNAL_ANALYZER_0_SOURCE, std::string("Analyzer_Analyzer0_Select_SelectSignal_Select")}}) {
         const ParameterInfoNode& list = nodeOrBlank(source);
         ASSERT_EQ(list.kind, PNK_ENUM);
         ASSERT_GT(list.u.enumeration.entryCount, 0);
@@ -117,13 +103,13 @@ TEST_P(IoMappingFamily, LegacyCcCodesTranslateForTheProcessCamera) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.value << " port " << c.port);
-        ASSERT_EQ(set(kCcSel0, c.value, c.port), 0);
-        EXPECT_EQ(get(kCc1Source, c.port), c.signal);
+        ASSERT_EQ(set(sdk::FG_CCSEL0, c.value, c.port), 0);
+        EXPECT_EQ(get(sdk::FG_CC1_SOURCE, c.port), c.signal);
         if (c.polarity != -2) {
-            EXPECT_EQ(get(kCc1Polarity, c.port), c.polarity);
+            EXPECT_EQ(get(sdk::FG_CC1_POLARITY, c.port), c.polarity);
         }
     }
-    EXPECT_EQ(set(kCcSel0, 3, 0), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_CCSEL0, 3, 0), ErrOutOfRange);
 }
 
 // The legacy code of a line names only the process's own camera's signals:
@@ -142,18 +128,18 @@ TEST_P(IoMappingFamily, LegacyCcCodesReadBackOnlyForTheProcessCamera) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.signal << "/" << c.polarity << " port " << c.port);
-        ASSERT_EQ(set(kCc1Source, c.signal, c.port), 0);
-        ASSERT_EQ(set(kCc1Polarity, c.polarity, c.port), 0);
-        EXPECT_EQ(get(kCcSel0, c.port), c.expected);
+        ASSERT_EQ(set(sdk::FG_CC1_SOURCE, c.signal, c.port), 0);
+        ASSERT_EQ(set(sdk::FG_CC1_POLARITY, c.polarity, c.port), 0);
+        EXPECT_EQ(get(sdk::FG_CCSEL0, c.port), c.expected);
     }
-    const ParameterInfoNode& list = nodeOrBlank(kCcSel0);
+    const ParameterInfoNode& list = nodeOrBlank(sdk::FG_CCSEL0);
     ASSERT_EQ(list.kind, PNK_ENUM);
     for (std::uint32_t port : ports()) {
         for (std::int32_t k = 0; k < list.u.enumeration.entryCount; ++k) {
             const std::int32_t code = list.u.enumeration.entryValues[k];
             if (code == -1) continue;
-            ASSERT_EQ(set(kCcSel0, code, port), 0) << code;
-            EXPECT_EQ(get(kCcSel0, port), code) << code << " port " << port;
+            ASSERT_EQ(set(sdk::FG_CCSEL0, code, port), 0) << code;
+            EXPECT_EQ(get(sdk::FG_CCSEL0, port), code) << code << " port " << port;
         }
     }
 }
@@ -171,11 +157,11 @@ TEST_P(IoMappingFamily, SharedOutputsWriteSelectThenInvertFromTheBoardsPair) {
         std::int64_t invert;
     };
     const Step steps[] = {
-        {kGpo0Source, kVcc, 0, 0, 1},     // VCC is inverted whatever the polarity
-        {kGpo0Polarity, 0, 0, 0, 1},
-        {kGpo0Source, 1011, 1, 22, 1},    // GPI 1 low active
-        {kGpo0Polarity, 1, 1, 22, 0},
-        {kGpo0Source, kGnd, 0, 0, 0},
+        {sdk::FG_TRIGGEROUT_GPO_0_SOURCE, kVcc, 0, 0, 1},     // VCC is inverted whatever the polarity
+        {sdk::FG_TRIGGEROUT_GPO_0_POLARITY, 0, 0, 0, 1},
+        {sdk::FG_TRIGGEROUT_GPO_0_SOURCE, 1011, 1, 22, 1},    // GPI 1 low active
+        {sdk::FG_TRIGGEROUT_GPO_0_POLARITY, 1, 1, 22, 0},
+        {sdk::FG_TRIGGEROUT_GPO_0_SOURCE, kGnd, 0, 0, 0},
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << s.id << " = " << s.value << " port " << s.port);
@@ -191,25 +177,25 @@ TEST_P(IoMappingFamily, SharedOutputsWriteSelectThenInvertFromTheBoardsPair) {
 // process 0's polarity write uses camera 1's ExSync2 (select 7), not the
 // camera-0 ExSync its own shadow still holds.
 TEST_P(IoMappingFamily, AnOutputSetThroughOneProcessIsTheOtherProcesssToo) {
-    ASSERT_EQ(set(kGpo2Source, 2011, 1), 0);
-    EXPECT_EQ(get(kGpo2Source, 0), 2011);
+    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_2_SOURCE, 2011, 1), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_2_SOURCE, 0), 2011);
     takeWrites();
-    ASSERT_EQ(set(kGpo2Polarity, 0, 0), 0);
+    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_2_POLARITY, 0, 0), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(2, "s"), 0, 7), ioWrite(gpo(2, "i"), 0, 1)}));
-    EXPECT_EQ(get(kGpo2Polarity, 1), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_2_POLARITY, 1), 0);
 }
 
 // Each process drives its own camera's lines from its own pair.
 TEST_P(IoMappingFamily, CameraLinesStayWithTheirProcess) {
-    ASSERT_EQ(set(kCc1Source, 1021, 0), 0);
+    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, 1021, 0), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 0)}));
-    EXPECT_EQ(get(kCc1Source, 0), 1021);
-    EXPECT_EQ(get(kCc1Source, 1), kCam1Exsync);
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1021);
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 1), kCam1Exsync);
 
-    ASSERT_EQ(set(kCc1Polarity, 0, 1), 0);
+    ASSERT_EQ(set(sdk::FG_CC1_POLARITY, 0, 1), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(1, 1, "s"), 1, 6), ioWrite(ccLine(1, 1, "i"), 1, 1)}));
-    EXPECT_EQ(get(kCc1Polarity, 1), 0);
-    EXPECT_EQ(get(kCc1Polarity, 0), 1);
+    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 1), 0);
+    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 0), 1);
 }
 
 TEST_P(IoMappingFamily, ValuesOutsideTheirListAreRefused) {
@@ -218,10 +204,15 @@ TEST_P(IoMappingFamily, ValuesOutsideTheirListAreRefused) {
         std::int32_t value;
     };
     const Case cases[] = {
-        {kCc2Source, 2100},       // transfer signals are for analyzers and events only
-        {kGpo0Source, 2103},      {kGpo0Source, 3},        {kGpo0Polarity, 2},
-        {kCc1Polarity, -1},       {kCcSel0, 3},            {kCcSel0, 2000},
-        {kDigitalOutput, 4},      {kDigitalOutput, -2},
+        {sdk::FG_CC2_SOURCE, 2100},  // transfer signals are for analyzers and events only
+        {sdk::FG_TRIGGEROUT_GPO_0_SOURCE, 2103},
+        {sdk::FG_TRIGGEROUT_GPO_0_SOURCE, 3},
+        {sdk::FG_TRIGGEROUT_GPO_0_POLARITY, 2},
+        {sdk::FG_CC1_POLARITY, -1},
+        {sdk::FG_CCSEL0, 3},
+        {sdk::FG_CCSEL0, 2000},
+        {sdk::FG_DIGIO_OUTPUT, 4},
+        {sdk::FG_DIGIO_OUTPUT, -2},
     };
     for (const Case& c : cases) {
         for (std::uint32_t port : ports()) {
@@ -237,54 +228,54 @@ TEST_P(IoMappingFamily, ValuesOutsideTheirListAreRefused) {
 // Bit 0 drives GPO 3, bit 1 GPO 7 as fixed levels; what reads back is
 // derived from the two outputs' sources, whoever set them.
 TEST_P(IoMappingFamily, DigitalOutputDrivesGpo3And7AsLevels) {
-    ASSERT_EQ(set(kDigitalOutput, 2, 0), 0);
+    ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, 2, 0), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(3, "s"), 0, 0), ioWrite(gpo(3, "i"), 0, 0),
                                                 ioWrite(gpo(7, "s"), 0, 0), ioWrite(gpo(7, "i"), 0, 1)}));
-    EXPECT_EQ(get(kDigitalOutput, 1), 2);
-    EXPECT_EQ(get(kGpo3Source, 1), kGnd);
-    EXPECT_EQ(get(kGpo7Source, 1), kVcc);
+    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, 1), 2);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_3_SOURCE, 1), kGnd);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_7_SOURCE, 1), kVcc);
 
-    ASSERT_EQ(set(kDigitalOutput, -1, 1), 0);
+    ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, -1, 1), 0);
     EXPECT_TRUE(takeWrites().empty());
-    EXPECT_EQ(get(kDigitalOutput, 0), 2);
+    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, 0), 2);
 
-    ASSERT_EQ(set(kDigitalOutput, 1, 1), 0);
+    ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, 1, 1), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(3, "s"), 1, 0), ioWrite(gpo(3, "i"), 1, 1),
                                                 ioWrite(gpo(7, "s"), 1, 0), ioWrite(gpo(7, "i"), 1, 0)}));
-    EXPECT_EQ(get(kDigitalOutput, 0), 1);
+    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, 0), 1);
 
-    ASSERT_EQ(set(kGpo7Source, 2000, 0), 0);
-    EXPECT_EQ(get(kDigitalOutput, 1), -1);
+    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_7_SOURCE, 2000, 0), 0);
+    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, 1), -1);
 }
 
 TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
-    ASSERT_EQ(set(kCcSel0, 1020, 0), 0);  // not input 2
+    ASSERT_EQ(set(sdk::FG_CCSEL0, 1020, 0), 0);  // not input 2
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 0),
                                                 ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 1)}));
-    EXPECT_EQ(get(kCc1Source, 0), 1021);
-    EXPECT_EQ(get(kCc1Polarity, 0), 0);
-    EXPECT_EQ(get(kCcSel0, 0), 1020);
-    EXPECT_EQ(get(kCcSel0, 1), 0);  // camera 1's line is still its own ExSync
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1021);
+    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 0), 0);
+    EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1020);
+    EXPECT_EQ(get(sdk::FG_CCSEL0, 1), 0);  // camera 1's line is still its own ExSync
 
-    ASSERT_EQ(set(kCcSel0, -1, 0), 0);  // other: accepted, nothing changes
+    ASSERT_EQ(set(sdk::FG_CCSEL0, -1, 0), 0);  // other: accepted, nothing changes
     EXPECT_TRUE(takeWrites().empty());
-    EXPECT_EQ(get(kCcSel0, 0), 1020);
+    EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1020);
 
-    ASSERT_EQ(set(kCcSel0, 8, 1), 0);  // !Flash of camera 1
-    EXPECT_EQ(get(kCc1Source, 1), 2012);
-    EXPECT_EQ(get(kCc1Polarity, 1), 0);
-    EXPECT_EQ(get(kCcSel0, 1), 8);
+    ASSERT_EQ(set(sdk::FG_CCSEL0, 8, 1), 0);  // !Flash of camera 1
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 1), 2012);
+    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 1), 0);
+    EXPECT_EQ(get(sdk::FG_CCSEL0, 1), 8);
 
-    ASSERT_EQ(set(kCc1Source, kCam1Exsync, 0), 0);  // the other camera's ExSync has no legacy code
-    EXPECT_EQ(get(kCcSel0, 0), -1);
+    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, kCam1Exsync, 0), 0);  // the other camera's ExSync has no legacy code
+    EXPECT_EQ(get(sdk::FG_CCSEL0, 0), -1);
 
     // FG_CCSEL1 to FG_CCSEL3 drive CC2 to CC4.
     for (std::int32_t n = 1; n <= 3; ++n) {
         takeWrites();
-        ASSERT_EQ(set(kCcSel0 + n, 1081, 1), 0);
-        EXPECT_EQ(get(kCc1Source + n, 1), 1081);
+        ASSERT_EQ(set(sdk::FG_CCSEL0 + n, 1081, 1), 0);
+        EXPECT_EQ(get(sdk::FG_CC1_SOURCE + n, 1), 1081);
         EXPECT_EQ(writes().front(), ioWrite(ccLine(1, n + 1, "s"), 1, 29));
-        EXPECT_EQ(get(kCcSel0 + n, 1), 1081);
+        EXPECT_EQ(get(sdk::FG_CCSEL0 + n, 1), 1081);
     }
 }
 
@@ -292,19 +283,19 @@ TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
 // select index already written stays, and the code comes back.
 TEST_P(IoMappingFamily, AFailedWriteLeavesTheBoardsPair) {
     failWriteOf(gpo(5, "i"));
-    EXPECT_EQ(set(kGpo5Polarity, 0, 0), kLibraryCode);
+    EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0, 0), kLibraryCode);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 0, 7)}));
-    EXPECT_EQ(get(kGpo5Polarity, 0), 1);
-    EXPECT_EQ(get(kGpo5Polarity, 1), 1);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0), 1);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 1), 1);
 
     failWriteOf(gpo(5, "s"));
-    EXPECT_EQ(set(kGpo5Source, 1001, 1), kLibraryCode);
+    EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, 1), kLibraryCode);
     EXPECT_TRUE(takeWrites().empty());
-    EXPECT_EQ(get(kGpo5Source, 0), 2011);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 0), 2011);
 
     // Nothing of the failed attempts lingers: the next write combines the
     // new source with the polarity the design has.
-    ASSERT_EQ(set(kGpo5Source, 1001, 1), 0);
+    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, 1), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 1, 21), ioWrite(gpo(5, "i"), 1, 0)}));
 }
 
@@ -312,10 +303,10 @@ TEST_P(IoMappingFamily, AFailedWriteLeavesTheBoardsPair) {
 // first setter wrote stays, the polarity keeps its old value.
 TEST_P(IoMappingFamily, AFailedLegacySelectKeepsTheSourceAlreadyWritten) {
     failWriteOf(ccLine(0, 1, "i"), 1);
-    EXPECT_EQ(set(kCcSel0, 1020, 0), kLibraryCode);
-    EXPECT_EQ(get(kCc1Source, 0), 1021);
-    EXPECT_EQ(get(kCc1Polarity, 0), 1);
-    EXPECT_EQ(get(kCcSel0, 0), 1021);
+    EXPECT_EQ(set(sdk::FG_CCSEL0, 1020, 0), kLibraryCode);
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1021);
+    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 0), 1);
+    EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1021);
 }
 
 // With the throw flag clear (a configuration load) a failed write is silent
@@ -332,20 +323,20 @@ TEST_P(IoMappingFamily, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPair) {
 
     failWriteOf(gpo(5, "i"), 0, -1);
     EXPECT_EQ(api.Fg_loadConfig(&cell, changed.c_str()), 0);
-    EXPECT_EQ(get(kGpo5Polarity, 0), 1);
-    EXPECT_EQ(get(kGpo5Polarity, 1), 1);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0), 1);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 1), 1);
 
     velk_sim_clear_failures();
     EXPECT_EQ(api.Fg_loadConfig(&cell, changed.c_str()), 0);
-    EXPECT_EQ(get(kGpo5Polarity, 0), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0), 0);
 }
 
 // A save writes each camera line's legacy code (-1 where none names the
 // line's signal); a load applies that code after the line's source and
 // polarity, so a code overrides them and -1 leaves them as the file has them.
 TEST_P(IoMappingFamily, LegacyCodesAreSavedAndAppliedLastOnLoad) {
-    ASSERT_EQ(set(kCc1Source, kCam1Exsync, 0), 0);  // the other camera's: no legacy code names it
-    ASSERT_EQ(set(kCc1Source, 1001, 1), 0);  // input 0
+    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, kCam1Exsync, 0), 0);  // the other camera's: no legacy code names it
+    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, 1001, 1), 0);  // input 0
     const std::string file = save();
     EXPECT_EQ(velk::test::keyValue(file, "[Port A]", "FG_CCSEL0"), "-1");
     EXPECT_EQ(velk::test::keyValue(file, "[Port B]", "FG_CCSEL0"), "1001");
@@ -353,22 +344,22 @@ TEST_P(IoMappingFamily, LegacyCodesAreSavedAndAppliedLastOnLoad) {
     std::string changed = velk::test::withKey(file, "[Port A]", "FG_CC1_SOURCE", "1011");
     changed = velk::test::withKey(changed, "[Port B]", "FG_CCSEL0", "0");
     ASSERT_EQ(load(changed), 0);
-    EXPECT_EQ(get(kCc1Source, 0), 1011);  // -1 kept the file's source
-    EXPECT_EQ(get(kCcSel0, 0), 1011);
-    EXPECT_EQ(get(kCc1Source, 1), kCam1Exsync);  // the code overrode it
-    EXPECT_EQ(get(kCcSel0, 1), 0);
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1011);  // -1 kept the file's source
+    EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1011);
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 1), kCam1Exsync);  // the code overrode it
+    EXPECT_EQ(get(sdk::FG_CCSEL0, 1), 0);
 }
 
 // The input states are read from the design at each request, on either port.
 TEST_P(IoMappingFamily, DigitalInputReadsTheDesign) {
     const std::string status = velk::test::ioCq("Inputs_InputStatus_Status");
     ASSERT_EQ(velk_sim_cq_set_int(status.c_str(), 0xA5F), 0);
-    EXPECT_EQ(get(kDigitalInput, 0), 0xA5F);
-    EXPECT_EQ(get(kDigitalInput, 1), 0xA5F);
+    EXPECT_EQ(get(sdk::FG_DIGIO_INPUT, 0), 0xA5F);
+    EXPECT_EQ(get(sdk::FG_DIGIO_INPUT, 1), 0xA5F);
     std::int32_t value = 1;
-    EXPECT_EQ(set(kDigitalInput, value, 0), ErrUnavailable);
+    EXPECT_EQ(set(sdk::FG_DIGIO_INPUT, value, 0), ErrUnavailable);
     velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(status.c_str()), 0, 1, kLibraryCode);
-    EXPECT_EQ(api.Fg_getParameterWithType(&cell, kDigitalInput, &value, 1, FG_VALUE_TYPE_INT32), kLibraryCode);
+    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_DIGIO_INPUT, &value, 1, FG_VALUE_TYPE_INT32), kLibraryCode);
 }
 
 VELK_FAMILY_SUITE(IoMappingFamily, ioMapping);

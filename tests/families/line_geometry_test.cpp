@@ -13,16 +13,7 @@
 namespace {
 
 using velk::test::LineScanTest;
-
-constexpr std::int32_t kCameraType = 11011;
-constexpr std::int32_t kTapGeometry = 300111;
-constexpr std::int32_t kSensorWidth = 200220;
-constexpr std::int32_t kVantagePoint = 300112;
-constexpr std::int32_t kWidth = 100;
-constexpr std::int32_t kHeight = 200;
-constexpr std::int32_t kXOffset = 300;
-constexpr std::int32_t kYOffset = 400;
-constexpr std::int32_t kImageTriggerMode = 8104;
+namespace sdk = velk::applets::sdk;
 
 constexpr std::int32_t k1X = 0x1100000;
 constexpr std::int32_t k2X = 0x2100000;
@@ -74,7 +65,8 @@ constexpr std::array<int, 16> kQuads = {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 
 constexpr std::array<int, 16> kQuadsFromRight = {12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3};
 
 // Region settings that fit every case below, applied before the geometry.
-const std::vector<Setting> kSensor2048FromRight = {{kSensorWidth, 2048}, {kWidth, 2048}, {kVantagePoint, kTopRight}};
+const std::vector<Setting> kSensor2048FromRight = {
+    {sdk::FG_SENSORWIDTH, 2048}, {sdk::FG_WIDTH, 2048}, {sdk::FG_VANTAGEPOINT, kTopRight}};
 
 struct SorterCase {
     const char* name;
@@ -84,22 +76,34 @@ struct SorterCase {
 };
 
 const SorterCase kSorterCases[] = {
-    {"2X from the left", {{kSensorWidth, 2048}}, k2X, {2048, 0, 1024, 2, 0, "0 1 2 3", "0 0 0 0", kPairs}},
+    {"2X from the left", {{sdk::FG_SENSORWIDTH, 2048}}, k2X, {2048, 0, 1024, 2, 0, "0 1 2 3", "0 0 0 0", kPairs}},
     {"2X from the right", kSensor2048FromRight, k2X, {2048, 1, 1024, 2, 0, "1 0 2 3", "1 1 0 0", kPairsFromRight}},
     // The E and M rows start with a mirrored tap, which the right readout flips again.
-    {"2XE from the right", kSensor2048FromRight, k2XE,
+    {"2XE from the right",
+     kSensor2048FromRight,
+     k2XE,
      {2048, 1, 1024, 2, 0, "1 0 2 3", "1 0 0 0", {6, 4, 2, 0, 1, 3, 5, 7, 14, 12, 10, 8, 9, 11, 13, 15}}},
-    {"2XM from the left", {{kSensorWidth, 2048}}, k2XM,
+    {"2XM from the left",
+     {{sdk::FG_SENSORWIDTH, 2048}},
+     k2XM,
      {2048, 0, 1024, 2, 0, "0 1 2 3", "1 0 0 0", {6, 4, 2, 0, 1, 3, 5, 7, 14, 12, 10, 8, 9, 11, 13, 15}}},
     // Three zones on four taps: 1000 / 3 = 333 (the remainder dropped), 336 per tap.
-    {"3X from the left", {{kSensorWidth, 1000}, {kWidth, 1000}}, k3X,
+    {"3X from the left",
+     {{sdk::FG_SENSORWIDTH, 1000}, {sdk::FG_WIDTH, 1000}},
+     k3X,
      {1344, 0, 333, 4, 1, "0 1 2 3", "0 0 0 0", kQuads}},
-    {"3X from the right", {{kSensorWidth, 1000}, {kWidth, 1000}, {kVantagePoint, kTopRight}}, k3X,
+    {"3X from the right",
+     {{sdk::FG_SENSORWIDTH, 1000}, {sdk::FG_WIDTH, 1000}, {sdk::FG_VANTAGEPOINT, kTopRight}},
+     k3X,
      {1344, 1, 333, 4, 1, "2 1 0 3", "1 1 1 0", kQuadsFromRight}},
     // A single zone read from the left needs the line only up to the region's end.
-    {"1X from the left", {{kSensorWidth, 4096}, {kWidth, 1000}, {kXOffset, 8}}, k1X,
+    {"1X from the left",
+     {{sdk::FG_SENSORWIDTH, 4096}, {sdk::FG_WIDTH, 1000}, {sdk::FG_XOFFSET, 8}},
+     k1X,
      {1008, 0, 1008, 1, 0, "0 1 2 3", "0 0 0 0", kIdentity}},
-    {"1X from the right", {{kSensorWidth, 4096}, {kWidth, 1000}, {kXOffset, 8}, {kVantagePoint, kTopRight}}, k1X,
+    {"1X from the right",
+     {{sdk::FG_SENSORWIDTH, 4096}, {sdk::FG_WIDTH, 1000}, {sdk::FG_XOFFSET, 8}, {sdk::FG_VANTAGEPOINT, kTopRight}},
+     k1X,
      {4096, 1, 4096, 1, 0, "0 1 2 3", "1 0 0 0", kIdentityFromRight}},
 };
 
@@ -124,11 +128,12 @@ TEST_P(LineGeometryFamily, TheTapGeometryWritesTheSorterInOrder) {
         for (const SorterCase& c : kSorterCases) {
             apply(c.settings, port);
             velk_sim_write_clear();
-            ASSERT_EQ(set(kTapGeometry, c.tapGeometry, port), 0) << c.name;
+            ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, c.tapGeometry, port), 0) << c.name;
             EXPECT_EQ(writes(port), sorterWrites(c.expected)) << c.name << " on port " << port;
-            EXPECT_EQ(get(kTapGeometry, port), c.tapGeometry);
+            EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, port), c.tapGeometry);
             // Back to the start region for the next case.
-            apply({{kVantagePoint, 0}, {kXOffset, 0}, {kSensorWidth, 1024}, {kWidth, 1024}}, port);
+            apply({{sdk::FG_VANTAGEPOINT, 0}, {sdk::FG_XOFFSET, 0}, {sdk::FG_SENSORWIDTH, 1024}, {sdk::FG_WIDTH, 1024}},
+                  port);
         }
     }
 }
@@ -139,38 +144,38 @@ TEST_P(LineGeometryFamily, TheTapGeometryWritesTheSorterInOrder) {
 TEST_P(LineGeometryFamily, EachSetterRewritesTheSorterThenItsOwnFields) {
     const Sorter start{1024, 0, 1024, 1, 0, "0 1 2 3", "0 0 0 0", kIdentity};
     const Sorter narrow{1000, 0, 1000, 1, 0, "0 1 2 3", "0 0 0 0", kIdentity};
-    EXPECT_EQ(set(kWidth, 1000), 0);
+    EXPECT_EQ(set(sdk::FG_WIDTH, 1000), 0);
     EXPECT_EQ(writes(), withSorter(narrow, {"Buffer_0_DRAM_A_0_XLength=1000"}));
-    EXPECT_EQ(set(kWidth, 1024), 0);
+    EXPECT_EQ(set(sdk::FG_WIDTH, 1024), 0);
 
     velk_sim_write_clear();
-    EXPECT_EQ(set(kHeight, 500), 0);
+    EXPECT_EQ(set(sdk::FG_HEIGHT, 500), 0);
     EXPECT_EQ(writes(), withSorter(start, {"Buffer_0_DRAM_A_0_YLength=500", "Trigger_Trigger_YOffset=0",
                                            "Trigger_Trigger_YLength=500", "Trigger_Trigger_YOffset=0",
                                            "ImageHeight_ImageHeight=500"}));
     velk_sim_write_clear();
-    EXPECT_EQ(set(kYOffset, 16777216), 0);
+    EXPECT_EQ(set(sdk::FG_YOFFSET, 16777216), 0);
     EXPECT_EQ(writes(), withSorter(start, {"Trigger_Trigger_YOffset=0", "Trigger_Trigger_YLength=500",
                                            "Trigger_Trigger_YOffset=16777216", "ImageHeight_ImageHeight=500"}));
     velk_sim_write_clear();
-    EXPECT_EQ(set(kXOffset, 0), 0);
+    EXPECT_EQ(set(sdk::FG_XOFFSET, 0), 0);
     EXPECT_EQ(writes(), withSorter(start, {"Buffer_0_DRAM_A_0_XOffset=0"}));
 
     // In a mode with a fixed window length the image height module still
     // takes the height.
-    ASSERT_EQ(set(kImageTriggerMode, 9), 0);
+    ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, 9), 0);
     velk_sim_write_clear();
-    EXPECT_EQ(set(kHeight, 700), 0);
+    EXPECT_EQ(set(sdk::FG_HEIGHT, 700), 0);
     EXPECT_EQ(writes(), withSorter(start, {"Buffer_0_DRAM_A_0_YLength=700", "Trigger_Trigger_YOffset=0",
                                            "Trigger_Trigger_YLength=16777216", "Trigger_Trigger_YOffset=16777216",
                                            "ImageHeight_ImageHeight=700"}));
 
     // The camera type writes its position in the list and nothing of the geometry.
     velk_sim_write_clear();
-    EXPECT_EQ(set(kCameraType, 120), 0);
-    EXPECT_EQ(set(kCameraType, 8), 0);
+    EXPECT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, 120), 0);
+    EXPECT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, 8), 0);
     EXPECT_EQ(writes(), (std::vector<std::string>{"Camera_BaseMode=8", "Camera_BaseMode=0"}));
-    EXPECT_EQ(get(kCameraType), 8);
+    EXPECT_EQ(get(sdk::FG_CAMERA_LINK_CAMTYPE), 8);
 }
 
 // Values outside a limit or list are refused before anything is stored or
@@ -182,15 +187,15 @@ TEST_P(LineGeometryFamily, LimitsAndLists) {
         std::int32_t result;
     };
     const Case cases[] = {
-        {kSensorWidth, 7, -6000},       {kSensorWidth, 49141, -6000},   {kSensorWidth, -1, -6000},
-        {kSensorWidth, 8, 0},           {kSensorWidth, 49140, 0},       {kHeight, 0, -6000},
-        {kHeight, 16777217, -6000},     {kHeight, -1, -6000},           {kHeight, 16777216, 0},
-        {kYOffset, 16777217, -6000},    {kYOffset, 16777216, 0},        {kVantagePoint, 2, -6000},
-        {kVantagePoint, -1, -6000},     {kTapGeometry, 0x1100110, -6000}, {kTapGeometry, 0, -6000},
-        {kCameraType, 118, -6000},      {kCameraType, 0, -6000},
+        {sdk::FG_SENSORWIDTH, 7, -6000},       {sdk::FG_SENSORWIDTH, 49141, -6000},   {sdk::FG_SENSORWIDTH, -1, -6000},
+        {sdk::FG_SENSORWIDTH, 8, 0},           {sdk::FG_SENSORWIDTH, 49140, 0},       {sdk::FG_HEIGHT, 0, -6000},
+        {sdk::FG_HEIGHT, 16777217, -6000},     {sdk::FG_HEIGHT, -1, -6000},           {sdk::FG_HEIGHT, 16777216, 0},
+        {sdk::FG_YOFFSET, 16777217, -6000},    {sdk::FG_YOFFSET, 16777216, 0},        {sdk::FG_VANTAGEPOINT, 2, -6000},
+        {sdk::FG_VANTAGEPOINT, -1, -6000},     {sdk::FG_TAPGEOMETRY, 0x1100110, -6000}, {sdk::FG_TAPGEOMETRY, 0, -6000},
+        {sdk::FG_CAMERA_LINK_CAMTYPE, 118, -6000},      {sdk::FG_CAMERA_LINK_CAMTYPE, 0, -6000},
         // The width: at least 8, within the line, then a multiple of 4.
-        {kWidth, 4, -6000},             {kWidth, 1002, -7080},          {kWidth, 49144, -6000},
-        {kWidth, 49142, -6000},         {kWidth, 1000, 0},              {kXOffset, 2, -7080},
+        {sdk::FG_WIDTH, 4, -6000},             {sdk::FG_WIDTH, 1002, -7080},          {sdk::FG_WIDTH, 49144, -6000},
+        {sdk::FG_WIDTH, 49142, -6000},         {sdk::FG_WIDTH, 1000, 0},              {sdk::FG_XOFFSET, 2, -7080},
     };
     for (const Case& c : cases) {
         const std::int32_t before = get(c.id);
@@ -208,44 +213,44 @@ TEST_P(LineGeometryFamily, LimitsAndLists) {
 // From the left the line ends at 49140: at x 49132 a width of 8 fits and 12
 // does not, and the tree offers what is left as the width's maximum.
 TEST_P(LineGeometryFamily, TheRegionEndsAtTheLongestLineFromTheLeft) {
-    ASSERT_EQ(set(kXOffset, 49132), -6000);  // 49132 + 1024 leaves the line
-    ASSERT_EQ(set(kWidth, 8), 0);
-    EXPECT_EQ(nodeMaximum(kXOffset), 49132);
-    ASSERT_EQ(set(kXOffset, 49132), 0);
-    EXPECT_EQ(nodeMaximum(kWidth), 8);
-    EXPECT_EQ(set(kWidth, 12), -6000);
-    EXPECT_EQ(set(kWidth, 10), -6000);  // beyond the line decides before the alignment
-    EXPECT_EQ(set(kWidth, 8), 0);
-    ASSERT_EQ(set(kXOffset, 100), 0);
-    EXPECT_EQ(nodeMaximum(kWidth), 49040);
-    EXPECT_EQ(nodeMaximum(kSensorWidth), 49140);
-    EXPECT_EQ(nodeMaximum(kHeight), 16777216);
+    ASSERT_EQ(set(sdk::FG_XOFFSET, 49132), -6000);  // 49132 + 1024 leaves the line
+    ASSERT_EQ(set(sdk::FG_WIDTH, 8), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET), 49132);
+    ASSERT_EQ(set(sdk::FG_XOFFSET, 49132), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), 8);
+    EXPECT_EQ(set(sdk::FG_WIDTH, 12), -6000);
+    EXPECT_EQ(set(sdk::FG_WIDTH, 10), -6000);  // beyond the line decides before the alignment
+    EXPECT_EQ(set(sdk::FG_WIDTH, 8), 0);
+    ASSERT_EQ(set(sdk::FG_XOFFSET, 100), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), 49040);
+    EXPECT_EQ(nodeMaximum(sdk::FG_SENSORWIDTH), 49140);
+    EXPECT_EQ(nodeMaximum(sdk::FG_HEIGHT), 16777216);
 }
 
 // From the right the region must stay within the sensor: a setter whose
 // value would leave it is refused and its old value kept, whichever of the
 // four values moves.
 TEST_P(LineGeometryFamily, FromTheRightTheRegionStaysWithinTheSensor) {
-    ASSERT_EQ(set(kSensorWidth, 2048), 0);
-    ASSERT_EQ(set(kWidth, 2048), 0);
-    ASSERT_EQ(set(kVantagePoint, kTopRight), 0);
-    EXPECT_EQ(nodeMaximum(kXOffset), 0);
-    EXPECT_EQ(nodeMaximum(kWidth), 2048);
+    ASSERT_EQ(set(sdk::FG_SENSORWIDTH, 2048), 0);
+    ASSERT_EQ(set(sdk::FG_WIDTH, 2048), 0);
+    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, kTopRight), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), 2048);
     velk_sim_write_clear();
-    EXPECT_EQ(set(kXOffset, 4), -6000);
-    EXPECT_EQ(set(kWidth, 2052), -6000);
-    EXPECT_EQ(set(kSensorWidth, 2044), -6000);
+    EXPECT_EQ(set(sdk::FG_XOFFSET, 4), -6000);
+    EXPECT_EQ(set(sdk::FG_WIDTH, 2052), -6000);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 2044), -6000);
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(get(kSensorWidth), 2048);
+    EXPECT_EQ(get(sdk::FG_SENSORWIDTH), 2048);
 
     // Back from the left, a region beyond the sensor cannot turn to the right.
-    ASSERT_EQ(set(kVantagePoint, 0), 0);
-    ASSERT_EQ(set(kXOffset, 4), 0);
+    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 0), 0);
+    ASSERT_EQ(set(sdk::FG_XOFFSET, 4), 0);
     velk_sim_write_clear();
-    EXPECT_EQ(set(kVantagePoint, kTopRight), -6000);
+    EXPECT_EQ(set(sdk::FG_VANTAGEPOINT, kTopRight), -6000);
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(get(kVantagePoint), 0);
-    EXPECT_EQ(nodeMaximum(kWidth), 49136);
+    EXPECT_EQ(get(sdk::FG_VANTAGEPOINT), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), 49136);
 }
 
 // A failing write after the store: with the throw flag (an SDK set) the code
@@ -253,22 +258,22 @@ TEST_P(LineGeometryFamily, FromTheRightTheRegionStaysWithinTheSensor) {
 // tree's maxima are left alone; with the flag clear (a configuration load)
 // the failure is silent.
 TEST_P(LineGeometryFamily, AFailingWriteRestoresTheValue) {
-    const std::int32_t xOffsetMaximum = nodeMaximum(kXOffset);
+    const std::int32_t xOffsetMaximum = nodeMaximum(sdk::FG_XOFFSET);
     const std::int32_t xLength = cqId(0, "Buffer_0_DRAM_A_0_XLength");
     velk_sim_inject_failure("Fg_setParameterWithType", xLength, 0, 1, -77);
-    EXPECT_EQ(set(kWidth, 1000), -77);
+    EXPECT_EQ(set(sdk::FG_WIDTH, 1000), -77);
     const std::vector<std::string> log = writes();
     ASSERT_EQ(log.size(), 24u);
     EXPECT_EQ(log[0], "Buffer_0_TapGeometrySorter_SensorWidth=1000");
     EXPECT_EQ(log[23], "Buffer_0_DRAM_A_0_XLength=1000 failed -77");
-    EXPECT_EQ(get(kWidth), 1024);
-    EXPECT_EQ(nodeMaximum(kXOffset), xOffsetMaximum);
+    EXPECT_EQ(get(sdk::FG_WIDTH), 1024);
+    EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET), xOffsetMaximum);
 
     // The window write of programImageHeight fails the same way.
     const std::int32_t yLength = cqId(0, "Trigger_Trigger_YLength");
     velk_sim_inject_failure("Fg_setParameterWithType", yLength, 0, 1, -78);
-    EXPECT_EQ(set(kYOffset, 40), -78);
-    EXPECT_EQ(get(kYOffset), 0);
+    EXPECT_EQ(set(sdk::FG_YOFFSET, 40), -78);
+    EXPECT_EQ(get(sdk::FG_YOFFSET), 0);
 
     velk_sim_inject_failure("Fg_setParameterWithType", xLength, 0, 1, -79);
     velk_sim_write_clear();
@@ -283,34 +288,34 @@ TEST_P(LineGeometryFamily, AFailingWriteRestoresTheValue) {
 // through by wrapping nor hands the tree a wrapped maximum.
 TEST_P(LineGeometryFamily, AnOffsetBeyondTheLineFromALoadAdmitsNoWidth) {
     EXPECT_EQ(loadWithPortA("FG_XOFFSET", "-256"), 0);
-    ASSERT_EQ(get(kXOffset), -256);
+    ASSERT_EQ(get(sdk::FG_XOFFSET), -256);
     velk_sim_write_clear();
-    EXPECT_EQ(set(kWidth, 1024), -6000);
-    EXPECT_EQ(set(kWidth, 8), -6000);
+    EXPECT_EQ(set(sdk::FG_WIDTH, 1024), -6000);
+    EXPECT_EQ(set(sdk::FG_WIDTH, 8), -6000);
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(set(kSensorWidth, 2048), -6000);  // the region does not fit
-    EXPECT_EQ(get(kSensorWidth), 1024);
-    EXPECT_EQ(set(kXOffset, 0), 0);
-    EXPECT_EQ(nodeMaximum(kWidth), 49140);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 2048), -6000);  // the region does not fit
+    EXPECT_EQ(get(sdk::FG_SENSORWIDTH), 1024);
+    EXPECT_EQ(set(sdk::FG_XOFFSET, 0), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), 49140);
 }
 
 // The second camera keeps its own geometry and writes its own parameters on
 // DMA index 1.
 TEST_P(LineGeometryFamily, TheSecondCameraIsATwin) {
-    ASSERT_EQ(set(kSensorWidth, 2048, 1), 0);
-    ASSERT_EQ(set(kWidth, 2048, 1), 0);
-    ASSERT_EQ(set(kVantagePoint, kTopRight, 1), 0);
-    ASSERT_EQ(set(kImageTriggerMode, 6, 1), 0);
+    ASSERT_EQ(set(sdk::FG_SENSORWIDTH, 2048, 1), 0);
+    ASSERT_EQ(set(sdk::FG_WIDTH, 2048, 1), 0);
+    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, kTopRight, 1), 0);
+    ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, 6, 1), 0);
     velk_sim_write_clear();
-    ASSERT_EQ(set(kHeight, 300, 1), 0);
+    ASSERT_EQ(set(sdk::FG_HEIGHT, 300, 1), 0);
     EXPECT_EQ(writes(1), withSorter({2048, 1, 2048, 1, 0, "0 1 2 3", "1 0 0 0", kIdentityFromRight},
                                     {"Buffer_0_DRAM_A_0_YLength=300", "Trigger_Trigger_YOffset=0",
                                      "Trigger_Trigger_YLength=16777216", "Trigger_Trigger_YOffset=0",
                                      "ImageHeight_ImageHeight=300"}));
-    EXPECT_EQ(nodeMaximum(kXOffset, 1), 0);
-    EXPECT_EQ(get(kVantagePoint, 0), 0);
-    EXPECT_EQ(get(kHeight, 0), 1024);
-    EXPECT_EQ(get(kHeight, 1), 300);
+    EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET, 1), 0);
+    EXPECT_EQ(get(sdk::FG_VANTAGEPOINT, 0), 0);
+    EXPECT_EQ(get(sdk::FG_HEIGHT, 0), 1024);
+    EXPECT_EQ(get(sdk::FG_HEIGHT, 1), 300);
 }
 
 VELK_FAMILY_SUITE(LineGeometryFamily, lineGeometry);

@@ -26,7 +26,7 @@ protected:
     }
 
     static std::vector<std::string> writes(std::uint32_t port = 0) {
-        return writeLines(designParameterNames(applet().name), port);
+        return writeLines(designParameterNames(designPath()), port);
     }
 
     std::int32_t loadWithPortA(const std::string& key, const std::string& value) {

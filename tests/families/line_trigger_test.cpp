@@ -21,27 +21,19 @@ using velk::test::designReal;
 using velk::test::LineTriggerFixture;
 using velk::test::trigger;
 using velk::test::Write;
+namespace sdk = velk::applets::sdk;
 
-constexpr std::int32_t kMode = 8102;
-constexpr std::int32_t kPeriod = 96;
-constexpr std::int32_t kExposure = 10030;
-constexpr std::int32_t kDelay = 8900;
-constexpr std::int32_t kExsyncOn = 8300;
-constexpr std::int32_t kExsyncPolarity = 8420;
-constexpr std::int32_t kInSource = 8112;
-constexpr std::int32_t kInPolarity = 8115;
-constexpr std::int32_t kDebouncing = 110063;
-constexpr std::int32_t kDownscale = 24040;
-constexpr std::int32_t kPhase = 24050;
-constexpr std::int32_t kEncoderOn = 9110;
-constexpr std::int32_t kEncoderDependents[] = {110065, 9100, 9120, 200370, 200371};
-constexpr std::int32_t kExternalInputs[] = {kInSource, kInPolarity, kDebouncing, kDownscale, kPhase, kEncoderOn};
+constexpr std::int32_t kEncoderDependents[] = {sdk::FG_SHAFTENCODERMODE, sdk::FG_SHAFTENCODERINSRC,
+                                               sdk::FG_SHAFTENCODERLEADING, sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE,
+                                               sdk::FG_SHAFTENCODER_COMPENSATION_COUNT};
+constexpr std::int32_t kExternalInputs[] = {sdk::FG_LINETRIGGERINSRC,      sdk::FG_LINETRIGGERINPOLARITY,
+                                            sdk::FG_LINETRIGGERDEBOUNCING, sdk::FG_LINE_DOWNSCALE,
+                                            sdk::FG_LINE_DOWNSCALEINIT,    sdk::FG_SHAFTENCODERON};
 
 constexpr std::int32_t kGrabberControlled = 1;
 constexpr std::int32_t kAsyncTrigger = 2;
 constexpr std::int32_t kGrabberControlledGated = 6;
 constexpr std::int32_t kAsyncGated = 5;
-
 
 std::string line(std::uint32_t process, const std::string& rest) { return trigger(process, "Trigger_" + rest); }
 std::string prescale() { return velk::test::boardTrigger() + "Inputs_Debounce8_Prescale_Period"; }
@@ -70,35 +62,35 @@ TEST_P(LineTriggerFamily, TheModeWritesItsCodeAndSwitchesTheExternalInputs) {
                           {kGrabberControlledGated, 2, 1}};
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
-            ASSERT_EQ(set(kMode, c.mode, port), 0) << c.mode;
+            ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, c.mode, port), 0) << c.mode;
             EXPECT_EQ(writes(), (std::vector<Write>{cq(line(port, "LineTriggerMode"), port, c.code)}));
-            EXPECT_EQ(get(kMode, port), c.mode);
+            EXPECT_EQ(get(sdk::FG_LINETRIGGERMODE, port), c.mode);
             expectAccess(kExternalInputs, c.access, port);
             expectAccess(kEncoderDependents, 1, port);
         }
     }
     for (std::int32_t refused : {0, 3, 4, 7, -1}) {
-        EXPECT_EQ(set(kMode, refused, 0), ErrOutOfRange) << refused;
+        EXPECT_EQ(set(sdk::FG_LINETRIGGERMODE, refused, 0), ErrOutOfRange) << refused;
     }
-    EXPECT_EQ(get(kMode, 0), kGrabberControlledGated);
+    EXPECT_EQ(get(sdk::FG_LINETRIGGERMODE, 0), kGrabberControlledGated);
     EXPECT_TRUE(writes().empty());
 }
 
 // While the encoder is on the mode also sets its five dependents' flags;
 // once it is off they keep the last flag they got.
 TEST_P(LineTriggerFamily, WithTheEncoderOnTheModeSwitchesItsDependentsToo) {
-    ASSERT_EQ(set(kMode, kAsyncTrigger, 1), 0);
-    ASSERT_EQ(set(kEncoderOn, 1, 1), 0);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, 1), 0);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, 1), 0);
     expectAccess(kEncoderDependents, 7, 1);
-    ASSERT_EQ(set(kMode, kGrabberControlled, 1), 0);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kGrabberControlled, 1), 0);
     expectAccess(kExternalInputs, 1, 1);
     expectAccess(kEncoderDependents, 1, 1);
-    ASSERT_EQ(set(kMode, kAsyncGated, 1), 0);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncGated, 1), 0);
     expectAccess(kEncoderDependents, 7, 1);
     expectAccess(kEncoderDependents, 1, 0);  // the other camera's encoder is untouched
 
-    ASSERT_EQ(set(kEncoderOn, 0, 1), 0);
-    ASSERT_EQ(set(kMode, kAsyncTrigger, 1), 0);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, 1), 0);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, 1), 0);
     expectAccess(kExternalInputs, 7, 1);
     expectAccess(kEncoderDependents, 1, 1);
 }
@@ -125,17 +117,17 @@ TEST_P(LineTriggerFamily, TheExposureIsBoundByThePeriodInGrabberControlledModes)
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "port " << port << " mode " << c.mode << " period " << c.period
                                             << " exposure " << c.exposure);
-            ASSERT_EQ(set(kMode, c.mode, port), 0);
-            ASSERT_EQ(setDouble(kPeriod, c.period, port), 0);
-            ASSERT_EQ(setDouble(kExposure, 10.0, port), 0);
+            ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, c.mode, port), 0);
+            ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, c.period, port), 0);
+            ASSERT_EQ(setDouble(sdk::FG_LINEEXPOSURE, 10.0, port), 0);
             writes();
-            EXPECT_EQ(setDouble(kExposure, c.exposure, port), c.accepted ? 0 : ErrOutOfRange);
+            EXPECT_EQ(setDouble(sdk::FG_LINEEXPOSURE, c.exposure, port), c.accepted ? 0 : ErrOutOfRange);
             if (c.accepted) {
                 EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(port, "ExsyncExposure"), port, c.exposure)}));
-                EXPECT_EQ(getDouble(kExposure, port), c.exposure);
+                EXPECT_EQ(getDouble(sdk::FG_LINEEXPOSURE, port), c.exposure);
             } else {
                 EXPECT_TRUE(writes().empty());
-                EXPECT_EQ(getDouble(kExposure, port), 10.0);
+                EXPECT_EQ(getDouble(sdk::FG_LINEEXPOSURE, port), 10.0);
             }
         }
     }
@@ -144,63 +136,63 @@ TEST_P(LineTriggerFamily, TheExposureIsBoundByThePeriodInGrabberControlledModes)
 // The delay stays within the period whatever the mode.
 TEST_P(LineTriggerFamily, TheDelayIsBoundByThePeriodInEveryMode) {
     for (std::int32_t mode : {kGrabberControlled, kAsyncTrigger, kGrabberControlledGated, kAsyncGated}) {
-        ASSERT_EQ(set(kMode, mode, 1), 0);
-        ASSERT_EQ(setDouble(kPeriod, 100.0, 1), 0);
+        ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, mode, 1), 0);
+        ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 100.0, 1), 0);
         writes();
-        EXPECT_EQ(setDouble(kDelay, 0.0, 1), 0) << mode;
-        EXPECT_EQ(setDouble(kDelay, 100.0, 1), 0) << mode;
+        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 0.0, 1), 0) << mode;
+        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 100.0, 1), 0) << mode;
         EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(1, "Exsync2Delay"), 1, 0.0),
                                                     cqReal(line(1, "Exsync2Delay"), 1, 100.0)}));
-        EXPECT_EQ(setDouble(kDelay, 100.001, 1), ErrOutOfRange) << mode;
-        EXPECT_EQ(setDouble(kDelay, -0.001, 1), ErrOutOfRange) << mode;
+        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 100.001, 1), ErrOutOfRange) << mode;
+        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, -0.001, 1), ErrOutOfRange) << mode;
         EXPECT_TRUE(writes().empty());
-        EXPECT_EQ(getDouble(kDelay, 1), 100.0);
+        EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDELAY, 1), 100.0);
     }
     // The longest period with a delay of all of it reaches the design.
-    ASSERT_EQ(setDouble(kPeriod, 2097.144, 0), 0);
-    EXPECT_EQ(setDouble(kDelay, 2097.144, 0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 2097.144, 0), 0);
+    EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 2097.144, 0), 0);
     EXPECT_EQ(designReal(line(0, "Exsync2Delay")), 2097.144);
 }
 
 TEST_P(LineTriggerFamily, ThePeriodRangeIsInclusive) {
     for (double accepted : {0.512, 2097.144}) {
-        EXPECT_EQ(setDouble(kPeriod, accepted, 1), 0);
+        EXPECT_EQ(setDouble(sdk::FG_LINEPERIODE, accepted, 1), 0);
         EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(1, "ExsyncPeriod"), 1, accepted)}));
-        EXPECT_EQ(getDouble(kPeriod, 1), accepted);
+        EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, 1), accepted);
     }
     for (double refused : {0.511, 2097.145, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_EQ(setDouble(kPeriod, refused, 1), ErrOutOfRange) << refused;
+        EXPECT_EQ(setDouble(sdk::FG_LINEPERIODE, refused, 1), ErrOutOfRange) << refused;
     }
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(getDouble(kPeriod, 1), 2097.144);
+    EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, 1), 2097.144);
 }
 
 // Only the tree's maxima follow the period: the exposure's in the
 // grabber-controlled modes (capped at 1048.568), the delay's always. The
 // stored exposure and delay stay when the period shrinks below them.
 TEST_P(LineTriggerFamily, TheTreeMaximaFollowThePeriodAndTheStoredTimesStay) {
-    ASSERT_EQ(setDouble(kExposure, 50.0, 0), 0);
-    ASSERT_EQ(setDouble(kDelay, 80.0, 0), 0);
-    ASSERT_EQ(setDouble(kPeriod, 10.0, 0), 0);
-    EXPECT_EQ(maximum(kExposure, 0), 10.0);
-    EXPECT_EQ(maximum(kDelay, 0), 10.0);
-    EXPECT_EQ(getDouble(kExposure, 0), 50.0);
-    EXPECT_EQ(getDouble(kDelay, 0), 80.0);
-    EXPECT_EQ(maximum(kExposure, 1), 200.0);  // camera B keeps its own
+    ASSERT_EQ(setDouble(sdk::FG_LINEEXPOSURE, 50.0, 0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 80.0, 0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 10.0, 0), 0);
+    EXPECT_EQ(maximum(sdk::FG_LINEEXPOSURE, 0), 10.0);
+    EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, 0), 10.0);
+    EXPECT_EQ(getDouble(sdk::FG_LINEEXPOSURE, 0), 50.0);
+    EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDELAY, 0), 80.0);
+    EXPECT_EQ(maximum(sdk::FG_LINEEXPOSURE, 1), 200.0);  // camera B keeps its own
 
-    ASSERT_EQ(setDouble(kPeriod, 2000.0, 0), 0);
-    EXPECT_EQ(maximum(kExposure, 0), 1048.568);
-    EXPECT_EQ(maximum(kDelay, 0), 2000.0);
+    ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 2000.0, 0), 0);
+    EXPECT_EQ(maximum(sdk::FG_LINEEXPOSURE, 0), 1048.568);
+    EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, 0), 2000.0);
 
-    ASSERT_EQ(setDouble(kPeriod, 100.0, 0), 0);
-    ASSERT_EQ(set(kMode, kAsyncTrigger, 0), 0);  // the mode moves the exposure's maximum
-    EXPECT_EQ(maximum(kExposure, 0), 1048.568);
-    EXPECT_EQ(maximum(kDelay, 0), 100.0);
-    ASSERT_EQ(setDouble(kPeriod, 50.0, 0), 0);  // and a period set there moves the delay's only
-    EXPECT_EQ(maximum(kExposure, 0), 1048.568);
-    EXPECT_EQ(maximum(kDelay, 0), 50.0);
-    ASSERT_EQ(set(kMode, kGrabberControlledGated, 0), 0);
-    EXPECT_EQ(maximum(kExposure, 0), 50.0);
+    ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 100.0, 0), 0);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, 0), 0);  // the mode moves the exposure's maximum
+    EXPECT_EQ(maximum(sdk::FG_LINEEXPOSURE, 0), 1048.568);
+    EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, 0), 100.0);
+    ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 50.0, 0), 0);  // and a period set there moves the delay's only
+    EXPECT_EQ(maximum(sdk::FG_LINEEXPOSURE, 0), 1048.568);
+    EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, 0), 50.0);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kGrabberControlledGated, 0), 0);
+    EXPECT_EQ(maximum(sdk::FG_LINEEXPOSURE, 0), 50.0);
 }
 
 // The debouncing time goes to the camera's own parameter, then as a count
@@ -213,14 +205,14 @@ TEST_P(LineTriggerFamily, TheDebouncingTimeWritesTheSharedPrescale) {
     const Case cases[] = {{0.008, 0}, {0.112, 5}, {1.0, 42}, {30.0, 1250}};
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
-            ASSERT_EQ(setDouble(kDebouncing, c.microseconds, port), 0) << c.microseconds;
+            ASSERT_EQ(setDouble(sdk::FG_LINETRIGGERDEBOUNCING, c.microseconds, port), 0) << c.microseconds;
             EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(port, "LineTrgDebouncingTime"), port, c.microseconds),
                                                         cq(prescale(), port, c.count)}));
-            EXPECT_EQ(getDouble(kDebouncing, port), c.microseconds);
+            EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDEBOUNCING, port), c.microseconds);
         }
     }
     for (double refused : {0.0079, 30.001, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_EQ(setDouble(kDebouncing, refused, 0), ErrOutOfRange) << refused;
+        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDEBOUNCING, refused, 0), ErrOutOfRange) << refused;
     }
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(design(prescale()), 1250);
@@ -235,18 +227,18 @@ TEST_P(LineTriggerFamily, ThePlainParametersWriteTheirValue) {
         std::vector<std::pair<std::string, std::int64_t>> written;
     };
     const std::vector<Case> cases = {
-        {kExsyncOn, 0, {{"ExsyncEnable", 0}}},
-        {kExsyncOn, 1, {{"ExsyncEnable", 1}}},
-        {kExsyncPolarity, 0, {{"ExsyncPolarity", 1}}},
-        {kExsyncPolarity, 1, {{"ExsyncPolarity", 0}}},
-        {kInPolarity, 1, {{"LineTrgInPolarity", 1}}},
-        {kDownscale, 255, {{"LineTrgDownscaler", 255}}},
-        {kDownscale, 1, {{"LineTrgDownscaler", 1}}},
-        {kPhase, 255, {{"LineTrgPhase", 255}}},
-        {kPhase, 1, {{"LineTrgPhase", 1}}},
-        {kInSource, 7, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 7}}},
-        {kInSource, 16, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 8}}},
-        {kInSource, 19, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 11}}},
+        {sdk::FG_EXSYNCON, 0, {{"ExsyncEnable", 0}}},
+        {sdk::FG_EXSYNCON, 1, {{"ExsyncEnable", 1}}},
+        {sdk::FG_EXSYNCPOLARITY, 0, {{"ExsyncPolarity", 1}}},
+        {sdk::FG_EXSYNCPOLARITY, 1, {{"ExsyncPolarity", 0}}},
+        {sdk::FG_LINETRIGGERINPOLARITY, 1, {{"LineTrgInPolarity", 1}}},
+        {sdk::FG_LINE_DOWNSCALE, 255, {{"LineTrgDownscaler", 255}}},
+        {sdk::FG_LINE_DOWNSCALE, 1, {{"LineTrgDownscaler", 1}}},
+        {sdk::FG_LINE_DOWNSCALEINIT, 255, {{"LineTrgPhase", 255}}},
+        {sdk::FG_LINE_DOWNSCALEINIT, 1, {{"LineTrgPhase", 1}}},
+        {sdk::FG_LINETRIGGERINSRC, 7, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 7}}},
+        {sdk::FG_LINETRIGGERINSRC, 16, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 8}}},
+        {sdk::FG_LINETRIGGERINSRC, 19, {{"LineTrgInSourceA", 0}, {"InputSignal_LineTrgInSourceA_Input_Select", 11}}},
     };
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
@@ -261,20 +253,29 @@ TEST_P(LineTriggerFamily, ThePlainParametersWriteTheirValue) {
         }
     }
     const std::pair<std::int32_t, std::int32_t> refused[] = {
-        {kExsyncOn, 2},   {kExsyncPolarity, 2}, {kInPolarity, -1}, {kDownscale, 0}, {kDownscale, 256},
-        {kPhase, 0},      {kPhase, -1},         {kPhase, 256},     {kInSource, 8},  {kInSource, -1},
-        {kInSource, 20},
+        {sdk::FG_EXSYNCON, 2},
+        {sdk::FG_EXSYNCPOLARITY, 2},
+        {sdk::FG_LINETRIGGERINPOLARITY, -1},
+        {sdk::FG_LINE_DOWNSCALE, 0},
+        {sdk::FG_LINE_DOWNSCALE, 256},
+        {sdk::FG_LINE_DOWNSCALEINIT, 0},
+        {sdk::FG_LINE_DOWNSCALEINIT, -1},
+        {sdk::FG_LINE_DOWNSCALEINIT, 256},
+        {sdk::FG_LINETRIGGERINSRC, 8},
+        {sdk::FG_LINETRIGGERINSRC, -1},
+        {sdk::FG_LINETRIGGERINSRC, 20},
     };
     for (const auto& [id, value] : refused) {
         EXPECT_EQ(set(id, value, 0), ErrOutOfRange) << id << " " << value;
     }
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(get(kInSource, 0), 19);
-    EXPECT_EQ(get(kPhase, 0), 1);
+    EXPECT_EQ(get(sdk::FG_LINETRIGGERINSRC, 0), 19);
+    EXPECT_EQ(get(sdk::FG_LINE_DOWNSCALEINIT, 0), 1);
 }
 
 TEST_P(LineTriggerFamily, GettersRefuseANullBuffer) {
-    for (std::int32_t id : {kMode, kPeriod, kDebouncing, kExsyncPolarity, kInSource}) {
+    for (std::int32_t id : {sdk::FG_LINETRIGGERMODE, sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERDEBOUNCING,
+                            sdk::FG_EXSYNCPOLARITY, sdk::FG_LINETRIGGERINSRC}) {
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, nullptr, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
     }
 }
@@ -285,24 +286,24 @@ TEST_P(LineTriggerFamily, GettersRefuseANullBuffer) {
 TEST_P(LineTriggerFamily, AFailedWriteRestoresTheShadowAndKeepsEarlierWrites) {
     const std::string select = trigger(1, "InputSignal_LineTrgInSourceA_Input_Select");
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(select.c_str()), 0, 1, -55);
-    EXPECT_EQ(set(kInSource, 17, 1), -55);
-    EXPECT_EQ(get(kInSource, 1), 1);
+    EXPECT_EQ(set(sdk::FG_LINETRIGGERINSRC, 17, 1), -55);
+    EXPECT_EQ(get(sdk::FG_LINETRIGGERINSRC, 1), 1);
     const std::vector<Write> log = writes();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[0], cq(line(1, "LineTrgInSourceA"), 1, 0));
 
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(prescale().c_str()), 0, 1, -56);
-    EXPECT_EQ(setDouble(kDebouncing, 1.0, 1), -56);
-    EXPECT_EQ(getDouble(kDebouncing, 1), 0.112);
+    EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDEBOUNCING, 1.0, 1), -56);
+    EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDEBOUNCING, 1), 0.112);
     EXPECT_EQ(designReal(line(1, "LineTrgDebouncingTime")), 1.0);
 
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "ExsyncPeriod").c_str()), 0, 1, -57);
-    EXPECT_EQ(setDouble(kPeriod, 50.0, 1), -57);
-    EXPECT_EQ(getDouble(kPeriod, 1), 200.0);
+    EXPECT_EQ(setDouble(sdk::FG_LINEPERIODE, 50.0, 1), -57);
+    EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, 1), 200.0);
 
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "LineTriggerMode").c_str()), 0, 1, -58);
-    EXPECT_EQ(set(kMode, kAsyncTrigger, 1), -58);
-    EXPECT_EQ(get(kMode, 1), kGrabberControlled);
+    EXPECT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, 1), -58);
+    EXPECT_EQ(get(sdk::FG_LINETRIGGERMODE, 1), kGrabberControlled);
     expectAccess(kExternalInputs, 7, 1);
 }
 
@@ -316,9 +317,9 @@ TEST_P(LineTriggerFamily, FailuresDuringTheDefaultsAreSilent) {
     velk_sim_reset();
     velk_sim_inject_failure("Fg_setParameterWithType", failing, 0, -1, -55);
     EXPECT_EQ(open(0), 0);
-    EXPECT_EQ(getDouble(kPeriod, 1), 200.0);
-    EXPECT_EQ(maximum(kDelay, 1), 1048.568);  // as the tree was built
-    EXPECT_EQ(maximum(kDelay, 0), 200.0);
+    EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, 1), 200.0);
+    EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, 1), 1048.568);  // as the tree was built
+    EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, 0), 200.0);
 }
 
 VELK_FAMILY_SUITE(LineTriggerFamily, lineTrigger);

@@ -182,6 +182,9 @@ TEST_P(LookupTableFamily, StartUpGivesEveryTableTheStraightCurve) {
 // of range. Only the port's own tables change.
 TEST_P(LookupTableFamily, TheCurveFollowsOffsetGainGammaAndInvert) {
     const double top = inMax();
+    const std::uint32_t half = entries() / 2;
+    const std::uint32_t quarter = entries() / 4;
+    const double largestGain = entries();
     struct Point {
         std::uint32_t index;
         double x;  // the level as a fraction of the output's maximum
@@ -196,16 +199,16 @@ TEST_P(LookupTableFamily, TheCurveFollowsOffsetGainGammaAndInvert) {
     const Case cases[] = {
         {"straight", 0.0, 1.0, 1.0, 0, [&](std::uint32_t i) { return i / top; }, {{0, 0.0}, {inMax(), 1.0}}},
         {"gain 2", 0.0, 2.0, 1.0, 0, [&](std::uint32_t i) { return 2 * i / top; },
-         {{2047, 4094 / top}, {2048, 1.0}}},
+         {{half - 1, 2 * (half - 1) / top}, {half, 1.0}}},
         {"gamma 2", 0.0, 1.0, 2.0, 0, nullptr,
-         {{0, 0.0}, {1024, std::sqrt(1024 / top)}, {2048, std::sqrt(2048 / top)}, {inMax(), 1.0}}},
+         {{0, 0.0}, {quarter, std::sqrt(quarter / top)}, {half, std::sqrt(half / top)}, {inMax(), 1.0}}},
         {"invert", 0.0, 1.0, 1.0, 1, [&](std::uint32_t i) { return 1.0 - i / top; }, {{0, 1.0}, {inMax(), 0.0}}},
         {"gain 0", 0.0, 0.0, 1.0, 0, [](std::uint32_t) { return 0.0; }, {}},
         {"gain 0 inverted", 0.0, 0.0, 1.0, 1, [](std::uint32_t) { return 1.0; }, {}},
-        {"offset -0.5", -0.5, 1.0, 1.0, 0, nullptr, {{0, 0.0}, {2047, 0.0}, {4095, 0.5}}},
-        {"gamma 0", 0.0, 1.0, 0.0, 0, nullptr, {{0, 0.0}, {4094, 0.0}, {4095, 1.0}}},
-        {"negative gamma", 0.0, 4096.0, -1000.0, 0, nullptr, {{0, 1.0}, {1, 1.0}}},
-        {"largest gain inverted", 1.0, 4096.0, 1000.0, 1, [](std::uint32_t) { return 0.0; }, {}},
+        {"offset -0.5", -0.5, 1.0, 1.0, 0, nullptr, {{0, 0.0}, {half - 1, 0.0}, {inMax(), 0.5}}},
+        {"gamma 0", 0.0, 1.0, 0.0, 0, nullptr, {{0, 0.0}, {inMax() - 1, 0.0}, {inMax(), 1.0}}},
+        {"negative gamma", 0.0, largestGain, -1000.0, 0, nullptr, {{0, 1.0}, {1, 1.0}}},
+        {"largest gain inverted", 1.0, largestGain, 1000.0, 1, [](std::uint32_t) { return 0.0; }, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,8 +263,11 @@ TEST_P(LookupTableFamily, ValuesOutsideTheirRangeOrListAreRefusedAndWriteNothing
         double value;
         std::int32_t result;
     };
+    // The gain reaches as far as the table has entries.
+    const double largestGain = entries();
     std::vector<Case> cases = {
-        {sdk::FG_PROCESSING_GAIN, true, 4096.0, 0},     {sdk::FG_PROCESSING_GAIN, true, 4096.1, ErrOutOfRange},
+        {sdk::FG_PROCESSING_GAIN, true, largestGain, 0},
+        {sdk::FG_PROCESSING_GAIN, true, largestGain + 0.1, ErrOutOfRange},
         {sdk::FG_PROCESSING_GAIN, true, 0.0, 0},        {sdk::FG_PROCESSING_GAIN, true, -0.1, ErrOutOfRange},
         {sdk::FG_PROCESSING_GAIN, true, nan, ErrOutOfRange},
         {sdk::FG_PROCESSING_OFFSET, true, -1.0, 0},     {sdk::FG_PROCESSING_OFFSET, true, 1.0, 0},
@@ -493,6 +499,9 @@ TEST_P(LookupTableFamily, EntriesAreCheckedKeptAndWritten) {
 TEST_P(LookupTableFamily, RunsAreCheckedAsAWholeBeforeAnythingChanges) {
     const std::size_t colour = colours().size() - 1;
     const std::uint32_t n = entries();
+    // The k-th value of a run: within the output, so that only the case's
+    // last value or its place can make the run fail.
+    const auto runValue = [](std::uint32_t k) { return (1000 + k) % (outMax() + 1); };
     struct Case {
         const char* name;
         std::int32_t elementType;
@@ -503,7 +512,7 @@ TEST_P(LookupTableFamily, RunsAreCheckedAsAWholeBeforeAnythingChanges) {
     const Case cases[] = {
         {"past the end", 2, n - 96, 97, 100, ErrOutOfRange},
         {"up to the end", 2, n - 96, 96, outMax(), 0},
-        {"signed elements", 1, 100, 8, 300, 0},
+        {"signed elements", 1, 100, 8, outMax() / 2, 0},
         {"last value beyond the output", 2, 0, 4, outMax() + 1, ErrOutOfRange},
         {"negative signed value", 1, 0, 4, 0xFFFFFFFFu, ErrOutOfRange},
         {"first index beyond", 2, n, 0, 0, ErrOutOfRange},
@@ -518,7 +527,7 @@ TEST_P(LookupTableFamily, RunsAreCheckedAsAWholeBeforeAnythingChanges) {
         SCOPED_TRACE(c.name);
         const Table before = shadow(colour);
         std::vector<std::uint32_t> values(std::max(c.count, 1u));
-        for (std::uint32_t k = 0; k < values.size(); ++k) values[k] = 1000 + k;
+        for (std::uint32_t k = 0; k < values.size(); ++k) values[k] = runValue(k);
         if (c.count > 0) values.back() = c.lastValue;
         EXPECT_EQ(setBlock(colour, c.elementType, c.first, values, 0, c.count), c.result);
         Table expected = before;
@@ -530,7 +539,7 @@ TEST_P(LookupTableFamily, RunsAreCheckedAsAWholeBeforeAnythingChanges) {
     // The getter copies 32-bit elements only, from within the table.
     Table out;
     EXPECT_EQ(getBlock(colour, FG_VALUE_TYPE_INT32, n - 96, 3, out), 0);
-    EXPECT_EQ(out, (Table{1000, 1001, 1002}));
+    EXPECT_EQ(out, (Table{runValue(0), runValue(1), runValue(2)}));
     EXPECT_EQ(getBlock(colour, FG_VALUE_TYPE_UINT64, 0, 3, out), ErrBadArgument);
     EXPECT_EQ(getBlock(colour, FG_VALUE_TYPE_UINT32, n - 96, 97, out), ErrBadArgument);
     EXPECT_EQ(getBlock(colour, FG_VALUE_TYPE_UINT32, n, 0, out), ErrBadArgument);

@@ -17,19 +17,14 @@ using velk::test::design;
 using velk::test::LineTriggerFixture;
 using velk::test::trigger;
 using velk::test::Write;
+namespace sdk = velk::applets::sdk;
 
-constexpr std::int32_t kLineTriggerMode = 8102;
-constexpr std::int32_t kOn = 9110;
-constexpr std::int32_t kFilter = 110065;
-constexpr std::int32_t kSource = 9100;
-constexpr std::int32_t kLeading = 9120;
-constexpr std::int32_t kCompensation = 200370;
-constexpr std::int32_t kCount = 200371;
-constexpr std::int32_t kDependents[] = {kFilter, kSource, kLeading, kCompensation, kCount};
+constexpr std::int32_t kDependents[] = {sdk::FG_SHAFTENCODERMODE, sdk::FG_SHAFTENCODERINSRC,
+                                        sdk::FG_SHAFTENCODERLEADING, sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE,
+                                        sdk::FG_SHAFTENCODER_COMPENSATION_COUNT};
 
 constexpr std::int32_t kGrabberControlled = 1;
 constexpr std::int32_t kAsyncTrigger = 2;
-
 
 std::string line(std::uint32_t process, const std::string& rest) { return trigger(process, "Trigger_" + rest); }
 
@@ -47,20 +42,23 @@ protected:
 TEST_P(ShaftEncoderFamily, TheFilterIsKeptWhileOffAndWrittenWhenSwitchedOn) {
     for (std::uint32_t port : ports()) {
         const std::string abMode = line(port, "EncoderABMode");
-        ASSERT_EQ(set(kFilter, 3, port), 0);
+        ASSERT_EQ(set(sdk::FG_SHAFTENCODERMODE, 3, port), 0);
         EXPECT_TRUE(writes().empty());
-        EXPECT_EQ(get(kFilter, port), 3);
+        EXPECT_EQ(get(sdk::FG_SHAFTENCODERMODE, port), 3);
         EXPECT_EQ(design(abMode), 0);
 
-        ASSERT_EQ(set(kOn, 1, port), 0);
-        ASSERT_EQ(set(kFilter, 2, port), 0);
-        ASSERT_EQ(set(kOn, 0, port), 0);
+        ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, port), 0);
+        ASSERT_EQ(set(sdk::FG_SHAFTENCODERMODE, 2, port), 0);
+        ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, port), 0);
         EXPECT_EQ(writes(), (std::vector<Write>{cq(abMode, port, 3), cq(abMode, port, 2),
                                                     cq(abMode, port, 0)}));
-        EXPECT_EQ(get(kOn, port), 0);
-        EXPECT_EQ(get(kFilter, port), 2);
+        EXPECT_EQ(get(sdk::FG_SHAFTENCODERON, port), 0);
+        EXPECT_EQ(get(sdk::FG_SHAFTENCODERMODE, port), 2);
     }
-    const std::pair<std::int32_t, std::int32_t> refused[] = {{kFilter, 0}, {kFilter, 4}, {kOn, 2}, {kOn, -1}};
+    const std::pair<std::int32_t, std::int32_t> refused[] = {{sdk::FG_SHAFTENCODERMODE, 0},
+                                                             {sdk::FG_SHAFTENCODERMODE, 4},
+                                                             {sdk::FG_SHAFTENCODERON, 2},
+                                                             {sdk::FG_SHAFTENCODERON, -1}};
     for (const auto& [id, value] : refused) {
         EXPECT_EQ(set(id, value, 0), ErrOutOfRange) << id << " " << value;
     }
@@ -71,18 +69,18 @@ TEST_P(ShaftEncoderFamily, TheFilterIsKeptWhileOffAndWrittenWhenSwitchedOn) {
 // trigger mode sets (read only in grabber-controlled modes); switched off,
 // they are read only whatever the mode.
 TEST_P(ShaftEncoderFamily, TheDependentsTakeTheSwitchsFlagWhenOnAndAreReadOnlyWhenOff) {
-    ASSERT_EQ(set(kOn, 1, 1), 0);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, 1), 0);
     expectDependents(1, 1);
-    ASSERT_EQ(set(kLineTriggerMode, kAsyncTrigger, 1), 0);
-    ASSERT_EQ(set(kOn, 0, 1), 0);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, 1), 0);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, 1), 0);
     expectDependents(1, 1);
-    ASSERT_EQ(set(kOn, 1, 1), 0);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, 1), 0);
     expectDependents(7, 1);
     expectDependents(1, 0);
-    ASSERT_EQ(set(kOn, 0, 1), 0);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, 1), 0);
     expectDependents(1, 1);
-    ASSERT_EQ(set(kLineTriggerMode, kGrabberControlled, 1), 0);
-    ASSERT_EQ(set(kOn, 1, 1), 0);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kGrabberControlled, 1), 0);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, 1), 0);
     expectDependents(1, 1);
 }
 
@@ -93,12 +91,16 @@ TEST_P(ShaftEncoderFamily, ThePlainParametersWriteTheirValue) {
         std::vector<std::pair<std::string, std::int64_t>> written;
     };
     const std::vector<Case> cases = {
-        {kSource, 19, {{"Trigger_LineTrgInSourceB", 1}, {"InputSignal_LineTrgInSourceB_Input_Select", 11}}},
-        {kSource, 0, {{"Trigger_LineTrgInSourceB", 1}, {"InputSignal_LineTrgInSourceB_Input_Select", 0}}},
-        {kLeading, 1, {{"Trigger_EncoderABLead", 1}}},
-        {kCompensation, 0, {{"Trigger_EncoderCompensation", 0}}},
-        {kCount, 1048575, {{"Trigger_EncoderCompensationCount", 1048575}}},
-        {kCount, 0, {{"Trigger_EncoderCompensationCount", 0}}},
+        {sdk::FG_SHAFTENCODERINSRC,
+         19,
+         {{"Trigger_LineTrgInSourceB", 1}, {"InputSignal_LineTrgInSourceB_Input_Select", 11}}},
+        {sdk::FG_SHAFTENCODERINSRC,
+         0,
+         {{"Trigger_LineTrgInSourceB", 1}, {"InputSignal_LineTrgInSourceB_Input_Select", 0}}},
+        {sdk::FG_SHAFTENCODERLEADING, 1, {{"Trigger_EncoderABLead", 1}}},
+        {sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE, 0, {{"Trigger_EncoderCompensation", 0}}},
+        {sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 1048575, {{"Trigger_EncoderCompensationCount", 1048575}}},
+        {sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 0, {{"Trigger_EncoderCompensationCount", 0}}},
     };
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
@@ -106,51 +108,60 @@ TEST_P(ShaftEncoderFamily, ThePlainParametersWriteTheirValue) {
             std::vector<Write> expected;
             for (const auto& [name, value] : c.written) expected.push_back(cq(trigger(port, name), port, value));
             EXPECT_EQ(writes(), expected) << c.id << " " << c.value;
-            if (c.id != kCount) {
+            if (c.id != sdk::FG_SHAFTENCODER_COMPENSATION_COUNT) {
                 EXPECT_EQ(get(c.id, port), c.value);
             }
         }
     }
     const std::pair<std::int32_t, std::int32_t> refused[] = {
-        {kSource, 8}, {kSource, -1}, {kLeading, 2}, {kCompensation, 2}, {kCount, 1048576}, {kCount, -1},
+        {sdk::FG_SHAFTENCODERINSRC, 8},
+        {sdk::FG_SHAFTENCODERINSRC, -1},
+        {sdk::FG_SHAFTENCODERLEADING, 2},
+        {sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE, 2},
+        {sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 1048576},
+        {sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, -1},
     };
     for (const auto& [id, value] : refused) {
         EXPECT_EQ(set(id, value, 1), ErrOutOfRange) << id << " " << value;
     }
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(get(kSource, 1), 0);
+    EXPECT_EQ(get(sdk::FG_SHAFTENCODERINSRC, 1), 0);
 }
 
 // The counter moves by itself: its getter answers what each camera's design
 // holds, not the last value set, and passes a failure of the read on.
 TEST_P(ShaftEncoderFamily, TheCompensationCountIsReadFromTheDesign) {
-    ASSERT_EQ(set(kCount, 100, 1), 0);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 100, 1), 0);
     ASSERT_EQ(velk_sim_cq_set_int(line(1, "EncoderCompensationCount").c_str(), 4321), 0);
     ASSERT_EQ(velk_sim_cq_set_int(line(0, "EncoderCompensationCount").c_str(), 17), 0);
-    EXPECT_EQ(get(kCount, 1), 4321);
-    EXPECT_EQ(get(kCount, 0), 17);
+    EXPECT_EQ(get(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 1), 4321);
+    EXPECT_EQ(get(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 0), 17);
 
     velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(line(1, "EncoderCompensationCount").c_str()),
                             0, 1, -33);
     std::int32_t value = 0;
-    EXPECT_EQ(api.Fg_getParameterWithType(&cell, kCount, &value, 1, FG_VALUE_TYPE_INT32), -33);
-    EXPECT_EQ(api.Fg_getParameterWithType(&cell, kCount, nullptr, 1, FG_VALUE_TYPE_INT32), ErrBadArgument);
+    EXPECT_EQ(
+        api.Fg_getParameterWithType(&cell, sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, &value, 1, FG_VALUE_TYPE_INT32),
+        -33);
+    EXPECT_EQ(
+        api.Fg_getParameterWithType(&cell, sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, nullptr, 1, FG_VALUE_TYPE_INT32),
+        ErrBadArgument);
 }
 
 // A refused switch leaves shadow and flags as they were; the B source's
 // first write stays when the second fails.
 TEST_P(ShaftEncoderFamily, AFailedWriteRestoresTheShadowAndLeavesTheFlags) {
-    ASSERT_EQ(set(kLineTriggerMode, kAsyncTrigger, 1), 0);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, 1), 0);
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "EncoderABMode").c_str()), 0, 1, -55);
-    EXPECT_EQ(set(kOn, 1, 1), -55);
-    EXPECT_EQ(get(kOn, 1), 0);
+    EXPECT_EQ(set(sdk::FG_SHAFTENCODERON, 1, 1), -55);
+    EXPECT_EQ(get(sdk::FG_SHAFTENCODERON, 1), 0);
     expectDependents(1, 1);
 
     const std::string select = trigger(1, "InputSignal_LineTrgInSourceB_Input_Select");
     ASSERT_EQ(velk_sim_cq_set_int(line(1, "LineTrgInSourceB").c_str(), 0), 0);
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(select.c_str()), 0, 1, -56);
-    EXPECT_EQ(set(kSource, 5, 1), -56);
-    EXPECT_EQ(get(kSource, 1), 2);
+    EXPECT_EQ(set(sdk::FG_SHAFTENCODERINSRC, 5, 1), -56);
+    EXPECT_EQ(get(sdk::FG_SHAFTENCODERINSRC, 1), 2);
     EXPECT_EQ(design(line(1, "LineTrgInSourceB")), 1);
 }
 
@@ -164,7 +175,7 @@ TEST_P(ShaftEncoderFamily, FailuresDuringTheDefaultsAreSilent) {
     velk_sim_reset();
     velk_sim_inject_failure("Fg_setParameterWithType", failing, 0, -1, -55);
     EXPECT_EQ(open(0), 0);
-    EXPECT_EQ(get(kOn, 1), 0);
+    EXPECT_EQ(get(sdk::FG_SHAFTENCODERON, 1), 0);
     expectDependents(7, 1);
     expectDependents(1, 0);
 }

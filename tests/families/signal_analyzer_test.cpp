@@ -15,16 +15,7 @@ using velk::test::ioCq;
 using velk::test::IoMappingFixture;
 using velk::test::kLibraryCode;
 using velk::test::Write;
-
-constexpr std::int32_t kAnalyzer0Source = 200420;
-constexpr std::int32_t kAnalyzer1Source = 200430;
-constexpr std::int32_t kAnalyzer1Polarity = 200431;
-constexpr std::int32_t kEvent0Source = 200440;
-constexpr std::int32_t kEvent1Source = 200442;
-constexpr std::int32_t kEvent1Polarity = 200443;
-constexpr std::int32_t kGpo0Source = 200384;
-constexpr std::int32_t kClear = 200438;
-constexpr std::int32_t kDifference = 200439;
+namespace sdk = velk::applets::sdk;
 
 using SignalAnalyzerFamily = IoMappingFixture;
 
@@ -39,11 +30,12 @@ TEST_P(SignalAnalyzerFamily, SourcesIncludeTheTransferSignals) {
         std::int64_t invert;
     };
     const Case cases[] = {
-        {kAnalyzer0Source, 2103, 0, "Analyzer_Analyzer0_Select", 36, 0},
-        {kAnalyzer1Source, 2110, 1, "Analyzer_Analyzer1_Select", 37, 0},
-        {kEvent0Source, 2101, 1, "Events_SelectCustomSignalEvent0", 34, 0},
-        {kEvent1Polarity, 0, 0, "Events_SelectCustomSignalEvent1", 3, 1},  // with its start source, camera 0's flash
-        {kEvent1Source, 2113, 1, "Events_SelectCustomSignalEvent1", 40, 1},
+        {sdk::FG_SIGNAL_ANALYZER_0_SOURCE, 2103, 0, "Analyzer_Analyzer0_Select", 36, 0},
+        {sdk::FG_SIGNAL_ANALYZER_1_SOURCE, 2110, 1, "Analyzer_Analyzer1_Select", 37, 0},
+        {sdk::FG_CUSTOM_SIGNAL_EVENT_0_SOURCE, 2101, 1, "Events_SelectCustomSignalEvent0", 34, 0},
+        {sdk::FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, 0, 0, "Events_SelectCustomSignalEvent1", 3,
+         1},  // with its start source, camera 0's flash
+        {sdk::FG_CUSTOM_SIGNAL_EVENT_1_SOURCE, 2113, 1, "Events_SelectCustomSignalEvent1", 40, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.id << " = " << c.value << " port " << c.port);
@@ -52,34 +44,34 @@ TEST_P(SignalAnalyzerFamily, SourcesIncludeTheTransferSignals) {
                                                     ioWrite(c.select + "_Polarity_Invert", c.port, c.invert)}));
         EXPECT_EQ(get(c.id, 1 - c.port), c.value);
     }
-    EXPECT_EQ(set(kGpo0Source, 2103, 0), ErrOutOfRange);
-    EXPECT_EQ(set(kAnalyzer0Source, 3, 0), ErrOutOfRange);
-    EXPECT_EQ(set(kAnalyzer1Polarity, 2, 1), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_SOURCE, 2103, 0), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_0_SOURCE, 3, 0), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 2, 1), ErrOutOfRange);
     EXPECT_TRUE(writes().empty());
 }
 
 // A failed invert write leaves the pair both processes read.
 TEST_P(SignalAnalyzerFamily, AFailedWriteLeavesTheSharedPair) {
     failWriteOf("Analyzer_Analyzer1_Select_Polarity_Invert");
-    EXPECT_EQ(set(kAnalyzer1Polarity, 0, 1), kLibraryCode);
-    EXPECT_EQ(get(kAnalyzer1Polarity, 0), 1);
-    EXPECT_EQ(get(kAnalyzer1Polarity, 1), 1);
-    ASSERT_EQ(set(kAnalyzer1Polarity, 0, 1), 0);
-    EXPECT_EQ(get(kAnalyzer1Polarity, 0), 0);
+    EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 0, 1), kLibraryCode);
+    EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 0), 1);
+    EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 1), 1);
+    ASSERT_EQ(set(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 0, 1), 0);
+    EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 0), 0);
 }
 
 TEST_P(SignalAnalyzerFamily, ClearPulsesOneThenZero) {
-    EXPECT_EQ(set(kClear, 0, 0), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_CLEAR, 0, 0), ErrOutOfRange);
     EXPECT_TRUE(writes().empty());
 
-    ASSERT_EQ(set(kClear, 1, 1), 0);
+    ASSERT_EQ(set(sdk::FG_SIGNAL_ANALYZER_CLEAR, 1, 1), 0);
     EXPECT_EQ(takeWrites(),
               (std::vector<Write>{ioWrite("Analyzer_Clear_Value", 1, 1), ioWrite("Analyzer_Clear_Value", 1, 0)}));
-    EXPECT_EQ(get(kClear, 1), 1);
+    EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_CLEAR, 1), 1);
 
     // A failed release is reported; the design is left holding the clear.
     failWriteOf("Analyzer_Clear_Value", 1);
-    EXPECT_EQ(set(kClear, 1, 0), kLibraryCode);
+    EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_CLEAR, 1, 0), kLibraryCode);
     std::int64_t held = -1;
     ASSERT_EQ(velk_sim_cq_get_int(ioCq("Analyzer_Clear_Value").c_str(), &held), 0);
     EXPECT_EQ(held, 1);
@@ -104,7 +96,9 @@ TEST_P(SignalAnalyzerFamily, DifferenceIsSignExtendedFromBit32) {
         ASSERT_EQ(velk_sim_cq_set_int(ioCq("Analyzer_Difference_Status").c_str(), c.raw), 0);
         for (std::uint32_t port : ports()) {
             std::int64_t value = 12345;
-            ASSERT_EQ(api.Fg_getParameterWithType(&cell, kDifference, &value, port, FG_VALUE_TYPE_INT64), 0);
+            ASSERT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE, &value, port,
+                                                  FG_VALUE_TYPE_INT64),
+                      0);
             EXPECT_EQ(value, c.expected) << c.raw << " port " << port;
         }
     }
@@ -119,9 +113,12 @@ TEST_P(SignalAnalyzerFamily, MeasurementsReadTheDesign) {
         double value;
     };
     const Period periods[] = {
-        {200422, "Analyzer_Analyzer0_PeriodCurrent", 12.5},   {200423, "Analyzer_Analyzer0_PeriodMax", 34359738.36},
-        {200424, "Analyzer_Analyzer0_PeriodMin", 0.008},      {200432, "Analyzer_Analyzer1_PeriodCurrent", 100.0},
-        {200433, "Analyzer_Analyzer1_PeriodMax", 200.016},    {200434, "Analyzer_Analyzer1_PeriodMin", 99.992},
+        {sdk::FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT, "Analyzer_Analyzer0_PeriodCurrent", 12.5},
+        {sdk::FG_SIGNAL_ANALYZER_0_PERIOD_MAX, "Analyzer_Analyzer0_PeriodMax", 34359738.36},
+        {sdk::FG_SIGNAL_ANALYZER_0_PERIOD_MIN, "Analyzer_Analyzer0_PeriodMin", 0.008},
+        {sdk::FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT, "Analyzer_Analyzer1_PeriodCurrent", 100.0},
+        {sdk::FG_SIGNAL_ANALYZER_1_PERIOD_MAX, "Analyzer_Analyzer1_PeriodMax", 200.016},
+        {sdk::FG_SIGNAL_ANALYZER_1_PERIOD_MIN, "Analyzer_Analyzer1_PeriodMin", 99.992},
     };
     for (const Period& p : periods) {
         ASSERT_EQ(velk_sim_cq_set_double(ioCq(p.cq).c_str(), p.value), 0) << p.cq;
@@ -133,15 +130,17 @@ TEST_P(SignalAnalyzerFamily, MeasurementsReadTheDesign) {
     }
     ASSERT_EQ(velk_sim_cq_set_int(ioCq("Analyzer_Analyzer0_PulseCountSignal_Status").c_str(), 4294967295), 0);
     ASSERT_EQ(velk_sim_cq_set_int(ioCq("Analyzer_Analyzer1_PulseCountSignal_Status").c_str(), 17), 0);
-    EXPECT_EQ(static_cast<std::uint32_t>(get(200425, 1)), 4294967295u);
-    EXPECT_EQ(get(200435, 0), 17);
+    EXPECT_EQ(static_cast<std::uint32_t>(get(sdk::FG_SIGNAL_ANALYZER_0_PULSE_COUNT, 1)), 4294967295u);
+    EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_1_PULSE_COUNT, 0), 17);
 
     velk_sim_inject_failure("Fg_getParameterWithType",
                             velk_sim_cq_id(ioCq("Analyzer_Analyzer1_PeriodMax").c_str()), 0, 1, kLibraryCode);
     double value = 0.0;
-    EXPECT_EQ(api.Fg_getParameterWithType(&cell, 200433, &value, 1, FG_VALUE_TYPE_DOUBLE), kLibraryCode);
+    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_SIGNAL_ANALYZER_1_PERIOD_MAX, &value, 1, FG_VALUE_TYPE_DOUBLE),
+              kLibraryCode);
     std::int32_t count = 0;
-    EXPECT_EQ(api.Fg_setParameterWithType(&cell, 200425, &count, 0, FG_VALUE_TYPE_INT32), ErrUnavailable);
+    EXPECT_EQ(api.Fg_setParameterWithType(&cell, sdk::FG_SIGNAL_ANALYZER_0_PULSE_COUNT, &count, 0, FG_VALUE_TYPE_INT32),
+              ErrUnavailable);
 }
 
 VELK_FAMILY_SUITE(SignalAnalyzerFamily, ioMapping);

@@ -9,6 +9,7 @@
 #include "changed_design.h"
 #include "design_log.h"
 #include "orvalin_fixture.h"
+#include "sdk_ids.h"
 
 namespace {
 
@@ -17,10 +18,8 @@ using velk::test::ExportAccess;
 using velk::test::OrvalinFixture;
 using velk::test::Write;
 using velk::test::writes;
+namespace sdk = velk::applets::sdk;
 
-constexpr std::int32_t kCamType = 11011;
-constexpr std::int32_t kFormat = 700;
-constexpr std::int32_t kAlignment = 4010;
 constexpr std::int32_t kCol24 = 2;
 constexpr std::int32_t kCol48 = 6;
 constexpr std::int32_t kRight = 0;
@@ -61,24 +60,22 @@ private:
 // that is taken recomputes them (from the top, the sensor range bounds them);
 // a refused one leaves them. The maxima are lowered here by hand to see that.
 TEST_F(OrvalinCameraPortTest, TheCameraTypeRefreshesTheSensorSizeMaxima) {
-    constexpr std::int32_t kSensorWidth = 200220;
-    constexpr std::int32_t kSensorHeight = 200221;
     const auto lower = [&](std::int32_t id, std::uint32_t port) {
         auto* node = const_cast<ParameterInfoNode*>(findNode(id, port));
         ASSERT_NE(node, nullptr);
         node->u.int32Range.max = 100;
     };
     for (std::uint32_t port : {0u, 1u}) {
-        lower(kSensorWidth, port);
-        lower(kSensorHeight, port);
+        lower(sdk::FG_SENSORWIDTH, port);
+        lower(sdk::FG_SENSORHEIGHT, port);
     }
-    ASSERT_EQ(set(kCamType, 999, 0), ErrOutOfRange);
-    EXPECT_EQ(nodeMaximum(kSensorWidth, 0), 100);
-    ASSERT_EQ(set(kCamType, 16, 0), 0);
-    EXPECT_EQ(nodeMaximum(kSensorWidth, 0), 16384);
-    EXPECT_EQ(nodeMaximum(kSensorHeight, 0), 65535);
-    EXPECT_EQ(nodeMaximum(kSensorWidth, 1), 100);
-    EXPECT_EQ(nodeMaximum(kSensorHeight, 1), 100);
+    ASSERT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, 999, 0), ErrOutOfRange);
+    EXPECT_EQ(nodeMaximum(sdk::FG_SENSORWIDTH, 0), 100);
+    ASSERT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, 16, 0), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_SENSORWIDTH, 0), 16384);
+    EXPECT_EQ(nodeMaximum(sdk::FG_SENSORHEIGHT, 0), 65535);
+    EXPECT_EQ(nodeMaximum(sdk::FG_SENSORWIDTH, 1), 100);
+    EXPECT_EQ(nodeMaximum(sdk::FG_SENSORHEIGHT, 1), 100);
 }
 
 // With a design whose output is narrower than a component, the shift would
@@ -88,12 +85,12 @@ TEST_F(OrvalinOutputDesignTest, AShiftBelowZeroIsRefusedBeforeAnyWrite) {
                                "Device1_Process0_OutputFormat_FG_FORMAT_MaxBits text access=ro init=\"12\""}}),
               0);
     const std::string shift = cqName(0, "OutputFormat_DynamicShift_Shift_Value");
-    EXPECT_EQ(set(kFormat, kCol48, 0), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_FORMAT, kCol48, 0), ErrOutOfRange);
     EXPECT_EQ(writes(), std::vector<Write>{});
-    ASSERT_EQ(set(kAlignment, kRight, 0), 0);
-    EXPECT_EQ(set(kFormat, kCol48, 0), 0);
+    ASSERT_EQ(set(sdk::FG_BITALIGNMENT, kRight, 0), 0);
+    EXPECT_EQ(set(sdk::FG_FORMAT, kCol48, 0), 0);
     EXPECT_EQ(design(shift), 0);
-    ASSERT_EQ(set(kFormat, kCol24, 0), 0);
+    ASSERT_EQ(set(sdk::FG_FORMAT, kCol24, 0), 0);
     EXPECT_EQ(design(shift), 4);
 }
 

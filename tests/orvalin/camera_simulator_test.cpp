@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "orvalin_fixture.h"
+#include "sdk_ids.h"
 #include "simulator_writes.h"
 
 namespace {
@@ -16,7 +17,7 @@ using velk::test::portAValue;
 using velk::test::SimulatorTest;
 using velk::test::simulatorWrites;
 
-using namespace velk::test::simulator_ids;
+namespace sdk = velk::applets::sdk;
 
 using Write = velk::test::SimulatorWrite;
 
@@ -24,7 +25,7 @@ class OrvalinCameraSimulatorTest : public SimulatorTest<OrvalinFixture> {};
 
 TEST_F(OrvalinCameraSimulatorTest, PixelFrequencyModePacesByTheActiveTicks) {
     velk_sim_write_clear();
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     EXPECT_EQ(simulatorWrites(), (std::vector<Write>{
                                      {"ControlPixelClock_Mode", 0, 0},
                                      {"Size_ImageWidth", 0, 256},
@@ -35,11 +36,11 @@ TEST_F(OrvalinCameraSimulatorTest, PixelFrequencyModePacesByTheActiveTicks) {
                                      {"PixelFrequency_RepeatPat_Divisor", 0, 12},
                                      {"PixelFrequency_SequenceLength_ImageWidth", 0, 2000},
                                  }));
-    EXPECT_EQ(getInt(kActive), 160);
-    EXPECT_EQ(getInt(kPassive), 1840);
-    EXPECT_EQ(getDouble(kPixelFrequency), 40.0);
-    EXPECT_EQ(getDouble(kLineRate), 39062.5);
-    EXPECT_EQ(getDouble(kFrameRate), 38.14697265625);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE), 160);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE), 1840);
+    EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 40.0);
+    EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_LINERATE), 39062.5);
+    EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 38.14697265625);
 }
 
 // The rates saved follow the speed mode: outside pixel-frequency mode the
@@ -50,16 +51,16 @@ TEST_F(OrvalinCameraSimulatorTest, SavedRatesFollowTheSpeedMode) {
     EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_LINERATE"), "488281.25");
     EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_FRAMERATE"), "10.0000256001");
 
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
-    ASSERT_EQ(setInt(kLineGap, 1024), 0);
-    ASSERT_EQ(setInt(kFrameGap, 1024), 0);
-    ASSERT_EQ(setInt(kSelectMode, 1), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, 1024), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP, 1024), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
     file = save();
     EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_LINE_GAP"), "0");
     EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_FRAME_GAP"), "1024");
     EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY"), "500");
 
-    ASSERT_EQ(setInt(kSelectMode, 0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     file = save();
     EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_LINE_GAP"), "1024");
     EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY"), "40");

@@ -7,16 +7,19 @@
 #include "changed_design.h"
 #include "design_log.h"
 #include "orvalin_fixture.h"
+#include "sdk_ids.h"
 
 namespace {
 
 using velk::test::OrvalinFixture;
+namespace sdk = velk::applets::sdk;
 
 // ---- what start-up reads of the design --------------------------------------
 
 // The highest pixel frequency of a port's parameter-info node.
 double pixelFrequencyMaximum(velk::host::AppletApi& api, FgHandleCell* cell, int port) {
-    const ParameterInfoNode* node = velk::test::findInfoNode(api.Fg_getParameterInfo(cell, port), 30106);
+    const ParameterInfoNode* node = velk::test::findInfoNode(api.Fg_getParameterInfo(cell, port),
+                                                                   sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
     if (node != nullptr) return node->u.doubleRange.max;
     ADD_FAILURE() << "no pixel-frequency node on port " << port;
     return 0.0;

@@ -4,10 +4,12 @@
 #include <cstdint>
 
 #include "orvalin_fixture.h"
+#include "sdk_ids.h"
 
 namespace {
 
 using velk::test::OrvalinFixture;
+namespace sdk = velk::applets::sdk;
 
 class OrvalinDispatchTest : public OrvalinFixture {
 protected:
@@ -24,12 +26,12 @@ protected:
 TEST_F(OrvalinDispatchTest, LinkAndPortStatusReadTheSameOnBothPorts) {
     for (std::uint32_t port : {0u, 1u}) {
         double real = 0.0;
-        EXPECT_EQ(get(200374, &real, port), 0);  // FG_SYSTEMMONITOR_CURRENT_LINK_SPEED
+        EXPECT_EQ(get(sdk::FG_SYSTEMMONITOR_CURRENT_LINK_SPEED, &real, port), 0);
         EXPECT_DOUBLE_EQ(real, 2.0);
         std::uint64_t wide = ~std::uint64_t{0};
-        EXPECT_EQ(get(200373, &wide, port), 0);  // FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH
+        EXPECT_EQ(get(sdk::FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH, &wide, port), 0);
         EXPECT_EQ(wide, 0xFFFFFFFF00000004u);
-        EXPECT_EQ(get(200379, &wide, port), 0);  // FG_SYSTEMMONITOR_POCL_STATE_PORT_A
+        EXPECT_EQ(get(sdk::FG_SYSTEMMONITOR_POCL_STATE_PORT_A, &wide, port), 0);
         EXPECT_EQ(wide & 0xFFFFFFFFu, 2u);
     }
 }

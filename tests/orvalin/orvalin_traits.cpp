@@ -1,9 +1,12 @@
 // Orvalin in the family suites: two area-scan colour cameras and the board's
 // shared trigger and I/O process.
 #include "applet_traits.h"
+#include "sdk_ids.h"
 
 namespace velk::test {
 namespace {
+
+namespace sdk = velk::applets::sdk;
 
 const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2, .maxPixelFrequency = 499.99999999999994};
 
@@ -11,9 +14,9 @@ const LookupTableTraits kLookupTable{
     .entries = 4096,
     .inBits = 12,
     .outBits = 12,
-    .colours = {{300009, "LookupTable_R_LUTcontent", "[red]", 0},
-                {300010, "LookupTable_G_LUTcontent", "[green]", 1},
-                {300011, "LookupTable_B_LUTcontent", "[blue]", 2}},
+    .colours = {{sdk::FG_LUT_VALUE_RED, "LookupTable_R_LUTcontent", "[red]", 0},
+                {sdk::FG_LUT_VALUE_GREEN, "LookupTable_G_LUTcontent", "[green]", 1},
+                {sdk::FG_LUT_VALUE_BLUE, "LookupTable_B_LUTcontent", "[blue]", 2}},
     .enableRest = nullptr,
     .startsEnabled = true,
 };
@@ -65,7 +68,10 @@ const DispatchTraits kDispatch{
                   {"DRA_BoardRevision", 1000032},
                   {"DRA_FrameCounter", 1000048},
                   {"DRA_Timestamp", 1000064}},
-    .foreignIds = {96, 8102},  // the line period and line trigger of line-scan applets
+    .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERMODE},  // of line-scan applets
+};
+
+const IdentityTraits kIdentity{
     .version = 2,
     .revision = 1,
     .appletId = "4f7a21c6-0b93-4e58-a1d2-7c35e8b90d14",
@@ -92,12 +98,14 @@ const CameraPortTraits kCameraPort{
 
 const AppletTraits kOrvalin{
     .name = "Orvalin",
+    .design = "applets/Orvalin/Orvalin.hap",
     .cameras = 2,
     .simulator = &kSimulator,
     .lookupTable = &kLookupTable,
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
+    .identity = &kIdentity,
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,

@@ -23,10 +23,10 @@ inline std::string appletDesign(const std::string& name) {
     return std::string(VELK_APPLET_SOURCE_DIR) + "/" + name + "/" + name + ".hap";
 }
 
-// The CQ parameters the applet's design lists, in its order: those the
+// The CQ parameters a design description lists, in its order: those the
 // applet binds come first, in slot order.
-inline std::vector<std::string> designParameterNames(const std::string& name) {
-    std::ifstream file(appletDesign(name));
+inline std::vector<std::string> designParameterNames(const std::string& path) {
+    std::ifstream file(path);
     std::vector<std::string> out;
     for (std::string line; std::getline(file, line);) {
         std::istringstream words(line);

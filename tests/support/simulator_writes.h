@@ -14,25 +14,6 @@
 
 namespace velk::test {
 
-// The SDK ids of the simulator's parameters.
-namespace simulator_ids {
-inline constexpr std::int32_t kEnable = 30099;
-inline constexpr std::int32_t kWidth = 30102;
-inline constexpr std::int32_t kLineGap = 30105;
-inline constexpr std::int32_t kHeight = 200322;
-inline constexpr std::int32_t kFrameGap = 200325;
-inline constexpr std::int32_t kPattern = 200326;
-inline constexpr std::int32_t kPatternOffset = 200356;
-inline constexpr std::int32_t kRoll = 200327;
-inline constexpr std::int32_t kSelectMode = 200328;
-inline constexpr std::int32_t kPixelFrequency = 30106;
-inline constexpr std::int32_t kLineRate = 200329;
-inline constexpr std::int32_t kFrameRate = 200352;
-inline constexpr std::int32_t kTriggerMode = 200355;
-inline constexpr std::int32_t kActive = 30101;
-inline constexpr std::int32_t kPassive = 30100;
-}  // namespace simulator_ids
-
 inline constexpr const char* kSimulatorCqRests[] = {
     "Enable_SelectSource",
     "EnableX_Enable_Value",
