@@ -9,7 +9,7 @@
 #include <span>
 
 #include "applet_base.h"
-#include "castrel_handlers.h"
+#include "castrel_layout.h"
 #include "castrel_parameters.h"
 #include "parameter_views.h"
 #include "process_shadow.h"

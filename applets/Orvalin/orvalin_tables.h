@@ -9,7 +9,7 @@
 #include <span>
 
 #include "applet_base.h"
-#include "orvalin_handlers.h"
+#include "orvalin_layout.h"
 #include "orvalin_parameters.h"
 #include "parameter_views.h"
 #include "process_shadow.h"

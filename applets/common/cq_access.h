@@ -14,9 +14,6 @@
 
 namespace velk::applets {
 
-// Being replaced by PerCamera (process_layout.h) family by family.
-using Twin = PerCamera;
-
 // One typed write or read of a slot's CQ parameter with the DMA index of the
 // process; a non-zero answer of the library is thrown as it is.
 void writeCq(AppletBase& applet, std::size_t slot, int process, const void* value, std::int32_t type);

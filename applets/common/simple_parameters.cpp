@@ -6,7 +6,7 @@ namespace velk::applets {
 
 namespace {
 
-void keepAndWrite(AppletBase& applet, int process, std::int32_t id, std::int32_t value, Twin target, bool throwFlag,
+void keepAndWrite(AppletBase& applet, int process, std::int32_t id, std::int32_t value, PerCamera target, bool throwFlag,
                   std::uint32_t written) {
     guardedSet(shadowInt32(applet, process, id), value, throwFlag, [&] {
         if (target.of(process) != kNoSlot) writeCq32(applet, target.of(process), process, written);

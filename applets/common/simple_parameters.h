@@ -14,7 +14,7 @@
 namespace velk::applets {
 
 // No CQ parameter: the value is only kept.
-inline constexpr Twin kShadowOnly{{kNoSlot, kNoSlot}};
+inline constexpr PerCamera kShadowOnly{{kNoSlot, kNoSlot}};
 
 // How an accepted enumeration value reaches the design: as it is, or, for a
 // polarity of the two values 0 and 1 that the design's line takes the other
@@ -24,7 +24,7 @@ enum class Written : std::uint8_t { AsIs, Inverted };
 // A value of the enumeration table; answered from the shadow as it was set.
 class EnumToCq final : public ParameterHandler {
 public:
-    constexpr EnumToCq(std::int32_t id, const EnumTable* table, Twin target, Written written = Written::AsIs)
+    constexpr EnumToCq(std::int32_t id, const EnumTable* table, PerCamera target, Written written = Written::AsIs)
         : id_(id), table_(table), target_(target), written_(written) {}
     void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
     void get(AppletBase& applet, int process, void* value) const override;
@@ -32,14 +32,14 @@ public:
 private:
     std::int32_t id_;
     const EnumTable* table_;
-    Twin target_;
+    PerCamera target_;
     Written written_;
 };
 
 // An unsigned 32-bit value within [minimum, maximum]; answered from the shadow.
 class RangeToCq final : public ParameterHandler {
 public:
-    constexpr RangeToCq(std::int32_t id, std::uint32_t minimum, std::uint32_t maximum, Twin target)
+    constexpr RangeToCq(std::int32_t id, std::uint32_t minimum, std::uint32_t maximum, PerCamera target)
         : id_(id), minimum_(minimum), maximum_(maximum), target_(target) {}
     void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
     void get(AppletBase& applet, int process, void* value) const override;
@@ -48,14 +48,14 @@ private:
     std::int32_t id_;
     std::uint32_t minimum_;
     std::uint32_t maximum_;
-    Twin target_;
+    PerCamera target_;
 };
 
 // A double within [minimum, maximum] (NaN refused), written to the design
 // unchanged; answered from the shadow.
 class RealRangeToCq final : public ParameterHandler {
 public:
-    constexpr RealRangeToCq(std::int32_t id, double minimum, double maximum, Twin target)
+    constexpr RealRangeToCq(std::int32_t id, double minimum, double maximum, PerCamera target)
         : id_(id), minimum_(minimum), maximum_(maximum), target_(target) {}
     void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
     void get(AppletBase& applet, int process, void* value) const override;
@@ -64,7 +64,7 @@ private:
     std::int32_t id_;
     double minimum_;
     double maximum_;
-    Twin target_;
+    PerCamera target_;
 };
 
 // An action: the one constant of its table is kept and `command` is written
@@ -74,7 +74,7 @@ private:
 class ApplyClear final : public ParameterHandler {
 public:
     enum class Action : std::uint8_t { Command, Pulse };
-    constexpr ApplyClear(std::int32_t id, const EnumTable* table, Twin target, std::uint32_t command,
+    constexpr ApplyClear(std::int32_t id, const EnumTable* table, PerCamera target, std::uint32_t command,
                          Action action = Action::Command)
         : id_(id), table_(table), target_(target), command_(command), action_(action) {}
     void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
@@ -83,7 +83,7 @@ public:
 private:
     std::int32_t id_;
     const EnumTable* table_;
-    Twin target_;
+    PerCamera target_;
     std::uint32_t command_;
     Action action_;
 };
@@ -91,11 +91,11 @@ private:
 // A read-only 32-bit value read from one CQ parameter at each request.
 class CqReading32 final : public ParameterHandler {
 public:
-    explicit constexpr CqReading32(Twin source) : source_(source) {}
+    explicit constexpr CqReading32(PerCamera source) : source_(source) {}
     void get(AppletBase& applet, int process, void* value) const override;
 
 private:
-    Twin source_;
+    PerCamera source_;
 };
 
 }  // namespace velk::applets
