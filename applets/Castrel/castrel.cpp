@@ -153,6 +153,7 @@ constexpr applets::HandlerSet kHandlerSets[] = {
     Identity::kBindings, CameraPort::kBindings, LookupTable::kBindings, Simulator::kBindings, Debug::kBindings, Geometry::kBindings, ImageTrigger::kBindings, LineTrigger::kBindings, IoMapping::kBindings,
 };
 static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
+static_assert(applets::lutShadowFits(LookupTable::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
 constexpr applets::AppletHandlers kHandlers{kHandlerSets, nullptr, &Simulator::configValue};
 
 constexpr framework::AppletDefinition kDefinition{

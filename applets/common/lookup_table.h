@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "board_status.h"
@@ -191,6 +192,21 @@ constexpr bool isLookupTableShape(const LookupTableConstants& constants) {
     const bool entries = constants.inBits == 8 || constants.inBits == 10 || constants.inBits == 12;
     const bool values = constants.outBits >= 8 && constants.outBits <= 16;
     return entries && values;
+}
+
+// True when the applet's shadow keeps each of its tables whole: an array
+// field of 2^inBits entries for every table the configuration binds.
+constexpr bool lutShadowFits(const LookupTableConfig& config, std::span<const framework::ShadowField> fields) {
+    for (std::size_t colour = 0; colour < config.tableCount(); ++colour) {
+        bool fits = false;
+        for (const framework::ShadowField& field : fields) {
+            if (field.id == config.colours[colour].id) {
+                fits = field.type == framework::ShadowType::Array32 && field.arrayLength == config.entries();
+            }
+        }
+        if (!fits) return false;
+    }
+    return true;
 }
 
 // One applet's lookup tables and processing curve: the handlers, one set

@@ -7,6 +7,7 @@
 
 #include "applet_base.h"
 #include "applet_info.h"
+#include "lookup_table.h"
 #include "parameter_views.h"
 
 namespace velk::applets {
@@ -81,6 +82,24 @@ static_assert(handlersFitRows(Views::kParameters, kAll, true));
 static_assert(handlersFitRows(Views::kParameters, kPart) && !handlersFitRows(Views::kParameters, kPart, true));
 static_assert(!handlersFitRows(Views::kParameters, kTwice));
 static_assert(!handlersFitRows(Views::kParameters, kUnknown));
+
+// ---- a LUT shadow holds its table whole -----------------------------------
+
+constexpr LookupTableConfig kGray256 = [] {
+    LookupTableConfig config{};
+    config.inBits = 8;
+    config.colours[0].id = 7;
+    config.layout = LutLayout::Gray;
+    return config;
+}();
+constexpr framework::ShadowField kTable256[] = {{"FG_LUT_VALUE", 7, framework::ShadowType::Array32, 0, 0.0, "", 256}};
+constexpr framework::ShadowField kTable4096[] = {
+    {"FG_LUT_VALUE", 7, framework::ShadowType::Array32, 0, 0.0, "", 4096}};
+constexpr framework::ShadowField kNotAnArray[] = {{"FG_LUT_VALUE", 7, framework::ShadowType::Int32, 0, 0.0, "", 0}};
+static_assert(lutShadowFits(kGray256, kTable256));
+static_assert(!lutShadowFits(kGray256, kTable4096));
+static_assert(!lutShadowFits(kGray256, kNotAnArray));
+static_assert(!lutShadowFits(kGray256, {}));
 
 // ---- Info constants of enumeration tables ---------------------------------
 

@@ -472,6 +472,7 @@ static_assert(registryTablesAreConsistent(kTables));
 static_assert(dispatchTablesAreConsistent(
     AppletTables{.parameters = kParameters, .configKeys = kConfigKeys, .defaults = kDefaults}));
 static_assert(handlersFitRows(kParameters, kHandlerSets, true));
+static_assert(lutShadowFits(LookupTable::kConfig, kShadowFields));
 constexpr AppletHandlers kHandlers{kHandlerSets, nullptr, &Simulator::configValue};
 
 // ---- the applet ---------------------------------------------------------------------
