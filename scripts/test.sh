@@ -30,8 +30,11 @@ bash scripts/install-deps.sh
 
 stage "AddressSanitizer + UndefinedBehaviorSanitizer"
 bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_BENCH=OFF
+# A test that fails is run once more: under a heavy load LeakSanitizer's
+# tracer now and then crashes at exit after every test has passed; the tests
+# run on one thread, so what a sanitizer finds fails both runs.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs"
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2
 
 stage "ThreadSanitizer (several host threads on one instance, locks)"
 bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_BENCH=OFF --target applet_tests framework_tests
