@@ -31,8 +31,8 @@ bash scripts/install-deps.sh
 stage "AddressSanitizer + UndefinedBehaviorSanitizer"
 bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_BENCH=OFF
 # A test that fails is run once more: under a heavy load LeakSanitizer's
-# tracer now and then crashes at exit after every test has passed; the tests
-# run on one thread, so what a sanitizer finds fails both runs.
+# tracer now and then crashes at exit after every test has passed; a fault
+# a sanitizer finds in these tests shows again in the second run.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2
 
