@@ -21,15 +21,24 @@ function(velk_place_library target)
   endif()
 endfunction()
 
-# velk_add_applet(<Name> HAP <file> SOURCES <src>... [LIBRARIES <lib>...]):
+# velk_add_applet(<Name> HAP <file> SOURCES <src>... [TABLES <src>...]
+#                 [LIBRARIES <lib>...]):
 # one applet library, <Name>.so (<Name>.dll) in lib/, exporting exactly the
 # 32 applet functions (on Windows with the ordinals of
 # framework/applet_exports.def, importing delmora and velk_hw by ordinal).
-# LIBRARIES are linked privately, e.g. velk_applet_common.
+# TABLES are compiled once, as the object library <Name>_tables, which the
+# applet and any test that reads the tables link. LIBRARIES are linked
+# privately, e.g. velk_applet_common.
 function(velk_add_applet name)
-  cmake_parse_arguments(A "" "HAP;OUTPUT_DIRECTORY" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(A "" "HAP;OUTPUT_DIRECTORY" "SOURCES;TABLES;LIBRARIES" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
   target_link_libraries(${name} PRIVATE velk_framework velk_applet_entry ${A_LIBRARIES})
+  if(A_TABLES)
+    add_library(${name}_tables OBJECT ${A_TABLES})
+    target_include_directories(${name}_tables PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_tables PUBLIC velk_framework ${A_LIBRARIES})
+    target_link_libraries(${name} PRIVATE ${name}_tables)
+  endif()
   velk_embed_file(${name} ${A_HAP} velk_embedded_hap)
   set_target_properties(${name} PROPERTIES PREFIX "")
   if(A_OUTPUT_DIRECTORY)
