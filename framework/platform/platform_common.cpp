@@ -20,8 +20,16 @@ constexpr char kForeignSeparator = '\\';
 constexpr std::string_view kLibrarySuffix = ".so";
 #endif
 
-thread_local int tLoadErrorCode = 0;
-thread_local std::string tLoadErrorText;
+// Initial-exec: the few bytes come from the static TLS space the loader
+// keeps for libraries opened at run time, so no dynamic TLS block is made
+// for an applet.
+#if defined(_WIN32)
+#define VELK_TLS_MODEL
+#else
+#define VELK_TLS_MODEL __attribute__((tls_model("initial-exec")))
+#endif
+VELK_TLS_MODEL thread_local int tLoadErrorCode = 0;
+VELK_TLS_MODEL thread_local std::string tLoadErrorText;
 
 bool endsWithIgnoringCase(const std::string& text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
