@@ -45,20 +45,32 @@ stage "fuzzing (libFuzzer with AddressSanitizer, a bounded time per target)"
 CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVELK_FUZZ=ON -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_BENCH=OFF \
   --target velk_fuzz_targets
 fuzz_seconds=${VELK_FUZZ_SECONDS:-20}
+# The targets run side by side, each on one core for its bounded time.
+work=$(mktemp -d)
+pids=()
+names=()
 for target in build-fuzz/fuzz/*_fuzz; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
-  work=$(mktemp -d)
+  mkdir -p "$work/$name"
   echo "-- $name (${fuzz_seconds}s)"
-  if ! "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-      "$work" "fuzz/corpus/$name" >"$work.log" 2>&1; then
-    tail -n 60 "$work.log"
-    echo "fuzz target $name failed"
-    exit 1
-  fi
-  grep -E "^#[0-9]+.*DONE" "$work.log" | tail -n 1 || true
-  rm -rf "$work" "$work.log"
+  "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$work/$name" "fuzz/corpus/$name" >"$work/$name.log" 2>&1 &
+  pids+=($!)
+  names+=("$name")
 done
+failed=0
+for i in "${!pids[@]}"; do
+  if wait "${pids[i]}"; then
+    grep -E "^#[0-9]+.*DONE" "$work/${names[i]}.log" | tail -n 1 || true
+  else
+    tail -n 60 "$work/${names[i]}.log"
+    echo "fuzz target ${names[i]} failed"
+    failed=1
+  fi
+done
+rm -rf "$work"
+[ "$failed" -eq 0 ] || exit 1
 
 # Ninja here and Make elsewhere, so that both generators keep working.
 stage "Windows x64 (mingw-w64 cross build with Ninja, the suite under wine)"

@@ -14,7 +14,7 @@ using velk::test::ExportAccess;
 using velk::test::readFile;
 using velk::test::replaced;
 
-const std::string kGolden = std::string(VELK_TEST_SOURCE_DIR) + "/../data/castrel_start.wqf";
+const std::string kGolden = std::string(VELK_SOURCE_DIR) + "/tests/data/castrel_start.wqf";
 
 class CastrelConfigTest : public ExportAccess<CastrelFixture> {};
 

@@ -24,7 +24,7 @@ constexpr const char* kWidthB = "Device1_Process1_Buffer_Width";
 constexpr const char* kGain = "Device1_Process0_Processing_Gain";
 constexpr const char* kDebugFile = "Device1_Board_Debug_File";
 
-const std::string kGolden = std::string(VELK_TEST_SOURCE_DIR) + "/data/testapplet.wqf";
+const std::string kGolden = std::string(VELK_SOURCE_DIR) + "/tests/data/testapplet.wqf";
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);

@@ -109,7 +109,7 @@ TEST_F(StartupTest, FailedInitIsLoggedAtLevelFive) {
 }
 
 TEST_F(StartupTest, ExternalDesignIsLoadedFromItsFileWhateverTheVariableSays) {
-    ScopedEnv path("VELK_HAP_PATH", VELK_TEST_SOURCE_DIR "/applet");
+    ScopedEnv path("VELK_HAP_PATH", VELK_SOURCE_DIR "/tests/applet");
     for (const char* value : {"0", "", "false"}) {
 #if defined(_WIN32)
         if (value[0] == '\0') continue;  // the Windows C runtime removes a variable set empty

@@ -97,7 +97,7 @@ TEST_F(XmlTest, RefusalsAreRecordedAndLeaveBufferAndLengthAlone) {
 TEST_F(XmlTest, BothPortsDescribeTheirTree) {
     const std::string zero = document(0);
     EXPECT_EQ(document(1), zero);
-    const std::string expectedPath = std::string(VELK_TEST_SOURCE_DIR) + "/data/testapplet_port0.xml";
+    const std::string expectedPath = std::string(VELK_SOURCE_DIR) + "/tests/data/testapplet_port0.xml";
     std::ifstream file(expectedPath, std::ios::binary);
     ASSERT_TRUE(file) << expectedPath;
     const std::string expected{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};

@@ -45,7 +45,7 @@ class ConfigFamily : public velk::test::ExportAccess<AppletUnderTest> {
 protected:
     static const ConfigTraits& config() { return *applet().config; }
     static std::string startFile() {
-        return readFile(std::string(VELK_TEST_SOURCE_DIR) + "/../data/" + config().startFile);
+        return readFile(std::string(VELK_SOURCE_DIR) + "/tests/data/" + config().startFile);
     }
     static std::string portHeader(std::uint32_t port) { return std::string("[Port ") + char('A' + port) + "]"; }
 };

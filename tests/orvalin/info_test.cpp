@@ -29,7 +29,7 @@ TEST_F(OrvalinInfoTest, AnswersWithoutAnInstance) {
 
 // Code 1042 hands out the design the library embeds: the bytes of Orvalin.hap.
 TEST_F(OrvalinInfoTest, ImageIsTheEmbeddedDesign) {
-    std::ifstream file(std::string(VELK_TEST_SOURCE_DIR) + "/../../applets/Orvalin/Orvalin.hap", std::ios::binary);
+    std::ifstream file(std::string(VELK_SOURCE_DIR) + "/applets/Orvalin/Orvalin.hap", std::ios::binary);
     ASSERT_TRUE(file);
     const std::vector<char> design{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     std::uintptr_t size = 0;

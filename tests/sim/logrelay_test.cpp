@@ -33,7 +33,7 @@ protected:
         velk_sim_reset();
         heard = {};
         std::string error;
-        library = host::openLibrary(VELK_LOGRELAY_PATH, error);
+        library = host::openLibrary(std::string(VELK_BUILD_DIR) + "/bin/logrelay" + host::kLibrarySuffix, error);
         ASSERT_NE(library, nullptr) << error;
         descriptor =
             static_cast<LoggingDispatcherDescriptor*>(host::librarySymbol(library, "logging_dispatcher_descriptor"));

@@ -500,7 +500,7 @@ TEST_F(Pentaro, VariantsLeaveOutTheirEntryPoints) {
         {"no_parameter_info", {"Fg_getParameterInfo"}},
     };
     for (const auto& v : variants) {
-        const std::string path = std::string(VELK_VARIANTS_DIR) + "/" + v.variant + "/pentaro" + host::kLibrarySuffix;
+        const std::string path = std::string(VELK_BUILD_DIR) + "/variants/" + v.variant + "/pentaro" + host::kLibrarySuffix;
         std::string error;
         void* library = host::openLibrary(path, error);
         ASSERT_NE(library, nullptr) << error;

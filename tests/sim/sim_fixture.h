@@ -23,7 +23,7 @@ F resolve(void* library, const char* name) {
 
 inline void* openPentaro() {
     std::string error;
-    void* library = host::openLibrary(VELK_PENTARO_PATH, error);
+    void* library = host::openLibrary(std::string(VELK_LIB_DIR) + "/pentaro" + host::kLibrarySuffix, error);
     if (library == nullptr) ADD_FAILURE() << error;
     return library;
 }
