@@ -27,6 +27,11 @@ finish_stage() {
 
 stage "install"
 bash scripts/install-deps.sh
+# The Windows stage's wine prefix takes some seconds to make and needs no
+# build: it is made meanwhile, outside the build trees.
+export WINEPREFIX="$root/build-wineprefix"
+bash scripts/wine-env.sh true >/dev/null 2>&1 &
+wine_prefix=$!
 
 stage "AddressSanitizer + UndefinedBehaviorSanitizer"
 bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_BENCH=OFF
@@ -45,36 +50,39 @@ stage "fuzzing (libFuzzer with AddressSanitizer, a bounded time per target)"
 CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVELK_FUZZ=ON -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_BENCH=OFF \
   --target velk_fuzz_targets
 fuzz_seconds=${VELK_FUZZ_SECONDS:-20}
-# The targets run side by side, each on one core for its bounded time.
-work=$(mktemp -d)
-pids=()
-names=()
+# The targets run side by side, each on one core for its bounded time,
+# while the Windows stage builds; their results are read before its tests.
+fuzz_work=$(mktemp -d)
+fuzz_pids=()
+fuzz_names=()
 for target in build-fuzz/fuzz/*_fuzz; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
-  mkdir -p "$work/$name"
+  mkdir -p "$fuzz_work/$name"
   echo "-- $name (${fuzz_seconds}s)"
   "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-    "$work/$name" "fuzz/corpus/$name" >"$work/$name.log" 2>&1 &
-  pids+=($!)
-  names+=("$name")
+    "$fuzz_work/$name" "fuzz/corpus/$name" >"$fuzz_work/$name.log" 2>&1 &
+  fuzz_pids+=($!)
+  fuzz_names+=("$name")
 done
-failed=0
-for i in "${!pids[@]}"; do
-  if wait "${pids[i]}"; then
-    grep -E "^#[0-9]+.*DONE" "$work/${names[i]}.log" | tail -n 1 || true
-  else
-    tail -n 60 "$work/${names[i]}.log"
-    echo "fuzz target ${names[i]} failed"
-    failed=1
-  fi
-done
-rm -rf "$work"
-[ "$failed" -eq 0 ] || exit 1
 
 # Ninja here and Make elsewhere, so that both generators keep working.
 stage "Windows x64 (mingw-w64 cross build with Ninja, the suite under wine)"
 bash scripts/build.sh build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DVELK_BUILD_BENCH=OFF
+echo "-- the fuzz targets' results"
+fuzz_failed=0
+for i in "${!fuzz_pids[@]}"; do
+  if wait "${fuzz_pids[i]}"; then
+    echo "${fuzz_names[i]}: $(grep -E "^#[0-9]+.*DONE" "$fuzz_work/${fuzz_names[i]}.log" | tail -n 1)"
+  else
+    tail -n 60 "$fuzz_work/${fuzz_names[i]}.log"
+    echo "fuzz target ${fuzz_names[i]} failed"
+    fuzz_failed=1
+  fi
+done
+rm -rf "$fuzz_work"
+[ "$fuzz_failed" -eq 0 ] || exit 1
+wait "$wine_prefix" || true
 bash scripts/wine-env.sh ctest --test-dir build-win --output-on-failure -j "$jobs"
 
 stage "plain build (last, so that its summary closes the run)"
