@@ -33,8 +33,12 @@ export WINEPREFIX="$root/build-wineprefix"
 bash scripts/wine-env.sh true >/dev/null 2>&1 &
 wine_prefix=$!
 
+# The sanitizer trees build at the optimisation the sanitizers are meant for
+# (-O1, line tables for their reports).
+sanitizer_flags=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
+
 stage "AddressSanitizer + UndefinedBehaviorSanitizer"
-bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_BENCH=OFF
+bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_BENCH=OFF "${sanitizer_flags[@]}"
 # A test that fails is run once more: under a heavy load LeakSanitizer's
 # tracer now and then crashes at exit after every test has passed; a fault
 # a sanitizer finds in these tests shows again in the second run.
@@ -42,7 +46,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2
 
 stage "ThreadSanitizer (several host threads on one instance, locks)"
-bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_BENCH=OFF --target applet_tests framework_tests
+bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_BENCH=OFF "${sanitizer_flags[@]}" \
+  --target applet_tests framework_tests
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/applet_tests --gtest_filter='*Concurrent*'
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/framework_tests --gtest_filter='*Lock*:-*WithDispatcher*'
 
