@@ -20,7 +20,7 @@ namespace parameter_rows {
 using namespace applets;
 using Form = ValueForm;
 
-inline constexpr ParameterSpec kRows[] = {
+inline constexpr ParameterDefinition kRows[] = {
     param::FG_TIMEOUT,
     param::FG_APPLET_VERSION,
     param::FG_APPLET_REVISION,

@@ -208,7 +208,7 @@ struct DefaultRow {
 
 // ---- one row per parameter ----------------------------------------------
 //
-// An applet describes each SDK parameter once, as a ParameterSpec: its form
+// An applet describes each SDK parameter once, as a ParameterDefinition: its form
 // and access, its help text, the start value of its shadow field, how a
 // configuration file keeps it and whether start-up sets it. The registry,
 // the dispatch rows, the shadow fields, the configuration keys and the
@@ -218,7 +218,7 @@ struct DefaultRow {
 // How a configuration file keeps a parameter: whether its port sections have
 // a key for it, where a save takes the value from, and what the two passes
 // of a load do with it.
-struct KeySpec {
+struct KeyUse {
     bool kept = false;
     ConfigSource source = ConfigSource::Stored;
     bool storedOnLoad = false;
@@ -226,19 +226,19 @@ struct KeySpec {
 };
 
 namespace key {
-inline constexpr KeySpec kNone{};
+inline constexpr KeyUse kNone{};
 // Saved from the shadow; a load stores the value and gives it to the setter.
-inline constexpr KeySpec kApplied{true, ConfigSource::Stored, true, true};
-inline constexpr KeySpec kAppliedFromGetter{true, ConfigSource::Getter, true, true};
+inline constexpr KeyUse kApplied{true, ConfigSource::Stored, true, true};
+inline constexpr KeyUse kAppliedFromGetter{true, ConfigSource::Getter, true, true};
 // A load only stores the value; the setter of another parameter applies it.
-inline constexpr KeySpec kRestored{true, ConfigSource::Stored, true, false};
-inline constexpr KeySpec kRestoredFromGetter{true, ConfigSource::Getter, true, false};
-inline constexpr KeySpec kRestoredComputed{true, ConfigSource::Computed, true, false};
+inline constexpr KeyUse kRestored{true, ConfigSource::Stored, true, false};
+inline constexpr KeyUse kRestoredFromGetter{true, ConfigSource::Getter, true, false};
+inline constexpr KeyUse kRestoredComputed{true, ConfigSource::Computed, true, false};
 // A load gives the value to the setter without storing it first.
-inline constexpr KeySpec kSetOnLoad{true, ConfigSource::Stored, false, true};
+inline constexpr KeyUse kSetOnLoad{true, ConfigSource::Stored, false, true};
 // Saved for the reader of the file; a load passes it by.
-inline constexpr KeySpec kSavedOnly{true, ConfigSource::Stored, false, false};
-inline constexpr KeySpec kReported{true, ConfigSource::Getter, false, false};
+inline constexpr KeyUse kSavedOnly{true, ConfigSource::Stored, false, false};
+inline constexpr KeyUse kReported{true, ConfigSource::Getter, false, false};
 }  // namespace key
 
 // The start value of a writable parameter's shadow field, which also gives
@@ -264,7 +264,7 @@ constexpr StartValue lutElements(std::uint32_t count) { return {ValueForm::LutEl
 
 // One SDK parameter, every view of it. A writable parameter keeps a shadow
 // field in every process, a read-only one none.
-struct ParameterSpec {
+struct ParameterDefinition {
     const char* name = nullptr;
     std::int32_t id = 0;
     ValueForm form = ValueForm::Int32;
@@ -274,7 +274,7 @@ struct ParameterSpec {
     const char* description = nullptr;
     ParameterValue start{};
     std::uint32_t elements = 0;
-    KeySpec key{};
+    KeyUse key{};
     // Start-up gives the start value to the setter of every process.
     bool setAtStartUp = false;
     // One process starts (and is set at start-up) from another value.
@@ -284,53 +284,53 @@ struct ParameterSpec {
     // cameras drive answers from that copy).
     bool boardCopy = false;
 
-    constexpr ParameterSpec described(const char* text) const {
-        ParameterSpec spec = *this;
-        spec.description = text;
-        return spec;
+    constexpr ParameterDefinition described(const char* text) const {
+        ParameterDefinition definition = *this;
+        definition.description = text;
+        return definition;
     }
-    constexpr ParameterSpec withKey(KeySpec kept) const {
-        ParameterSpec spec = *this;
-        spec.key = kept;
-        return spec;
+    constexpr ParameterDefinition withKey(KeyUse kept) const {
+        ParameterDefinition definition = *this;
+        definition.key = kept;
+        return definition;
     }
-    constexpr ParameterSpec startOn(int process, std::int32_t value) const {
-        ParameterSpec spec = *this;
-        spec.otherProcess = static_cast<std::int8_t>(process);
-        spec.otherStart = ParameterValue::ofInt32(value);
-        return spec;
+    constexpr ParameterDefinition startOn(int process, std::int32_t value) const {
+        ParameterDefinition definition = *this;
+        definition.otherProcess = static_cast<std::int8_t>(process);
+        definition.otherStart = ParameterValue::ofInt32(value);
+        return definition;
     }
-    constexpr ParameterSpec boardWide() const {
-        ParameterSpec spec = *this;
-        spec.boardCopy = true;
-        return spec;
+    constexpr ParameterDefinition boardWide() const {
+        ParameterDefinition definition = *this;
+        definition.boardCopy = true;
+        return definition;
     }
 };
 
 // A parameter a host only reads.
-constexpr ParameterSpec readOnly(const char* name, std::int32_t id, ValueForm form) {
-    ParameterSpec spec;
-    spec.name = name;
-    spec.id = id;
-    spec.form = form;
-    return spec;
+constexpr ParameterDefinition readOnly(const char* name, std::int32_t id, ValueForm form) {
+    ParameterDefinition definition;
+    definition.name = name;
+    definition.id = id;
+    definition.form = form;
+    return definition;
 }
 
 // A parameter a host writes; its shadow field starts at `start`.
-constexpr ParameterSpec writable(const char* name, std::int32_t id, StartValue start) {
-    ParameterSpec spec = readOnly(name, id, start.form);
-    spec.access = Access::Writable;
-    spec.start = start.value;
-    spec.elements = start.elements;
-    return spec;
+constexpr ParameterDefinition writable(const char* name, std::int32_t id, StartValue start) {
+    ParameterDefinition definition = readOnly(name, id, start.form);
+    definition.access = Access::Writable;
+    definition.start = start.value;
+    definition.elements = start.elements;
+    return definition;
 }
 
 // A writable parameter that start-up sets to its start value and that
 // configuration files keep (by default saved from the shadow and applied).
-constexpr ParameterSpec setting(const char* name, std::int32_t id, StartValue start, KeySpec kept = key::kApplied) {
-    ParameterSpec spec = writable(name, id, start).withKey(kept);
-    spec.setAtStartUp = true;
-    return spec;
+constexpr ParameterDefinition setting(const char* name, std::int32_t id, StartValue start, KeyUse kept = key::kApplied) {
+    ParameterDefinition definition = writable(name, id, start).withKey(kept);
+    definition.setAtStartUp = true;
+    return definition;
 }
 
 // The position of `name` in `names`; the size of `names` when it is not

@@ -17,7 +17,7 @@ using Form = ValueForm;
 
 // ---- views of a few rows --------------------------------------------------
 
-constexpr ParameterSpec kRows[] = {
+constexpr ParameterDefinition kRows[] = {
     setting("FG_A", 1, 7).described("a"),
     readOnly("FG_B", 2, Form::Double).withKey(key::kReported).described("b"),
     writable("FG_C", 3, lutElements(16)).described("c"),
