@@ -32,8 +32,6 @@ inline constexpr std::size_t kDefaultCount = 94;
 
 // Every table of Castrel; the library binds its handler families to them.
 const applets::AppletTables& castrelTables();
-// The same tables, read for their registry.
-inline const applets::AppletTables& castrelRegistryTables() { return castrelTables(); }
 
 inline constexpr std::span<const framework::ShadowField> shadowFields() { return Parameters::kShadowFields; }
 

@@ -30,8 +30,6 @@ inline constexpr std::size_t kDefaultCount = 75;
 
 // Every table of Orvalin; the library binds its handler families to them.
 const applets::AppletTables& orvalinTables();
-// The same tables, read for their registry.
-inline const applets::AppletTables& orvalinRegistryTables() { return orvalinTables(); }
 
 inline constexpr std::span<const framework::ShadowField> shadowFields() { return Parameters::kShadowFields; }
 

@@ -1,11 +1,10 @@
-// The camera port and image-geometry bindings over a design of one camera,
-// checked at compile time: each parameter is found in process 0 alone and
+// The image-geometry bindings over a design of one camera, checked at
+// compile time: each parameter is found in process 0 alone and
 // the board process is process 1. The area-scan camera is gray (no Bayer
 // stage); the line-scan camera's sorter has ten table entries, no resort
 // multiplexers and counts in eights.
 #include <iterator>
 
-#include "camera_port.h"
 #include "image_trigger.h"
 #include "line_geometry.h"
 #include "process_layout.h"
@@ -17,15 +16,6 @@ namespace {
 
 constexpr const char* kOneCameraNames[] = {
     "Device1_Process0_Camera_BaseMode",
-    "Device1_Process0_Camera_DvalMode",
-    "Device1_Process0_Camera_CameraLinkCoreReset",
-    "Device1_Process0_Camera_PixelClock",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PERIOD_Divisor",
-    "Device1_Process0_ImageSelector_FG_IMG_SELECT_PHASE_Number",
-    "Device1_Process0_OutputFormat_DynamicShift_Shift_Value",
-    "Device1_Process0_OutputFormat_FG_FORMAT_SelectSource",
-    "Device1_Process0_Overflow_OverflowOccurred",
-    "Device1_Process0_Buffer_0_DRAM_A_0_FillLevel",
     "Device1_Process0_Buffer_0_TapGeometrySorter_SensorWidth",
     "Device1_Process0_Buffer_0_TapGeometrySorter_TranslateVantagePoint_Value",
     "Device1_Process0_Buffer_0_TapGeometrySorter_TapWidth",
@@ -68,23 +58,6 @@ consteval std::uint16_t at(const char* name) { return slotNamed(kOneCamera, name
 consteval bool onlyCamera0(PerCamera slots, const char* name) {
     return slots.of(0) == at(name) && slots.of(1) == kNoSlot;
 }
-
-constexpr EnumTableRow kYesNoRows[] = {{"Yes", 1, "FG_YES"}, {"No", 0, "FG_NO"}};
-constexpr EnumTable kYesNo{kYesNoRows};
-constexpr OutputFormatRow kGrayFormats[] = {{3, 8}, {21, 10}, {22, 12}, {1, 16}};
-
-constexpr CameraPortConstants kPort{
-    .yesNo = &kYesNo,
-    .outputFormats = kGrayFormats,
-    .rightAlignedBits = 12,
-    .trashOnDmaZero = true,
-    .pixelDepth = 12,
-    .twoBufferMemories = false,
-};
-using Port = CameraPortBinding<kOneCamera, kPort>;
-static_assert(std::size(Port::kBindings) == 15);
-static_assert(onlyCamera0(Port::kCameraStatus.fillLevel, "Device1_Process0_Buffer_0_DRAM_A_0_FillLevel"));
-static_assert(Port::kCameraStatus.secondFillLevel.of(0) == kNoSlot);
 
 constexpr EnumTableRow kVantageRows[] = {{"Top-Left", 0, "FG_VANTAGEPOINT_TOP_LEFT"},
                                          {"Top-Right", 1, "FG_VANTAGEPOINT_TOP_RIGHT"}};

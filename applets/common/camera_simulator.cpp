@@ -517,41 +517,4 @@ void CamSimPacing::get(AppletBase& applet, int process, void* value) const {
     storeAnswer<std::uint32_t>(value, config_.patternTicks - active);
 }
 
-// ---- a design with one camera ---------------------------------------------------------
-
-// The binding finds its slots through the layout alone: over the CQ names of
-// a single camera it binds process 0 and names no slot for a second camera.
-namespace {
-namespace one_camera {
-
-constexpr const char* kCqNames[] = {
-    "Device1_Process0_CameraSimulator_Enable_SelectSource",
-    "Device1_Process0_CameraSimulator_EnableX_Enable_Value",
-    "Device1_Process0_CameraSimulator_Y_Divisor",
-    "Device1_Process0_CameraSimulator_Offset_Value",
-    "Device1_Process0_CameraSimulator_Frame_Divisor",
-    "Device1_Process0_CameraSimulator_TriggerValve_FreeRun_Select",
-    "Device1_Process0_CameraSimulator_TriggerValve_TriggerValve_Mode",
-    "Device1_Process0_CameraSimulator_ControlPixelClock_Mode",
-    "Device1_Process0_CameraSimulator_Size_ImageWidth",
-    "Device1_Process0_CameraSimulator_LineGap_Number",
-    "Device1_Process0_CameraSimulator_Size_ImageHeight",
-    "Device1_Process0_CameraSimulator_FrameGap_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_ActivePixel_Number",
-    "Device1_Process0_CameraSimulator_PixelFrequency_SequenceLength_ImageWidth",
-    "Device1_Process0_CameraSimulator_PixelFrequency_RepeatPat_Divisor",
-};
-constexpr ProcessLayout kLayout{kCqNames, 1};
-constexpr EnumTableRow kRows[] = {{"Off", 0, "FG_OFF"}};
-constexpr EnumTable kTable{kRows};
-constexpr CameraSimulatorConstants kConstants{&kTable, &kTable, &kTable, &kTable, &kTable, 8};
-using Binding = CameraSimulatorBinding<kLayout, kConstants>;
-
-static_assert(Binding::kConfig.slots.source.slots[0] == 0 && Binding::kConfig.slots.source.slots[1] == kNoSlot);
-static_assert(Binding::kConfig.slots.repeatDivisor.slots[0] == 14);
-static_assert(std::size(Binding::kBindings) == 15 && Binding::kBindings[14].id == sdk::FG_CAMERASIMULATOR_PASSIVE);
-
-}  // namespace one_camera
-}  // namespace
-
 }  // namespace velk::applets

@@ -247,25 +247,4 @@ void DebugReading::get(AppletBase& applet, int process, void* value) const {
     storeAnswer(value, static_cast<std::int32_t>(readDebugCq32(applet, *debug_, process, suffix_)));
 }
 
-// ---- a design with one camera ---------------------------------------------------------
-
-// The binding takes its name prefixes from the layout alone: with a single
-// camera it names process 0 and no second process.
-namespace {
-namespace one_camera {
-
-constexpr const char* kCqNames[] = {"Device1_Process0_Debug_Entries"};
-constexpr ProcessLayout kLayout{kCqNames, 1};
-constexpr EnumTableRow kRows[] = {{"Off", 0, "FG_OFF"}};
-constexpr EnumTable kTable{kRows};
-constexpr DebugInterfaceConstants kConstants{&kTable, &kTable, &kTable};
-using Binding = DebugInterfaceBinding<kLayout, kConstants>;
-
-static_assert(std::string_view(Binding::kDebug.processPrefix[0]) == "Device1_Process0_");
-static_assert(Binding::kDebug.processPrefix[1] == nullptr);
-static_assert(std::size(Binding::kBindings) == 13 && Binding::kBindings[12].id == sdk::FG_DEBUGSAVECONFIG);
-
-}  // namespace one_camera
-}  // namespace
-
 }  // namespace velk::applets

@@ -5,16 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 
 #include "cq_access.h"
 #include "info_tree.h"
 #include "parameter_table.h"
 
 namespace velk::applets {
-
-// No CQ parameter: the value is only kept.
-inline constexpr PerCamera kShadowOnly{{kNoSlot, kNoSlot}};
 
 // How an accepted enumeration value reaches the design: as it is, or, for a
 // polarity of the two values 0 and 1 that the design's line takes the other
