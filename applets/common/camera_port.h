@@ -288,6 +288,9 @@ struct CameraPortConstants {
     bool trashOnDmaZero;            // see OutputFormatConfig
     std::int32_t pixelDepth;        // FG_PIXELDEPTH
     bool twoBufferMemories;         // the fill level is the fuller of two memories
+    // The port measures one pixel clock (FG_CAMERA_LINK_PIXEL_CLOCK); a full
+    // camera's three are bound with its camera types (full_configuration.h).
+    bool singlePixelClock = true;
 };
 
 // The camera port, output format and camera status of every camera of a
@@ -344,11 +347,15 @@ struct CameraPortBinding {
     static constexpr CameraStatusExtended kStatusExtended{kCameraStatus};
     static constexpr LibraryReading32 kDmaStatus{sdk::FG_DMASTATUS};
 
-    static constexpr HandlerBinding kBindings[] = {
+    static constexpr HandlerBinding kPortBindings[] = {
         {sdk::FG_TIMEOUT, &kTimeout},
         {sdk::FG_USEDVAL, &kUseDval},
         {sdk::FG_CAMERA_LINK_CORE_RESET, &kCoreReset},
+    };
+    static constexpr HandlerBinding kPixelClockBindings[] = {
         {sdk::FG_CAMERA_LINK_PIXEL_CLOCK, &kPixelClock},
+    };
+    static constexpr HandlerBinding kImageBindings[] = {
         {sdk::FG_IMG_SELECT_PERIOD, &kImageSelectPeriod},
         {sdk::FG_IMG_SELECT, &kImageSelect},
         {sdk::FG_FORMAT, &kFormat},
@@ -361,6 +368,13 @@ struct CameraPortBinding {
         {sdk::FG_CAMSTATUS_EXTENDED, &kStatusExtended},
         {sdk::FG_DMASTATUS, &kDmaStatus},
     };
+    static constexpr auto kBindings = [] {
+        if constexpr (kConstants.singlePixelClock) {
+            return joinBindings<kPortBindings, kPixelClockBindings, kImageBindings>();
+        } else {
+            return joinBindings<kPortBindings, kImageBindings>();
+        }
+    }();
 };
 
 }  // namespace velk::applets

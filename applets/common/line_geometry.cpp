@@ -137,7 +137,7 @@ constexpr LineSorter sortLine(const LineTapGeometry& row, const TapSorterShape& 
     c.tapWidth = narrowToField(tapWidth);
 
     // Zones read from the right come in reverse order, each mirrored.
-    startTapTables(c.tapOrder, c.mirror, row.mirror);
+    startTapTables(c.tapOrder, c.mirror, row.mirror, shape.lastPresetTap);
     for (std::uint32_t i = 0; i < row.zones && i < kMaxTapSlots; ++i) {
         c.tapOrder[i] = right ? row.zones - 1u - i : i;
         if (right) c.mirror[i] ^= 1u;
@@ -154,7 +154,7 @@ constexpr LineSorter sortLine(const LineTapGeometry& row, const TapSorterShape& 
 // in eights, as a full camera's design has: a ten-zone line of 1000 pixels
 // takes ten parts of 104, and a four-zone geometry with a dummy tap keeps its
 // own mirror flags past the zones.
-constexpr TapSorterShape kTenTapSorter{.tapSlots = 10, .resortSelects = 0, .granularity = 8};
+constexpr TapSorterShape kTenTapSorter{.tapSlots = 10, .resortSelects = 0, .granularity = 8, .lastPresetTap = 8};
 constexpr LineTapGeometry kTenZones{0xA100000, 10, 10, 0, false, {}, 0};
 constexpr LineTapGeometry kFourZonesOfFive{0x4210000, 4, 5, 1, false, {0, 0, 1, 1, 0, 0, 0, 1, 1, 0}, 0};
 static_assert(isValidShape(kTenTapSorter));
@@ -166,6 +166,12 @@ static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 2048, kTopLeft, 0, 1
 static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 1001, kTopLeft, 0, 1000}).sorterWidth == 1280);
 static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 1001, kTopRight, 0, 1000}).mirror[3] == 0);
 static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 1001, kTopRight, 0, 1000}).mirror[8] == 1);
+// Its tap-order table starts 0 to 8 and repeats 8: an eight-zone line read
+// from the right keeps the two entries past its zones.
+constexpr LineTapGeometry kEightZonesOfTen{0x8100000, 8, 10, 1, false, {}, 0};
+static_assert(sortLine(kEightZonesOfTen, kTenTapSorter, {0, 4100, kTopRight, 0, 1024}).tapOrder[0] == 7);
+static_assert(sortLine(kEightZonesOfTen, kTenTapSorter, {0, 4100, kTopRight, 0, 1024}).tapOrder[9] == 8);
+static_assert(sortLine(kEightZonesOfTen, kTenTapSorter, {0, 4100, kTopLeft, 0, 1024}).sorterWidth == 5120);
 
 }  // namespace
 
@@ -185,6 +191,7 @@ void decodeTapGeometry(AppletBase& applet, int process, const LineGeometryConfig
     write(s.sorter.tapWidth, c.tapWidth);
     write(s.sorter.tapCount, row->taps);
     write(s.dummyTaps, row->dummyTaps);
+    writeResortSwitchOff(applet, process, s.sorter, config.shape);
     writeTapTables(applet, process, s.sorter, config.shape, c.tapOrder, c.mirror);
     writeResortSelects(applet, process, s.sorter, config.shape, c.selects);
 }

@@ -123,4 +123,86 @@ inline constexpr EnumTableRow kTriggerInputSourceOrSoftware[] = {
 };
 inline constexpr EnumTable kTriggerInputSource{kTriggerInputSourceOrSoftware, 12};
 
+// The line-scan trigger and the camera-control lines of a Camera Link
+// camera.
+// Line trigger mode (4 rows)
+inline constexpr EnumTableRow kLineTriggerMode[] = {
+    {"Grabber controlled", 1, "GRABBER_CONTROLLED"},
+    {"Async External Trigger", 2, "ASYNC_TRIGGER"},
+    {"Gated, Grabber controlled", 6, "GRABBER_CONTROLLED_GATED"},
+    {"Gated, External Triggered", 5, "ASYNC_GATED"},
+};
+
+// Trigger input polarity (2 rows)
+inline constexpr EnumTableRow kTriggerInputPolarity[] = {
+    {"Low Active", 1, "HIGH_ON_ZERO_LOW"},
+    {"High Active", 0, "HIGH_ON_ZERO_HIGH"},
+};
+
+// Shaft-encoder filter (3 rows)
+inline constexpr EnumTableRow kShaftEncoderFilter[] = {
+    {"Filter x1", 1, "FILTER_X1"},
+    {"Filter x2", 2, "FILTER_X2"},
+    {"Filter x4", 3, "FILTER_X4"},
+};
+
+// Leading signal (2 rows)
+inline constexpr EnumTableRow kLeadingSignal[] = {
+    {"Source A", 0, "SOURCE_A"},
+    {"Source B", 1, "SOURCE_B"},
+};
+
+// Output polarity (2 rows)
+inline constexpr EnumTableRow kOutputPolarity[] = {
+    {"Low Active", 0, "FG_LOW"},
+    {"High Active", 1, "FG_HIGH"},
+};
+
+// Image trigger mode (6 rows)
+inline constexpr EnumTableRow kImageTriggerMode[] = {
+    {"Free Run", 0, "FREE_RUN"},
+    {"Async External Trigger", 2, "ASYNC_TRIGGER"},
+    {"Async Multi Buffer External Trigger", 8, "ASYNC_TRIGGER_MULTIFRAME"},
+    {"Gated, External Triggered", 5, "ASYNC_GATED"},
+    {"Gated Multi Buffer, External Triggered", 6, "ASYNC_GATED_MULTIFRAME"},
+    {"Camera FVAL Multiframe", 9, "CAMERA_FVAL_MULTIFRAME"},
+};
+
+// Legacy CC select (33 rows)
+inline constexpr EnumTableRow kLegacyCCSelect[] = {
+    {"Exsync", 0, "CC_EXSYNC"},
+    {"!Exsync", 6, "CC_NOT_EXSYNC"},
+    {"Prescaler", 1, "CC_PRESCALER"},
+    {"!Prescaler", 7, "CC_NOT_PRESCALER"},
+    {"Flash", 2, "CC_STROBEPULSE"},
+    {"!Flash", 8, "CC_NOT_STROBEPULSE"},
+    {"Gnd", 4, "CC_GND"},
+    {"Vcc", 5, "CC_VCC"},
+    {"Input 0", 1001, "CC_GPI_0"},
+    {"Not Input 0", 1000, "CC_NOT_GPI_0"},
+    {"Input 1", 1011, "CC_GPI_1"},
+    {"Not Input 1", 1010, "CC_NOT_GPI_1"},
+    {"Input 2", 1021, "CC_GPI_2"},
+    {"Not Input 2", 1020, "CC_NOT_GPI_2"},
+    {"Input 3", 1031, "CC_GPI_3"},
+    {"Not Input 3", 1030, "CC_NOT_GPI_3"},
+    {"Input 4", 1041, "CC_GPI_4"},
+    {"Not Input 4", 1040, "CC_NOT_GPI_4"},
+    {"Input 5", 1051, "CC_GPI_5"},
+    {"Not Input 5", 1050, "CC_NOT_GPI_5"},
+    {"Input 6", 1061, "CC_GPI_6"},
+    {"Not Input 6", 1060, "CC_NOT_GPI_6"},
+    {"Input 7", 1071, "CC_GPI_7"},
+    {"Not Input 7", 1070, "CC_NOT_GPI_7"},
+    {"Front Input 0", 1081, "CC_FRONT_GPI_0"},
+    {"Not Front Input 0", 1080, "CC_NOT_FRONT_GPI_0"},
+    {"Front Input 1", 1091, "CC_FRONT_GPI_1"},
+    {"Not Front Input 1", 1090, "CC_NOT_FRONT_GPI_1"},
+    {"Front Input 2", 1101, "CC_FRONT_GPI_2"},
+    {"Not Front Input 2", 1100, "CC_NOT_FRONT_GPI_2"},
+    {"Front Input 3", 1111, "CC_FRONT_GPI_3"},
+    {"Not Front Input 3", 1110, "CC_NOT_FRONT_GPI_3"},
+    {"Other", -1, "FG_OTHER"},
+};
+
 }  // namespace velk::applets::enum_rows

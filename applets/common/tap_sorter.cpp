@@ -18,6 +18,10 @@ void writeTapTables(AppletBase& applet, int process, const TapSorterSlots& slots
     writeFieldTable(applet, slots.referenceTapMirror, process, FG_VALUE_TYPE_UINT32, mirror, shape.tapSlots);
 }
 
+void writeResortSwitchOff(AppletBase& applet, int process, const TapSorterSlots& slots, const TapSorterShape& shape) {
+    if (shape.resort4X2ESwitch) writeCq32(applet, slots.resort4X2EEnable.of(process), process, 0);
+}
+
 void writeResortSelects(AppletBase& applet, int process, const TapSorterSlots& slots, const TapSorterShape& shape,
                         const std::uint32_t (&selects)[kMaxResortSelects]) {
     for (std::size_t i = 0; i < shape.resortSelects; ++i) {

@@ -26,13 +26,19 @@ struct TapSorterShape {
     std::uint8_t tapSlots;       // entries of the tap-order and mirror tables, each written whole
     std::uint8_t resortSelects;  // parallel-resort multiplexers, in groups of four (none: the sorter has none)
     std::uint8_t granularity;    // each tap's part of the sorter's line is a multiple of this many pixels
+    // The tap-order table starts as each entry's own index up to this tap;
+    // the entries after it repeat it.
+    std::uint8_t lastPresetTap = static_cast<std::uint8_t>(kMaxTapSlots - 1);
+    // The sorter has the switch of the 4X2E resort, which the decoders keep
+    // off (the mirror table does that geometry's work).
+    bool resort4X2ESwitch = false;
 };
 
 // A shape the decoders can write: tables and multiplexers within the
 // largest sorter, whole groups of four multiplexers, a granularity above 0.
 constexpr bool isValidShape(const TapSorterShape& shape) {
     return shape.tapSlots >= 1 && shape.tapSlots <= kMaxTapSlots && shape.resortSelects <= kMaxResortSelects &&
-           shape.resortSelects % 4 == 0 && shape.granularity >= 1;
+           shape.resortSelects % 4 == 0 && shape.granularity >= 1 && shape.lastPresetTap < kMaxTapSlots;
 }
 
 // The CQ parameters of the sorter that every design has.
@@ -44,6 +50,7 @@ struct TapSorterSlots {
     PerCamera tapOrder;            // table of tapSlots entries
     PerCamera referenceTapMirror;  // table of tapSlots entries
     PerCamera resortSelects[kMaxResortSelects];  // the first resortSelects of them
+    PerCamera resort4X2EEnable;                  // kNoSlot unless the shape has the switch
 };
 
 // The sorter's CQ parameter of each camera: `rest` is its name after the
@@ -66,6 +73,8 @@ constexpr TapSorterSlots tapSorterSlots(const ProcessLayout& layout, const TapSo
                                      ? sorterSlots(layout, "ParallelResort_Select{n}_Select_Value", i)
                                      : PerCamera{{kNoSlot, kNoSlot}};
     }
+    slots.resort4X2EEnable = shape.resort4X2ESwitch ? sorterSlots(layout, "ParallelResort_4X2E_Enable_Value")
+                                                    : PerCamera{{kNoSlot, kNoSlot}};
     return slots;
 }
 
@@ -98,9 +107,10 @@ constexpr const Row* findTapGeometry(std::span<const Row> geometries, std::uint3
 // The tables before the geometry's taps are placed: each entry its own index
 // and the geometry's mirror flag.
 constexpr void startTapTables(std::uint32_t (&tapOrder)[kMaxTapSlots], std::uint32_t (&mirror)[kMaxTapSlots],
-                              const std::uint8_t (&rowMirror)[kMaxTapSlots]) {
+                              const std::uint8_t (&rowMirror)[kMaxTapSlots],
+                              std::uint32_t lastPresetTap = kMaxTapSlots - 1) {
     for (std::size_t k = 0; k < kMaxTapSlots; ++k) {
-        tapOrder[k] = static_cast<std::uint32_t>(k);
+        tapOrder[k] = k < lastPresetTap ? static_cast<std::uint32_t>(k) : lastPresetTap;
         mirror[k] = rowMirror[k];
     }
 }
@@ -118,6 +128,9 @@ void writeFieldTable(AppletBase& applet, PerCamera target, int process, std::int
 // The tap order and mirror tables, whole.
 void writeTapTables(AppletBase& applet, int process, const TapSorterSlots& slots, const TapSorterShape& shape,
                     std::uint32_t (&tapOrder)[kMaxTapSlots], std::uint32_t (&mirror)[kMaxTapSlots]);
+
+// The 4X2E resort switch, off, where the shape has it.
+void writeResortSwitchOff(AppletBase& applet, int process, const TapSorterSlots& slots, const TapSorterShape& shape);
 
 // The multiplexers' selects, the first multiplexer first.
 void writeResortSelects(AppletBase& applet, int process, const TapSorterSlots& slots, const TapSorterShape& shape,

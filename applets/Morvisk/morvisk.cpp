@@ -1,0 +1,172 @@
+// Morvisk: the constants of its handler families, each family of
+// applets/common bound to Morvisk's one-camera layout, and the library's
+// entry, whose instances are AppletBase over Morvisk's tables with those
+// handlers.
+#include "morvisk.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "board_status.h"
+#include "camera_port.h"
+#include "camera_simulator.h"
+#include "debug_interface.h"
+#include "full_configuration.h"
+#include "image_trigger.h"
+#include "io_mapping.h"
+#include "line_geometry.h"
+#include "line_trigger.h"
+#include "lookup_table.h"
+#include "morvisk_tables.h"
+#include "morvisk_tree.h"
+
+namespace velk::morvisk {
+
+namespace {
+
+// Version 2, revision 1.
+using Identity = applets::IdentityAndBoardStatus<kLayout, 2, 1>;
+
+constexpr const applets::EnumTable* table(std::size_t position) { return &kMorviskEnumTables[position]; }
+
+// Morvisk's camera port, image selector, camera status and output format.
+// The gray formats of the output stage and their pixel widths; right-aligned
+// output keeps at most 10 bits.
+constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {1, 16}, {21, 10}};
+
+constexpr applets::CameraPortConstants kCameraPort{
+    .yesNo = table(enum_table::kYesNo),
+    .outputFormats = kOutputFormats,
+    .rightAlignedBits = 10,
+    .trashOnDmaZero = false,
+    .pixelDepth = 10,
+    .twoBufferMemories = false,
+    .singlePixelClock = false,
+};
+using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
+using PixelClocks = applets::FullConfigurationPixelClocks<kLayout>;
+
+// Morvisk's gray lookup table: 1024 entries mapping 10-bit pixels to 10-bit
+// values, always in the pixel path.
+constexpr applets::LookupTableConstants kLookupTable{
+    .layout = applets::LutLayout::Gray,
+    .inBits = 10,
+    .outBits = 10,
+    .types = table(enum_table::kLUTType),
+    .onOff = table(enum_table::kOnOff),
+};
+using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
+
+// Morvisk's camera simulator: eight pixels per 8 ns tick (just below 1 GHz).
+constexpr applets::CameraSimulatorConstants kSimulator{
+    .sources = table(enum_table::kImageSource),
+    .patterns = table(enum_table::kSimulatorPattern),
+    .rolls = table(enum_table::kOnOff),
+    .speedModes = table(enum_table::kSimulatorSpeedMode),
+    .triggerModes = table(enum_table::kSimulatorTriggerMode),
+    .pixelsPerClock = 8,
+};
+using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
+
+// Morvisk's debug and inject interface.
+constexpr applets::DebugInterfaceConstants kDebug{
+    .onOff = table(enum_table::kOnOff),
+    .apply = table(enum_table::kApply),
+    .writeFlags = table(enum_table::kDebugWriteFlag),
+};
+using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
+
+// Morvisk's camera types, tap geometry and region of interest: a full
+// camera's sorter, lines of up to 52416 pixels in steps of 8, up to 2^24
+// lines.
+constexpr applets::LineGeometryConstants kGeometry{
+    .cameraTypes = &applets::kCameraLinkFullTypes,
+    .sorter = applets::kFullConfigurationSorter,
+    .geometries = applets::kFullLineTapGeometries,
+    .vantagePoints = table(enum_table::kVantagePoint),
+    .limits = {.maxLine = 52416,
+               .maxHeight = 0x1000000,
+               .minSensorWidth = 8,
+               .minWidth = 8,
+               .minHeight = 1,
+               .xAlignment = 8},
+    .window = &applets::kImageWindowOf<kLayout>,
+};
+using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
+
+// Morvisk's image trigger, flash and software trigger: the general-purpose
+// and front inputs and the software trigger, last in the table; gate and
+// flash delays count 16-bit lines.
+constexpr applets::ImageTriggerConstants kImageTrigger{
+    .onOff = table(enum_table::kOnOff),
+    .sources = table(enum_table::kImageTriggerSource),
+    .inputPolarities = table(enum_table::kTriggerInputPolarity),
+    .outputPolarities = table(enum_table::kOutputPolarity),
+    .apply = table(enum_table::kApply),
+    .debouncing = {0.008, 30.0},
+    .maxGateDelay = 65535,
+    .maxFlashDelay = 65535,
+};
+using ImageTrigger = applets::ImageTriggerBinding<kLayout, kImageTrigger>;
+
+// Morvisk's line trigger, ExSync and shaft encoder. Times in steps of
+// 0.008 us: the period up to 2^18 - 1 steps, exposure up to 2^17 - 1; the
+// board's prescale counts 24 ns (125 steps in 3 us). The compensation
+// counter has 20 bits.
+constexpr applets::LineTriggerConstants kLineTrigger{
+    .onOff = table(enum_table::kOnOff),
+    .outputPolarities = table(enum_table::kOutputPolarity),
+    .inputSources = table(enum_table::kTriggerInputSource),
+    .inputPolarities = table(enum_table::kTriggerInputPolarity),
+    .encoderFilters = table(enum_table::kShaftEncoderFilter),
+    .leadingSignals = table(enum_table::kLeadingSignal),
+    .period = {0.512, 2097.144},
+    .exposure = {0.512, 1048.568},
+    .minimumDelay = 0.0,
+    .debouncing = {0.008, 30.0},
+    .prescaleSteps = 125.0,
+    .prescaleMicroseconds = 3.0,
+    .maxDownscale = 255,
+    .maxCompensationCount = 0xFFFFF,
+};
+using LineTrigger = applets::LineTriggerBinding<kLayout, kLineTrigger>;
+
+// Morvisk's output mapping, signal analyzers and custom signal events: the
+// one camera's signals and the board's.
+constexpr applets::IoMappingConstants kIoMapping{
+    .outputSources = table(enum_table::kOutputSignalSource),
+    .observerSources = table(enum_table::kEventAndAnalyzerSource),
+    .polarities = table(enum_table::kOutputPolarity),
+    .legacyCcCodes = table(enum_table::kLegacyCCSelect),
+    .apply = table(enum_table::kApply),
+};
+using IoMapping = applets::IoMappingBinding<kLayout, kIoMapping>;
+
+// Every family's bindings are constants here: each dispatch row that needs a
+// handler has exactly one.
+constexpr applets::HandlerSet kHandlerSets[] = {
+    Identity::kBindings, CameraPort::kBindings, PixelClocks::kBindings, LookupTable::kBindings,
+    Simulator::kBindings, Debug::kBindings, Geometry::kBindings, ImageTrigger::kBindings,
+    LineTrigger::kBindings, IoMapping::kBindings,
+};
+static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
+static_assert(applets::lutShadowFits(LookupTable::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
+constexpr applets::AppletHandlers kHandlers{kHandlerSets, nullptr, &Simulator::configValue};
+
+constexpr framework::AppletDefinition kDefinition{
+    .name = "Morvisk",
+    .vendorName = "Norvanta GmbH",
+    .version = "0.3",
+    .loadAppletId = 0,
+    .portCount = 1,
+    .cqParameterCount = kCqParameterCount,
+    .shadowFields = shadowFields(),
+    .create = &applets::createApplet<&morviskTables, kHandlers>,
+    .info = &info,
+};
+
+}  // namespace
+
+}  // namespace velk::morvisk
+
+const velk::framework::AppletDefinition& velk::framework::appletDefinition() { return velk::morvisk::kDefinition; }

@@ -1,0 +1,83 @@
+// What a Camera Link full camera brings to an applet beside the base
+// configuration's port: its three camera types and the camera input's
+// full-mode code for each, the three pixel clocks its three receiver chips
+// measure, and the tap-geometry sorter of its designs (ten table entries
+// counting in eights, whose tap-order table starts 0 to 8 and repeats 8, and
+// which has the 4X2E resort switch, kept off). Line- and area-scan applets
+// of the full configuration take these alike; the line-scan tap geometries
+// are here too.
+#pragma once
+
+#include <cstdint>
+
+#include "camera_port.h"
+#include "line_geometry.h"
+#include "parameter_table.h"
+#include "process_layout.h"
+#include "sdk_ids.h"
+#include "simple_parameters.h"
+#include "tap_sorter.h"
+
+namespace velk::applets {
+
+// The full camera types: eight taps of 8 bits, ten taps of 8 bits, eight
+// taps of 10 bits; the camera input's full mode skips code 2.
+inline constexpr CameraTypeRow kCameraLinkFullTypeRows[] = {
+    {308, 0, 8},
+    {310, 1, 8},
+    {311, 3, 10},
+};
+inline constexpr CameraLinkTypes kCameraLinkFullTypes{kCameraLinkFullTypeRows, "Device1_Process{cam}_Camera_FullMode"};
+
+// The sorter of a full camera's design.
+inline constexpr TapSorterShape kFullConfigurationSorter{
+    .tapSlots = 10, .resortSelects = 0, .granularity = 8, .lastPresetTap = 8, .resort4X2ESwitch = true};
+static_assert(isValidShape(kFullConfigurationSorter));
+
+// The seven line-scan geometries of a full camera, in the order of the
+// FG_TAPGEOMETRY enumeration. A 4X2 camera delivers its four zones on five
+// taps and an 8X camera its eight on ten, one of them a dummy; a 4X2E camera
+// reads the second pixel of each pair from the other end.
+inline constexpr LineTapGeometry kFullLineTapGeometries[] = {
+    {0x1800000, 1, 1, 0, true, {}, 0},                                // 1X8
+    {0x1A00000, 1, 1, 0, true, {}, 0},                                // 1X10
+    {0x4200000, 4, 5, 1, false, {}, 0},                               // 4X2
+    {0x4210000, 4, 5, 1, false, {0, 0, 1, 1, 0, 0, 0, 1, 1, 0}, 0},   // 4X2E
+    {0x5200000, 5, 5, 0, false, {}, 0},                               // 5X2
+    {0x8100000, 8, 10, 1, false, {}, 0},                              // 8X
+    {0xA100000, 10, 10, 0, false, {}, 0},                             // 10X
+};
+static_assert(fitSorter(kFullLineTapGeometries, kFullConfigurationSorter));
+
+namespace param {
+
+// NOLINTBEGIN(readability-identifier-naming): the SDK's own names.
+inline constexpr ParameterDefinition FG_CAMERA_LINK_PIXEL_CLOCK_X =
+    readOnly("FG_CAMERA_LINK_PIXEL_CLOCK_X", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, ValueForm::Int32)
+        .described("Returns the currently measured pixel clock for Camera Link chip X.");
+inline constexpr ParameterDefinition FG_CAMERA_LINK_PIXEL_CLOCK_Y =
+    readOnly("FG_CAMERA_LINK_PIXEL_CLOCK_Y", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, ValueForm::Int32)
+        .described("Returns the currently measured pixel clock for Camera Link chip Y.");
+inline constexpr ParameterDefinition FG_CAMERA_LINK_PIXEL_CLOCK_Z =
+    readOnly("FG_CAMERA_LINK_PIXEL_CLOCK_Z", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, ValueForm::Int32)
+        .described("Returns the currently measured pixel clock for Camera Link chip Z.");
+// NOLINTEND(readability-identifier-naming)
+
+}  // namespace param
+
+// The three pixel clocks of every camera of a layout, each read from the
+// camera input (the port then binds none of its own: singlePixelClock off).
+template <const ProcessLayout& kLayout>
+struct FullConfigurationPixelClocks {
+    static constexpr CqReading32 kClockX{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClockX")};
+    static constexpr CqReading32 kClockY{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClockY")};
+    static constexpr CqReading32 kClockZ{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClockZ")};
+
+    static constexpr HandlerBinding kBindings[] = {
+        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, &kClockX},
+        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, &kClockY},
+        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, &kClockZ},
+    };
+};
+
+}  // namespace velk::applets
