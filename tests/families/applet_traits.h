@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk::test {
@@ -68,6 +69,9 @@ struct CameraPortTraits {
     std::uint32_t memories;                  // the buffer memories whose fuller one is the fill level
     std::vector<CameraType> cameraTypes;     // camera types the port itself writes (none: another family's)
     std::vector<std::int32_t> refusedCameraTypes;
+    // The pixel clocks the camera input measures: SDK id and the CQ
+    // parameter after the process prefix (a full camera has three).
+    std::vector<std::pair<std::int32_t, const char*>> pixelClocks = {{11013, "Camera_PixelClock"}};
 };
 
 // ---- configuration files --------------------------------------------------------------

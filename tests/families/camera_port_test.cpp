@@ -185,10 +185,14 @@ TEST_P(CameraPortFamily, TheImageSelectorKeepsThePhaseBelowThePeriod) {
 
 TEST_P(CameraPortFamily, ReadingsComeFromTheDesignAndTheLibrary) {
     for (std::uint32_t p : ports()) {
-        ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Camera_PixelClock").c_str(), 40 + 45 * p), 0);
+        std::int32_t clock = 40 + 45 * static_cast<std::int32_t>(p);
+        for (const auto& [id, rest] : port().pixelClocks) {
+            ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, rest).c_str(), clock++), 0);
+        }
     }
     for (std::uint32_t p : ports()) {
-        EXPECT_EQ(get(sdk::FG_CAMERA_LINK_PIXEL_CLOCK, p), static_cast<std::int32_t>(40 + 45 * p));
+        std::int32_t clock = 40 + 45 * static_cast<std::int32_t>(p);
+        for (const auto& [id, rest] : port().pixelClocks) EXPECT_EQ(get(id, p), clock++) << rest;
         EXPECT_EQ(get(sdk::FG_PIXELDEPTH, p), port().pixelDepth);
         EXPECT_EQ(get(sdk::FG_DMASTATUS, p), 0);
     }

@@ -3,6 +3,7 @@
 // rounded to whole clocks and its limits per speed mode, the three rates,
 // the speed-mode switches and their failures, rollback, each camera's own
 // simulator, and the simulator's keys in configuration files.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,6 +28,8 @@ constexpr std::int32_t kLibraryCode = velk::test::kSimulatorFailure;
 constexpr std::int32_t kUntouched = velk::test::kSimulatorUntouched;
 // The line period the defaults leave, in ticks: 10 frames of 1024 lines a second.
 constexpr std::int64_t kStartPeriod = 12207;
+// The simulator's longest line and frame, gaps included.
+constexpr std::int64_t kLongestLine = 65536;
 
 using Write = velk::test::SimulatorWrite;
 
@@ -258,8 +261,9 @@ TEST_P(CameraSimulatorFamily, LineRateModeLimitsFollowTheLinePeriod) {
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
     ASSERT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), kStartPeriod);
     // The period carries its ticks' pixels at the highest pixel rate, one
-    // clock of them the line's overhead.
-    const std::int64_t widest = linePixels() - ppc();
+    // clock of them the line's overhead; no line is longer than the
+    // simulator's 65536 pixels.
+    const std::int64_t widest = std::min<std::int64_t>(linePixels() - ppc(), kLongestLine);
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH), widest);
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, static_cast<std::int32_t>(widest + 1)), ErrOutOfRange);
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_LINE_GAP), widest - startWidth());
@@ -287,8 +291,8 @@ TEST_P(CameraSimulatorFamily, LineRateIsBoundByTheWidth) {
 TEST_P(CameraSimulatorFamily, FrameRateModeLimitsFollowTheGeometry) {
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
     const std::int64_t framePixels = kStartPeriod * 1024 * ppc();
-    const std::int64_t highest = framePixels / (startWidth() + ppc());
-    const std::int64_t widest = linePixels() - ppc();
+    const std::int64_t highest = std::min<std::int64_t>(framePixels / (startWidth() + ppc()), kLongestLine);
+    const std::int64_t widest = std::min<std::int64_t>(linePixels() - ppc(), kLongestLine);
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_HEIGHT), highest);
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH), widest);
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_LINE_GAP), 0u);
