@@ -115,6 +115,11 @@ const CameraPortTraits kCameraPort{
                     {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, "Camera_PixelClockZ"}},
 };
 
+// The image trigger's suite runs for the one camera; the line trigger, I/O
+// and line geometry suites take Castrel's two cameras and limits as the
+// family's (tests/morvisk covers what Morvisk's layout and camera change).
+const ImageTriggerTraits kImageTrigger{};
+
 const AppletTraits kMorvisk{
     .name = "Morvisk",
     .design = "applets/Morvisk/Morvisk.hap",
@@ -126,6 +131,7 @@ const AppletTraits kMorvisk{
     .dispatch = &kDispatch,
     .identity = &kIdentity,
     .cameraPort = &kCameraPort,
+    .imageTrigger = &kImageTrigger,
 };
 
 const bool kRegistered = registerApplet(kMorvisk);
