@@ -115,9 +115,10 @@ const CameraPortTraits kCameraPort{
                     {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, "Camera_PixelClockZ"}},
 };
 
-// The image trigger's suite runs for the one camera; the line trigger, I/O
-// and line geometry suites take Castrel's two cameras and limits as the
+// The line and image trigger suites run for the one camera; the I/O and
+// line geometry suites take Castrel's two cameras and limits as the
 // family's (tests/morvisk covers what Morvisk's layout and camera change).
+const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
 
 const AppletTraits kMorvisk{
@@ -131,6 +132,7 @@ const AppletTraits kMorvisk{
     .dispatch = &kDispatch,
     .identity = &kIdentity,
     .cameraPort = &kCameraPort,
+    .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,
 };
 
