@@ -100,6 +100,22 @@ TEST_F(MorviskIoTest, SignalsOutsideTheOneCameraRunsAreRefused) {
     EXPECT_EQ(takeWrites(1), std::vector<std::string>{});
 }
 
+// A failing inversion write: the selector written first stays, the code
+// comes back, and the getter keeps answering the source last committed.
+TEST_F(MorviskIoTest, AFailedInversionWriteKeepsTheCommittedSource) {
+    const std::string invert = "Device1_Process1_Trigger_OutputMapping_SelectGPO_Select0_Polarity_Invert";
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(invert.c_str()), 0, 1, -66);
+    const std::int32_t before = get(sdk::FG_TRIGGEROUT_GPO_0_SOURCE);
+    EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_SOURCE, 1001), -66);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_0_SOURCE), before);
+    const std::vector<std::string> log = takeWrites(1);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "Trigger_OutputMapping_SelectGPO_Select0_SelectSignal_Select=21 dma 0");
+    velk_sim_clear_failures();
+    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_SOURCE, 1001), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_0_SOURCE), 1001);
+}
+
 // The legacy digital output drives GPO 3 and GPO 7 to levels; -1 stores
 // only; a legacy CC code becomes the line's source and polarity.
 TEST_F(MorviskIoTest, LegacyOutputsAndCcCodes) {
