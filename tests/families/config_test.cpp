@@ -3,6 +3,7 @@
 // section, a file of another applet, and a whole instance's state carried
 // by a file into a fresh instance.
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -10,6 +11,10 @@
 
 #include "../framework/temp_files.h"
 #include "family_fixture.h"
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -49,6 +54,27 @@ protected:
     }
     static std::string portHeader(std::uint32_t port) { return std::string("[Port ") + char('A' + port) + "]"; }
 };
+
+// A key whose getter cannot read the design is saved from what the applet
+// stored (a status the design reports is left out), so a file that a save
+// reports as written always loads again, and loses nothing; a write that
+// fails fails the save.
+TEST_P(ConfigFamily, ASaveIsWholeOrReportedAsFailed) {
+    ASSERT_EQ(open(0), 0);
+    velk_sim_inject_failure("Fg_getParameterWithType", 0, 0, -1, ErrUnavailable);
+    const std::string written = save();
+    velk_sim_clear_failures();
+    EXPECT_EQ(load(written), 0);
+    EXPECT_EQ(save(), startFile());
+#if !defined(_WIN32)
+    // A device that takes no data: the writes fail when they reach it.
+    const std::string full = velk::test::scratchPath("_full.wqf");
+    std::remove(full.c_str());
+    ASSERT_EQ(symlink("/dev/full", full.c_str()), 0);
+    EXPECT_EQ(api.Fg_saveConfig(&cell, full.c_str()), ErrFileIo);
+    std::remove(full.c_str());
+#endif
+}
 
 // Every port section carries the same keys in the same order, each written
 // from what its process holds after start-up; only the lines the applet
