@@ -343,19 +343,19 @@ struct CameraPortBinding {
         kConstants.trashOnDmaZero,
     };
     static_assert(!(kConstants.twoBufferMemories && kConstants.fourBufferMemories), "two memories or four");
-    // A memory's fill level where the buffer has that memory.
-    static constexpr PerCamera fillLevelSlots(bool present, const char* pattern) {
+    // The slots of a parameter the port has only with some constants.
+    static constexpr PerCamera slotsIf(bool present, const char* pattern) {
         return present ? cameraSlots(kLayout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
     }
     static constexpr CameraStatusConfig kCameraStatus{
         cameraSlots(kLayout, "Device1_Process{cam}_Overflow_OverflowOccurred"),
         cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_FillLevel"),
-        fillLevelSlots(kConstants.twoBufferMemories || kConstants.fourBufferMemories,
+        slotsIf(kConstants.twoBufferMemories || kConstants.fourBufferMemories,
                        "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel"),
         sdk::FG_CAMSTATUS_EXTENDED,
         sdk::FG_CAMERASIMULATOR_ENABLE,
-        fillLevelSlots(kConstants.fourBufferMemories, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel"),
-        fillLevelSlots(kConstants.fourBufferMemories, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel"),
+        slotsIf(kConstants.fourBufferMemories, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel"),
+        slotsIf(kConstants.fourBufferMemories, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel"),
     };
 
     static constexpr LibraryRange kTimeout{sdk::FG_TIMEOUT, sdk::FG_TIMEOUT, 2, 2147483646};
@@ -363,15 +363,12 @@ struct CameraPortBinding {
                                        cameraSlots(kLayout, "Device1_Process{cam}_Camera_DvalMode")};
     static constexpr RangeToCq kCoreReset{sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1,
                                           cameraSlots(kLayout, "Device1_Process{cam}_Camera_CameraLinkCoreReset")};
-    static constexpr PerCamera pixelClockSlots(bool present, const char* pattern) {
-        return present ? cameraSlots(kLayout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
-    }
     static constexpr CqReading32 kPixelClock{
-        pixelClockSlots(!kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClock")};
+        slotsIf(!kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClock")};
     static constexpr CqReading32 kPixelClockX{
-        pixelClockSlots(kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClockX")};
+        slotsIf(kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClockX")};
     static constexpr CqReading32 kPixelClockY{
-        pixelClockSlots(kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClockY")};
+        slotsIf(kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClockY")};
     static constexpr ImageSelectPeriod kImageSelectPeriod{kImageSelector};
     static constexpr ImageSelectPhase kImageSelect{kImageSelector};
     static constexpr OutputFormat kFormat{kOutputFormat};
