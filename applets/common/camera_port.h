@@ -7,7 +7,10 @@
 // follow it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -232,6 +235,9 @@ struct CameraStatusConfig {
     // The shadow of the camera-simulator switch (1: the simulator feeds the
     // process, which then counts as a camera); 0 when there is none.
     std::int32_t simulatorEnableId;
+    // The third and fourth memories of a buffer of four; kNoSlot otherwise.
+    PerCamera thirdFillLevel{{kNoSlot, kNoSlot}};
+    PerCamera fourthFillLevel{{kNoSlot, kNoSlot}};
 };
 
 // The status word: bit 0 a camera (or the simulator) is there, bit 5 the
@@ -288,7 +294,31 @@ struct CameraPortConstants {
     bool trashOnDmaZero;            // see OutputFormatConfig
     std::int32_t pixelDepth;        // FG_PIXELDEPTH
     bool twoBufferMemories;         // the fill level is the fuller of two memories
+    // The fill level is the fullest of four memories (a buffer in four banks).
+    bool fourBufferMemories = false;
+    // The port measures a pixel clock per Camera Link chip (X and Y of a
+    // medium configuration) instead of one clock.
+    bool pixelClockPerChip = false;
 };
+
+namespace camera_port_detail {
+
+// The bindings of `all` without those of the ids `left` and `right`, in order.
+template <std::size_t kCount>
+constexpr std::array<HandlerBinding, kCount> bindingsWithout(std::span<const HandlerBinding> all, std::int32_t left,
+                                                             std::int32_t right) {
+    std::array<HandlerBinding, kCount> kept{};
+    std::size_t n = 0;
+    for (const HandlerBinding& binding : all) {
+        if (binding.id == left || binding.id == right) continue;
+        if (n == kCount) throw "more bindings kept than counted";
+        kept[n++] = binding;
+    }
+    if (n != kCount) throw "fewer bindings kept than counted";
+    return kept;
+}
+
+}  // namespace camera_port_detail
 
 // The camera port, output format and camera status of every camera of a
 // layout: one set of handlers serving each camera with its own slots.
@@ -312,18 +342,20 @@ struct CameraPortBinding {
         cameraSlots(kLayout, "Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
         kConstants.trashOnDmaZero,
     };
+    static_assert(!(kConstants.twoBufferMemories && kConstants.fourBufferMemories), "two memories or four");
+    // The slots of a parameter the port has only with some constants.
+    static constexpr PerCamera slotsIf(bool present, const char* pattern) {
+        return present ? cameraSlots(kLayout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
+    }
     static constexpr CameraStatusConfig kCameraStatus{
         cameraSlots(kLayout, "Device1_Process{cam}_Overflow_OverflowOccurred"),
         cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_FillLevel"),
-        [] {
-            if constexpr (kConstants.twoBufferMemories) {
-                return cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel");
-            } else {
-                return PerCamera{{kNoSlot, kNoSlot}};
-            }
-        }(),
+        slotsIf(kConstants.twoBufferMemories || kConstants.fourBufferMemories,
+                       "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel"),
         sdk::FG_CAMSTATUS_EXTENDED,
         sdk::FG_CAMERASIMULATOR_ENABLE,
+        slotsIf(kConstants.fourBufferMemories, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel"),
+        slotsIf(kConstants.fourBufferMemories, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel"),
     };
 
     static constexpr LibraryRange kTimeout{sdk::FG_TIMEOUT, sdk::FG_TIMEOUT, 2, 2147483646};
@@ -331,7 +363,12 @@ struct CameraPortBinding {
                                        cameraSlots(kLayout, "Device1_Process{cam}_Camera_DvalMode")};
     static constexpr RangeToCq kCoreReset{sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1,
                                           cameraSlots(kLayout, "Device1_Process{cam}_Camera_CameraLinkCoreReset")};
-    static constexpr CqReading32 kPixelClock{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClock")};
+    static constexpr CqReading32 kPixelClock{
+        slotsIf(!kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClock")};
+    static constexpr CqReading32 kPixelClockX{
+        slotsIf(kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClockX")};
+    static constexpr CqReading32 kPixelClockY{
+        slotsIf(kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClockY")};
     static constexpr ImageSelectPeriod kImageSelectPeriod{kImageSelector};
     static constexpr ImageSelectPhase kImageSelect{kImageSelector};
     static constexpr OutputFormat kFormat{kOutputFormat};
@@ -344,7 +381,8 @@ struct CameraPortBinding {
     static constexpr CameraStatusExtended kStatusExtended{kCameraStatus};
     static constexpr LibraryReading32 kDmaStatus{sdk::FG_DMASTATUS};
 
-    static constexpr HandlerBinding kBindings[] = {
+    // The clock of the port, or one clock per chip, last.
+    static constexpr HandlerBinding kAllBindings[] = {
         {sdk::FG_TIMEOUT, &kTimeout},
         {sdk::FG_USEDVAL, &kUseDval},
         {sdk::FG_CAMERA_LINK_CORE_RESET, &kCoreReset},
@@ -360,7 +398,18 @@ struct CameraPortBinding {
         {sdk::FG_CAMSTATUS, &kStatus},
         {sdk::FG_CAMSTATUS_EXTENDED, &kStatusExtended},
         {sdk::FG_DMASTATUS, &kDmaStatus},
+        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, &kPixelClockX},
+        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, &kPixelClockY},
     };
+    static constexpr auto kBindings = [] {
+        if constexpr (kConstants.pixelClockPerChip) {
+            return camera_port_detail::bindingsWithout<std::size(kAllBindings) - 1>(
+                kAllBindings, sdk::FG_CAMERA_LINK_PIXEL_CLOCK, sdk::FG_CAMERA_LINK_PIXEL_CLOCK);
+        } else {
+            return camera_port_detail::bindingsWithout<std::size(kAllBindings) - 2>(
+                kAllBindings, sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y);
+        }
+    }();
 };
 
 }  // namespace velk::applets

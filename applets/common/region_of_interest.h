@@ -43,6 +43,8 @@ struct RegionConfig {
     PerCamera ramDataWidth;
     // Bits per pixel of the process's camera as it is configured now.
     std::uint32_t (*bitsPerPixel)(AppletBase& applet, int process);
+    // The image-buffer memory holds this many times 2^(A-1) words of D bits.
+    std::uint32_t capacityFactor = 2;
 };
 
 enum class RegionField : std::uint8_t { SensorWidth, SensorHeight, VantagePoint, Width, Height, XOffset, YOffset };
@@ -87,6 +89,10 @@ struct AreaGeometryConstants {
     bool bayerStage = false;
     const EnumTable* bayerPatterns = nullptr;
     double maxGain = 0.0;  // of the white-balance gains, from 0
+    // How many times 2^(A-1) words of D bits the image buffer holds (A, D:
+    // the memory's address and data widths): 2 for a buffer of two memories,
+    // 4 for one in four banks. It bounds the sensor size.
+    std::uint32_t bufferCapacityFactor = 2;
 };
 
 // The camera type, tap geometry, sensor size and region of interest, and
@@ -96,6 +102,7 @@ struct AreaGeometryBinding {
     static_assert(isValidShape(kConstants.sorter), "a sorter the decoder cannot write");
     static_assert(fitSorter(kConstants.geometries, kConstants.sorter), "a tap geometry the sorter cannot take");
     static_assert(kConstants.limits.xAlignment > 0, "a horizontal step of 0");
+    static_assert(kConstants.bufferCapacityFactor > 0, "an image buffer without memory");
 
     static constexpr bool kBayerStage = kConstants.bayerStage;
 
@@ -124,6 +131,7 @@ struct AreaGeometryBinding {
         .ramAddressWidth = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth"),
         .ramDataWidth = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth"),
         .bitsPerPixel = &bitsPerPixel,
+        .capacityFactor = kConstants.bufferCapacityFactor,
     };
 
     // The sensor-size limits depend on the bits per pixel: offered anew

@@ -91,7 +91,7 @@ TEST_P(CameraPortFamily, AcceptedValuesWriteTheirCqParameter) {
     };
     std::vector<Case> cases;
     for (const velk::test::CameraType& type : port().cameraTypes) {
-        cases.push_back({sdk::FG_CAMERA_LINK_CAMTYPE, type.code, "Camera_BaseMode", type.baseMode});
+        cases.push_back({sdk::FG_CAMERA_LINK_CAMTYPE, type.code, port().cameraTypeTarget, type.baseMode});
     }
     cases.insert(cases.end(), {
                                   {sdk::FG_USEDVAL, 0, "Camera_DvalMode", 0},
@@ -184,18 +184,31 @@ TEST_P(CameraPortFamily, TheImageSelectorKeepsThePhaseBelowThePeriod) {
 }
 
 TEST_P(CameraPortFamily, ReadingsComeFromTheDesignAndTheLibrary) {
+    // One clock per port, or one per Camera Link chip.
+    struct Clock {
+        std::int32_t id;
+        const char* rest;
+    };
+    const std::vector<Clock> clocks =
+        port().pixelClockPerChip ? std::vector<Clock>{{sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, "Camera_PixelClockX"},
+                                                      {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, "Camera_PixelClockY"}}
+                                 : std::vector<Clock>{{sdk::FG_CAMERA_LINK_PIXEL_CLOCK, "Camera_PixelClock"}};
     for (std::uint32_t p : ports()) {
-        ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Camera_PixelClock").c_str(), 40 + 45 * p), 0);
+        for (std::size_t k = 0; k < clocks.size(); ++k) {
+            ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, clocks[k].rest).c_str(), 40 + 45 * p + 3 * k), 0);
+        }
     }
     for (std::uint32_t p : ports()) {
-        EXPECT_EQ(get(sdk::FG_CAMERA_LINK_PIXEL_CLOCK, p), static_cast<std::int32_t>(40 + 45 * p));
+        for (std::size_t k = 0; k < clocks.size(); ++k) {
+            EXPECT_EQ(get(clocks[k].id, p), static_cast<std::int32_t>(40 + 45 * p + 3 * k)) << clocks[k].rest;
+        }
         EXPECT_EQ(get(sdk::FG_PIXELDEPTH, p), port().pixelDepth);
         EXPECT_EQ(get(sdk::FG_DMASTATUS, p), 0);
     }
     velk_sim_inject_failure("Fg_getParameterWithType", sdk::FG_DMASTATUS, 0, 1, -33);
     std::int32_t value = 0;
     EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_DMASTATUS, &value, lastPort(), FG_VALUE_TYPE_INT32), -33);
-    for (std::int32_t id : {sdk::FG_CAMERA_LINK_PIXEL_CLOCK, sdk::FG_DMASTATUS, sdk::FG_FILLLEVEL, sdk::FG_CAMSTATUS,
+    for (std::int32_t id : {clocks.front().id, sdk::FG_DMASTATUS, sdk::FG_FILLLEVEL, sdk::FG_CAMSTATUS,
                             sdk::FG_CAMSTATUS_EXTENDED, sdk::FG_FORMAT, sdk::FG_PIXELDEPTH, sdk::FG_TIMEOUT}) {
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, nullptr, 0, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
     }
@@ -440,8 +453,11 @@ TEST_P(CameraPortFamily, TheFillLevelIsTheFullerMemoryOrAllAfterAnOverflow) {
         std::int64_t second;
         std::int32_t fillLevel;
         std::int32_t extended;
+        std::int64_t third = 0;
+        std::int64_t fourth = 0;
     };
-    const bool two = port().memories == 2;
+    const bool two = port().memories >= 2;
+    const bool four = port().memories == 4;
     std::vector<Case> cases = {
         {0, 0, 0, 0, 0x00},   {0, 24, 0, 24, 0x00}, {0, 25, 0, 25, 0x40}, {0, 49, 0, 49, 0x40},
         {0, 60, 0, 60, 0x80}, {0, 75, 0, 75, 0xC0}, {1, 10, 0, 100, 0xE0},
@@ -450,12 +466,20 @@ TEST_P(CameraPortFamily, TheFillLevelIsTheFullerMemoryOrAllAfterAnOverflow) {
         cases.insert(cases.end(), {{0, 30, 70, 70, 0x80}, {0, 70, 30, 70, 0x80}, {0, 24, 25, 25, 0x40},
                                    {0, 74, 75, 75, 0xC0}, {1, 30, 70, 100, 0xE0}});
     }
+    if (four) {
+        cases.insert(cases.end(), {{0, 10, 20, 70, 0x80, 70, 5}, {0, 10, 20, 80, 0xC0, 30, 80},
+                                   {0, 1, 2, 3, 0x00, 3, 0}, {1, 10, 20, 100, 0xE0, 70, 5}});
+    }
     for (std::uint32_t p : ports()) {
         for (const Case& c : cases) {
             ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Overflow_OverflowOccurred").c_str(), c.overflow), 0);
             ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Buffer_0_DRAM_A_0_FillLevel").c_str(), c.first), 0);
             if (two) {
                 ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel").c_str(), c.second), 0);
+            }
+            if (four) {
+                ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel").c_str(), c.third), 0);
+                ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel").c_str(), c.fourth), 0);
             }
             EXPECT_EQ(get(sdk::FG_FILLLEVEL, p), c.fillLevel);
             EXPECT_EQ(get(sdk::FG_OVERFLOW, p), c.overflow);

@@ -128,6 +128,7 @@ TEST_P(ConfigFamily, LoadedValuesAreWhatTheNextSaveWrites) {
 }
 
 TEST_P(ConfigFamily, AKeyMissingFromPortAIsTakenFromPortB) {
+    if (applet().cameras < 2) GTEST_SKIP() << "one port section";
     ASSERT_EQ(open(1), 0);
     std::string file = startFile();
     file = replaced(file, "FG_TIMEOUT=1000000;\r\n", "", "[Port A]");
@@ -135,13 +136,14 @@ TEST_P(ConfigFamily, AKeyMissingFromPortAIsTakenFromPortB) {
     EXPECT_EQ(load(file), 0);
 }
 
-// A key the load reads that port B's section lacks ends the load after port
-// A, whose values are in effect.
+// A key the load reads that the last port's section lacks ends the load
+// there; what was read before it is in effect (with one port, the keys of
+// port A above the missing one).
 TEST_P(ConfigFamily, AKeyMissingFromPortBEndsTheLoadAfterPortA) {
     ASSERT_EQ(open(1), 0);
     std::string file = startFile();
     file = replaced(file, "FG_TIMEOUT=1000000;", "FG_TIMEOUT=5;", "[Port A]");
-    file = replaced(file, "FG_DEBUGFILE='';\r\n", "", "[Port B]");
+    file = replaced(file, "FG_DEBUGFILE='';\r\n", "", portHeader(ports().back()));
     EXPECT_EQ(load(file), ErrConfigMismatch);
     EXPECT_EQ(lastError(), ErrConfigMismatch);
     EXPECT_TRUE(contains(section(save(), "[Port A]"), "FG_TIMEOUT=5;"));
