@@ -35,7 +35,9 @@ struct CameraTypeRow {
 std::uint32_t bitsPerPixelOfCameraType(std::span<const CameraTypeRow> table, std::uint32_t cameraType);
 
 // The camera types of a Camera Link port and the camera input's parameter
-// that takes their code ("{cam}" standing for the camera).
+// that takes their code ("{cam}" standing for the camera). A camera input
+// that takes one type only has no such parameter (an empty pattern): the
+// type is then kept and nothing is written.
 struct CameraLinkTypes {
     std::span<const CameraTypeRow> rows;
     std::string_view modePattern;
@@ -61,7 +63,9 @@ struct CameraTypeConfig {
 // FG_CAMERA_LINK_CAMTYPE of each camera of the layout.
 constexpr CameraTypeConfig cameraTypeConfig(const ProcessLayout& layout, const CameraLinkTypes& types,
                                             void (*afterChange)(AppletBase& applet, int process)) {
-    return {sdk::FG_CAMERA_LINK_CAMTYPE, types.rows, cameraSlots(layout, types.modePattern), afterChange};
+    const PerCamera baseMode =
+        types.modePattern.empty() ? PerCamera{{kNoSlot, kNoSlot}} : cameraSlots(layout, types.modePattern);
+    return {sdk::FG_CAMERA_LINK_CAMTYPE, types.rows, baseMode, afterChange};
 }
 
 // One of the table's camera types, written as its base-mode code.
@@ -288,12 +292,22 @@ struct CameraPortConstants {
     bool trashOnDmaZero;            // see OutputFormatConfig
     std::int32_t pixelDepth;        // FG_PIXELDEPTH
     bool twoBufferMemories;         // the fill level is the fuller of two memories
+    // Whether the design has an output stage (formats, alignment, shift).
+    // Without one FG_FORMAT only keeps one of `storedFormats` and the
+    // alignment and shift parameters are not bound. (A flag of its own: under
+    // the undefined-behaviour sanitizer gcc cannot test a table's address
+    // against null in a constant expression.)
+    bool outputStage = true;
+    const EnumTable* storedFormats = nullptr;
 };
 
 // The camera port, output format and camera status of every camera of a
 // layout: one set of handlers serving each camera with its own slots.
 template <const ProcessLayout& kLayout, const CameraPortConstants& kConstants>
 struct CameraPortBinding {
+    static constexpr PerCamera outputStageSlots(std::string_view pattern) {
+        return kConstants.outputStage ? cameraSlots(kLayout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
+    }
     static constexpr ImageSelectorConfig kImageSelector{
         sdk::FG_IMG_SELECT_PERIOD,
         sdk::FG_IMG_SELECT,
@@ -308,8 +322,8 @@ struct CameraPortBinding {
         sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
         kConstants.outputFormats,
         kConstants.rightAlignedBits,
-        cameraSlots(kLayout, "Device1_Process{cam}_OutputFormat_DynamicShift_Shift_Value"),
-        cameraSlots(kLayout, "Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
+        outputStageSlots("Device1_Process{cam}_OutputFormat_DynamicShift_Shift_Value"),
+        outputStageSlots("Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
         kConstants.trashOnDmaZero,
     };
     static constexpr CameraStatusConfig kCameraStatus{
@@ -335,6 +349,7 @@ struct CameraPortBinding {
     static constexpr ImageSelectPeriod kImageSelectPeriod{kImageSelector};
     static constexpr ImageSelectPhase kImageSelect{kImageSelector};
     static constexpr OutputFormat kFormat{kOutputFormat};
+    static constexpr EnumToCq kStoredFormat{sdk::FG_FORMAT, kConstants.storedFormats, {{kNoSlot, kNoSlot}}};
     static constexpr BitAlignment kBitAlignment{kOutputFormat};
     static constexpr CustomBitShiftRight kCustomBitShiftRight{kOutputFormat};
     static constexpr ConstantInt32 kPixelDepth{kConstants.pixelDepth};
@@ -344,7 +359,7 @@ struct CameraPortBinding {
     static constexpr CameraStatusExtended kStatusExtended{kCameraStatus};
     static constexpr LibraryReading32 kDmaStatus{sdk::FG_DMASTATUS};
 
-    static constexpr HandlerBinding kBindings[] = {
+    static constexpr HandlerBinding kAllBindings[] = {
         {sdk::FG_TIMEOUT, &kTimeout},
         {sdk::FG_USEDVAL, &kUseDval},
         {sdk::FG_CAMERA_LINK_CORE_RESET, &kCoreReset},
@@ -361,6 +376,13 @@ struct CameraPortBinding {
         {sdk::FG_CAMSTATUS_EXTENDED, &kStatusExtended},
         {sdk::FG_DMASTATUS, &kDmaStatus},
     };
+    // Without an output stage the format is only kept, and the alignment
+    // and the shift are not there.
+    static constexpr auto kWithoutOutputStage =
+        replaceBinding(bindingsWithout(kAllBindings, {sdk::FG_BITALIGNMENT, sdk::FG_CUSTOM_BIT_SHIFT_RIGHT}),
+                       {sdk::FG_FORMAT, &kStoredFormat});
+    static constexpr HandlerSet kBindings =
+        kConstants.outputStage ? HandlerSet(kAllBindings) : kWithoutOutputStage.set();
 };
 
 }  // namespace velk::applets

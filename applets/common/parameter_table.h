@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <span>
 #include <string>
@@ -145,6 +146,34 @@ consteval auto joinBindings() {
     auto next = all.begin();
     ((next = std::copy(std::begin(kSets), std::end(kSets), next)), ...);
     return all;
+}
+
+// Some of a family's bindings, in their order: what a family binds where
+// the applet's design lacks some of its parameters.
+template <std::size_t N>
+struct BindingSubset {
+    std::array<HandlerBinding, N> bindings{};
+    std::size_t count = 0;
+    constexpr HandlerSet set() const { return HandlerSet(bindings.data(), count); }
+};
+
+// The bindings of `all` but those of the `dropped` ids.
+template <std::size_t N>
+consteval BindingSubset<N> bindingsWithout(const HandlerBinding (&all)[N], std::initializer_list<std::int32_t> dropped) {
+    BindingSubset<N> kept;
+    for (const HandlerBinding& binding : all) {
+        if (std::find(dropped.begin(), dropped.end(), binding.id) == dropped.end()) kept.bindings[kept.count++] = binding;
+    }
+    return kept;
+}
+
+// The same bindings with another handler for the id of `replacement`.
+template <std::size_t N>
+consteval BindingSubset<N> replaceBinding(BindingSubset<N> subset, HandlerBinding replacement) {
+    for (std::size_t i = 0; i < subset.count; ++i) {
+        if (subset.bindings[i].id == replacement.id) subset.bindings[i] = replacement;
+    }
+    return subset;
 }
 
 // The rows that the dispatch answers itself, without a handler.
