@@ -362,6 +362,23 @@ constexpr ParameterDefinition setting(const char* name, std::int32_t id, StartVa
     return definition;
 }
 
+// An applet's rows made of parts in order: its own rows and rows applets
+// share. N, the row count, must be the parts' total.
+template <std::size_t N>
+constexpr std::array<ParameterDefinition, N> joinDefinitions(
+    std::initializer_list<std::span<const ParameterDefinition>> parts) {
+    std::array<ParameterDefinition, N> rows{};
+    std::size_t n = 0;
+    for (std::span<const ParameterDefinition> part : parts) {
+        for (const ParameterDefinition& row : part) {
+            if (n == N) throw "more parameter rows than counted";
+            rows[n++] = row;
+        }
+    }
+    if (n != N) throw "fewer parameter rows than counted";
+    return rows;
+}
+
 // The position of `name` in `names`; the size of `names` when it is not
 // there (which a constant-evaluated caller turns into a compile error).
 constexpr std::size_t slotOf(std::span<const char* const> names, std::string_view name) {
