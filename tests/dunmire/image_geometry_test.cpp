@@ -155,6 +155,34 @@ TEST_F(DunmireGeometryTest, TheBufferTakesTheGeometryWithFixedSelects) {
     }
 }
 
+// A failed write keeps the writes made before it and gives the shadow back:
+// the last of the four selects, a region field after its buffer, a gain.
+TEST_F(DunmireGeometryTest, AFailedWriteKeepsTheEarlierWritesAndRestoresTheShadow) {
+    const std::int32_t code = -4242;
+    const auto failNext = [&](const std::string& name) {
+        velk_sim_clear_failures();
+        velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(name.c_str()), 0, 1, code);
+        velk_sim_write_clear();
+    };
+    failNext(cqOf(1, "Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value"));
+    EXPECT_EQ(set(sdk::FG_TAPGEOMETRY, k1X22YE, 1), code);
+    const std::vector<std::string> made = writes(1);
+    ASSERT_EQ(made.size(), 19u);
+    EXPECT_EQ(made[17], "Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value=1");
+    EXPECT_EQ(made[18], "Buffer_0_TapGeometrySorter_ParallelResort_Select3_Select_Value=3 failed -4242");
+    EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, 1), k1X1Y);
+
+    failNext(cqOf(1, "Buffer_0_DRAM_A_0_XOffset"));
+    EXPECT_EQ(set(sdk::FG_XOFFSET, 7, 1), code);
+    EXPECT_EQ(get(sdk::FG_XOFFSET, 1), 0);
+    EXPECT_EQ(velk::test::design(cqOf(1, "Buffer_0_TapGeometrySorter_TapWidth")), 1031);
+    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH, 1), 16384);
+
+    failNext(cqOf(0, "WhiteBalance_White_BlueCoefficient"));
+    EXPECT_EQ(setDouble(sdk::FG_SCALINGFACTOR_BLUE, 2.0, 0), code);
+    EXPECT_EQ(getDouble(sdk::FG_SCALINGFACTOR_BLUE, 0), 1.0);
+}
+
 // The region takes any width and offset (no step), a height from one line,
 // and refuses what leaves the limits; a refusal changes nothing.
 TEST_F(DunmireGeometryTest, TheRegionHasNoHorizontalStepAndStartsAtOneLine) {
