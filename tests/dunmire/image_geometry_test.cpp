@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "area_buffer_writes.h"
 #include "changed_design.h"
 #include "design_log.h"
 #include "dunmire_fixture.h"
@@ -63,54 +64,8 @@ private:
     velk::test::ChangedDesign design_;
 };
 
-// What the buffer takes for a tap geometry: sorter width, vantage flag, tap
-// width, taps, line taps, the region rows, frame height, mode, line length,
-// the tables and the four selects.
-struct Buffer {
-    std::uint32_t sorterWidth;
-    std::uint32_t translate;
-    std::uint32_t tapWidth;
-    std::uint32_t taps;
-    std::uint32_t lines;
-    std::uint32_t yLength;
-    std::uint32_t yOffset;
-    std::uint32_t frameHeight;
-    std::uint32_t mode;
-    std::uint32_t lineLength;
-    const char* order;
-    const char* mirror;
-    const char* start;
-    const char* step;
-    const char* selects;
-};
-
-std::vector<std::string> bufferWrites(const Buffer& b) {
-    const auto line = [](const std::string& name, std::uint32_t value) {
-        return "Buffer_0_" + name + "=" + std::to_string(value);
-    };
-    std::vector<std::string> out = {
-        line("TapGeometrySorter_SensorWidth", b.sorterWidth),
-        line("TapGeometrySorter_TranslateVantagePoint_Value", b.translate),
-        line("TapGeometrySorter_TapWidth", b.tapWidth),
-        line("TapGeometrySorter_TapCount", b.taps),
-        line("LineAddrGen_Taps", b.lines),
-        line("DRAM_A_0_OperationMode", 1),
-        line("DRAM_A_0_YLength", b.yLength),
-        line("DRAM_A_0_YOffset", b.yOffset),
-        line("DRAM_A_0_InputFrameHeight", b.frameHeight),
-        line("DRAM_A_0_OperationMode", b.mode),
-        line("InterleaveLines_LineLength", b.lineLength),
-        std::string("Buffer_0_TapGeometrySorter_TapOrder[0+4]=") + b.order,
-        std::string("Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field[0+4]=") + b.mirror,
-        std::string("Buffer_0_LineAddrGen_StartLine[0+2]=") + b.start,
-        std::string("Buffer_0_LineAddrGen_StepLine[0+2]=") + b.step,
-    };
-    for (int i = 0; i < 4; ++i) {
-        out.push_back(line("TapGeometrySorter_ParallelResort_Select" + std::to_string(i) + "_Select_Value",
-                           static_cast<std::uint32_t>(b.selects[2 * i] - '0')));
-    }
-    return out;
-}
+using Buffer = velk::test::AreaBuffer;
+using velk::test::areaBufferWrites;
 
 // The worked configurations of the buffer, on either camera: the sorter
 // width is the tap width times the taps (no rounding), and the selects are
@@ -124,23 +79,23 @@ TEST_F(DunmireGeometryTest, TheBufferTakesTheGeometryWithFixedSelects) {
     };
     const Case cases[] = {
         {"1X-1Y, region end as the basis", {{sdk::FG_WIDTH, 500}, {sdk::FG_XOFFSET, 100}}, k1X1Y,
-         {600, 0, 600, 1, 1, 1024, 0, 1024, 1, 600, "0 1 2 3", "0 0 0 0", "0 0", "1 1", "0 1 2 3"}},
+         {600, 0, 600, 1, 1, 1024, 0, 1024, 1, 600, "0 1 2 3", "0 0 0 0", "0 0", "1 1", {0, 1, 2, 3}}},
         {"1X-1Y from the right, the sensor as the basis",
          {{sdk::FG_WIDTH, 500}, {sdk::FG_XOFFSET, 100}, {sdk::FG_VANTAGEPOINT, 1}}, k1X1Y,
-         {1024, 1, 1024, 1, 1, 1024, 0, 1024, 1, 1024, "0 1 2 3", "1 0 0 0", "0 0", "1 1", "0 1 2 3"}},
+         {1024, 1, 1024, 1, 1, 1024, 0, 1024, 1, 1024, "0 1 2 3", "1 0 0 0", "0 0", "1 1", {0, 1, 2, 3}}},
         {"2X-1Y odd sensor width", {{sdk::FG_SENSORWIDTH, 1001}, {sdk::FG_WIDTH, 1000}}, k2X1Y,
-         {1000, 0, 500, 2, 1, 1024, 0, 1024, 1, 1000, "0 1 2 3", "0 0 0 0", "0 0", "1 1", "0 1 2 3"}},
+         {1000, 0, 500, 2, 1, 1024, 0, 1024, 1, 1000, "0 1 2 3", "0 0 0 0", "0 0", "1 1", {0, 1, 2, 3}}},
         {"4X-1Y from the top right",
          {{sdk::FG_SENSORWIDTH, 1030}, {sdk::FG_VANTAGEPOINT, 1}}, k4X1Y,
-         {1028, 1, 257, 4, 1, 1024, 0, 1024, 1, 1028, "3 2 1 0", "1 1 1 1", "0 0", "1 1", "0 1 2 3"}},
+         {1028, 1, 257, 4, 1, 1024, 0, 1024, 1, 1028, "3 2 1 0", "1 1 1 1", "0 0", "1 1", {0, 1, 2, 3}}},
         {"2X-2Y from the bottom right", {{sdk::FG_VANTAGEPOINT, 3}}, k2X2Y,
-         {2048, 1, 512, 4, 2, 1024, 0, 1024, 0, 1024, "3 2 1 0", "1 1 1 1", "511 1023", "-1 -1", "0 1 2 3"}},
+         {2048, 1, 512, 4, 2, 1024, 0, 1024, 0, 1024, "3 2 1 0", "1 1 1 1", "511 1023", "-1 -1", {0, 1, 2, 3}}},
         {"1X2-2YE from the bottom left", {{sdk::FG_VANTAGEPOINT, 2}}, k1X22YE,
-         {2048, 0, 1024, 2, 2, 1024, 0, 1024, 0, 1024, "1 0 2 3", "0 0 0 0", "0 1023", "1 -1", "0 2 1 3"}},
+         {2048, 0, 1024, 2, 2, 1024, 0, 1024, 0, 1024, "1 0 2 3", "0 0 0 0", "0 1023", "1 -1", {0, 2, 1, 3}}},
         {"1X-2Y cut at the frame", {{sdk::FG_SENSORHEIGHT, 1000}, {sdk::FG_HEIGHT, 200}, {sdk::FG_YOFFSET, 900}},
-         k1X2Y, {2048, 0, 1024, 2, 2, 100, 900, 1000, 0, 1024, "0 1 2 3", "0 0 0 0", "0 500", "1 1", "0 1 2 3"}},
+         k1X2Y, {2048, 0, 1024, 2, 2, 100, 900, 1000, 0, 1024, "0 1 2 3", "0 0 0 0", "0 500", "1 1", {0, 1, 2, 3}}},
         {"1X-2Y cut past the frame", {{sdk::FG_SENSORHEIGHT, 1000}, {sdk::FG_HEIGHT, 8}, {sdk::FG_YOFFSET, 1000}},
-         k1X2Y, {2048, 0, 1024, 2, 2, 1, 999, 1000, 0, 1024, "0 1 2 3", "0 0 0 0", "0 500", "1 1", "0 1 2 3"}},
+         k1X2Y, {2048, 0, 1024, 2, 2, 1, 999, 1000, 0, 1024, "0 1 2 3", "0 0 0 0", "0 500", "1 1", {0, 1, 2, 3}}},
     };
     for (std::uint32_t port : {0u, 1u}) {
         for (const Case& c : cases) {
@@ -149,7 +104,7 @@ TEST_F(DunmireGeometryTest, TheBufferTakesTheGeometryWithFixedSelects) {
             apply(c.settings, port);
             velk_sim_write_clear();
             ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, c.tapGeometry, port), 0);
-            EXPECT_EQ(writes(port), bufferWrites(c.expected));
+            EXPECT_EQ(writes(port), areaBufferWrites(c.expected));
             EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, 1 - port), k1X1Y);
         }
     }
