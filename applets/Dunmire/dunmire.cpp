@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <iterator>
 
@@ -14,9 +13,9 @@
 #include "camera_port.h"
 #include "camera_simulator.h"
 #include "debug_interface.h"
-#include "lookup_table.h"
 #include "dunmire_tables.h"
 #include "dunmire_tree.h"
+#include "lookup_table.h"
 #include "region_of_interest.h"
 #include "trigger_mode.h"
 #include "trigger_output.h"

@@ -3,7 +3,6 @@
 // whose instances are AppletBase over Orvalin's tables with those handlers.
 #include "orvalin.h"
 
-#include <chrono>
 #include <cstdint>
 #include <iterator>
 
