@@ -60,7 +60,7 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
                .minHeight = 1,
                .xAlignment = 4},
     // The frame buffer's four banks hold four times 2^(A-1) words.
-    .bufferCapacityFactor = 4,
+    .memoryBanks = 4,
 };
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
 

@@ -48,7 +48,10 @@ void CameraLinkCameraType::set(AppletBase& applet, int process, const ParameterV
     }
     if (type == nullptr) return refuseValue(throwFlag);
     const bool done = guardedSet(shadowInt32(applet, process, config_.sdkId), value.int32, throwFlag,
-                                 [&] { writeCq32(applet, config_.baseMode.of(process), process, type->baseMode); });
+                                 [&] {
+                                     if (config_.baseMode.of(process) == kNoSlot) return;
+                                     writeCq32(applet, config_.baseMode.of(process), process, type->baseMode);
+                                 });
     // The region of interest is left as it is; only the limits offered for
     // the sensor size follow the new pixel width.
     if (done && config_.afterChange != nullptr) {

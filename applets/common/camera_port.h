@@ -38,7 +38,9 @@ struct CameraTypeRow {
 std::uint32_t bitsPerPixelOfCameraType(std::span<const CameraTypeRow> table, std::uint32_t cameraType);
 
 // The camera types of a Camera Link port and the camera input's parameter
-// that takes their code ("{cam}" standing for the camera).
+// that takes their code ("{cam}" standing for the camera). A camera input
+// that takes one type only has no such parameter (an empty pattern): the
+// type is then kept and nothing is written.
 struct CameraLinkTypes {
     std::span<const CameraTypeRow> rows;
     std::string_view modePattern;
@@ -64,7 +66,9 @@ struct CameraTypeConfig {
 // FG_CAMERA_LINK_CAMTYPE of each camera of the layout.
 constexpr CameraTypeConfig cameraTypeConfig(const ProcessLayout& layout, const CameraLinkTypes& types,
                                             void (*afterChange)(AppletBase& applet, int process)) {
-    return {sdk::FG_CAMERA_LINK_CAMTYPE, types.rows, cameraSlots(layout, types.modePattern), afterChange};
+    const PerCamera baseMode =
+        types.modePattern.empty() ? PerCamera{{kNoSlot, kNoSlot}} : cameraSlots(layout, types.modePattern);
+    return {sdk::FG_CAMERA_LINK_CAMTYPE, types.rows, baseMode, afterChange};
 }
 
 // One of the table's camera types, written as its base-mode code.
@@ -299,31 +303,22 @@ struct CameraPortConstants {
     // The port measures a pixel clock per Camera Link chip (X and Y of a
     // medium configuration) instead of one clock.
     bool pixelClockPerChip = false;
+    // Whether the design has an output stage (formats, alignment, shift).
+    // Without one FG_FORMAT only keeps one of `storedFormats` and the
+    // alignment and shift parameters are not bound. (A flag of its own: under
+    // the undefined-behaviour sanitizer gcc cannot test a table's address
+    // against null in a constant expression.)
+    bool outputStage = true;
+    const EnumTable* storedFormats = nullptr;
 };
-
-namespace camera_port_detail {
-
-// The bindings of `all` without those of the ids `left` and `right`, in order.
-template <std::size_t kCount>
-constexpr std::array<HandlerBinding, kCount> bindingsWithout(std::span<const HandlerBinding> all, std::int32_t left,
-                                                             std::int32_t right) {
-    std::array<HandlerBinding, kCount> kept{};
-    std::size_t n = 0;
-    for (const HandlerBinding& binding : all) {
-        if (binding.id == left || binding.id == right) continue;
-        if (n == kCount) throw "more bindings kept than counted";
-        kept[n++] = binding;
-    }
-    if (n != kCount) throw "fewer bindings kept than counted";
-    return kept;
-}
-
-}  // namespace camera_port_detail
 
 // The camera port, output format and camera status of every camera of a
 // layout: one set of handlers serving each camera with its own slots.
 template <const ProcessLayout& kLayout, const CameraPortConstants& kConstants>
 struct CameraPortBinding {
+    static constexpr PerCamera outputStageSlots(std::string_view pattern) {
+        return kConstants.outputStage ? cameraSlots(kLayout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
+    }
     static constexpr ImageSelectorConfig kImageSelector{
         sdk::FG_IMG_SELECT_PERIOD,
         sdk::FG_IMG_SELECT,
@@ -338,8 +333,8 @@ struct CameraPortBinding {
         sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
         kConstants.outputFormats,
         kConstants.rightAlignedBits,
-        cameraSlots(kLayout, "Device1_Process{cam}_OutputFormat_DynamicShift_Shift_Value"),
-        cameraSlots(kLayout, "Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
+        outputStageSlots("Device1_Process{cam}_OutputFormat_DynamicShift_Shift_Value"),
+        outputStageSlots("Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
         kConstants.trashOnDmaZero,
     };
     static_assert(!(kConstants.twoBufferMemories && kConstants.fourBufferMemories), "two memories or four");
@@ -372,6 +367,7 @@ struct CameraPortBinding {
     static constexpr ImageSelectPeriod kImageSelectPeriod{kImageSelector};
     static constexpr ImageSelectPhase kImageSelect{kImageSelector};
     static constexpr OutputFormat kFormat{kOutputFormat};
+    static constexpr EnumToCq kStoredFormat{sdk::FG_FORMAT, kConstants.storedFormats, {{kNoSlot, kNoSlot}}};
     static constexpr BitAlignment kBitAlignment{kOutputFormat};
     static constexpr CustomBitShiftRight kCustomBitShiftRight{kOutputFormat};
     static constexpr ConstantInt32 kPixelDepth{kConstants.pixelDepth};
@@ -381,7 +377,6 @@ struct CameraPortBinding {
     static constexpr CameraStatusExtended kStatusExtended{kCameraStatus};
     static constexpr LibraryReading32 kDmaStatus{sdk::FG_DMASTATUS};
 
-    // The clock of the port, or one clock per chip, last.
     static constexpr HandlerBinding kAllBindings[] = {
         {sdk::FG_TIMEOUT, &kTimeout},
         {sdk::FG_USEDVAL, &kUseDval},
@@ -401,15 +396,20 @@ struct CameraPortBinding {
         {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, &kPixelClockX},
         {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, &kPixelClockY},
     };
-    static constexpr auto kBindings = [] {
-        if constexpr (kConstants.pixelClockPerChip) {
-            return camera_port_detail::bindingsWithout<std::size(kAllBindings) - 1>(
-                kAllBindings, sdk::FG_CAMERA_LINK_PIXEL_CLOCK, sdk::FG_CAMERA_LINK_PIXEL_CLOCK);
-        } else {
-            return camera_port_detail::bindingsWithout<std::size(kAllBindings) - 2>(
-                kAllBindings, sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y);
-        }
-    }();
+    // The ids the port does not bind: the clock it lacks (one for the port,
+    // or one per chip), and without an output stage the alignment and the
+    // shift (0 stands for none); without one the format is only kept.
+    static constexpr std::int32_t kUnbound[] = {
+        kConstants.pixelClockPerChip ? sdk::FG_CAMERA_LINK_PIXEL_CLOCK : sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X,
+        kConstants.pixelClockPerChip ? 0 : sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y,
+        kConstants.outputStage ? 0 : sdk::FG_BITALIGNMENT,
+        kConstants.outputStage ? 0 : sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
+    };
+    static constexpr auto kBound =
+        replaceBinding(bindingsWithout(kAllBindings, kUnbound),
+                       {sdk::FG_FORMAT, kConstants.outputStage ? static_cast<const ParameterHandler*>(&kFormat)
+                                                               : &kStoredFormat});
+    static constexpr HandlerSet kBindings = kBound.set();
 };
 
 }  // namespace velk::applets
