@@ -48,7 +48,11 @@ void CameraLinkCameraType::set(AppletBase& applet, int process, const ParameterV
     }
     if (type == nullptr) return refuseValue(throwFlag);
     const bool done = guardedSet(shadowInt32(applet, process, config_.sdkId), value.int32, throwFlag,
-                                 [&] { writeCq32(applet, config_.baseMode.of(process), process, type->baseMode); });
+                                 [&] {
+                                     // A camera input of one fixed mode takes no code.
+                                     if (config_.baseMode.of(process) == kNoSlot) return;
+                                     writeCq32(applet, config_.baseMode.of(process), process, type->baseMode);
+                                 });
     // The region of interest is left as it is; only the limits offered for
     // the sensor size follow the new pixel width.
     if (done && config_.afterChange != nullptr) {
@@ -230,6 +234,17 @@ void OutputFormat::set(AppletBase& applet, int process, const ParameterValue& va
 }
 
 void OutputFormat::get(AppletBase& applet, int process, void* value) const {
+    storeShadow(applet, process, config_.formatId, value);
+}
+
+void StoredOutputFormat::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
+    const bool offered = std::any_of(config_.formats.begin(), config_.formats.end(),
+                                     [&](const OutputFormatRow& row) { return row.format == value.int32; });
+    if (!offered) return refuseValue(throwFlag);
+    guardedSet(shadowInt32(applet, process, config_.formatId), value.int32, throwFlag, [] {});
+}
+
+void StoredOutputFormat::get(AppletBase& applet, int process, void* value) const {
     storeShadow(applet, process, config_.formatId, value);
 }
 

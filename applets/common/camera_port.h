@@ -7,7 +7,10 @@
 // follow it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -61,7 +64,10 @@ struct CameraTypeConfig {
 // FG_CAMERA_LINK_CAMTYPE of each camera of the layout.
 constexpr CameraTypeConfig cameraTypeConfig(const ProcessLayout& layout, const CameraLinkTypes& types,
                                             void (*afterChange)(AppletBase& applet, int process)) {
-    return {sdk::FG_CAMERA_LINK_CAMTYPE, types.rows, cameraSlots(layout, types.modePattern), afterChange};
+    // A port whose camera input takes one fixed mode has no parameter for it
+    // (an empty pattern).
+    const PerCamera baseMode = types.modePattern.empty() ? PerCamera{{kNoSlot, kNoSlot}} : cameraSlots(layout, types.modePattern);
+    return {sdk::FG_CAMERA_LINK_CAMTYPE, types.rows, baseMode, afterChange};
 }
 
 // One of the table's camera types, written as its base-mode code.
@@ -209,6 +215,18 @@ private:
     const OutputFormatConfig& config_;
 };
 
+// FG_FORMAT of a design without an output stage: one of the formats the
+// applet offers, kept in the shadow only, as there is nothing to switch.
+class StoredOutputFormat final : public ParameterHandler {
+public:
+    explicit constexpr StoredOutputFormat(const OutputFormatConfig& config) : config_(config) {}
+    void set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const override;
+    void get(AppletBase& applet, int process, void* value) const override;
+
+private:
+    const OutputFormatConfig& config_;
+};
+
 class CustomBitShiftRight final : public ParameterHandler {
 public:
     explicit constexpr CustomBitShiftRight(const OutputFormatConfig& config) : config_(config) {}
@@ -288,12 +306,20 @@ struct CameraPortConstants {
     bool trashOnDmaZero;            // see OutputFormatConfig
     std::int32_t pixelDepth;        // FG_PIXELDEPTH
     bool twoBufferMemories;         // the fill level is the fuller of two memories
+    // Whether the design has an output stage (converters and alignment
+    // shift). Without one the pixel format is fixed by the design: FG_FORMAT
+    // keeps one of `outputFormats` in the shadow, and the alignment and the
+    // custom shift are not bound.
+    bool outputStage = true;
 };
 
 // The camera port, output format and camera status of every camera of a
 // layout: one set of handlers serving each camera with its own slots.
 template <const ProcessLayout& kLayout, const CameraPortConstants& kConstants>
 struct CameraPortBinding {
+    static constexpr PerCamera outputStageSlots(std::string_view pattern) {
+        return kConstants.outputStage ? cameraSlots(kLayout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
+    }
     static constexpr ImageSelectorConfig kImageSelector{
         sdk::FG_IMG_SELECT_PERIOD,
         sdk::FG_IMG_SELECT,
@@ -308,8 +334,8 @@ struct CameraPortBinding {
         sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
         kConstants.outputFormats,
         kConstants.rightAlignedBits,
-        cameraSlots(kLayout, "Device1_Process{cam}_OutputFormat_DynamicShift_Shift_Value"),
-        cameraSlots(kLayout, "Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
+        outputStageSlots("Device1_Process{cam}_OutputFormat_DynamicShift_Shift_Value"),
+        outputStageSlots("Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
         kConstants.trashOnDmaZero,
     };
     static constexpr CameraStatusConfig kCameraStatus{
@@ -337,6 +363,7 @@ struct CameraPortBinding {
     static constexpr OutputFormat kFormat{kOutputFormat};
     static constexpr BitAlignment kBitAlignment{kOutputFormat};
     static constexpr CustomBitShiftRight kCustomBitShiftRight{kOutputFormat};
+    static constexpr StoredOutputFormat kStoredFormat{kOutputFormat};
     static constexpr ConstantInt32 kPixelDepth{kConstants.pixelDepth};
     static constexpr FillLevel kFillLevel{kCameraStatus};
     static constexpr CqReading32 kOverflow{kCameraStatus.overflow};
@@ -344,7 +371,7 @@ struct CameraPortBinding {
     static constexpr CameraStatusExtended kStatusExtended{kCameraStatus};
     static constexpr LibraryReading32 kDmaStatus{sdk::FG_DMASTATUS};
 
-    static constexpr HandlerBinding kBindings[] = {
+    static constexpr HandlerBinding kAllBindings[] = {
         {sdk::FG_TIMEOUT, &kTimeout},
         {sdk::FG_USEDVAL, &kUseDval},
         {sdk::FG_CAMERA_LINK_CORE_RESET, &kCoreReset},
@@ -361,6 +388,22 @@ struct CameraPortBinding {
         {sdk::FG_CAMSTATUS_EXTENDED, &kStatusExtended},
         {sdk::FG_DMASTATUS, &kDmaStatus},
     };
+    // Without an output stage: the format stored, no alignment and shift.
+    static constexpr std::size_t kCount = std::size(kAllBindings) - (kConstants.outputStage ? 0 : 2);
+    static constexpr std::array<HandlerBinding, kCount> kBindings = [] {
+        std::array<HandlerBinding, kCount> bindings{};
+        std::size_t next = 0;
+        for (const HandlerBinding& binding : kAllBindings) {
+            if (kConstants.outputStage) {
+                bindings[next++] = binding;
+            } else if (binding.id == sdk::FG_FORMAT) {
+                bindings[next++] = {sdk::FG_FORMAT, &kStoredFormat};
+            } else if (binding.id != sdk::FG_BITALIGNMENT && binding.id != sdk::FG_CUSTOM_BIT_SHIFT_RIGHT) {
+                bindings[next++] = binding;
+            }
+        }
+        return bindings;
+    }();
 };
 
 }  // namespace velk::applets

@@ -42,6 +42,10 @@ struct DesignStart {
     std::int32_t bayerInit = 0;
     std::int32_t pixelFrequencyId = 0;  // SDK id of the pixel frequency; 0: no limit to set
     double pixelFrequencyMax = 0.0;
+    // Whether the design describes an output-format stage (its inputs and
+    // their trash switches) for the set-up to read; a design that delivers
+    // one fixed format has none.
+    bool outputFormatDescribed = true;
 };
 
 // Everything starts empty or at the design start, so that a set-up that
