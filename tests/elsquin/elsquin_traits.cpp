@@ -1,6 +1,6 @@
 // Elsquin in the family suites: two line-scan RGB cameras and the board's
-// shared I/O process. Its camera port (one fixed format) and its tap
-// geometry (32,768 pixels, four resort selects) are tested in its own tests.
+// shared I/O process. Its tap geometry (32,768 pixels, four resort selects)
+// is tested in its own tests.
 #include "applet_traits.h"
 #include "sdk_ids.h"
 
@@ -101,6 +101,21 @@ const IdentityTraits kIdentity{
     .dna = 0x0051c4e7a90b3f26u,
 };
 
+// One format, kept only: the design has no output stage. The one camera
+// type reaches no design parameter.
+const CameraPortTraits kCameraPort{
+    .formats = {{"FG_COL24", 2, 8, false}},
+    .refusedFormats = {3, 0, 6},
+    .absentFormat = "FG_GRAY",
+    .maxBits = 8,
+    .pixelDepth = 8,
+    .trashOnDmaZero = false,
+    .memories = 1,
+    .cameraTypes = {},
+    .refusedCameraTypes = {108, 0},
+    .outputStage = false,
+};
+
 const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
 const IoMappingTraits kIoMapping{};
@@ -115,6 +130,7 @@ const AppletTraits kElsquin{
     .config = &kConfig,
     .dispatch = &kDispatch,
     .identity = &kIdentity,
+    .cameraPort = &kCameraPort,
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,
     .ioMapping = &kIoMapping,

@@ -68,6 +68,10 @@ struct CameraPortTraits {
     std::uint32_t memories;                  // the buffer memories whose fuller one is the fill level
     std::vector<CameraType> cameraTypes;     // camera types the port itself writes (none: another family's)
     std::vector<std::int32_t> refusedCameraTypes;
+    // Whether the design has an output stage (converters, alignment shift);
+    // without one the format is kept only and alignment and shift are not
+    // the applet's.
+    bool outputStage = true;
 };
 
 // ---- configuration files --------------------------------------------------------------
