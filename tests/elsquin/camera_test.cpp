@@ -151,4 +151,22 @@ TEST_F(ElsquinCameraTest, WhiteBalanceGainsAreWrittenAsTheyAre) {
     EXPECT_EQ(getDouble(sdk::FG_SCALINGFACTOR_GREEN, 1), 3.9990234375);
 }
 
+// A failing write restores the setter's own value; the writes made before
+// it stay, none after it is made.
+TEST_F(ElsquinCameraTest, AFailingWriteRestoresTheValue) {
+    const std::int32_t select2 =
+        velk_sim_cq_id("Device1_Process1_Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value");
+    velk_sim_inject_failure("Fg_setParameterWithType", select2, 0, 1, -77);
+    EXPECT_EQ(set(sdk::FG_TAPGEOMETRY, k2X2, 1), -77);
+    EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, 1), k1X);
+    const std::vector<std::string> lines = writes(1);
+    ASSERT_EQ(lines.size(), 9u);  // up to the refused third select
+    EXPECT_EQ(lines.back(), "Buffer_0_TapGeometrySorter_ParallelResort_Select2_Select_Value=1 failed -77");
+
+    velk_sim_inject_failure("Fg_setParameterWithType",
+                            velk_sim_cq_id("Device1_Process0_WhiteBalance_White_BlueCoefficient"), 0, 1, -78);
+    EXPECT_EQ(setDouble(sdk::FG_SCALINGFACTOR_BLUE, 2.0), -78);
+    EXPECT_EQ(getDouble(sdk::FG_SCALINGFACTOR_BLUE), 1.0);
+}
+
 }  // namespace
