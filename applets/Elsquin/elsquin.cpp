@@ -129,10 +129,14 @@ using IoMapping = applets::IoMappingBinding<kLayout, applets::line_scan::kIoMapp
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
 constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, LookupTable::kBindings, Simulator::kBindings, Debug::kBindings, Geometry::kBindings, ImageTrigger::kBindings, LineTrigger::kBindings, IoMapping::kBindings, WhiteBalance::kBindings,
+    Identity::kBindings,     CameraPort::kBindings,  LookupTable::kBindings,
+    Simulator::kBindings,    Debug::kBindings,       Geometry::kBindings,
+    ImageTrigger::kBindings, LineTrigger::kBindings, IoMapping::kBindings,
+    WhiteBalance::kBindings,
 };
 static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
-static_assert(applets::lutShadowFits(LookupTable::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
+static_assert(applets::lutShadowFits(LookupTable::kConfig, Parameters::kShadowFields),
+              "a LUT shadow of another size than its table");
 constexpr applets::AppletHandlers kHandlers{kHandlerSets, nullptr, &Simulator::configValue};
 
 constexpr framework::AppletDefinition kDefinition{

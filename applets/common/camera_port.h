@@ -66,7 +66,8 @@ constexpr CameraTypeConfig cameraTypeConfig(const ProcessLayout& layout, const C
                                             void (*afterChange)(AppletBase& applet, int process)) {
     // A port whose camera input takes one fixed mode has no parameter for it
     // (an empty pattern).
-    const PerCamera baseMode = types.modePattern.empty() ? PerCamera{{kNoSlot, kNoSlot}} : cameraSlots(layout, types.modePattern);
+    const PerCamera baseMode =
+        types.modePattern.empty() ? PerCamera{{kNoSlot, kNoSlot}} : cameraSlots(layout, types.modePattern);
     return {sdk::FG_CAMERA_LINK_CAMTYPE, types.rows, baseMode, afterChange};
 }
 

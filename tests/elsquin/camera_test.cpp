@@ -137,9 +137,12 @@ TEST_F(ElsquinCameraTest, WhiteBalanceGainsAreWrittenAsTheyAre) {
     EXPECT_EQ(setDouble(sdk::FG_SCALINGFACTOR_RED, 0.0), 0);
     EXPECT_EQ(setDouble(sdk::FG_SCALINGFACTOR_GREEN, 3.9990234375, 1), 0);
     EXPECT_EQ(setDouble(sdk::FG_SCALINGFACTOR_BLUE, 1.2345), 0);
-    EXPECT_EQ(writes(0), (std::vector<std::string>{"WhiteBalance_White_RedCoefficient:5=0",
-                                                   "Device1_Process1_WhiteBalance_White_GreenCoefficient:5=3.9990234375 dma 1",
-                                                   "WhiteBalance_White_BlueCoefficient:5=1.2344999999999999"}));
+    // Port 0's lines name another port's parameter in full.
+    EXPECT_EQ(writes(0), (std::vector<std::string>{
+                             "WhiteBalance_White_RedCoefficient:5=0",
+                             "Device1_Process1_WhiteBalance_White_GreenCoefficient:5=3.9990234375 dma 1",
+                             "WhiteBalance_White_BlueCoefficient:5=1.2344999999999999",
+                         }));
     velk_sim_write_clear();
     for (double refused : {-0.001, 3.9990234376, 4.0}) {
         EXPECT_EQ(setDouble(sdk::FG_SCALINGFACTOR_BLUE, refused), ErrOutOfRange) << refused;

@@ -85,7 +85,8 @@ TEST_F(ElsquinRegistryTest, HelpTextsAreTheSameOnBothPorts) {
         EXPECT_EQ(description("FG_SIGNAL_ANALYZER_CLEAR", port), "Clear all measurement results. ");
         EXPECT_EQ(description("FG_LUT_TYPE", port),
                   "Enables the LUT to be load with custom values or use the applet's processor.");
-        EXPECT_EQ(description("FG_SIGNAL_ANALYZER_1_PERIOD_MIN", port), description("FG_SIGNAL_ANALYZER_0_PERIOD_MIN", port));
+        EXPECT_EQ(description("FG_SIGNAL_ANALYZER_1_PERIOD_MIN", port),
+                  description("FG_SIGNAL_ANALYZER_0_PERIOD_MIN", port));
         EXPECT_EQ(description("FG_DEBUGSOURCE", port), "Debug-Interface, Internal Use ONLY.");
         EXPECT_EQ(description("fg_timeout", port), "-");
         EXPECT_EQ(description("FG_PARAM_DESCR", port), "-");
