@@ -10,6 +10,8 @@ bash scripts/install-deps.sh
 bash scripts/build.sh build -DVELK_BUILD_BENCH=OFF
 ./build/bin/fghost Castrel get FG_APPLET_VERSION get FG_HAP_FILE set FG_LINETRIGGERMODE ASYNC_TRIGGER \
   get FG_LINETRIGGERMODE save build/castrel.wqf
+./build/bin/fghost Elsquin get FG_APPLET_VERSION get FG_HAP_FILE get FG_APPLET_ID get FG_FORMAT \
+  get FG_SCALINGFACTOR_RED save build/elsquin.wqf
 ./build/bin/fghost Orvalin get FG_APPLET_VERSION get FG_HAP_FILE get FG_APPLET_ID \
   get FG_SYSTEMMONITOR_FPGA_TEMPERATURE get FG_NR_OF_PROCESSES save build/orvalin.wqf "$@"
 for dir in applets/*/; do

@@ -142,10 +142,13 @@ TEST_P(CameraPortFamily, RefusedValuesChangeNothing) {
         {sdk::FG_USEDVAL, 2},           {sdk::FG_USEDVAL, -1},              {sdk::FG_CAMERA_LINK_CORE_RESET, 2},
         {sdk::FG_CAMERA_LINK_CORE_RESET, -1}, {sdk::FG_IMG_SELECT_PERIOD, 0}, {sdk::FG_IMG_SELECT_PERIOD, 257},
         {sdk::FG_IMG_SELECT_PERIOD, -1}, {sdk::FG_IMG_SELECT, 256},          {sdk::FG_IMG_SELECT, -1},
-        {sdk::FG_BITALIGNMENT, 3},      {sdk::FG_BITALIGNMENT, -1},
-        {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, static_cast<std::int32_t>(start().bits)},
-        {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, -1},
     };
+    if (port().outputStage) {
+        cases.insert(cases.end(), {{sdk::FG_BITALIGNMENT, 3},
+                                   {sdk::FG_BITALIGNMENT, -1},
+                                   {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, static_cast<std::int32_t>(start().bits)},
+                                   {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, -1}});
+    }
     for (std::int32_t format : port().refusedFormats) cases.emplace_back(sdk::FG_FORMAT, format);
     for (std::int32_t type : port().refusedCameraTypes) cases.emplace_back(sdk::FG_CAMERA_LINK_CAMTYPE, type);
     for (std::uint32_t p : ports()) {
@@ -220,6 +223,7 @@ TEST_P(CameraPortFamily, ReadingsComeFromTheDesignAndTheLibrary) {
 // the shift and its input as the select; the custom shift's bound follows
 // its component width. Each camera writes its own.
 TEST_P(CameraPortFamily, TheFormatSwitchesTheConvertersAndWritesShiftAndSelect) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     for (std::uint32_t p : ports()) {
         for (auto format = formats().rbegin(); format != formats().rend(); ++format) {
             SCOPED_TRACE(std::string(format->name) + " port " + std::to_string(p));
@@ -235,6 +239,7 @@ TEST_P(CameraPortFamily, TheFormatSwitchesTheConvertersAndWritesShiftAndSelect) 
 // Setting the alignment rewrites the converters, the shift and the select
 // even when nothing else changed.
 TEST_P(CameraPortFamily, TheAlignmentRewritesTheWholeFormat) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     ASSERT_EQ(set(sdk::FG_BITALIGNMENT, kCustom, 0), 0);
     EXPECT_EQ(writes(), formatWrites(0, start(), shiftFor(start(), kCustom)));
     EXPECT_EQ(get(sdk::FG_BITALIGNMENT, 0), kCustom);
@@ -249,6 +254,7 @@ TEST_P(CameraPortFamily, TheAlignmentRewritesTheWholeFormat) {
 // alignment its pixel depth's; the custom shift moves a component from the
 // bottom.
 TEST_P(CameraPortFamily, TheShiftFollowsFormatAndAlignment) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const std::uint32_t p = lastPort();
     for (const OutputFormat& format : formats()) {
         for (std::int32_t alignment : {kLeft, kRight, kCustom}) {
@@ -273,6 +279,7 @@ TEST_P(CameraPortFamily, TheShiftFollowsFormatAndAlignment) {
 // alignment that would push it past the output is refused there, and
 // nowhere else.
 TEST_P(CameraPortFamily, TheCustomShiftIsBoundedByTheComponentWidth) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const OutputFormat& narrow = narrowest();
     const OutputFormat& wide = widest();
     ASSERT_LT(narrow.bits, wide.bits);
@@ -311,6 +318,7 @@ TEST_P(CameraPortFamily, TheCustomShiftIsBoundedByTheComponentWidth) {
 // width, so no custom shift can be bounded by it (the stored state fails,
 // -2031), and the alignment's re-applied format is refused like any other.
 TEST_P(CameraPortFamily, AFormatLeftByALoadAdmitsNoCustomShift) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const std::uint32_t p = lastPort();
     const std::string header = std::string("[Port ") + char('A' + p) + "]";
     ASSERT_EQ(loadWithKey(header, "FG_FORMAT", std::to_string(port().refusedFormats.front())), 0);
@@ -327,6 +335,7 @@ TEST_P(CameraPortFamily, AFormatLeftByALoadAdmitsNoCustomShift) {
 // shadow of the chain is restored, the writes made stay, and the code is
 // the library's own; the shift's bound follows successful sets only.
 TEST_P(CameraPortFamily, AFailedSelectWriteRestoresEveryShadowOfTheChain) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const std::uint32_t p = lastPort();
     ASSERT_EQ(set(sdk::FG_BITALIGNMENT, kCustom, p), 0);
     velk_sim_write_clear();
@@ -347,6 +356,7 @@ TEST_P(CameraPortFamily, AFailedSelectWriteRestoresEveryShadowOfTheChain) {
 // A trash switch the library refuses is reported as a failure of the
 // applet, not with the library's code; the switches before it stay written.
 TEST_P(CameraPortFamily, ARefusedTrashSwitchFailsTheFormat) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const std::uint32_t p = lastPort();
     const std::vector<std::int64_t> trash = trashInputs();
     if (trash.empty()) GTEST_SKIP() << "the design's inputs have no trash switch";
@@ -364,6 +374,7 @@ TEST_P(CameraPortFamily, FailuresDuringTheDefaultsAreSilent) {
     const std::int32_t dval = velk_sim_cq_id(cqOf(lastPort(), "Camera_DvalMode").c_str());
     const std::int32_t startDval = get(sdk::FG_USEDVAL, lastPort());
     for (std::int32_t failing : {select, dval}) {
+        if (failing == select && !port().outputStage) continue;
         api.Fg_FreeGrabber(&cell);
         cell = nullptr;
         velk_sim_reset();
@@ -397,6 +408,7 @@ private:
 // A format the design has no input for is refused before anything is
 // written: the converter of the current format keeps passing its pixels.
 TEST_P(CameraPortDesignFamily, AFormatTheDesignLacksWritesNothing) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const OutputFormat& lacking = formats().back();
     const OutputFormat& other = formats()[formats().size() - 2];
     ASSERT_EQ(
@@ -414,6 +426,7 @@ TEST_P(CameraPortDesignFamily, AFormatTheDesignLacksWritesNothing) {
 // An input that claims a trash switch the design does not have cannot be
 // switched off: every format fails before any converter changes.
 TEST_P(CameraPortDesignFamily, ATrashSwitchTheDesignLacksFailsBeforeAnyWrite) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const auto plain = std::find_if(formats().begin(), formats().end(), [](const OutputFormat& f) { return !f.trash; });
     if (plain == formats().end()) GTEST_SKIP() << "every input of the design has a trash switch";
     const std::int64_t input = inputOf(*plain);
