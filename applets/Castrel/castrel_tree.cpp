@@ -7,7 +7,7 @@
 #include <array>
 
 #include "sdk_ids.h"
-#include "line_scan_tree_rows.h"
+#include "line_scan_rows.h"
 #include "shared_tree_rows.h"
 
 namespace velk::castrel {
@@ -17,24 +17,7 @@ using namespace enum_table;
 
 namespace {
 
-// Where the line-scan trigger and I/O rows find their enumeration tables.
-constexpr LineScanEnumTables kTriggerAndIoTables{
-    .onOff = kOnOff,
-    .apply = kApply,
-    .busyFlag = kBusyFlag,
-    .outputPolarity = kOutputPolarity,
-    .triggerInputPolarity = kTriggerInputPolarity,
-    .triggerInputSource = kTriggerInputSource,
-    .imageTriggerSource = kImageTriggerSource,
-    .lineTriggerMode = kLineTriggerMode,
-    .imageTriggerMode = kImageTriggerMode,
-    .shaftEncoderFilter = kShaftEncoderFilter,
-    .leadingSignal = kLeadingSignal,
-    .outputSignalSource = kOutputSignalSource,
-    .eventAndAnalyzerSource = kEventAndAnalyzerSource,
-};
-
-constexpr InfoTreeRow kRowsBeforeTriggerAndIo[] = {
+constexpr InfoTreeRow kRowsBeforeDigitalIo[] = {
     categoryRow(-1, "Camera Link"),  // 0: Camera Link
     enumRow(0, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, kCameraLinkCameraType, 7, 1, ""),
     enumRow(0, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, kYesNo, 7, 1, ""),
@@ -51,7 +34,7 @@ constexpr InfoTreeRow kRowsBeforeTriggerAndIo[] = {
     uint32Row(9, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 16777215, 1, 3, 2, "pixel"),
 };
 
-constexpr InfoTreeRow kRowsAfterTriggerAndIo[] = {
+constexpr InfoTreeRow kRowsAfterImageSelector[] = {
     categoryRow(-1, "Lookup Table"),  // 113: Lookup Table
     categoryRow(113, "Applet Properties"),  // 114: Lookup Table / Applet Properties
     enumRow(114, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", sdk::FG_LUT_IMPLEMENTATION_TYPE, kLUTImplementation, 1, 1, ""),
@@ -100,12 +83,25 @@ constexpr InfoTreeRow kRowsAfterMiscellaneous[] = {
 
 }  // namespace
 
-// "Miscellaneous" (rows 149 to 188) is the board's; the debug output position
+// The digital I/O to the image selector (rows 14 to 112) are the line-scan
+// pair's. "Miscellaneous" (rows 149 to 188) is the board's; the debug output position
 // ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kCastrelInfoTree = joinRows<kInfoTreeRowCount>({
-    kRowsBeforeTriggerAndIo,
-    lineScanTriggerAndIoRows(14, kTriggerAndIoTables, 1048.0),
-    kRowsAfterTriggerAndIo,
+    kRowsBeforeDigitalIo,
+    line_scan::triggerAndIoTreeRows(14, {.apply = kApply,
+                                         .busyFlag = kBusyFlag,
+                                         .eventAndAnalyzerSource = kEventAndAnalyzerSource,
+                                         .imageTriggerMode = kImageTriggerMode,
+                                         .imageTriggerSource = kImageTriggerSource,
+                                         .leadingSignal = kLeadingSignal,
+                                         .lineTriggerMode = kLineTriggerMode,
+                                         .onOff = kOnOff,
+                                         .outputPolarity = kOutputPolarity,
+                                         .outputSignalSource = kOutputSignalSource,
+                                         .shaftEncoderFilter = kShaftEncoderFilter,
+                                         .triggerInputPolarity = kTriggerInputPolarity,
+                                         .triggerInputSource = kTriggerInputSource}),
+    kRowsAfterImageSelector,
     miscellaneousRows(149, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 49140, 1, 16777216}),
     kRowsAfterMiscellaneous,
 });

@@ -12,10 +12,9 @@
 #include "camera_simulator.h"
 #include "debug_interface.h"
 #include "full_configuration.h"
-#include "image_trigger.h"
 #include "io_mapping.h"
 #include "line_geometry.h"
-#include "line_trigger.h"
+#include "line_scan_constants.h"
 #include "lookup_table.h"
 #include "morvisk_tables.h"
 #include "morvisk_tree.h"
@@ -41,10 +40,10 @@ constexpr applets::CameraPortConstants kCameraPort{
     .trashOnDmaZero = false,
     .pixelDepth = 10,
     .twoBufferMemories = false,
-    .singlePixelClock = false,
+    .pixelClockPerChip = true,
+    .pixelClockChipZ = true,
 };
 using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
-using PixelClocks = applets::FullConfigurationPixelClocks<kLayout>;
 
 // Morvisk's gray lookup table: 1024 entries mapping 10-bit pixels to 10-bit
 // values, always in the pixel path.
@@ -94,45 +93,13 @@ constexpr applets::LineGeometryConstants kGeometry{
 };
 using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
 
-// Morvisk's image trigger, flash and software trigger: the general-purpose
-// and front inputs and the software trigger, last in the table; gate and
-// flash delays count 16-bit lines.
-constexpr applets::ImageTriggerConstants kImageTrigger{
-    .onOff = table(enum_table::kOnOff),
-    .sources = table(enum_table::kImageTriggerSource),
-    .inputPolarities = table(enum_table::kTriggerInputPolarity),
-    .outputPolarities = table(enum_table::kOutputPolarity),
-    .apply = table(enum_table::kApply),
-    .debouncing = {0.008, 30.0},
-    .maxGateDelay = 65535,
-    .maxFlashDelay = 65535,
-};
-using ImageTrigger = applets::ImageTriggerBinding<kLayout, kImageTrigger>;
-
-// Morvisk's line trigger, ExSync and shaft encoder. Times in steps of
-// 0.008 us: the period up to 2^18 - 1 steps, exposure up to 2^17 - 1; the
-// board's prescale counts 24 ns (125 steps in 3 us). The compensation
-// counter has 20 bits.
-constexpr applets::LineTriggerConstants kLineTrigger{
-    .onOff = table(enum_table::kOnOff),
-    .outputPolarities = table(enum_table::kOutputPolarity),
-    .inputSources = table(enum_table::kTriggerInputSource),
-    .inputPolarities = table(enum_table::kTriggerInputPolarity),
-    .encoderFilters = table(enum_table::kShaftEncoderFilter),
-    .leadingSignals = table(enum_table::kLeadingSignal),
-    .period = {0.512, 2097.144},
-    .exposure = {0.512, 1048.568},
-    .minimumDelay = 0.0,
-    .debouncing = {0.008, 30.0},
-    .prescaleSteps = 125.0,
-    .prescaleMicroseconds = 3.0,
-    .maxDownscale = 255,
-    .maxCompensationCount = 0xFFFFF,
-};
-using LineTrigger = applets::LineTriggerBinding<kLayout, kLineTrigger>;
+// The image trigger and the line trigger are those every line-scan applet of
+// the board has.
+using ImageTrigger = applets::ImageTriggerBinding<kLayout, applets::line_scan::kImageTrigger>;
+using LineTrigger = applets::LineTriggerBinding<kLayout, applets::line_scan::kLineTrigger>;
 
 // Morvisk's output mapping, signal analyzers and custom signal events: the
-// one camera's signals and the board's.
+// one camera's signals and the board's (its own source tables).
 constexpr applets::IoMappingConstants kIoMapping{
     .outputSources = table(enum_table::kOutputSignalSource),
     .observerSources = table(enum_table::kEventAndAnalyzerSource),
@@ -145,7 +112,7 @@ using IoMapping = applets::IoMappingBinding<kLayout, kIoMapping>;
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
 constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, PixelClocks::kBindings, LookupTable::kBindings,
+    Identity::kBindings, CameraPort::kBindings, LookupTable::kBindings,
     Simulator::kBindings, Debug::kBindings, Geometry::kBindings, ImageTrigger::kBindings,
     LineTrigger::kBindings, IoMapping::kBindings,
 };

@@ -6,7 +6,7 @@
 #include <array>
 
 #include "sdk_ids.h"
-#include "line_scan_tree_rows.h"
+#include "line_scan_rows.h"
 #include "shared_tree_rows.h"
 
 namespace velk::morvisk {
@@ -17,20 +17,20 @@ using namespace enum_table;
 namespace {
 
 // Where the line-scan trigger and I/O rows find their enumeration tables.
-constexpr LineScanEnumTables kTriggerAndIoTables{
-    .onOff = kOnOff,
+constexpr line_scan::LineScanEnumTables kTriggerAndIoTables{
     .apply = kApply,
     .busyFlag = kBusyFlag,
+    .eventAndAnalyzerSource = kEventAndAnalyzerSource,
+    .imageTriggerMode = kImageTriggerMode,
+    .imageTriggerSource = kImageTriggerSource,
+    .leadingSignal = kLeadingSignal,
+    .lineTriggerMode = kLineTriggerMode,
+    .onOff = kOnOff,
     .outputPolarity = kOutputPolarity,
+    .outputSignalSource = kOutputSignalSource,
+    .shaftEncoderFilter = kShaftEncoderFilter,
     .triggerInputPolarity = kTriggerInputPolarity,
     .triggerInputSource = kTriggerInputSource,
-    .imageTriggerSource = kImageTriggerSource,
-    .lineTriggerMode = kLineTriggerMode,
-    .imageTriggerMode = kImageTriggerMode,
-    .shaftEncoderFilter = kShaftEncoderFilter,
-    .leadingSignal = kLeadingSignal,
-    .outputSignalSource = kOutputSignalSource,
-    .eventAndAnalyzerSource = kEventAndAnalyzerSource,
 };
 
 constexpr InfoTreeRow kRowsBeforeTriggerAndIo[] = {
@@ -104,7 +104,7 @@ constexpr InfoTreeRow kRowsAfterMiscellaneous[] = {
 // ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kMorviskInfoTree = joinRows<kInfoTreeRowCount>({
     kRowsBeforeTriggerAndIo,
-    lineScanTriggerAndIoRows(16, kTriggerAndIoTables, 1048.568),
+    line_scan::triggerAndIoTreeRows(16, kTriggerAndIoTables, 1048.568),
     kRowsAfterTriggerAndIo,
     miscellaneousRows(150, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 52416, 1, 16777216}),
     kRowsAfterMiscellaneous,

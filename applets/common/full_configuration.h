@@ -1,8 +1,8 @@
 // What a Camera Link full camera brings to an applet beside the base
-// configuration's port: its three camera types and the camera input's
-// full-mode code for each, the three pixel clocks its three receiver chips
-// measure, and the tap-geometry sorter of its designs (ten table entries
-// counting in eights, whose tap-order table starts 0 to 8 and repeats 8, and
+// configuration's port (whose pixel clocks are one per chip X, Y and Z: see
+// CameraPortConstants.pixelClockChipZ): its three camera types and the
+// camera input's full-mode code for each, and the tap-geometry sorter of its
+// designs (ten table entries counting in eights, whose tap-order table starts 0 to 8 and repeats 8, and
 // which has the 4X2E resort switch, kept off). Line- and area-scan applets
 // of the full configuration take these alike; the line-scan tap geometries
 // are here too.
@@ -12,10 +12,6 @@
 
 #include "camera_port.h"
 #include "line_geometry.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "simple_parameters.h"
 #include "tap_sorter.h"
 
 namespace velk::applets {
@@ -48,36 +44,5 @@ inline constexpr LineTapGeometry kFullLineTapGeometries[] = {
     {0xA100000, 10, 10, 0, false, {}, 0},                             // 10X
 };
 static_assert(fitSorter(kFullLineTapGeometries, kFullConfigurationSorter));
-
-namespace param {
-
-// NOLINTBEGIN(readability-identifier-naming): the SDK's own names.
-inline constexpr ParameterDefinition FG_CAMERA_LINK_PIXEL_CLOCK_X =
-    readOnly("FG_CAMERA_LINK_PIXEL_CLOCK_X", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, ValueForm::Int32)
-        .described("Returns the currently measured pixel clock for Camera Link chip X.");
-inline constexpr ParameterDefinition FG_CAMERA_LINK_PIXEL_CLOCK_Y =
-    readOnly("FG_CAMERA_LINK_PIXEL_CLOCK_Y", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, ValueForm::Int32)
-        .described("Returns the currently measured pixel clock for Camera Link chip Y.");
-inline constexpr ParameterDefinition FG_CAMERA_LINK_PIXEL_CLOCK_Z =
-    readOnly("FG_CAMERA_LINK_PIXEL_CLOCK_Z", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, ValueForm::Int32)
-        .described("Returns the currently measured pixel clock for Camera Link chip Z.");
-// NOLINTEND(readability-identifier-naming)
-
-}  // namespace param
-
-// The three pixel clocks of every camera of a layout, each read from the
-// camera input (the port then binds none of its own: singlePixelClock off).
-template <const ProcessLayout& kLayout>
-struct FullConfigurationPixelClocks {
-    static constexpr CqReading32 kClockX{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClockX")};
-    static constexpr CqReading32 kClockY{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClockY")};
-    static constexpr CqReading32 kClockZ{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClockZ")};
-
-    static constexpr HandlerBinding kBindings[] = {
-        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, &kClockX},
-        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, &kClockY},
-        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, &kClockZ},
-    };
-};
 
 }  // namespace velk::applets

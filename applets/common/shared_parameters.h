@@ -62,6 +62,16 @@ inline constexpr ParameterDefinition FG_CAMERA_LINK_CAMTYPE = setting("FG_CAMERA
 inline constexpr ParameterDefinition FG_USEDVAL = setting("FG_USEDVAL", sdk::FG_USEDVAL, 1);  // FG_YES
 inline constexpr ParameterDefinition FG_CAMERA_LINK_CORE_RESET = writable("FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, 0);
 inline constexpr ParameterDefinition FG_CAMERA_LINK_PIXEL_CLOCK = readOnly("FG_CAMERA_LINK_PIXEL_CLOCK", sdk::FG_CAMERA_LINK_PIXEL_CLOCK, Form::Int32);
+// The clocks of a port that measures one per Camera Link chip.
+inline constexpr ParameterDefinition FG_CAMERA_LINK_PIXEL_CLOCK_X =
+    readOnly("FG_CAMERA_LINK_PIXEL_CLOCK_X", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, Form::Int32)
+        .described("Returns the currently measured pixel clock for Camera Link chip X.");
+inline constexpr ParameterDefinition FG_CAMERA_LINK_PIXEL_CLOCK_Y =
+    readOnly("FG_CAMERA_LINK_PIXEL_CLOCK_Y", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, Form::Int32)
+        .described("Returns the currently measured pixel clock for Camera Link chip Y.");
+inline constexpr ParameterDefinition FG_CAMERA_LINK_PIXEL_CLOCK_Z =
+    readOnly("FG_CAMERA_LINK_PIXEL_CLOCK_Z", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, Form::Int32)
+        .described("Returns the currently measured pixel clock for Camera Link chip Z.");
 
 // The debug interface.
 inline constexpr ParameterDefinition FG_DEBUGSOURCE = writable("FG_DEBUGSOURCE", sdk::FG_DEBUGSOURCE, 0).withKey(key::kSavedOnly)

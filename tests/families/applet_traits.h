@@ -8,7 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace velk::test {
@@ -69,9 +68,13 @@ struct CameraPortTraits {
     std::uint32_t memories;                  // the buffer memories whose fuller one is the fill level
     std::vector<CameraType> cameraTypes;     // camera types the port itself writes (none: another family's)
     std::vector<std::int32_t> refusedCameraTypes;
-    // The pixel clocks the camera input measures: SDK id and the CQ
-    // parameter after the process prefix (a full camera has three).
-    std::vector<std::pair<std::int32_t, const char*>> pixelClocks = {{11013, "Camera_PixelClock"}};
+    const char* cameraTypeTarget = "Camera_BaseMode";  // the camera input's parameter that takes the type's code
+    bool pixelClockPerChip = false;                    // FG_CAMERA_LINK_PIXEL_CLOCK_X and _Y instead of one clock
+    // Whether the design has an output stage (converters, alignment shift);
+    // without one the format is kept only and alignment and shift are not
+    // the applet's.
+    bool outputStage = true;
+    bool pixelClockChipZ = false;  // with a clock per chip, a third one (FG_CAMERA_LINK_PIXEL_CLOCK_Z)
 };
 
 // ---- configuration files --------------------------------------------------------------

@@ -110,9 +110,8 @@ const CameraPortTraits kCameraPort{
     .memories = 1,
     .cameraTypes = {},
     .refusedCameraTypes = {},
-    .pixelClocks = {{sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, "Camera_PixelClockX"},
-                    {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, "Camera_PixelClockY"},
-                    {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, "Camera_PixelClockZ"}},
+    .pixelClockPerChip = true,
+    .pixelClockChipZ = true,
 };
 
 // The line and image trigger suites run for the one camera; the I/O and
