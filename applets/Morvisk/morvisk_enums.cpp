@@ -1,7 +1,8 @@
 // Morvisk's enumeration tables. A parameter uses a whole table, in table
 // order, which is the order of its entries in the parameter-info tree and
 // the order in which a setter tests its value. The tables other applets
-// offer too are shared_enum_rows.h's; those here are Morvisk's own.
+// offer too are shared_enum_rows.h's (the signal lists in their one-camera
+// form); those here are Morvisk's own.
 #include <array>
 #include <cstddef>
 
@@ -41,56 +42,6 @@ constexpr EnumTableRow kOutputFormatRows[] = {
     {"Gray 10bit", 21, "FG_GRAY10"},
 };
 
-// The signals one camera and the board drive an output with, used by the CC, GPO and front GPO sources (19 rows)
-constexpr EnumTableRow kOutputSignalSourceRows[] = {
-    {"Gnd", 4, "GND"},
-    {"Vcc", 5, "VCC"},
-    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
-    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
-    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
-    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
-    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
-    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
-    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
-    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
-    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
-    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
-    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
-    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
-    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
-    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
-    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
-    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
-    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
-};
-
-// The signals a custom event or a signal analyzer observes, used by their sources (23 rows)
-constexpr EnumTableRow kEventAndAnalyzerSourceRows[] = {
-    {"Gnd", 4, "GND"},
-    {"Vcc", 5, "VCC"},
-    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
-    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
-    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
-    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
-    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
-    {"Cam0 Line Transfer Start", 2100, "FG_SIGNAL_CAM0_LINE_START"},
-    {"Cam0 Line Transfer End", 2101, "FG_SIGNAL_CAM0_LINE_END"},
-    {"Cam0 Frame Transfer Start", 2102, "FG_SIGNAL_CAM0_FRAME_START"},
-    {"Cam0 Frame Transfer End", 2103, "FG_SIGNAL_CAM0_FRAME_END"},
-    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
-    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
-    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
-    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
-    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
-    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
-    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
-    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
-    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
-    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
-    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
-    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
-};
-
 }  // namespace
 
 namespace rows = applets::enum_rows;
@@ -121,8 +72,8 @@ constexpr applets::EnumTable kMorviskEnumTables[kEnumTableCount] = {
     rows::kImageTriggerMode,
     rows::kBusyFlag,
     rows::kTriggerInputSourceOrSoftware,
-    kOutputSignalSourceRows,
-    kEventAndAnalyzerSourceRows,
+    rows::kOneCameraSignals<rows::kOutputSignalSource>,
+    rows::kOneCameraSignals<rows::kEventAndAnalyzerSource>,
     rows::kLegacyCCSelect,
 };
 

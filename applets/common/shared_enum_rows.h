@@ -4,6 +4,10 @@
 // one applet has stays in that applet's enums.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "info_tree.h"
 
 namespace velk::applets::enum_rows {
@@ -383,5 +387,28 @@ inline constexpr EnumTableRow kLegacyCCSelect[] = {
     {"Other", -1, "FG_OTHER"},
 };
 
+// Whether a signal code is the second camera's (2010 to 2019, 2110 to 2119).
+constexpr bool isSecondCameraSignal(std::int32_t value) {
+    return value >= 2000 && value < 2200 && (value % 100) / 10 == 1;
+}
+
+// A list of signals as a board with one camera offers it: the same rows
+// without the second camera's.
+template <const auto& kRows>
+inline constexpr auto kOneCameraSignals = [] {
+    constexpr std::size_t kKept = [] {
+        std::size_t count = 0;
+        for (const EnumTableRow& row : kRows) count += isSecondCameraSignal(row.value) ? 0 : 1;
+        return count;
+    }();
+    std::array<EnumTableRow, kKept> rows{};
+    std::size_t next = 0;
+    for (const EnumTableRow& row : kRows) {
+        if (!isSecondCameraSignal(row.value)) rows[next++] = row;
+    }
+    return rows;
+}();
+static_assert(kOneCameraSignals<kOutputSignalSource>.size() == 19);
+static_assert(kOneCameraSignals<kEventAndAnalyzerSource>.size() == 23);
 
 }  // namespace velk::applets::enum_rows
