@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 
@@ -288,6 +289,9 @@ struct CameraPortConstants {
     bool trashOnDmaZero;            // see OutputFormatConfig
     std::int32_t pixelDepth;        // FG_PIXELDEPTH
     bool twoBufferMemories;         // the fill level is the fuller of two memories
+    // A full configuration measures a pixel clock per cable channel
+    // (full_configuration.h binds them): no single FG_CAMERA_LINK_PIXEL_CLOCK.
+    bool pixelClockPerChannel = false;
 };
 
 // The camera port, output format and camera status of every camera of a
@@ -331,7 +335,9 @@ struct CameraPortBinding {
                                        cameraSlots(kLayout, "Device1_Process{cam}_Camera_DvalMode")};
     static constexpr RangeToCq kCoreReset{sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1,
                                           cameraSlots(kLayout, "Device1_Process{cam}_Camera_CameraLinkCoreReset")};
-    static constexpr CqReading32 kPixelClock{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClock")};
+    static constexpr CqReading32 kPixelClock{kConstants.pixelClockPerChannel
+                                                 ? PerCamera{{kNoSlot, kNoSlot}}
+                                                 : cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClock")};
     static constexpr ImageSelectPeriod kImageSelectPeriod{kImageSelector};
     static constexpr ImageSelectPhase kImageSelect{kImageSelector};
     static constexpr OutputFormat kFormat{kOutputFormat};
@@ -344,11 +350,11 @@ struct CameraPortBinding {
     static constexpr CameraStatusExtended kStatusExtended{kCameraStatus};
     static constexpr LibraryReading32 kDmaStatus{sdk::FG_DMASTATUS};
 
-    static constexpr HandlerBinding kBindings[] = {
+    // The single pixel clock last: with one per channel it is not bound.
+    static constexpr HandlerBinding kAllBindings[] = {
         {sdk::FG_TIMEOUT, &kTimeout},
         {sdk::FG_USEDVAL, &kUseDval},
         {sdk::FG_CAMERA_LINK_CORE_RESET, &kCoreReset},
-        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK, &kPixelClock},
         {sdk::FG_IMG_SELECT_PERIOD, &kImageSelectPeriod},
         {sdk::FG_IMG_SELECT, &kImageSelect},
         {sdk::FG_FORMAT, &kFormat},
@@ -360,7 +366,10 @@ struct CameraPortBinding {
         {sdk::FG_CAMSTATUS, &kStatus},
         {sdk::FG_CAMSTATUS_EXTENDED, &kStatusExtended},
         {sdk::FG_DMASTATUS, &kDmaStatus},
+        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK, &kPixelClock},
     };
+    static constexpr HandlerSet kBindings =
+        HandlerSet(kAllBindings).first(std::size(kAllBindings) - (kConstants.pixelClockPerChannel ? 1 : 0));
 };
 
 }  // namespace velk::applets

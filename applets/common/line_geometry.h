@@ -115,6 +115,15 @@ struct LineGeometryConfig {
     // The image trigger's window, which the height and the Y offset reach
     // the design through (the buffer has no Y offset of its own).
     const ImageWindowConfig* window;
+    // A full configuration's sorter: its tap order starts 0 to 7, 8, 8 and
+    // its 4X2E resort switch (the slot below) is written 0 after the dummy taps.
+    bool fullConfigurationSorter = false;
+    PerCamera resort4X2E{{kNoSlot, kNoSlot}};
+    // An area-scan camera's frame: the height and the Y offset go to the
+    // buffer's window (yLength and the slot below), their sum within
+    // limits.maxHeight; no image trigger window.
+    bool areaScan = false;
+    PerCamera yOffsetSlot{{kNoSlot, kNoSlot}};
 };
 
 // The inputs as they stand in a process's shadow.
@@ -164,6 +173,10 @@ struct LineGeometryConstants {
     const EnumTable* vantagePoints;
     LineGeometryLimits limits;
     const ImageWindowConfig* window;  // the image trigger's, see LineGeometryConfig
+    // See LineGeometryConfig: the full configuration's sorter, and an
+    // area-scan frame in the buffer (window then null).
+    bool fullConfigurationSorter = false;
+    bool areaScan = false;
 };
 
 // The camera type, tap geometry and region of interest of every camera of a
@@ -186,6 +199,13 @@ struct LineGeometryBinding {
         .yLength = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YLength"),
         .xOffset = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XOffset"),
         .window = kConstants.window,
+        .fullConfigurationSorter = kConstants.fullConfigurationSorter,
+        .resort4X2E = kConstants.fullConfigurationSorter
+                          ? sorterSlots(kLayout, "ParallelResort_4X2E_Enable_Value")
+                          : PerCamera{{kNoSlot, kNoSlot}},
+        .areaScan = kConstants.areaScan,
+        .yOffsetSlot = kConstants.areaScan ? cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YOffset")
+                                           : PerCamera{{kNoSlot, kNoSlot}},
     };
 
     // A new camera type leaves the geometry as it is; only the sensor
