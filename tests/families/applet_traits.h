@@ -68,6 +68,8 @@ struct CameraPortTraits {
     std::uint32_t memories;                  // the buffer memories whose fuller one is the fill level
     std::vector<CameraType> cameraTypes;     // camera types the port itself writes (none: another family's)
     std::vector<std::int32_t> refusedCameraTypes;
+    const char* cameraModeRest = "Camera_BaseMode";  // the camera input's parameter the type's code goes to
+    bool pixelClockPerChannel = false;               // a full configuration's clocks X, Y and Z, no single one
 };
 
 // ---- configuration files --------------------------------------------------------------

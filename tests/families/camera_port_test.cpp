@@ -37,7 +37,6 @@ protected:
 
     static const CameraPortTraits& port() { return *applet().cameraPort; }
     static const std::vector<OutputFormat>& formats() { return port().formats; }
-    static std::uint32_t lastPort() { return applet().cameras - 1; }
     static std::int64_t maxBits() { return port().maxBits; }
     // The design's inputs: the start format, the narrowest, the widest.
     static const OutputFormat& start() { return formats().front(); }
@@ -91,7 +90,7 @@ TEST_P(CameraPortFamily, AcceptedValuesWriteTheirCqParameter) {
     };
     std::vector<Case> cases;
     for (const velk::test::CameraType& type : port().cameraTypes) {
-        cases.push_back({sdk::FG_CAMERA_LINK_CAMTYPE, type.code, "Camera_BaseMode", type.baseMode});
+        cases.push_back({sdk::FG_CAMERA_LINK_CAMTYPE, type.code, port().cameraModeRest, type.baseMode});
     }
     cases.insert(cases.end(), {
                                   {sdk::FG_USEDVAL, 0, "Camera_DvalMode", 0},
@@ -184,18 +183,33 @@ TEST_P(CameraPortFamily, TheImageSelectorKeepsThePhaseBelowThePeriod) {
 }
 
 TEST_P(CameraPortFamily, ReadingsComeFromTheDesignAndTheLibrary) {
-    for (std::uint32_t p : ports()) {
-        ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Camera_PixelClock").c_str(), 40 + 45 * p), 0);
+    // A full configuration measures each cable channel's clock on its own.
+    struct Clock {
+        std::int32_t id;
+        const char* rest;
+    };
+    std::vector<Clock> clocks{{sdk::FG_CAMERA_LINK_PIXEL_CLOCK, "Camera_PixelClock"}};
+    if (port().pixelClockPerChannel) {
+        clocks = {{sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, "Camera_PixelClockX"},
+                  {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, "Camera_PixelClockY"},
+                  {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, "Camera_PixelClockZ"}};
     }
     for (std::uint32_t p : ports()) {
-        EXPECT_EQ(get(sdk::FG_CAMERA_LINK_PIXEL_CLOCK, p), static_cast<std::int32_t>(40 + 45 * p));
+        for (std::size_t c = 0; c < clocks.size(); ++c) {
+            ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, clocks[c].rest).c_str(), 40 + 45 * p + c), 0);
+        }
+    }
+    for (std::uint32_t p : ports()) {
+        for (std::size_t c = 0; c < clocks.size(); ++c) {
+            EXPECT_EQ(get(clocks[c].id, p), static_cast<std::int32_t>(40 + 45 * p + c)) << clocks[c].rest;
+        }
         EXPECT_EQ(get(sdk::FG_PIXELDEPTH, p), port().pixelDepth);
         EXPECT_EQ(get(sdk::FG_DMASTATUS, p), 0);
     }
     velk_sim_inject_failure("Fg_getParameterWithType", sdk::FG_DMASTATUS, 0, 1, -33);
     std::int32_t value = 0;
     EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_DMASTATUS, &value, lastPort(), FG_VALUE_TYPE_INT32), -33);
-    for (std::int32_t id : {sdk::FG_CAMERA_LINK_PIXEL_CLOCK, sdk::FG_DMASTATUS, sdk::FG_FILLLEVEL, sdk::FG_CAMSTATUS,
+    for (std::int32_t id : {clocks[0].id, sdk::FG_DMASTATUS, sdk::FG_FILLLEVEL, sdk::FG_CAMSTATUS,
                             sdk::FG_CAMSTATUS_EXTENDED, sdk::FG_FORMAT, sdk::FG_PIXELDEPTH, sdk::FG_TIMEOUT}) {
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, nullptr, 0, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
     }

@@ -3,6 +3,7 @@
 // rounded to whole clocks and its limits per speed mode, the three rates,
 // the speed-mode switches and their failures, rollback, each camera's own
 // simulator, and the simulator's keys in configuration files.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -36,7 +37,6 @@ protected:
     static std::int32_t startMode() { return applet().simulator->startMode; }
     static double maxMegahertz() { return applet().simulator->maxPixelFrequency; }
     static double maxPixelRate() { return maxMegahertz() * 1e6; }
-    static std::uint32_t lastPort() { return applet().cameras - 1; }
     // A width or gap rounded up to whole clocks, and in clocks.
     static std::int64_t whole(std::int64_t pixels) { return (pixels + ppc() - 1) / ppc() * ppc(); }
     static std::int64_t clocks(std::int64_t pixels) { return whole(pixels) / ppc(); }
@@ -258,8 +258,9 @@ TEST_P(CameraSimulatorFamily, LineRateModeLimitsFollowTheLinePeriod) {
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
     ASSERT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), kStartPeriod);
     // The period carries its ticks' pixels at the highest pixel rate, one
-    // clock of them the line's overhead.
-    const std::int64_t widest = linePixels() - ppc();
+    // clock of them the line's overhead; the simulator's line holds no more
+    // than 65536 pixels whatever the period.
+    const std::int64_t widest = std::min<std::int64_t>(linePixels() - ppc(), 65536);
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH), widest);
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, static_cast<std::int32_t>(widest + 1)), ErrOutOfRange);
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_LINE_GAP), widest - startWidth());
@@ -287,8 +288,8 @@ TEST_P(CameraSimulatorFamily, LineRateIsBoundByTheWidth) {
 TEST_P(CameraSimulatorFamily, FrameRateModeLimitsFollowTheGeometry) {
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
     const std::int64_t framePixels = kStartPeriod * 1024 * ppc();
-    const std::int64_t highest = framePixels / (startWidth() + ppc());
-    const std::int64_t widest = linePixels() - ppc();
+    const std::int64_t highest = std::min<std::int64_t>(framePixels / (startWidth() + ppc()), 65536);
+    const std::int64_t widest = std::min<std::int64_t>(linePixels() - ppc(), 65536);
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_HEIGHT), highest);
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH), widest);
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_LINE_GAP), 0u);
