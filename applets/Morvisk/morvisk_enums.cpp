@@ -9,6 +9,7 @@
 #include "applet_info.h"
 #include "morvisk_info_data.h"
 #include "morvisk_tree.h"
+#include "full_configuration.h"
 #include "shared_enum_rows.h"
 
 namespace velk::morvisk {
@@ -16,24 +17,6 @@ namespace velk::morvisk {
 namespace {
 
 using applets::EnumTableRow;
-
-// The full camera types, used by FG_CAMERA_LINK_CAMTYPE (3 rows)
-constexpr EnumTableRow kCameraTypeRows[] = {
-    {"8 Tap 8bit", 308, "FG_CL_FULL_8_TAP_8_BIT"},
-    {"10 Tap 8bit", 310, "FG_CL_FULL_10_TAP_8_BIT"},
-    {"8 Tap 10bit", 311, "FG_CL_FULL_8_TAP_10_BIT"},
-};
-
-// Tap geometry, used by FG_TAPGEOMETRY (7 rows)
-constexpr EnumTableRow kTapGeometryRows[] = {
-    {"1X8", 25165824, "FG_GEOMETRY_1X8"},
-    {"1X10", 27262976, "FG_GEOMETRY_1X10"},
-    {"4X2", 69206016, "FG_GEOMETRY_4X2"},
-    {"4X2E", 69271552, "FG_GEOMETRY_4X2E"},
-    {"5X2", 85983232, "FG_GEOMETRY_5X2"},
-    {"8X", 135266304, "FG_GEOMETRY_8X"},
-    {"10X", 168820736, "FG_GEOMETRY_10X"},
-};
 
 // Output format, used by FG_FORMAT (3 rows)
 constexpr EnumTableRow kOutputFormatRows[] = {
@@ -51,9 +34,9 @@ constexpr applets::EnumTable kMorviskEnumTables[kEnumTableCount] = {
     rows::kOnOff,
     rows::kApply,
     rows::kPoCLState,
-    kCameraTypeRows,
+    rows::kCameraLinkFullCameraType,
     rows::kDebugWriteFlag,
-    kTapGeometryRows,
+    rows::kFullTapGeometry,
     rows::kTopVantagePoints,
     kOutputFormatRows,
     rows::kBitAlignment,

@@ -3,14 +3,18 @@
 // CameraPortConstants.pixelClockChipZ): its three camera types and the
 // camera input's full-mode code for each, and the tap-geometry sorter of its
 // designs (ten table entries counting in eights, whose tap-order table starts 0 to 8 and repeats 8, and
-// which has the 4X2E resort switch, kept off). Line- and area-scan applets
-// of the full configuration take these alike; the line-scan tap geometries
-// are here too.
+// which has the 4X2E resort switch, kept off), its seven tap geometries and
+// the enumeration rows of the camera types and geometries. Line- and
+// area-scan applets of the full configuration take these alike (an area
+// applet through the line decoder: LineGeometryConstants.areaScan).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 #include "camera_port.h"
+#include "info_tree.h"
 #include "line_geometry.h"
 #include "tap_sorter.h"
 
@@ -44,5 +48,36 @@ inline constexpr LineTapGeometry kFullLineTapGeometries[] = {
     {0xA100000, 10, 10, 0, false, {}, 0},                             // 10X
 };
 static_assert(fitSorter(kFullLineTapGeometries, kFullConfigurationSorter));
+
+namespace enum_rows {
+
+// FG_CAMERA_LINK_CAMTYPE and FG_TAPGEOMETRY of a full camera.
+inline constexpr EnumTableRow kCameraLinkFullCameraType[] = {
+    {"8 Tap 8bit", 308, "FG_CL_FULL_8_TAP_8_BIT"},
+    {"10 Tap 8bit", 310, "FG_CL_FULL_10_TAP_8_BIT"},
+    {"8 Tap 10bit", 311, "FG_CL_FULL_8_TAP_10_BIT"},
+};
+
+inline constexpr EnumTableRow kFullTapGeometry[] = {
+    {"1X8", 25165824, "FG_GEOMETRY_1X8"},
+    {"1X10", 27262976, "FG_GEOMETRY_1X10"},
+    {"4X2", 69206016, "FG_GEOMETRY_4X2"},
+    {"4X2E", 69271552, "FG_GEOMETRY_4X2E"},
+    {"5X2", 85983232, "FG_GEOMETRY_5X2"},
+    {"8X", 135266304, "FG_GEOMETRY_8X"},
+    {"10X", 168820736, "FG_GEOMETRY_10X"},
+};
+
+}  // namespace enum_rows
+
+// The enumeration lists every geometry of the decoder's table, in its order.
+consteval bool enumerationMatchesGeometries() {
+    if (std::size(enum_rows::kFullTapGeometry) != std::size(kFullLineTapGeometries)) return false;
+    for (std::size_t i = 0; i < std::size(kFullLineTapGeometries); ++i) {
+        if (enum_rows::kFullTapGeometry[i].value != kFullLineTapGeometries[i].value) return false;
+    }
+    return true;
+}
+static_assert(enumerationMatchesGeometries());
 
 }  // namespace velk::applets

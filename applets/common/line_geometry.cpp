@@ -59,6 +59,15 @@ bool regionFits(const LineGeometryLimits& limits, const LineGeometry& g) {
 // leaves no room rather than a wrapped one.
 std::int64_t room(std::int64_t limit, std::uint32_t used) { return std::max<std::int64_t>(limit - used, 0); }
 
+// The frame of an area-scan camera: its Y offset and height, wide.
+std::int64_t shadowWide(AppletBase& applet, int process, std::int32_t id) {
+    return std::int64_t{static_cast<std::uint32_t>(shadowInt32(applet, process, id))};
+}
+bool frameFits(AppletBase& applet, int process, const LineGeometryConfig& config) {
+    return shadowWide(applet, process, config.ids.yOffset) + shadowWide(applet, process, config.ids.height) <=
+           std::int64_t{config.limits.maxHeight};
+}
+
 // The checks made before the value is stored: 0, or the code that refuses it.
 std::int32_t checkBeforeStore(AppletBase& applet, int process, const LineGeometryConfig& config,
                               LineGeometryField field, std::uint32_t v) {
@@ -80,14 +89,21 @@ std::int32_t checkBeforeStore(AppletBase& applet, int process, const LineGeometr
         if (v % limits.xAlignment != 0) return ErrAlignment;
         break;
     case LineGeometryField::Height:
-        if (v < limits.minHeight || v > limits.maxHeight) return ErrOutOfRange;
+        if (v < limits.minHeight) return ErrOutOfRange;
+        if (config.areaScan ? wide > limits.maxHeight - shadowWide(applet, process, config.ids.yOffset)
+                            : v > limits.maxHeight) {
+            return ErrOutOfRange;
+        }
         break;
     case LineGeometryField::XOffset:
         if (wide > lineLimit(limits, g) - g.width) return ErrOutOfRange;
         if (v % limits.xAlignment != 0) return ErrAlignment;
         break;
     case LineGeometryField::YOffset:
-        if (v > limits.maxHeight) return ErrOutOfRange;
+        if (config.areaScan ? wide > limits.maxHeight - shadowWide(applet, process, config.ids.height)
+                            : v > limits.maxHeight) {
+            return ErrOutOfRange;
+        }
         break;
     }
     return 0;
@@ -106,9 +122,14 @@ void refreshMaxima(AppletBase& applet, int process, const LineGeometryConfig& co
     };
     refresh(kSensorWidthMaximum, ids.sensorWidth, [&](const LineGeometry&) { return limits.maxLine; });
     refresh(kWidthMaximum, ids.width, [&](const LineGeometry& g) { return room(lineLimit(limits, g), g.xOffset); });
-    refresh(kHeightMaximum, ids.height, [&](const LineGeometry&) { return limits.maxHeight; });
+    // An area-scan frame keeps its height and Y offset within the limit together.
+    const auto vertical = [&](std::int32_t other) {
+        return config.areaScan ? room(limits.maxHeight, static_cast<std::uint32_t>(shadowInt32(applet, process, other)))
+                               : std::int64_t{limits.maxHeight};
+    };
+    refresh(kHeightMaximum, ids.height, [&](const LineGeometry&) { return vertical(ids.yOffset); });
     refresh(kXOffsetMaximum, ids.xOffset, [&](const LineGeometry& g) { return room(lineLimit(limits, g), g.width); });
-    refresh(kYOffsetMaximum, ids.yOffset, [&](const LineGeometry&) { return limits.maxHeight; });
+    refresh(kYOffsetMaximum, ids.yOffset, [&](const LineGeometry&) { return vertical(ids.height); });
 }
 
 // Everything decodeTapGeometry computes, in the form it is written.
@@ -175,6 +196,16 @@ constexpr LineTapGeometry kEightZonesOfTen{0x8100000, 8, 10, 1, false, {}, 0};
 static_assert(sortLine(kEightZonesOfTen, kTenTapSorter, {0, 4100, kTopRight, 0, 1024}).tapOrder[0] == 7);
 static_assert(sortLine(kEightZonesOfTen, kTenTapSorter, {0, 4100, kTopRight, 0, 1024}).tapOrder[9] == 8);
 static_assert(sortLine(kEightZonesOfTen, kTenTapSorter, {0, 4100, kTopLeft, 0, 1024}).sorterWidth == 5120);
+// Worked values of a full camera: 4X2 on a sensor of 2048 read from
+// the right takes taps 3, 2, 1, 0, then 4 to 7, 8, 8; a 1X8 camera from the
+// right rounds a sensor of 1030 up to 1032.
+constexpr LineTapGeometry kFourZones{0x4200000, 4, 5, 1, false, {}, 0};
+constexpr LineTapGeometry kOneZone{0x1800000, 1, 1, 0, true, {}, 0};
+static_assert(sortLine(kFourZones, kTenTapSorter, {0, 2048, kTopRight, 0, 1024}).tapOrder[0] == 3);
+static_assert(sortLine(kFourZones, kTenTapSorter, {0, 2048, kTopRight, 0, 1024}).tapOrder[8] == 8);
+static_assert(sortLine(kFourZones, kTenTapSorter, {0, 2048, kTopRight, 0, 1024}).tapOrder[9] == 8);
+static_assert(sortLine(kOneZone, kTenTapSorter, {0, 1030, kTopRight, 0, 1000}).sorterWidth == 1032);
+static_assert(sortLine(kOneZone, kTenTapSorter, {0, 8, kTopLeft, 0, 1000}).sorterWidth == 1000);
 
 }  // namespace
 
@@ -212,23 +243,33 @@ void LineGeometryParameter::set(AppletBase& applet, int process, const Parameter
     }
 
     const LineGeometryIds& ids = config.ids;
-    const ImageWindowConfig& window = *config.window;
     const bool accepted = guardedSet(shadowInt32(applet, process, idOf(ids, field_)), value.int32, throwFlag, [&] {
         const LineGeometry g = readLineGeometry(applet, process, ids);
         const bool horizontal = field_ == LineGeometryField::SensorWidth || field_ == LineGeometryField::VantagePoint ||
                                 field_ == LineGeometryField::Width || field_ == LineGeometryField::XOffset;
+        const bool vertical = field_ == LineGeometryField::VantagePoint || field_ == LineGeometryField::Height ||
+                              field_ == LineGeometryField::YOffset;
         if (horizontal && !regionFits(config.limits, g)) throw std::int32_t{ErrOutOfRange};
+        if (config.areaScan && vertical && !frameFits(applet, process, config)) throw std::int32_t{ErrOutOfRange};
         decodeTapGeometry(applet, process, config, g);
-        const std::int32_t mode = shadowInt32(applet, process, window.modeId);
         switch (field_) {
         case LineGeometryField::Width: writeCq32(applet, config.xLength.of(process), process, v); break;
         case LineGeometryField::XOffset: writeCq32(applet, config.xOffset.of(process), process, v); break;
         case LineGeometryField::Height:
             writeCq32(applet, config.yLength.of(process), process, v);
-            programImageHeight(applet, process, window, shadowInt32(applet, process, ids.yOffset), value.int32, mode);
+            if (!config.areaScan) {
+                programImageHeight(applet, process, *config.window, shadowInt32(applet, process, ids.yOffset),
+                                   value.int32, shadowInt32(applet, process, config.window->modeId));
+            }
             break;
         case LineGeometryField::YOffset:
-            programImageHeight(applet, process, window, value.int32, shadowInt32(applet, process, ids.height), mode);
+            if (config.areaScan) {
+                writeCq32(applet, config.yOffsetSlot.of(process), process, v);
+            } else {
+                programImageHeight(applet, process, *config.window, value.int32,
+                                   shadowInt32(applet, process, ids.height),
+                                   shadowInt32(applet, process, config.window->modeId));
+            }
             break;
         default: break;
         }

@@ -117,6 +117,11 @@ struct LineGeometryConfig {
     const ImageWindowConfig* window;
     // See LineGeometryConstants.
     bool resortFollowsVantage = true;
+    // An area-scan camera's frame: the height and the Y offset go to the
+    // buffer's window (yLength and the slot below), their sum within
+    // limits.maxHeight; no image trigger window.
+    bool areaScan = false;
+    PerCamera yOffsetSlot{{kNoSlot, kNoSlot}};
 };
 
 // The inputs as they stand in a process's shadow.
@@ -173,6 +178,9 @@ struct LineGeometryConstants {
     // selects in reverse; where not, the selects are the geometry's whatever
     // the vantage point.
     bool resortFollowsVantage = true;
+    // An area-scan frame in the buffer (window then null): see
+    // LineGeometryConfig.
+    bool areaScan = false;
 };
 
 // The camera type, tap geometry and region of interest of every camera of a
@@ -197,6 +205,9 @@ struct LineGeometryBinding {
         .xOffset = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XOffset"),
         .window = kConstants.window,
         .resortFollowsVantage = kConstants.resortFollowsVantage,
+        .areaScan = kConstants.areaScan,
+        .yOffsetSlot = kConstants.areaScan ? cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YOffset")
+                                           : PerCamera{{kNoSlot, kNoSlot}},
     };
 
     // A new camera type leaves the geometry as it is; only the sensor

@@ -73,8 +73,10 @@ TEST_P(AreaTriggerGeneratorsFamily, TheFrameRateAnswersTheRateOfItsPeriod) {
         EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 12500000.0, port), ErrTimingConflict);
         EXPECT_EQ(getDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, port), 30.0);
     }
-    EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 1000.0, 1), 0);
-    EXPECT_EQ(getDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 0), 30.0);
+    if (ports().size() > 1) {
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 1000.0, 1), 0);
+        EXPECT_EQ(getDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 0), 30.0);
+    }
 }
 
 // With every generator at downscale 7, width and delay 1 us, a period must
@@ -226,13 +228,15 @@ TEST_P(AreaTriggerGeneratorsFamily, MultiplyPulsesWritesInTheOrderOfTheChange) {
 // A failed second write keeps the first, restores the stored count and
 // returns the library's code; the defaults meet the same failure silently.
 TEST_P(AreaTriggerGeneratorsFamily, AFailedWriteRestoresTheStoredValue) {
-    const std::string selected = velk::test::boardTrigger() + "TriggerCam1_Generators_Sequence_SelectedPulse";
+    const std::uint32_t port = lastPort();
+    const std::string half = "TriggerCam" + std::to_string(port);
+    const std::string selected = velk::test::boardTrigger() + half + "_Generators_Sequence_SelectedPulse";
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(selected.c_str()), 0, 1, -7777);
-    EXPECT_EQ(set(sdk::FG_TRIGGER_MULTIPLY_PULSES, 3, 1), -7777);
-    EXPECT_EQ(get(sdk::FG_TRIGGER_MULTIPLY_PULSES, 1), 1);
-    EXPECT_EQ(cq("TriggerCam1_Generators_Sequence_Downscale"), 3);
-    EXPECT_EQ(writes(1), (Lines{"TriggerCam1_Generators_Sequence_Downscale=3",
-                                "TriggerCam1_Generators_Sequence_SelectedPulse=3 refused -7777"}));
+    EXPECT_EQ(set(sdk::FG_TRIGGER_MULTIPLY_PULSES, 3, port), -7777);
+    EXPECT_EQ(get(sdk::FG_TRIGGER_MULTIPLY_PULSES, port), 1);
+    EXPECT_EQ(cq(half + "_Generators_Sequence_Downscale"), 3);
+    EXPECT_EQ(writes(port), (Lines{half + "_Generators_Sequence_Downscale=3",
+                                   half + "_Generators_Sequence_SelectedPulse=3 refused -7777"}));
 
     api.Fg_FreeGrabber(&cell);
     velk_sim_inject_failure("Fg_setParameterWithType", 0, 0, -1, -7777);
@@ -249,12 +253,22 @@ TEST_P(AreaTriggerGeneratorsFamily, StartUpLeavesTheGeneratorsIdle) {
     velk_sim_write_clear();
     ASSERT_EQ(open(1), 0);
     Lines trigger;
+    Lines expected;
+    std::vector<std::string> halves;
+    for (std::uint32_t port : ports()) {
+        const std::string half = "TriggerCam" + std::to_string(port);
+        const std::string dma = "@" + std::to_string(port);
+        halves.push_back(half);
+        expected.insert(expected.end(), {half + "_PulseFormGenerators_Clear_Mode" + dma + "=1",
+                                         half + "_Generators_ClearQueuePulse_Mode" + dma + "=1",
+                                         half + "_PulseFormGenerators_Clear_Mode" + dma + "=0"});
+    }
     for (std::size_t i = 0; i < velk_sim_write_count(); ++i) {
         VelkSimWrite write{};
         velk_sim_write_get(i, &write);
-        for (const char* half : {"TriggerCam0", "TriggerCam1"}) {
+        for (const std::string& half : halves) {
             for (const char* field : {"PulseFormGenerators_Clear_Mode", "Generators_ClearQueuePulse_Mode"}) {
-                const std::string name = std::string(half) + "_" + field;
+                const std::string name = half + "_" + field;
                 if (write.id == velk_sim_cq_id((velk::test::boardTrigger() + name).c_str())) {
                     trigger.push_back(name + "@" + std::to_string(write.dmaIndex) + "=" +
                                       std::to_string(write.intValue));
@@ -262,14 +276,9 @@ TEST_P(AreaTriggerGeneratorsFamily, StartUpLeavesTheGeneratorsIdle) {
             }
         }
     }
-    EXPECT_EQ(trigger, (Lines{"TriggerCam0_PulseFormGenerators_Clear_Mode@0=1",
-                              "TriggerCam0_Generators_ClearQueuePulse_Mode@0=1",
-                              "TriggerCam0_PulseFormGenerators_Clear_Mode@0=0",
-                              "TriggerCam1_PulseFormGenerators_Clear_Mode@1=1",
-                              "TriggerCam1_Generators_ClearQueuePulse_Mode@1=1",
-                              "TriggerCam1_PulseFormGenerators_Clear_Mode@1=0"}));
+    EXPECT_EQ(trigger, expected);
     EXPECT_EQ(cq("TriggerCam0_Generators_ClearQueuePulse_Mode"), 1);
-    EXPECT_EQ(cq("TriggerCam1_PulseFormGenerators_Clear_Mode"), 0);
+    EXPECT_EQ(cq(halves.back() + "_PulseFormGenerators_Clear_Mode"), 0);
 }
 
 VELK_FAMILY_SUITE(AreaTriggerGeneratorsFamily, areaTrigger);

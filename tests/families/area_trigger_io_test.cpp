@@ -112,7 +112,7 @@ TEST_P(AreaTriggerIoFamily, DebounceIsWrittenInWholeStepsAndReadBackFromTheDesig
             ASSERT_EQ(setDouble(sdk::FG_TRIGGERIN_DEBOUNCE, c.microseconds, port), 0);
             EXPECT_EQ(writes(), (std::vector<Write>{write(debouncePeriod(), port, c.steps)}));
             EXPECT_DOUBLE_EQ(getDouble(sdk::FG_TRIGGERIN_DEBOUNCE, 0), c.readBack);
-            EXPECT_DOUBLE_EQ(getDouble(sdk::FG_TRIGGERIN_DEBOUNCE, 1), c.readBack);
+            EXPECT_DOUBLE_EQ(getDouble(sdk::FG_TRIGGERIN_DEBOUNCE, lastPort()), c.readBack);
         }
     }
 }
@@ -124,7 +124,7 @@ TEST_P(AreaTriggerIoFamily, DebounceOutsideItsRangeOrNotANumberIsRefused) {
     for (double refused :
          {0.047, 1.513, -0.1, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         EXPECT_EQ(setDouble(sdk::FG_TRIGGERIN_DEBOUNCE, refused, 0), ErrOutOfRange) << refused;
-        EXPECT_EQ(setDouble(sdk::FG_TRIGGERIN_DEBOUNCE, refused, 1), ErrOutOfRange) << refused;
+        EXPECT_EQ(setDouble(sdk::FG_TRIGGERIN_DEBOUNCE, refused, lastPort()), ErrOutOfRange) << refused;
     }
     EXPECT_TRUE(writes().empty());
     EXPECT_DOUBLE_EQ(getDouble(sdk::FG_TRIGGERIN_DEBOUNCE, 0), 0.096);
@@ -204,7 +204,7 @@ TEST_P(AreaTriggerIoFamily, ValuesOutsideTheirTablesAreRefusedAndChangeNothing) 
 // port's parameter-info tree.
 TEST_P(AreaTriggerIoFamily, DownscaleAndPhaseBoundEachOther) {
     start();
-    const std::uint32_t port = 1;
+    const std::uint32_t port = lastPort();
     const std::string downscale = half(port, "_Downscale_Downscale_Downscale");
     const std::string selectedPulse = half(port, "_Downscale_Downscale_SelectedPulse");
     const std::int32_t phaseMaximumOfA = node(0, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max;
@@ -229,6 +229,7 @@ TEST_P(AreaTriggerIoFamily, DownscaleAndPhaseBoundEachOther) {
     EXPECT_EQ(get(sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, port), 3);
     EXPECT_EQ(node(port, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max, 2147483646);
     // Camera A's half and tree are untouched.
+    if (port == 0) return;
     EXPECT_EQ(get(sdk::FG_TRIGGERIN_DOWNSCALE, 0), 1);
     EXPECT_EQ(node(0, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max, phaseMaximumOfA);
     EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 1, 0), ErrOutOfRange);
@@ -257,15 +258,16 @@ TEST_P(AreaTriggerIoFamily, APhaseIsRefusedWhileALoadedDownscaleIsZero) {
 TEST_P(AreaTriggerIoFamily, StatisticsAndInputStatesAreReadFromTheDesign) {
     start();
     for (std::uint32_t port : ports()) {
-        const std::uint32_t other = 1 - port;
-        setCq(half(port, "_InputStatistics_ReadPulses_Status"), 1234);
+        // With one camera its own values stand where the other's would.
+        const std::uint32_t other = ports().size() > 1 ? 1 - port : port;
         setCq(half(other, "_InputStatistics_ReadPulses_Status"), 99);
-        setCq(half(port, "_InputStatistics_ReadPeriod_Status"), 125000);
         setCq(half(other, "_InputStatistics_ReadPeriod_Status"), 1);
+        setCq(half(other, "_OutputStatistics_ReadPulses_Status"), 7);
+        setCq(half(port, "_InputStatistics_ReadPulses_Status"), 1234);
+        setCq(half(port, "_InputStatistics_ReadPeriod_Status"), 125000);
         setCq(half(port, "_InputStatistics_ReadMax_Status"), 250000);  // the longest period
         setCq(half(port, "_InputStatistics_ReadMin_Status"), 0);       // nothing measured yet
         setCq(half(port, "_OutputStatistics_ReadPulses_Status"), 4000000000);
-        setCq(half(other, "_OutputStatistics_ReadPulses_Status"), 7);
 
         SCOPED_TRACE(port);
         EXPECT_EQ(get(sdk::FG_TRIGGERIN_STATS_PULSECOUNT, port), 1234);
@@ -335,6 +337,7 @@ TEST_P(AreaTriggerIoFamily, TheMinMaxClearTogglesTheDesignValue) {
 // camera B's; the exceeded flag is read only where the trigger mode lets
 // pulses exceed the period limits (here: external trigger).
 TEST_P(AreaTriggerIoFamily, QueueStatusFlagsBelongToTheirCamera) {
+    if (ports().size() < 2) GTEST_SKIP() << "one camera's bits";
     start();
     ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kExternalTrigger, 0), 0);
     ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kExternalTrigger, 1), 0);
@@ -360,6 +363,7 @@ TEST_P(AreaTriggerIoFamily, QueueStatusFlagsBelongToTheirCamera) {
 // the design; so does camera B's when it follows camera A (synchronized).
 // The missing-frame flag is read in every mode.
 TEST_P(AreaTriggerIoFamily, TheExceededFlagIsNotReadWhereItCannotBeSet) {
+    if (ports().size() < 2) GTEST_SKIP() << "no synchronized mode";
     start();
     setCq(queueStatus(), 0x3F);
     velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(queueStatus().c_str()), 0, -1, -77);
@@ -390,8 +394,10 @@ struct Expected {
     std::int32_t invert;
 };
 
-Expected expected(std::int32_t v, std::uint32_t port) {
+Expected expected(std::int32_t v, std::uint32_t port, std::uint32_t cameras) {
     const std::int32_t own = port == 0 ? 0 : 4;  // this camera's generators
+    // One camera has no camera B's generators to name.
+    if (cameras < 2 && ((v >= 54 && v <= 57) || (v >= 64 && v <= 67))) return {false, 0, 0, 0};
     if (v == 5) return {true, 5, 20, 1};
     if (v == 4) return {true, 4, 20, 0};
     if (v >= 0 && v <= 3) return {true, (port == 0 ? 50 : 54) + v, own + v, 0};
@@ -417,14 +423,14 @@ TEST_P(AreaTriggerIoFamily, BoardOutputsTranslateEverySourceForTheCameraThatSets
     for (std::uint32_t port : ports()) {
         for (std::int32_t v = -2; v <= 70; ++v) {
             SCOPED_TRACE(testing::Message() << v << " on port " << port);
-            const Expected e = expected(v, port);
+            const Expected e = expected(v, port, applet().cameras);
             const std::int32_t before = get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 0);
             velk_sim_write_clear();
             const std::int32_t result = set(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, v, port);
             if (!e.accepted) {
                 EXPECT_EQ(result, ErrOutOfRange);
                 EXPECT_TRUE(writes().empty());
-                EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 1), before);
+                EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, lastPort()), before);
                 continue;
             }
             ++accepted;
@@ -432,10 +438,10 @@ TEST_P(AreaTriggerIoFamily, BoardOutputsTranslateEverySourceForTheCameraThatSets
             EXPECT_EQ(writes(), (std::vector<Write>{write(gpoSelect(gpo), port, e.index),
                                                     write(gpoInvert(gpo), port, e.invert)}));
             EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 0), e.code);
-            EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 1), e.code);
+            EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, lastPort()), e.code);
         }
     }
-    EXPECT_EQ(accepted, 2 * 50);
+    EXPECT_EQ(accepted, ports().size() < 2 ? 42 : 2 * 50);
 }
 
 TEST_P(AreaTriggerIoFamily, FrontOutputsAndCameraControlLinesWriteTheirOwnPair) {
@@ -463,6 +469,7 @@ TEST_P(AreaTriggerIoFamily, FrontOutputsAndCameraControlLinesWriteTheirOwnPair) 
         {sdk::FG_TRIGGERCC_SELECT0 + 1, 1, 54, cc1 + "1_Select_Select_Value", cc1 + "1_Polarity_Invert", 4, 0, 54},
     };
     for (const Case& c : cases) {
+        if (c.port >= ports().size()) continue;
         SCOPED_TRACE(testing::Message() << c.id << " = " << c.value << " on port " << c.port);
         velk_sim_write_clear();
         ASSERT_EQ(set(c.id, c.value, c.port), 0);
@@ -471,6 +478,7 @@ TEST_P(AreaTriggerIoFamily, FrontOutputsAndCameraControlLinesWriteTheirOwnPair) 
     }
     // The camera-control lines are each camera's own.
     EXPECT_EQ(get(sdk::FG_TRIGGERCC_SELECT0 + 2, 0), 7);
+    if (ports().size() < 2) return;
     ASSERT_EQ(set(sdk::FG_TRIGGERCC_SELECT0 + 2, 30, 0), 0);
     EXPECT_EQ(get(sdk::FG_TRIGGERCC_SELECT0 + 2, 1), 7);
 }
@@ -478,6 +486,7 @@ TEST_P(AreaTriggerIoFamily, FrontOutputsAndCameraControlLinesWriteTheirOwnPair) 
 // The defaults run for camera A and then camera B, so the board outputs hold
 // camera B's translation of the generic defaults.
 TEST_P(AreaTriggerIoFamily, AfterTheDefaultsTheBoardOutputsHoldCameraBsCodes) {
+    if (ports().size() < 2) GTEST_SKIP() << "no camera B";
     start(0);
     const std::int32_t codes[] = {60, 61, 5, 5, 64, 65, 5, 5, 60, 64};
     for (std::uint32_t port : ports()) {
@@ -509,39 +518,40 @@ TEST_P(AreaTriggerIoFamily, AFailedInvertWriteKeepsTheOutputsCode) {
     EXPECT_EQ(cq(gpoSelect(gpo)), 19);
     EXPECT_EQ(cq(gpoInvert(gpo)), invertBefore);
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 0), before);
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 1), before);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, lastPort()), before);
 
     std::string file = save();
     const std::string key = "FG_TRIGGEROUT_SELECT_GPO_2=" + std::to_string(before) + ";";
     file = replaced(file, key, "FG_TRIGGEROUT_SELECT_GPO_2=41;", "[Port A]");
-    file = replaced(file, key, "FG_TRIGGEROUT_SELECT_GPO_2=41;", "[Port B]");
+    if (ports().size() > 1) file = replaced(file, key, "FG_TRIGGEROUT_SELECT_GPO_2=41;", "[Port B]");
     EXPECT_EQ(load(file), 0);
     EXPECT_EQ(lastError(), 0);
     EXPECT_EQ(cq(gpoSelect(gpo)), 17);
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, 1), before);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + gpo, lastPort()), before);
 }
 
 // A setter that fails writing the design keeps its previous value, and a
 // range setter's bound in the tree stays.
 TEST_P(AreaTriggerIoFamily, AFailedWriteKeepsThePreviousValue) {
     start();
-    ASSERT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 8, 1), 0);
+    const std::uint32_t port = lastPort();
+    ASSERT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 8, port), 0);
     velk_sim_inject_failure("Fg_setParameterWithType",
-                            velk_sim_cq_id(half(1, "_Downscale_Downscale_Downscale").c_str()), 0, 1, -77);
-    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 3, 1), -77);
-    EXPECT_EQ(get(sdk::FG_TRIGGERIN_DOWNSCALE, 1), 8);
-    EXPECT_EQ(node(1, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max, 7);
+                            velk_sim_cq_id(half(port, "_Downscale_Downscale_Downscale").c_str()), 0, 1, -77);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_DOWNSCALE, 3, port), -77);
+    EXPECT_EQ(get(sdk::FG_TRIGGERIN_DOWNSCALE, port), 8);
+    EXPECT_EQ(node(port, "FG_TRIGGERIN_DOWNSCALE_PHASE")->u.int32Range.max, 7);
 
-    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(half(1, "_InputSelect_Select_Value").c_str()), 0,
-                            1, -78);
-    EXPECT_EQ(set(sdk::FG_TRIGGERIN_SRC, 17, 1), -78);
-    EXPECT_EQ(get(sdk::FG_TRIGGERIN_SRC, 1), 0);
+    velk_sim_inject_failure("Fg_setParameterWithType",
+                            velk_sim_cq_id(half(port, "_InputSelect_Select_Value").c_str()), 0, 1, -78);
+    EXPECT_EQ(set(sdk::FG_TRIGGERIN_SRC, 17, port), -78);
+    EXPECT_EQ(get(sdk::FG_TRIGGERIN_SRC, port), 0);
 
-    velk_sim_inject_failure(
-        "Fg_setParameterWithType",
-        velk_sim_cq_id((trigger() + "TriggerOutput_CameraControl1_Select0_Polarity_Invert").c_str()), 0, 1, -79);
-    EXPECT_EQ(set(sdk::FG_TRIGGERCC_SELECT0, 0, 1), -79);
-    EXPECT_EQ(get(sdk::FG_TRIGGERCC_SELECT0, 1), 6);
+    const std::string invert =
+        trigger() + "TriggerOutput_CameraControl" + std::to_string(port) + "_Select0_Polarity_Invert";
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(invert.c_str()), 0, 1, -79);
+    EXPECT_EQ(set(sdk::FG_TRIGGERCC_SELECT0, 0, port), -79);
+    EXPECT_EQ(get(sdk::FG_TRIGGERCC_SELECT0, port), 6);
 }
 
 TEST_P(AreaTriggerIoFamily, GettersRefuseANullPointer) {

@@ -139,6 +139,7 @@ TEST_P(AreaTriggerModeFamily, StateChangesWriteTheirSequence) {
 }
 
 TEST_P(AreaTriggerModeFamily, CameraBFollowsCameraAInTheSynchronizedMode) {
+    if (ports().size() < 2) GTEST_SKIP() << "no camera B";
     const Case cases[] = {
         {1, 0, sdk::FG_AREATRIGGERMODE, 3, "clear1 slave1 restart clear0 enable1"},
         {2, 0, sdk::FG_AREATRIGGERMODE, 3, "external0 clear1 slave1 restart clear0 enable1"},
@@ -169,6 +170,7 @@ TEST_P(AreaTriggerModeFamily, CameraBFollowsCameraAInTheSynchronizedMode) {
 // Leaving the synchronized mode while stopped releases camera B at once:
 // no later activation in another mode would.
 TEST_P(AreaTriggerModeFamily, LeavingTheSynchronizedModeWhileStoppedReleasesCameraB) {
+    if (ports().size() < 2) GTEST_SKIP() << "no camera B";
     for (std::int32_t state : {1, 2}) {
         for (std::int32_t mode : {1, 2, 4}) {
             check(1, {3, state, sdk::FG_AREATRIGGERMODE, mode, "slave0"});

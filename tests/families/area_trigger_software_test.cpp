@@ -135,6 +135,7 @@ TEST_P(SoftwareTriggerFamily, TheQueueFillLevelComesFromTheQueueStatus) {
                 << "mode " << c.mode << " state " << c.state << " on port " << port;
         }
     }
+    if (ports().size() < 2) return;  // no synchronized mode
     reach(1, 3, 0);
     EXPECT_EQ(get(sdk::FG_TRIGGERQUEUE_FILLLEVEL, 1), 0);
 }

@@ -33,6 +33,8 @@ protected:
     static std::string cqOf(std::uint32_t port, const std::string& rest) {
         return "Device1_Process" + std::to_string(port) + "_" + rest;
     }
+    // The port of the last camera: camera B's with two cameras.
+    static std::uint32_t lastPort() { return applet().cameras - 1; }
     // The same on the board's shared process (the one after the cameras').
     static std::string boardCq(const std::string& rest) { return cqOf(applet().cameras, rest); }
     static std::string designPath() { return std::string(VELK_SOURCE_DIR) + "/" + applet().design; }

@@ -1,0 +1,118 @@
+// Oppalind in the family suites: one full-configuration gray area-scan
+// camera (process 0, port 0) and the board's trigger and I/O in process 1.
+#include "applet_traits.h"
+#include "sdk_ids.h"
+
+namespace velk::test {
+namespace {
+
+namespace sdk = velk::applets::sdk;
+
+const SimulatorTraits kSimulator{.pixelsPerClock = 8, .startMode = 2, .maxPixelFrequency = 999.9999999999999};
+
+const LookupTableTraits kLookupTable{
+    .entries = 1024,
+    .inBits = 10,
+    .outBits = 10,
+    .colours = {{sdk::FG_LUT_VALUE, "LookupTable_LookupTable_LUTcontent", "[gray]", 3}},
+    .enableRest = nullptr,
+    .startsEnabled = true,
+};
+
+const DebugTraits kDebug{.sources = {{"CameraIn", "Debug_CameraIn", true, 1023},
+                                     {"BufferOut", "Debug_BufferOut", false, 0},
+                                     {"LutOut", "Debug_LutOut", true, 1023}},
+                         .insertReadsMode = false};
+
+const ConfigTraits kConfig{
+    .startFile = "oppalind_start.wqf",
+    .keys = 86,
+    .cameraLines = {},
+    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
+                     {"[Port A]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
+                     {"[Port A]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
+                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1004;"},
+                     {"[Port A]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
+    .awayFromDefaults = {
+        {"FG_WIDTH", 0, 1000},
+        {"FG_HEIGHT", 0, 512},
+        {"FG_XOFFSET", 0, 16},
+        {"FG_TAPGEOMETRY", 0, 69206016},            // FG_GEOMETRY_4X2
+        {"FG_FORMAT", 0, 21},                       // FG_GRAY10
+        {"FG_IMG_SELECT_PERIOD", 0, 4},
+        {"FG_PROCESSING_GAIN", 0, 1.5, true},
+        {"FG_PROCESSING_INVERT", 0, 1},
+        {"FG_TRIGGERIN_DEBOUNCE", 0, 0.96, true},
+        {"FG_AREATRIGGERMODE", 0, 2},              // ATM_EXTERNAL
+        {"FG_TRIGGER_FRAMESPERSECOND", 0, 4.0, true},
+        {"FG_CAMERASIMULATOR_ENABLE", 0, 1},
+        {"FG_CAMERASIMULATOR_WIDTH", 0, 1000},
+        {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 1},  // line rate
+        {"FG_CAMERASIMULATOR_LINERATE", 0, 5000.0, true},
+    },
+};
+
+const DispatchTraits kDispatch{
+    .cqParameters = 142,
+    // The debug source count and three sources of three texts, the format
+    // count, the maximum bits, three inputs of two texts and two trash switches.
+    .selfDescription = 20,
+    .events = 32,
+    .parameters = 154,
+    .readOnlyNames = 57,
+    .descriptionTexts = 111,
+    .describedName = "FG_WIDTH",
+    .description = "Width of the region of interest in pixels.",
+    .registers = {{"DRA_ControlFlags", 1000016},
+                  {"DRA_BoardRevision", 1000032},
+                  {"DRA_FrameCounter", 1000048},
+                  {"DRA_Timestamp", 1000064}},
+    // Of line-scan applets, of a second camera and of colour or base-configuration cameras.
+    .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERMODE, sdk::FG_SENSORHEIGHT, sdk::FG_LUT_VALUE_RED,
+                   sdk::FG_CAMERA_LINK_PIXEL_CLOCK},
+};
+
+const IdentityTraits kIdentity{
+    .version = 2,
+    .revision = 1,
+    .appletId = "9c2e5b17-4a6d-4e03-b8f1-2d7a6c4e9015",
+    .buildTime = "2026-12-02 10:17:48",
+    .temperature = 47.25,
+    .dna = 0x0051c7e2a49d3f06u,
+};
+
+const AreaTriggerTraits kAreaTrigger{};
+
+const CameraPortTraits kCameraPort{
+    .formats = {{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}, {"FG_GRAY16", 1, 16, true}},
+    .refusedFormats = {2, 5, 6},
+    .absentFormat = "FG_GRAY12",
+    .maxBits = 16,
+    .pixelDepth = 10,
+    .trashOnDmaZero = true,
+    .memories = 1,
+    .cameraTypes = {{311, 3}, {308, 0}, {310, 1}},
+    .refusedCameraTypes = {8, 108, 309},
+    .cameraTypeTarget = "Camera_FullMode",
+    .pixelClockPerChip = true,
+    .pixelClockChipZ = true,
+};
+
+const AppletTraits kOppalind{
+    .name = "Oppalind",
+    .design = "applets/Oppalind/Oppalind.hap",
+    .cameras = 1,
+    .simulator = &kSimulator,
+    .lookupTable = &kLookupTable,
+    .debug = &kDebug,
+    .config = &kConfig,
+    .dispatch = &kDispatch,
+    .identity = &kIdentity,
+    .cameraPort = &kCameraPort,
+    .areaTrigger = &kAreaTrigger,
+};
+
+const bool kRegistered = registerApplet(kOppalind);
+
+}  // namespace
+}  // namespace velk::test

@@ -1,0 +1,204 @@
+// Oppalind's parameter-info tree of its one port, walked the way a host walks
+// it: the counts, the order of the top-level categories, nodes to their
+// bounds and access, the enumeration lists behind the nodes, the bounds the
+// defaults leave, and the GenICam rendering checked by xmllint.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "design_log.h"
+#include "oppalind_fixture.h"
+#include "sdk_ids.h"
+
+namespace {
+
+using velk::test::ExportAccess;
+using velk::test::OppalindFixture;
+using velk::test::ScopedEnv;
+namespace sdk = velk::applets::sdk;
+
+struct Walk {
+    std::vector<const ParameterInfoNode*> tops;  // newest to oldest
+    std::vector<std::string> categories;         // paths, each subtree in pre-order
+    std::vector<const ParameterInfoNode*> values;
+    std::map<std::string, const ParameterInfoNode*> byName;
+};
+
+void walkBelow(const ParameterInfoNode* node, const std::string& path, Walk& walk) {
+    if (node->kind != PNK_CATEGORY) {
+        walk.values.push_back(node);
+        walk.byName[node->parameterName] = node;
+        return;
+    }
+    const std::string own = path.empty() ? node->displayName : path + " / " + node->displayName;
+    walk.categories.push_back(own);
+    for (std::int32_t i = 0; i < node->u.category.childCount; ++i) walkBelow(node->u.category.children[i], own, walk);
+}
+
+std::vector<std::string> entries(const ParameterInfoNode* node) {
+    std::vector<std::string> out;
+    const auto& e = node->u.enumeration;
+    for (std::int32_t k = 0; k < e.entryCount; ++k) {
+        out.push_back(std::string(e.entryNames[k]) + "=" + std::to_string(e.entryValues[k]) + "/" +
+                      e.entryDescriptions[k]);
+    }
+    return out;
+}
+
+class OppalindTreeTest : public ExportAccess<OppalindFixture> {
+protected:
+    Walk port0() {
+        Walk walk;
+        for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, 0); top != nullptr; top = top->nextRoot) {
+            walk.tops.push_back(top);
+            walkBelow(top, "", walk);
+        }
+        return walk;
+    }
+
+    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
+    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
+};
+
+// 11 top-level and 18 sub-categories with 147 nodes: every registry name but
+// the seven the library answers; access 3 on the geometry and format nodes.
+TEST_F(OppalindTreeTest, TheFixedTreeOfThePort) {
+    ASSERT_EQ(open(1), 0);
+    const Walk walk = port0();
+    ASSERT_EQ(walk.tops.size(), 11u);
+    std::vector<std::string> tops;
+    for (const ParameterInfoNode* top : walk.tops) tops.push_back(top->displayName);
+    EXPECT_EQ(tops, (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
+                                              "Lookup Table", "Image Selector", "Overflow", "Trigger", "ROI",
+                                              "Tap Geometry", "Camera Link"}));
+    EXPECT_EQ(walk.categories.size(), 29u);
+    // "Statistics" twice, each with its own children.
+    EXPECT_EQ(std::count(walk.categories.begin(), walk.categories.end(), "Trigger / Trigger Input / Statistics"), 1);
+    EXPECT_EQ(std::count(walk.categories.begin(), walk.categories.end(), "Trigger / Digital Output / Statistics"), 1);
+    ASSERT_EQ(walk.values.size(), 147u);
+    std::map<int, int> access, flagB;
+    for (const ParameterInfoNode* node : walk.values) {
+        ++access[node->accessFlags];
+        ++flagB[node->flagB];
+        EXPECT_EQ(node->flagC, 1) << node->parameterName;
+        EXPECT_EQ(node->port, 0) << node->parameterName;
+    }
+    EXPECT_EQ(access[3], 8);
+    EXPECT_EQ(flagB[2], 30);
+    for (int index = 0; index < 154; ++index) {
+        const std::int32_t id = api.Fg_getParameterId(&cell, index);
+        const bool library = id == sdk::FG_APC_STOP_TIMEOUT || id == sdk::FG_NR_OF_DMAS || id == sdk::FG_NR_OF_CAMS ||
+                             id == sdk::FG_NR_OF_PROCESSES || id == sdk::FG_DMA_PORT || id == sdk::FG_CAM_PORT ||
+                             id == sdk::FG_TRANSFER_LEN;
+        EXPECT_EQ(walk.byName.count(api.Fg_getParameterName(&cell, index)), library ? 0u : 1u) << index;
+    }
+}
+
+// Nodes to their kind, bounds and access, as built (no defaults applied).
+TEST_F(OppalindTreeTest, NodesAsBuilt) {
+    ASSERT_EQ(open(1), 0);
+    const Walk walk = port0();
+    struct Range {
+        const char* name;
+        int kind;
+        std::uint64_t min, max;
+        int access;
+        const char* unit;
+    };
+    const Range ranges[] = {
+        {"FG_CAMERA_LINK_PIXEL_CLOCK_Z", PNK_UINT32, 0, 85, 1, "MHz"},
+        {"FG_SENSORWIDTH", PNK_UINT32, 8, 16384, 3, "pixel"},
+        {"FG_WIDTH", PNK_UINT32, 8, 16384, 3, "pixel"},
+        {"FG_XOFFSET", PNK_UINT32, 0, 16376, 3, "pixel"},
+        {"FG_YOFFSET", PNK_UINT32, 0, 65534, 3, "pixel"},
+        {"FG_TRIGGERIN_DOWNSCALE_PHASE", PNK_UINT32, 0, 4294967294u, 7, ""},
+        {"FG_DEBUGOUTPIXEL", PNK_UINT32, 0, 4294967295u, 1, "pixel"},
+        {"FG_DEBUGWRITEPIXEL", PNK_UINT64, 0, (std::uint64_t{1} << 57) - 1, 7, ""},
+        {"FG_SYSTEMMONITOR_FPGA_DNA", PNK_UINT64, 0, (std::uint64_t{1} << 57) - 1, 1, ""},
+        {"FG_CAMERASIMULATOR_ACTIVE", PNK_UINT32, 1, 2000, 1, "pixel"},
+    };
+    for (const Range& r : ranges) {
+        const ParameterInfoNode* node = walk.byName.at(r.name);
+        EXPECT_EQ(node->kind, r.kind) << r.name;
+        EXPECT_EQ(node->accessFlags, r.access) << r.name;
+        EXPECT_STREQ(node->unit, r.unit) << r.name;
+        if (node->kind == PNK_UINT64) {
+            EXPECT_EQ(static_cast<std::uint64_t>(node->u.int64Range.min), r.min) << r.name;
+            EXPECT_EQ(static_cast<std::uint64_t>(node->u.int64Range.max), r.max) << r.name;
+        } else {
+            EXPECT_EQ(static_cast<std::uint32_t>(node->u.int32Range.min), r.min) << r.name;
+            EXPECT_EQ(static_cast<std::uint32_t>(node->u.int32Range.max), r.max) << r.name;
+        }
+    }
+    const ParameterInfoNode* lut = walk.byName.at("FG_LUT_VALUE");
+    EXPECT_EQ(lut->kind, PNK_ARRAY32);
+    EXPECT_EQ(lut->u.array32.count, 1024);
+    EXPECT_STREQ(walk.byName.at("FG_TRIGGERIN_DEBOUNCE")->unit, "\xB5s");
+    // The set-up offers the simulator's pixel frequency up to 1 GHz.
+    EXPECT_DOUBLE_EQ(walk.byName.at("FG_CAMERASIMULATOR_PIXEL_FREQUENCY")->u.doubleRange.max, 999.9999999999999);
+    EXPECT_DOUBLE_EQ(walk.byName.at("FG_TRIGGER_FRAMESPERSECOND")->u.doubleRange.min, 0.0291038304567337);
+}
+
+TEST_F(OppalindTreeTest, EnumerationEntriesNameTheirConstants) {
+    ASSERT_EQ(open(1), 0);
+    const Walk walk = port0();
+    EXPECT_EQ(entries(walk.byName.at("FG_USEDVAL")), (std::vector<std::string>{"Yes=1/FG_YES", "No=0/FG_NO"}));
+    EXPECT_EQ(entries(walk.byName.at("FG_DEBUGINSERT")), (std::vector<std::string>{"Apply=1/FG_APPLY"}));
+    EXPECT_EQ(entries(walk.byName.at("FG_CAMERA_LINK_CAMTYPE")),
+              (std::vector<std::string>{"8 Tap 8bit=308/FG_CL_FULL_8_TAP_8_BIT", "10 Tap 8bit=310/FG_CL_FULL_10_TAP_8_BIT",
+                                        "8 Tap 10bit=311/FG_CL_FULL_8_TAP_10_BIT"}));
+    EXPECT_EQ(entries(walk.byName.at("FG_TAPGEOMETRY")),
+              (std::vector<std::string>{"1X8=25165824/FG_GEOMETRY_1X8", "1X10=27262976/FG_GEOMETRY_1X10",
+                                        "4X2=69206016/FG_GEOMETRY_4X2", "4X2E=69271552/FG_GEOMETRY_4X2E",
+                                        "5X2=85983232/FG_GEOMETRY_5X2", "8X=135266304/FG_GEOMETRY_8X",
+                                        "10X=168820736/FG_GEOMETRY_10X"}));
+    EXPECT_EQ(entries(walk.byName.at("FG_VANTAGEPOINT")).size(), 2u);
+    EXPECT_EQ(entries(walk.byName.at("FG_FORMAT")),
+              (std::vector<std::string>{"Gray 8bit=3/FG_GRAY", "Gray 10bit=21/FG_GRAY10", "Gray 16bit=1/FG_GRAY16"}));
+    EXPECT_EQ(entries(walk.byName.at("FG_AREATRIGGERMODE")).size(), 3u);
+    EXPECT_EQ(entries(walk.byName.at("FG_TRIGGEROUT_SELECT_GPO_0")).size(), 42u);
+    EXPECT_EQ(entries(walk.byName.at("FG_TRIGGEROUT_SELECT_GPO_0")).back(), "Not Pulse Generator 3=9/NOT_PULSEGEN3");
+}
+
+// The defaults run the setters, whose range updates leave the bounds of
+// the values they set.
+TEST_F(OppalindTreeTest, TheDefaultsLeaveTheBoundsOfTheirValues) {
+    ASSERT_EQ(open(0), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), 16384);
+    EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET), 16384 - 1024);
+    EXPECT_EQ(nodeMaximum(sdk::FG_HEIGHT), 65535);
+    EXPECT_EQ(nodeMaximum(sdk::FG_YOFFSET), 64511);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT), 7);
+    EXPECT_EQ(nodeMaximum(sdk::FG_SENDSOFTWARETRIGGER), 1);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_LINE_GAP), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_FRAME_GAP), 0);
+}
+
+TEST_F(OppalindTreeTest, XmlOfThePortIsWellFormed) {
+    ASSERT_EQ(open(0), 0);
+    std::uint64_t size = 0;
+    ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, 0, nullptr, &size), 0);
+    std::vector<char> buffer(size, 'x');
+    ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, 0, buffer.data(), &size), 0);
+    const std::string document(buffer.data());
+    EXPECT_NE(document.find("FG_CAMERA_LINK_PIXEL_CLOCK_X"), std::string::npos);
+    EXPECT_NE(document.find("FG_GEOMETRY_4X2E"), std::string::npos);
+    EXPECT_EQ(document.find("FG_SENSORHEIGHT"), std::string::npos);
+    EXPECT_NE(api.Fg_getParameterInfoXML(&cell, 1, nullptr, &size), 0);  // one port only
+    if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
+    const std::string path = ::testing::TempDir() + "velk_OppalindTreeTest_port0.xml";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << document;
+        ASSERT_TRUE(out.good());
+    }
+    EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
+    std::remove(path.c_str());
+}
+
+}  // namespace
