@@ -28,7 +28,9 @@ endfunction()
 # framework/applet_exports.def, importing delmora and velk_hw by ordinal).
 # TABLES are compiled once, as the object library <Name>_tables, which the
 # applet and any test that reads the tables link. LIBRARIES are linked
-# privately, e.g. velk_applet_common.
+# privately, e.g. velk_applet_common. An applet of applets/ is installed:
+# the library in lib/ and its design in share/velk_applets/hap/ (the test
+# applets under tests/ stay in the build tree).
 function(velk_add_applet name)
   cmake_parse_arguments(A "" "HAP;OUTPUT_DIRECTORY" "SOURCES;TABLES;LIBRARIES" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
@@ -59,5 +61,11 @@ function(velk_add_applet name)
     target_link_options(${name} PRIVATE
       -Wl,--version-script=${PROJECT_SOURCE_DIR}/framework/applet_exports.map
       -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+  endif()
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/applets/" at)
+  if(at EQUAL 0)
+    install(TARGETS ${name}
+      LIBRARY DESTINATION lib RUNTIME DESTINATION lib ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
+    install(FILES ${A_HAP} DESTINATION share/velk_applets/hap)
   endif()
 endfunction()
