@@ -28,9 +28,10 @@ endfunction()
 # framework/applet_exports.def, importing delmora and velk_hw by ordinal).
 # TABLES are compiled once, as the object library <Name>_tables, which the
 # applet and any test that reads the tables link. LIBRARIES are linked
-# privately, e.g. velk_applet_common. An applet of applets/ is installed:
-# the library in lib/ and its design in share/velk_applets/hap/ (the test
-# applets under tests/ stay in the build tree).
+# privately, e.g. velk_applet_common. An applet of applets/ is installed
+# (the library in lib/, its design in share/velk_applets/hap/) and listed in
+# the global property VELK_APPLETS (the fuzz targets); the test applets under
+# tests/ are neither.
 function(velk_add_applet name)
   cmake_parse_arguments(A "" "HAP;OUTPUT_DIRECTORY" "SOURCES;TABLES;LIBRARIES" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
@@ -64,6 +65,7 @@ function(velk_add_applet name)
   endif()
   string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/applets/" at)
   if(at EQUAL 0)
+    set_property(GLOBAL APPEND PROPERTY VELK_APPLETS ${name})
     install(TARGETS ${name}
       LIBRARY DESTINATION lib RUNTIME DESTINATION lib ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
     install(FILES ${A_HAP} DESTINATION share/velk_applets/hap)
