@@ -21,7 +21,8 @@
 #endif
 #endif
 #if defined(VELK_TEST_HEAP_OF_ASAN)
-#include <sanitizer/allocator_interface.h>
+// The address sanitizer's run time answers it (gcc ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
 #elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
