@@ -32,14 +32,6 @@ constexpr EnumTableRow kTapGeometryRows[] = {
     {"4X", 68157440, "FG_GEOMETRY_4X"},
 };
 
-// Output format (4 rows), used by FG_FORMAT
-constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
-    {"Gray 12bit", 22, "FG_GRAY12"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
-};
-
 // Line trigger mode (4 rows), used by FG_LINETRIGGERMODE
 constexpr EnumTableRow kLineTriggerModeRows[] = {
     {"Grabber controlled", 1, "GRABBER_CONTROLLED"},
@@ -197,7 +189,7 @@ constexpr applets::EnumTable kCastrelEnumTables[kEnumTableCount] = {
     rows::kDebugWriteFlag,
     kTapGeometryRows,
     rows::kTopVantagePoints,
-    kOutputFormatRows,
+    rows::kGrayOutputFormat,
     rows::kBitAlignment,
     rows::kImageSource,
     rows::kSimulatorPattern,

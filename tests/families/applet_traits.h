@@ -121,7 +121,10 @@ struct IdentityTraits {  // what the getters answer from the applet's design
 // ---- families only one applet has so far ----------------------------------------------
 // Their suites take that applet's limits and codes as the family's; the next
 // applet with the family adds here, as named fields, what it has otherwise.
-struct AreaGeometryTraits {};  // tap geometry, sensor, region of interest, Bayer
+struct AreaGeometryTraits {  // tap geometry, sensor, region of interest, Bayer
+    std::int32_t minHeight = 4;  // the lowest sensor and region
+    bool bayerStage = true;      // a Bayer pattern and white balance follow the region
+};
 struct AreaTriggerTraits {};   // inputs, generators, mode machine, software trigger, outputs
 struct LineGeometryTraits {};  // line-scan tap geometry and region
 struct LineTriggerTraits {};   // line trigger, ExSync and shaft encoder
