@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and opens the applets with the host on
 # the simulated board: Castrel's identity and a line-trigger setting, then
-# Orvalin's identity and board status, each followed by a configuration save.
+# Orvalin's identity and board status, then Brenmoor's identity, each
+# followed by a configuration save.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -11,3 +12,5 @@ bash scripts/build.sh build -DVELK_BUILD_BENCH=OFF
   get FG_LINETRIGGERMODE save build/castrel.wqf
 ./build/bin/fghost Orvalin get FG_APPLET_VERSION get FG_HAP_FILE get FG_APPLET_ID \
   get FG_SYSTEMMONITOR_FPGA_TEMPERATURE get FG_NR_OF_PROCESSES save build/orvalin.wqf "$@"
+./build/bin/fghost Brenmoor get FG_APPLET_VERSION get FG_HAP_FILE get FG_APPLET_ID get FG_PIXELDEPTH \
+  save build/brenmoor.wqf

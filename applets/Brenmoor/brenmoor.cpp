@@ -3,19 +3,17 @@
 // whose instances are AppletBase over Brenmoor's tables with those handlers.
 #include "brenmoor.h"
 
-#include <chrono>
 #include <cstdint>
 
+#include "area_trigger.h"
 #include "board_status.h"
+#include "brenmoor_tables.h"
+#include "brenmoor_tree.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
 #include "debug_interface.h"
 #include "lookup_table.h"
-#include "brenmoor_tables.h"
-#include "brenmoor_tree.h"
 #include "region_of_interest.h"
-#include "trigger_mode.h"
-#include "trigger_output.h"
 
 namespace velk::brenmoor {
 
@@ -80,65 +78,19 @@ constexpr applets::LookupTableConstants kLookupTables{
 };
 using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 
-// Brenmoor's trigger input, input statistics and trigger outputs: the
-// board's trigger module in process 2, with a half for each camera.
-constexpr applets::TriggerInputConstants kTriggerInput{
-    .sources = &kBrenmoorEnumTables[enum_table::kTriggerInputSource],
+// Brenmoor's area trigger module, shared by its two cameras.
+constexpr applets::AreaTriggerTables kTriggerTables{
+    .inputSources = &kBrenmoorEnumTables[enum_table::kTriggerInputSource],
     .polarities = &kBrenmoorEnumTables[enum_table::kPolarity],
     .apply = &kBrenmoorEnumTables[enum_table::kApply],
-    // General-purpose inputs 0 to 7 are select codes 0 to 7; front inputs 16 to 19 follow as 8 to 11.
-    .coding = {16, 8},
-    // The design counts the debounce in 24 ns steps, 2 to 63 of them.
-    .minimumDebounce = 0.048,
-    .maximumDebounce = 1.512,
-    .debounceStepNanoseconds = 24.0,
-    .maximumDownscale = 2147483647,
-    .statisticsTickNanoseconds = 8.0,
-};
-
-
-constexpr applets::OutputSources kOutputSources{&kBrenmoorEnumTables[enum_table::kOutputSource], applets::kTwoCameraAreaOutputSourceCodes};
-
-constexpr applets::TriggerOutputConstants kTriggerOutput{
-    .sources = &kOutputSources,
+    .onOff = &kBrenmoorEnumTables[enum_table::kOnOff],
+    .outputSources = &kBrenmoorEnumTables[enum_table::kOutputSource],
     .pulseGenerators = &kBrenmoorEnumTables[enum_table::kPulseGenerator],
-    .apply = &kBrenmoorEnumTables[enum_table::kApply],
-};
-using TriggerInputOutput = applets::TriggerInputOutputBinding<kLayout, kTriggerInput, kTriggerOutput>;
-
-// Brenmoor's pulse-form generators and frame rate, area trigger mode machine
-// and software trigger with its queue: one trigger half per camera in the
-// board's trigger module, TriggerCam0 for port A and TriggerCam1 for port B.
-constexpr applets::TriggerGeneratorConstants kGenerators{
-    .tickNanoseconds = 8.0,
-    .periodOverhead = 9,
-    .minimumFrameRate = 0.0291038304567337,  // Hz: a period of 2^32 ticks
-    .maximumFrameRate = 12'500'000.0,        // Hz: a period of 10 ticks
-    .maximumDelay = 34'000'000.0,            // us
-    .minimumWidth = 1.0,
-    .maximumWidth = 68'000'000.0,
-    .maximumDownscale = 7,
-    .maximumMultiplyPulses = 65'535,
-    .queueCapacity = 2040,
-};
-
-constexpr applets::TriggerModeConstants kTriggerMode{
     .modes = &kBrenmoorEnumTables[enum_table::kAreaTriggerMode],
-    .states = &kBrenmoorEnumTables[enum_table::kTriggerState],
-    // Camera B's half can follow camera A's generator.
-    .secondCameraFollows = true,
     .modesWithSynchronization = &kBrenmoorEnumTables[enum_table::kAreaTriggerModeWithSynchronization],
+    .states = &kBrenmoorEnumTables[enum_table::kTriggerState],
 };
-
-constexpr applets::SoftwareTriggerConstants kSoftwareTrigger{
-    .queueModeTable = &kBrenmoorEnumTables[enum_table::kOnOff],
-    .unqueuedPeriod = 10,
-    .pulsePause = std::chrono::nanoseconds{80},
-    .minimumThreshold = 2,
-    .maximumThreshold = 2047,
-};
-
-using TriggerControl = applets::TriggerControlBinding<kLayout, kGenerators, kTriggerMode, kSoftwareTrigger>;
+using Trigger = applets::AreaTriggerBinding<kLayout, kTriggerTables>;
 
 // Brenmoor's debug and injection interface.
 constexpr applets::DebugInterfaceConstants kDebug{
@@ -151,11 +103,11 @@ using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
 constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings, LookupTables::kBindings, TriggerInputOutput::kBindings, TriggerControl::kBindings, Debug::kBindings,
+    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings, LookupTables::kBindings, Trigger::kBindings, Debug::kBindings,
 };
 static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
 static_assert(applets::lutShadowFits(LookupTables::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &TriggerControl::Generators::idle, &Simulator::configValue};
+constexpr applets::AppletHandlers kHandlers{kHandlerSets, &Trigger::Control::Generators::idle, &Simulator::configValue};
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Brenmoor",

@@ -4,9 +4,9 @@
 #include <array>
 #include <cstddef>
 
+#include "applet_info.h"
 #include "brenmoor_info_data.h"
 #include "brenmoor_tree.h"
-#include "applet_info.h"
 #include "shared_enum_rows.h"
 
 namespace velk::brenmoor {
