@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "area_trigger.h"
+#include "area_trigger_tables.h"
 #include "board_status.h"
 #include "brenmoor_tables.h"
 #include "brenmoor_tree.h"
@@ -14,6 +14,8 @@
 #include "debug_interface.h"
 #include "lookup_table.h"
 #include "region_of_interest.h"
+#include "trigger_mode.h"
+#include "trigger_output.h"
 
 namespace velk::brenmoor {
 
@@ -78,19 +80,13 @@ constexpr applets::LookupTableConstants kLookupTables{
 };
 using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 
-// Brenmoor's area trigger module, shared by its two cameras.
-constexpr applets::AreaTriggerTables kTriggerTables{
-    .inputSources = &kBrenmoorEnumTables[enum_table::kTriggerInputSource],
-    .polarities = &kBrenmoorEnumTables[enum_table::kPolarity],
-    .apply = &kBrenmoorEnumTables[enum_table::kApply],
-    .onOff = &kBrenmoorEnumTables[enum_table::kOnOff],
-    .outputSources = &kBrenmoorEnumTables[enum_table::kOutputSource],
-    .pulseGenerators = &kBrenmoorEnumTables[enum_table::kPulseGenerator],
-    .modes = &kBrenmoorEnumTables[enum_table::kAreaTriggerMode],
-    .modesWithSynchronization = &kBrenmoorEnumTables[enum_table::kAreaTriggerModeWithSynchronization],
-    .states = &kBrenmoorEnumTables[enum_table::kTriggerState],
-};
-using Trigger = applets::AreaTriggerBinding<kLayout, kTriggerTables>;
+// Brenmoor's area trigger: the board's trigger module in process 2, with a
+// half for each camera, as every applet with two area-scan cameras has it.
+using TriggerInputOutput = applets::TriggerInputOutputBinding<kLayout, applets::area_trigger::kTriggerInput,
+                                                               applets::area_trigger::kTriggerOutput>;
+using TriggerControl =
+    applets::TriggerControlBinding<kLayout, applets::area_trigger::kGenerators, applets::area_trigger::kTriggerMode,
+                                   applets::area_trigger::kSoftwareTrigger>;
 
 // Brenmoor's debug and injection interface.
 constexpr applets::DebugInterfaceConstants kDebug{
@@ -103,11 +99,11 @@ using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
 constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings, LookupTables::kBindings, Trigger::kBindings, Debug::kBindings,
+    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings, LookupTables::kBindings, TriggerInputOutput::kBindings, TriggerControl::kBindings, Debug::kBindings,
 };
 static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
 static_assert(applets::lutShadowFits(LookupTables::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &Trigger::Control::Generators::idle, &Simulator::configValue};
+constexpr applets::AppletHandlers kHandlers{kHandlerSets, &TriggerControl::Generators::idle, &Simulator::configValue};
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Brenmoor",

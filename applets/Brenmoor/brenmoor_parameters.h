@@ -9,6 +9,9 @@
 // the rows at compile time.
 #pragma once
 
+#include <iterator>
+
+#include "area_trigger_tables.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -20,7 +23,7 @@ namespace parameter_rows {
 using namespace applets;
 using Form = ValueForm;
 
-inline constexpr ParameterDefinition kRows[] = {
+inline constexpr ParameterDefinition kOwnRows[] = {
     param::FG_TIMEOUT,
     param::FG_APPLET_VERSION,
     param::FG_APPLET_REVISION,
@@ -111,72 +114,81 @@ inline constexpr ParameterDefinition kRows[] = {
     param::FG_PROCESSING_GAIN,
     param::FG_PROCESSING_GAMMA,
     param::FG_PROCESSING_INVERT.described("Invert output. Available when LUT functionality is enabled."),
-    setting("FG_AREATRIGGERMODE", sdk::FG_AREATRIGGERMODE, 1, key::kSetOnLoad).described("Trigger mode for the area trigger signal generation."),  // ATM_GENERATOR
-    setting("FG_TRIGGERSTATE", sdk::FG_TRIGGERSTATE, 2, key::kSetOnLoad).described("State of the trigger system."),  // TS_SYNC_STOP
-    setting("FG_TRIGGER_FRAMESPERSECOND", sdk::FG_TRIGGER_FRAMESPERSECOND, 8.0, key::kAppliedFromGetter).described("Base frequency (=frame rate) of the trigger output."),
-    readOnly("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, Form::Int32).described("The trigger input signal frequency exceeds the allowed output frequency."),
-    writable("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, 1).described("Clear the exceeded period limits register."),
-    setting("FG_TRIGGERIN_DEBOUNCE", sdk::FG_TRIGGERIN_DEBOUNCE, 1.0, key::kAppliedFromGetter).described("Set the debounce time for trigger input signals."),
-    readOnly("FG_GPI", sdk::FG_GPI, Form::Int32).described("Current input signal levels of all GPI inputs (Bitmask)."),
-    readOnly("FG_FRONT_GPI", sdk::FG_FRONT_GPI, Form::Int32).described("Current input signal levels of all Front GPI inputs (Bitmask)."),
-    setting("FG_TRIGGERIN_SRC", sdk::FG_TRIGGERIN_SRC, 0).described("Select the trigger input source for external trigger mode."),  // TRGINSRC_GPI_0
-    setting("FG_TRIGGERIN_POLARITY", sdk::FG_TRIGGERIN_POLARITY, 0).described("Polarity of the trigger input signal."),  // HIGH_ACTIVE
-    setting("FG_TRIGGERIN_DOWNSCALE", sdk::FG_TRIGGERIN_DOWNSCALE, 1).described("Downscale of the trigger input signals."),
-    setting("FG_TRIGGERIN_DOWNSCALE_PHASE", sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 0).described("Select the pulse index for each downscale series."),
-    param::FG_SENDSOFTWARETRIGGER.described("Add pulses to trigger queue."),
-    readOnly("FG_SOFTWARETRIGGER_IS_BUSY", sdk::FG_SOFTWARETRIGGER_IS_BUSY, Form::Int32).described("Check if the trigger system is still processing software trigger pulses."),
-    readOnly("FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, Form::Int32).described("Number of pulses in queue which have to be processed."),
-    setting("FG_TRIGGERIN_STATS_SOURCE", sdk::FG_TRIGGERIN_STATS_SOURCE, 0).described("Select the trigger input source for statistics."),  // TRGINSRC_GPI_0
-    setting("FG_TRIGGERIN_STATS_POLARITY", sdk::FG_TRIGGERIN_STATS_POLARITY, 0).described("Polarity of the trigger input signal for statistics."),  // HIGH_ACTIVE
-    readOnly("FG_TRIGGERIN_STATS_PULSECOUNT", sdk::FG_TRIGGERIN_STATS_PULSECOUNT, Form::Int32).described("Pulse count of input."),
-    setting("FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, 1, key::kNone).described("Clear the input signal pulse counter."),  // FG_APPLY
-    readOnly("FG_TRIGGERIN_STATS_FREQUENCY", sdk::FG_TRIGGERIN_STATS_FREQUENCY, Form::Double).described("Current Frequency of the input pulses."),
-    readOnly("FG_TRIGGERIN_STATS_MINFREQUENCY", sdk::FG_TRIGGERIN_STATS_MINFREQUENCY, Form::Double).described("The detected minimum input frequency."),
-    readOnly("FG_TRIGGERIN_STATS_MAXFREQUENCY", sdk::FG_TRIGGERIN_STATS_MAXFREQUENCY, Form::Double).described("The detected maximum input frequency."),
-    writable("FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1).described("Clear minimum and maximum frequency measurement."),
-    setting("FG_TRIGGER_MULTIPLY_PULSES", sdk::FG_TRIGGER_MULTIPLY_PULSES, 1).described("Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC."),
-    setting("FG_TRIGGERQUEUE_MODE", sdk::FG_TRIGGERQUEUE_MODE, 0).described("Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC."),  // FG_OFF
-    readOnly("FG_TRIGGERQUEUE_FILLLEVEL", sdk::FG_TRIGGERQUEUE_FILLLEVEL, Form::Int32).described("Filllevel of trigger queue."),
-    setting("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2047).described("Set the threshold for generating a queue fill level ON event."),
-    setting("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2).described("Set the threshold for generating a queue fill level OFF event."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1).described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0).described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0, key::kAppliedFromGetter).described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4.0, key::kAppliedFromGetter).described("Signal Output Width."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1).described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0).described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0, key::kAppliedFromGetter).described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 4.0, key::kAppliedFromGetter).described("Signal Output Width."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1).described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0).described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0, key::kAppliedFromGetter).described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 4.0, key::kAppliedFromGetter).described("Signal Output Width."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1).described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0).described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0, key::kAppliedFromGetter).described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 4.0, key::kAppliedFromGetter).described("Signal Output Width."),
-    setting("FG_TRIGGERCC_SELECT0", sdk::FG_TRIGGERCC_SELECT0, 6).described("Select the output source."),  // NOT_PULSEGEN0
-    setting("FG_TRIGGERCC_SELECT1", sdk::FG_TRIGGERCC_SELECT1, 5).described("Select the output source."),  // VCC
-    setting("FG_TRIGGERCC_SELECT2", sdk::FG_TRIGGERCC_SELECT2, 5).described("Select the output source."),  // VCC
-    setting("FG_TRIGGERCC_SELECT3", sdk::FG_TRIGGERCC_SELECT3, 5).described("Select the output source."),  // VCC
-    setting("FG_TRIGGEROUT_SELECT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_GPO_0, 60, key::kAppliedFromGetter).described("Select the output source for this GPO."),  // CAM_A_NOT_PULSEGEN0; board-wide select code
-    setting("FG_TRIGGEROUT_SELECT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_GPO_1, 61, key::kAppliedFromGetter).described("Select the output source for this GPO."),  // CAM_A_NOT_PULSEGEN1; board-wide select code
-    setting("FG_TRIGGEROUT_SELECT_GPO_2", sdk::FG_TRIGGEROUT_SELECT_GPO_2, 5, key::kAppliedFromGetter).described("Select the output source for this GPO."),  // VCC; board-wide select code
-    setting("FG_TRIGGEROUT_SELECT_GPO_3", sdk::FG_TRIGGEROUT_SELECT_GPO_3, 5, key::kAppliedFromGetter).described("Select the output source for this GPO."),  // VCC; board-wide select code
-    setting("FG_TRIGGEROUT_SELECT_GPO_4", sdk::FG_TRIGGEROUT_SELECT_GPO_4, 6, key::kAppliedFromGetter).described("Select the output source for this GPO."),  // NOT_PULSEGEN0; board-wide select code
-    setting("FG_TRIGGEROUT_SELECT_GPO_5", sdk::FG_TRIGGEROUT_SELECT_GPO_5, 7, key::kAppliedFromGetter).described("Select the output source for this GPO."),  // NOT_PULSEGEN1; board-wide select code
-    setting("FG_TRIGGEROUT_SELECT_GPO_6", sdk::FG_TRIGGEROUT_SELECT_GPO_6, 5, key::kAppliedFromGetter).described("Select the output source for this GPO."),  // VCC; board-wide select code
-    setting("FG_TRIGGEROUT_SELECT_GPO_7", sdk::FG_TRIGGEROUT_SELECT_GPO_7, 5, key::kAppliedFromGetter).described("Select the output source for this GPO."),  // VCC; board-wide select code
-    setting("FG_TRIGGEROUT_SELECT_FRONT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0, 60, key::kAppliedFromGetter).described("Select the output source for this Front GPO."),  // CAM_A_NOT_PULSEGEN0; board-wide select code
-    setting("FG_TRIGGEROUT_SELECT_FRONT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_1, 64, key::kAppliedFromGetter).described("Select the output source for this Front GPO."),  // CAM_B_NOT_PULSEGEN0; board-wide select code
-    setting("FG_TRIGGEROUT_STATS_SOURCE", sdk::FG_TRIGGEROUT_STATS_SOURCE, 0).described("Select the pulse form generator which has to be analyzed."),  // PULSEGEN0
-    readOnly("FG_TRIGGEROUT_STATS_PULSECOUNT", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT, Form::Int32).described("Pulse count."),
-    writable("FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, 1).described("Clear pulse counter."),
-    readOnly("FG_MISSING_CAMERA_FRAME_RESPONSE", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, Form::Int32).described("Frame grabber received no frame for trigger pulse."),
-    writable("FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, 1).described("Clear Missing Camera Frame Response Register."),
-    setting("FG_TRIGGER_OUTPUT_EVENT_SELECT", sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, 0).described("Select the pulse form generator for event monitoring."),  // PULSEGEN0
-    param::FG_PARAM_DESCR,
 };
+
+// The area trigger's rows, with Brenmoor's own help texts.
+inline constexpr const char* kAreaTriggerTexts[] = {
+    "Trigger mode for the area trigger signal generation.",  // FG_AREATRIGGERMODE
+    "State of the trigger system.",  // FG_TRIGGERSTATE
+    "Base frequency (=frame rate) of the trigger output.",  // FG_TRIGGER_FRAMESPERSECOND
+    "The trigger input signal frequency exceeds the allowed output frequency.",  // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS
+    "Clear the exceeded period limits register.",  // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR
+    "Set the debounce time for trigger input signals.",  // FG_TRIGGERIN_DEBOUNCE
+    "Current input signal levels of all GPI inputs (Bitmask).",  // FG_GPI
+    "Current input signal levels of all Front GPI inputs (Bitmask).",  // FG_FRONT_GPI
+    "Select the trigger input source for external trigger mode.",  // FG_TRIGGERIN_SRC
+    "Polarity of the trigger input signal.",  // FG_TRIGGERIN_POLARITY
+    "Downscale of the trigger input signals.",  // FG_TRIGGERIN_DOWNSCALE
+    "Select the pulse index for each downscale series.",  // FG_TRIGGERIN_DOWNSCALE_PHASE
+    "Add pulses to trigger queue.",  // FG_SENDSOFTWARETRIGGER
+    "Check if the trigger system is still processing software trigger pulses.",  // FG_SOFTWARETRIGGER_IS_BUSY
+    "Number of pulses in queue which have to be processed.",  // FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL
+    "Select the trigger input source for statistics.",  // FG_TRIGGERIN_STATS_SOURCE
+    "Polarity of the trigger input signal for statistics.",  // FG_TRIGGERIN_STATS_POLARITY
+    "Pulse count of input.",  // FG_TRIGGERIN_STATS_PULSECOUNT
+    "Clear the input signal pulse counter.",  // FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR
+    "Current Frequency of the input pulses.",  // FG_TRIGGERIN_STATS_FREQUENCY
+    "The detected minimum input frequency.",  // FG_TRIGGERIN_STATS_MINFREQUENCY
+    "The detected maximum input frequency.",  // FG_TRIGGERIN_STATS_MAXFREQUENCY
+    "Clear minimum and maximum frequency measurement.",  // FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
+    "Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC.",  // FG_TRIGGER_MULTIPLY_PULSES
+    "Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC.",  // FG_TRIGGERQUEUE_MODE
+    "Filllevel of trigger queue.",  // FG_TRIGGERQUEUE_FILLLEVEL
+    "Set the threshold for generating a queue fill level ON event.",  // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD
+    "Set the threshold for generating a queue fill level OFF event.",  // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD
+    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE
+    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE
+    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN0_DELAY
+    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN0_WIDTH
+    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE
+    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE
+    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN1_DELAY
+    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN1_WIDTH
+    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE
+    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE
+    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN2_DELAY
+    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN2_WIDTH
+    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE
+    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE
+    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN3_DELAY
+    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN3_WIDTH
+    "Select the output source.",  // FG_TRIGGERCC_SELECT0
+    "Select the output source.",  // FG_TRIGGERCC_SELECT1
+    "Select the output source.",  // FG_TRIGGERCC_SELECT2
+    "Select the output source.",  // FG_TRIGGERCC_SELECT3
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_0
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_1
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_2
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_3
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_4
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_5
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_6
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_7
+    "Select the output source for this Front GPO.",  // FG_TRIGGEROUT_SELECT_FRONT_GPO_0
+    "Select the output source for this Front GPO.",  // FG_TRIGGEROUT_SELECT_FRONT_GPO_1
+    "Select the pulse form generator which has to be analyzed.",  // FG_TRIGGEROUT_STATS_SOURCE
+    "Pulse count.",  // FG_TRIGGEROUT_STATS_PULSECOUNT
+    "Clear pulse counter.",  // FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR
+    "Frame grabber received no frame for trigger pulse.",  // FG_MISSING_CAMERA_FRAME_RESPONSE
+    "Clear Missing Camera Frame Response Register.",  // FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR
+    "Select the pulse form generator for event monitoring.",  // FG_TRIGGER_OUTPUT_EVENT_SELECT
+};
+
+// The help text request, last.
+inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR};
+
+inline constexpr auto kRows = joinDefinitions<std::size(kOwnRows) + area_trigger::kParameterRowCount + 1>(
+    {kOwnRows, area_trigger::parameterRowsDescribed(kAreaTriggerTexts), kDescriptionRow});
 
 }  // namespace parameter_rows
 

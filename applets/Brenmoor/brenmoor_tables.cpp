@@ -1,5 +1,5 @@
 // Brenmoor's tables as the shared machinery takes them: the ports'
-// processes, the events of its area trigger module (area_trigger.h), the
+// processes, the events of its area trigger module (area_trigger_tables.h), the
 // design's start state, and the views of the parameter rows. Kept as data;
 // the counts and the fit of the tables to each other are checked at compile
 // time.
@@ -7,7 +7,7 @@
 
 #include <iterator>
 
-#include "area_trigger.h"
+#include "area_trigger_tables.h"
 #include "brenmoor_cq_names.h"
 #include "brenmoor_tree.h"
 
@@ -22,8 +22,8 @@ constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
 constexpr applets::AppletTables kTables{
     .processOfPort = kProcessOfPort,
     .sdkParameters = Parameters::kSdkParameters,
-    .eventRows = applets::area_trigger_events::kEventRows,
-    .eventBinding = applets::area_trigger_events::kEventBinding,
+    .eventRows = applets::area_trigger::kEventRows,
+    .eventBinding = applets::area_trigger::kEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kBrenmoorEnumTables,
     .infoTree = kBrenmoorInfoTree,
@@ -43,10 +43,10 @@ constexpr applets::AppletTables kTables{
                     .camSimRequestedRate = 10.0,
                     .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
                     .pixelFrequencyMax = 499.99999999999994},
-    .outputSelectStart = applets::area_trigger_events::kOutputSelectStart,
+    .outputSelectStart = applets::area_trigger::kOutputSelectStart,
 };
 
-static_assert(std::size(applets::area_trigger_events::kEventRows) == kEventRowCount);
+static_assert(std::size(applets::area_trigger::kEventRows) == kEventRowCount);
 static_assert(std::size(kCqParameterNames) == kCqParameterCount);
 static_assert(std::size(Parameters::kSdkParameters) == kSdkParameterCount);
 static_assert(std::size(Parameters::kParameters) == kParameterCount);

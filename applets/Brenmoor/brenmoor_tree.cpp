@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "area_trigger_tables.h"
 #include "sdk_ids.h"
 #include "shared_tree_rows.h"
 
@@ -33,17 +34,36 @@ constexpr InfoTreeRow kRowsBeforeTrigger[] = {
     uint32Row(10, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 65534, 1, 3, 2, "pixel"),
 };
 
+constexpr InfoTreeRow kRowsBeforeLookupTable[] = {
+    categoryRow(-1, "Overflow"),  // 95: Overflow
+    uint32Row(95, "Buffer fill level", "FG_FILLLEVEL", sdk::FG_FILLLEVEL, 0, 100, 1, 1, 1, "%"),
+    uint32Row(95, "Buffer overflow", "FG_OVERFLOW", sdk::FG_OVERFLOW, 0, 1, 1, 1, 1, ""),
+    categoryRow(-1, "Image Selector"),  // 98: Image Selector
+    uint32Row(98, "Image select period", "FG_IMG_SELECT_PERIOD", sdk::FG_IMG_SELECT_PERIOD, 1, 256, 1, 7, 1, "image"),
+    uint32Row(98, "Image select", "FG_IMG_SELECT", sdk::FG_IMG_SELECT, 0, 255, 1, 7, 1, "image"),
+};
+
 }  // namespace
 
 // "Trigger" (rows 15 to 94) is the area trigger module's, the image path
-// (rows 95 to 136) a gray one; "Miscellaneous" (rows 137 to 176) is the
+// after the image selector (rows 101 to 136) a gray one; "Miscellaneous" (rows 137 to 176) is the
 // board's, the debug output position ranging over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kBrenmoorInfoTree = joinRows<kInfoTreeRowCount>({
     kRowsBeforeTrigger,
-    areaTriggerRows(15, {kTriggerInputSource, kPolarity, kBusyFlag, kApply, kOnOff, kYesNo, kOutputSource, kPulseGenerator,
-                         kAreaTriggerMode, kAreaTriggerModeWithSynchronization, kTriggerState}),
-    grayImagePathRows(95, {kLUTImplementation, kOnOff, kLUTType, kOutputFormat, kBitAlignment, kImageSource, kSimulatorPattern,
-                           kSimulatorSpeedMode, kSimulatorTriggerMode},
+    area_trigger::treeRows(15, {.yesNo = kYesNo,
+                                .onOff = kOnOff,
+                                .apply = kApply,
+                                .triggerInputSource = kTriggerInputSource,
+                                .polarity = kPolarity,
+                                .busyFlag = kBusyFlag,
+                                .outputSource = kOutputSource,
+                                .pulseGenerator = kPulseGenerator,
+                                .areaTriggerMode = kAreaTriggerMode,
+                                .areaTriggerModeWithSynchronization = kAreaTriggerModeWithSynchronization,
+                                .triggerState = kTriggerState}),
+    kRowsBeforeLookupTable,
+    grayImagePathRows(101, {kLUTImplementation, kOnOff, kLUTType, kOutputFormat, kBitAlignment, kImageSource,
+                            kSimulatorPattern, kSimulatorSpeedMode, kSimulatorTriggerMode},
                       {4096, 65535}),
     miscellaneousRows(137, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 16384, 1, 65535}),
 });

@@ -4,8 +4,9 @@
 #include "orvalin.h"
 
 #include <cstdint>
+#include <iterator>
 
-#include "area_trigger.h"
+#include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
@@ -14,6 +15,8 @@
 #include "orvalin_tables.h"
 #include "orvalin_tree.h"
 #include "region_of_interest.h"
+#include "trigger_mode.h"
+#include "trigger_output.h"
 
 namespace velk::orvalin {
 
@@ -80,19 +83,13 @@ constexpr applets::LookupTableConstants kLookupTables{
 };
 using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 
-// Orvalin's area trigger module, shared by its two cameras.
-constexpr applets::AreaTriggerTables kTriggerTables{
-    .inputSources = &kOrvalinEnumTables[enum_table::kTriggerInputSource],
-    .polarities = &kOrvalinEnumTables[enum_table::kPolarity],
-    .apply = &kOrvalinEnumTables[enum_table::kApply],
-    .onOff = &kOrvalinEnumTables[enum_table::kOnOff],
-    .outputSources = &kOrvalinEnumTables[enum_table::kOutputSource],
-    .pulseGenerators = &kOrvalinEnumTables[enum_table::kPulseGenerator],
-    .modes = &kOrvalinEnumTables[enum_table::kAreaTriggerMode],
-    .modesWithSynchronization = &kOrvalinEnumTables[enum_table::kAreaTriggerModeWithSynchronization],
-    .states = &kOrvalinEnumTables[enum_table::kTriggerState],
-};
-using Trigger = applets::AreaTriggerBinding<kLayout, kTriggerTables>;
+// Orvalin's area trigger: the board's trigger module in process 2, with a
+// half for each camera, as every applet with two area-scan cameras has it.
+using TriggerInputOutput = applets::TriggerInputOutputBinding<kLayout, applets::area_trigger::kTriggerInput,
+                                                               applets::area_trigger::kTriggerOutput>;
+using TriggerControl =
+    applets::TriggerControlBinding<kLayout, applets::area_trigger::kGenerators, applets::area_trigger::kTriggerMode,
+                                   applets::area_trigger::kSoftwareTrigger>;
 
 // Orvalin's debug and injection interface.
 constexpr applets::DebugInterfaceConstants kDebug{
@@ -105,11 +102,11 @@ using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
 constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings, LookupTables::kBindings, Trigger::kBindings, Debug::kBindings,
+    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings, LookupTables::kBindings, TriggerInputOutput::kBindings, TriggerControl::kBindings, Debug::kBindings,
 };
 static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
 static_assert(applets::lutShadowFits(LookupTables::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &Trigger::Control::Generators::idle, &Simulator::configValue};
+constexpr applets::AppletHandlers kHandlers{kHandlerSets, &TriggerControl::Generators::idle, &Simulator::configValue};
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Orvalin",

@@ -1,13 +1,14 @@
 // Orvalin's tables as the shared machinery takes them: the ports'
-// processes, the events of its area trigger module (area_trigger.h), the
-// design's start state, and the views of the parameter rows. Kept as data;
-// the counts and the fit of the tables to each other are checked at compile
-// time.
+// processes, the SDK event names and the design events they stand for, the
+// order in which the two camera passes bind them, the design's start state,
+// and the views of the parameter rows. Kept as data; the counts and the fit
+// of the tables to each other are checked at compile time.
 #include "orvalin_tables.h"
 
+#include <cstdint>
 #include <iterator>
 
-#include "area_trigger.h"
+#include "area_trigger_tables.h"
 #include "orvalin_cq_names.h"
 #include "orvalin_tree.h"
 
@@ -22,8 +23,8 @@ constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
 constexpr applets::AppletTables kTables{
     .processOfPort = kProcessOfPort,
     .sdkParameters = Parameters::kSdkParameters,
-    .eventRows = applets::area_trigger_events::kEventRows,
-    .eventBinding = applets::area_trigger_events::kEventBinding,
+    .eventRows = applets::area_trigger::kEventRows,
+    .eventBinding = applets::area_trigger::kEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kOrvalinEnumTables,
     .infoTree = kOrvalinInfoTree,
@@ -44,10 +45,10 @@ constexpr applets::AppletTables kTables{
                     .bayerInit = 2,
                     .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
                     .pixelFrequencyMax = 499.99999999999994},
-    .outputSelectStart = applets::area_trigger_events::kOutputSelectStart,
+    .outputSelectStart = applets::area_trigger::kOutputSelectStart,
 };
 
-static_assert(std::size(applets::area_trigger_events::kEventRows) == kEventRowCount);
+static_assert(std::size(applets::area_trigger::kEventRows) == kEventRowCount);
 static_assert(std::size(kCqParameterNames) == kCqParameterCount);
 static_assert(std::size(Parameters::kSdkParameters) == kSdkParameterCount);
 static_assert(std::size(Parameters::kParameters) == kParameterCount);

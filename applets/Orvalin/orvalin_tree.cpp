@@ -1,10 +1,13 @@
 // Orvalin's parameter-info catalogue, in the order of the adds: each
 // category, then its sub-categories with everything below them, then its own
 // nodes. The numbers of the category rows are the parents of the rows below.
+// The area trigger's rows (15 to 94) are those every applet with two
+// area-scan cameras has.
 #include "orvalin_tree.h"
 
 #include <array>
 
+#include "area_trigger_tables.h"
 #include "sdk_ids.h"
 #include "shared_tree_rows.h"
 
@@ -33,7 +36,7 @@ constexpr InfoTreeRow kRowsBeforeTrigger[] = {
     uint32Row(10, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 65531, 1, 3, 2, "pixel"),
 };
 
-// "Trigger" (rows 15 to 94) is the area trigger module's.
+// The rows after the area trigger's.
 constexpr InfoTreeRow kRowsAfterTrigger[] = {
     categoryRow(-1, "Overflow"),  // 95: Overflow
     uint32Row(95, "Buffer fill level", "FG_FILLLEVEL", sdk::FG_FILLLEVEL, 0, 100, 1, 1, 1, "%"),
@@ -92,8 +95,17 @@ constexpr InfoTreeRow kRowsAfterTrigger[] = {
 // ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kOrvalinInfoTree = joinRows<kInfoTreeRowCount>({
     kRowsBeforeTrigger,
-    areaTriggerRows(15, {kTriggerInputSource, kPolarity, kBusyFlag, kApply, kOnOff, kYesNo, kOutputSource, kPulseGenerator,
-                         kAreaTriggerMode, kAreaTriggerModeWithSynchronization, kTriggerState}),
+    area_trigger::treeRows(15, {.yesNo = kYesNo,
+                                .onOff = kOnOff,
+                                .apply = kApply,
+                                .triggerInputSource = kTriggerInputSource,
+                                .polarity = kPolarity,
+                                .busyFlag = kBusyFlag,
+                                .outputSource = kOutputSource,
+                                .pulseGenerator = kPulseGenerator,
+                                .areaTriggerMode = kAreaTriggerMode,
+                                .areaTriggerModeWithSynchronization = kAreaTriggerModeWithSynchronization,
+                                .triggerState = kTriggerState}),
     kRowsAfterTrigger,
     miscellaneousRows(144, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 16384, 4, 65535}),
 });

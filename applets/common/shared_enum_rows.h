@@ -123,40 +123,14 @@ inline constexpr EnumTableRow kTriggerInputSourceOrSoftware[] = {
 };
 inline constexpr EnumTable kTriggerInputSource{kTriggerInputSourceOrSoftware, 12};
 
-// The tap geometries of the area-scan sorter.
-inline constexpr EnumTableRow kAreaTapGeometry[] = {
-    {"1X-1Y", 17826064, "FG_GEOMETRY_1X_1Y"},
-    {"1X-2Y", 17826320, "FG_GEOMETRY_1X_2Y"},
-    {"1X-2YE", 17826321, "FG_GEOMETRY_1X_2YE"},
-    {"1X2-1Y", 18874640, "FG_GEOMETRY_1X2_1Y"},
-    {"1X2-2YE", 18874897, "FG_GEOMETRY_1X2_2YE"},
-    {"1X3-1Y", 19923216, "FG_GEOMETRY_1X3_1Y"},
-    {"1X4-1Y", 20971792, "FG_GEOMETRY_1X4_1Y"},
-    {"2X-1Y", 34603280, "FG_GEOMETRY_2X_1Y"},
-    {"2XE-1Y", 34668816, "FG_GEOMETRY_2XE_1Y"},
-    {"2XM-1Y", 34734352, "FG_GEOMETRY_2XM_1Y"},
-    {"2X-2Y", 34603536, "FG_GEOMETRY_2X_2Y"},
-    {"2X-2YE", 34603537, "FG_GEOMETRY_2X_2YE"},
-    {"2XE-2Y", 34669072, "FG_GEOMETRY_2XE_2Y"},
-    {"2XE-2YE", 34669073, "FG_GEOMETRY_2XE_2YE"},
-    {"2XM-2Y", 34734608, "FG_GEOMETRY_2XM_2Y"},
-    {"2XM-2YE", 34734609, "FG_GEOMETRY_2XM_2YE"},
-    {"2X2-1Y", 35651856, "FG_GEOMETRY_2X2_1Y"},
-    {"2X2E-1Y", 35717392, "FG_GEOMETRY_2X2E_1Y"},
-    {"2X2M-1Y", 35782928, "FG_GEOMETRY_2X2M_1Y"},
-    {"4X-1Y", 68157712, "FG_GEOMETRY_4X_1Y"},
-};
-
-// The active level of a trigger input.
-inline constexpr EnumTableRow kActiveLevel[] = {
+// Polarity (2 rows), used by FG_TRIGGERIN_POLARITY, FG_TRIGGERIN_STATS_POLARITY
+inline constexpr EnumTableRow kPolarity[] = {
     {"Low Active", 1, "LOW_ACTIVE"},
     {"High Active", 0, "HIGH_ACTIVE"},
 };
 
-// The sources of the area trigger's outputs on a board with two cameras:
-// either camera's pulse-form generators, the inputs passed through, and
-// the generators of the process that writes the select.
-inline constexpr EnumTableRow kAreaOutputSource[] = {
+// Output source (50 rows), used by FG_TRIGGERCC_SELECT0, FG_TRIGGERCC_SELECT1, FG_TRIGGERCC_SELECT2, FG_TRIGGERCC_SELECT3, FG_TRIGGEROUT_SELECT_FRONT_GPO_0, FG_TRIGGEROUT_SELECT_FRONT_GPO_1, FG_TRIGGEROUT_SELECT_GPO_0, FG_TRIGGEROUT_SELECT_GPO_1, FG_TRIGGEROUT_SELECT_GPO_2, FG_TRIGGEROUT_SELECT_GPO_3, FG_TRIGGEROUT_SELECT_GPO_4, FG_TRIGGEROUT_SELECT_GPO_5, FG_TRIGGEROUT_SELECT_GPO_6, FG_TRIGGEROUT_SELECT_GPO_7
+inline constexpr EnumTableRow kOutputSource[] = {
     {"Vcc", 5, "VCC"},
     {"Gnd", 4, "GND"},
     {"Cam A Pulse Generator 0", 50, "CAM_A_PULSEGEN0"},
@@ -209,7 +183,7 @@ inline constexpr EnumTableRow kAreaOutputSource[] = {
     {"Not Pulse Generator 3", 9, "NOT_PULSEGEN3"},
 };
 
-// The four pulse-form generators of a trigger half.
+// Pulse generator (4 rows), used by FG_TRIGGEROUT_STATS_SOURCE, FG_TRIGGER_OUTPUT_EVENT_SELECT
 inline constexpr EnumTableRow kPulseGenerator[] = {
     {"Pulse Generator 0", 0, "PULSEGEN0"},
     {"Pulse Generator 1", 1, "PULSEGEN1"},
@@ -217,13 +191,14 @@ inline constexpr EnumTableRow kPulseGenerator[] = {
     {"Pulse Generator 3", 3, "PULSEGEN3"},
 };
 
-// The area trigger's modes, and with the second camera following the first.
+// Area trigger mode (3 rows), used by FG_AREATRIGGERMODE
 inline constexpr EnumTableRow kAreaTriggerMode[] = {
     {"Generator", 1, "ATM_GENERATOR"},
     {"External", 2, "ATM_EXTERNAL"},
     {"Software", 4, "ATM_SOFTWARE"},
 };
 
+// Area trigger mode with synchronization (4 rows), used by FG_AREATRIGGERMODE
 inline constexpr EnumTableRow kAreaTriggerModeWithSynchronization[] = {
     {"Generator", 1, "ATM_GENERATOR"},
     {"External", 2, "ATM_EXTERNAL"},
@@ -231,14 +206,184 @@ inline constexpr EnumTableRow kAreaTriggerModeWithSynchronization[] = {
     {"Synchronized", 3, "ATM_SYNCHRONIZED"},
 };
 
-// The states of the area trigger.
+// Trigger state (3 rows), used by FG_TRIGGERSTATE
 inline constexpr EnumTableRow kTriggerState[] = {
     {"Active", 0, "TS_ACTIVE"},
     {"Async Stop", 1, "TS_ASYNC_STOP"},
     {"Sync Stop", 2, "TS_SYNC_STOP"},
 };
 
-// The gray output formats.
+// Tap geometry (20 rows), used by FG_TAPGEOMETRY
+inline constexpr EnumTableRow kAreaTapGeometry[] = {
+    {"1X-1Y", 17826064, "FG_GEOMETRY_1X_1Y"},
+    {"1X-2Y", 17826320, "FG_GEOMETRY_1X_2Y"},
+    {"1X-2YE", 17826321, "FG_GEOMETRY_1X_2YE"},
+    {"1X2-1Y", 18874640, "FG_GEOMETRY_1X2_1Y"},
+    {"1X2-2YE", 18874897, "FG_GEOMETRY_1X2_2YE"},
+    {"1X3-1Y", 19923216, "FG_GEOMETRY_1X3_1Y"},
+    {"1X4-1Y", 20971792, "FG_GEOMETRY_1X4_1Y"},
+    {"2X-1Y", 34603280, "FG_GEOMETRY_2X_1Y"},
+    {"2XE-1Y", 34668816, "FG_GEOMETRY_2XE_1Y"},
+    {"2XM-1Y", 34734352, "FG_GEOMETRY_2XM_1Y"},
+    {"2X-2Y", 34603536, "FG_GEOMETRY_2X_2Y"},
+    {"2X-2YE", 34603537, "FG_GEOMETRY_2X_2YE"},
+    {"2XE-2Y", 34669072, "FG_GEOMETRY_2XE_2Y"},
+    {"2XE-2YE", 34669073, "FG_GEOMETRY_2XE_2YE"},
+    {"2XM-2Y", 34734608, "FG_GEOMETRY_2XM_2Y"},
+    {"2XM-2YE", 34734609, "FG_GEOMETRY_2XM_2YE"},
+    {"2X2-1Y", 35651856, "FG_GEOMETRY_2X2_1Y"},
+    {"2X2E-1Y", 35717392, "FG_GEOMETRY_2X2E_1Y"},
+    {"2X2M-1Y", 35782928, "FG_GEOMETRY_2X2M_1Y"},
+    {"4X-1Y", 68157712, "FG_GEOMETRY_4X_1Y"},
+};
+
+// The line-scan applets' line and image trigger and their I/O mapping.
+
+// Line trigger mode (4 rows), of the line-scan applets.
+inline constexpr EnumTableRow kLineTriggerMode[] = {
+    {"Grabber controlled", 1, "GRABBER_CONTROLLED"},
+    {"Async External Trigger", 2, "ASYNC_TRIGGER"},
+    {"Gated, Grabber controlled", 6, "GRABBER_CONTROLLED_GATED"},
+    {"Gated, External Triggered", 5, "ASYNC_GATED"},
+};
+
+// Trigger input polarity (2 rows), of the line-scan applets.
+inline constexpr EnumTableRow kTriggerInputPolarity[] = {
+    {"Low Active", 1, "HIGH_ON_ZERO_LOW"},
+    {"High Active", 0, "HIGH_ON_ZERO_HIGH"},
+};
+
+// Shaft-encoder filter (3 rows), of the line-scan applets.
+inline constexpr EnumTableRow kShaftEncoderFilter[] = {
+    {"Filter x1", 1, "FILTER_X1"},
+    {"Filter x2", 2, "FILTER_X2"},
+    {"Filter x4", 3, "FILTER_X4"},
+};
+
+// Leading signal (2 rows), of the line-scan applets.
+inline constexpr EnumTableRow kLeadingSignal[] = {
+    {"Source A", 0, "SOURCE_A"},
+    {"Source B", 1, "SOURCE_B"},
+};
+
+// Output polarity (2 rows), of the line-scan applets.
+inline constexpr EnumTableRow kOutputPolarity[] = {
+    {"Low Active", 0, "FG_LOW"},
+    {"High Active", 1, "FG_HIGH"},
+};
+
+// Image trigger mode (6 rows), of the line-scan applets.
+inline constexpr EnumTableRow kImageTriggerMode[] = {
+    {"Free Run", 0, "FREE_RUN"},
+    {"Async External Trigger", 2, "ASYNC_TRIGGER"},
+    {"Async Multi Buffer External Trigger", 8, "ASYNC_TRIGGER_MULTIFRAME"},
+    {"Gated, External Triggered", 5, "ASYNC_GATED"},
+    {"Gated Multi Buffer, External Triggered", 6, "ASYNC_GATED_MULTIFRAME"},
+    {"Camera FVAL Multiframe", 9, "CAMERA_FVAL_MULTIFRAME"},
+};
+
+// Output signal source (24 rows), of the line-scan applets.
+inline constexpr EnumTableRow kOutputSignalSource[] = {
+    {"Gnd", 4, "GND"},
+    {"Vcc", 5, "VCC"},
+    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
+    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
+    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
+    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
+    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
+    {"Cam1 Exsync", 2010, "FG_SIGNAL_CAM1_EXSYNC"},
+    {"Cam1 Exsync2", 2011, "FG_SIGNAL_CAM1_EXSYNC2"},
+    {"Cam1 Flash", 2012, "FG_SIGNAL_CAM1_FLASH"},
+    {"Cam1 LVAL", 2017, "FG_SIGNAL_CAM1_LVAL"},
+    {"Cam1 FVAL", 2018, "FG_SIGNAL_CAM1_FVAL"},
+    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
+    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
+    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
+    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
+    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
+    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
+    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
+    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
+    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
+    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
+    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
+    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
+};
+
+// Event and analyzer source (32 rows), of the line-scan applets.
+inline constexpr EnumTableRow kEventAndAnalyzerSource[] = {
+    {"Gnd", 4, "GND"},
+    {"Vcc", 5, "VCC"},
+    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
+    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
+    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
+    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
+    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
+    {"Cam0 Line Transfer Start", 2100, "FG_SIGNAL_CAM0_LINE_START"},
+    {"Cam0 Line Transfer End", 2101, "FG_SIGNAL_CAM0_LINE_END"},
+    {"Cam0 Frame Transfer Start", 2102, "FG_SIGNAL_CAM0_FRAME_START"},
+    {"Cam0 Frame Transfer End", 2103, "FG_SIGNAL_CAM0_FRAME_END"},
+    {"Cam1 Exsync", 2010, "FG_SIGNAL_CAM1_EXSYNC"},
+    {"Cam1 Exsync2", 2011, "FG_SIGNAL_CAM1_EXSYNC2"},
+    {"Cam1 Flash", 2012, "FG_SIGNAL_CAM1_FLASH"},
+    {"Cam1 LVAL", 2017, "FG_SIGNAL_CAM1_LVAL"},
+    {"Cam1 FVAL", 2018, "FG_SIGNAL_CAM1_FVAL"},
+    {"Cam1 Line Transfer Start", 2110, "FG_SIGNAL_CAM1_LINE_START"},
+    {"Cam1 Line Transfer End", 2111, "FG_SIGNAL_CAM1_LINE_END"},
+    {"Cam1 Frame Transfer Start", 2112, "FG_SIGNAL_CAM1_FRAME_START"},
+    {"Cam1 Frame Transfer End", 2113, "FG_SIGNAL_CAM1_FRAME_END"},
+    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
+    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
+    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
+    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
+    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
+    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
+    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
+    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
+    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
+    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
+    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
+    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
+};
+
+// Legacy CC select (33 rows), of the line-scan applets.
+inline constexpr EnumTableRow kLegacyCCSelect[] = {
+    {"Exsync", 0, "CC_EXSYNC"},
+    {"!Exsync", 6, "CC_NOT_EXSYNC"},
+    {"Prescaler", 1, "CC_PRESCALER"},
+    {"!Prescaler", 7, "CC_NOT_PRESCALER"},
+    {"Flash", 2, "CC_STROBEPULSE"},
+    {"!Flash", 8, "CC_NOT_STROBEPULSE"},
+    {"Gnd", 4, "CC_GND"},
+    {"Vcc", 5, "CC_VCC"},
+    {"Input 0", 1001, "CC_GPI_0"},
+    {"Not Input 0", 1000, "CC_NOT_GPI_0"},
+    {"Input 1", 1011, "CC_GPI_1"},
+    {"Not Input 1", 1010, "CC_NOT_GPI_1"},
+    {"Input 2", 1021, "CC_GPI_2"},
+    {"Not Input 2", 1020, "CC_NOT_GPI_2"},
+    {"Input 3", 1031, "CC_GPI_3"},
+    {"Not Input 3", 1030, "CC_NOT_GPI_3"},
+    {"Input 4", 1041, "CC_GPI_4"},
+    {"Not Input 4", 1040, "CC_NOT_GPI_4"},
+    {"Input 5", 1051, "CC_GPI_5"},
+    {"Not Input 5", 1050, "CC_NOT_GPI_5"},
+    {"Input 6", 1061, "CC_GPI_6"},
+    {"Not Input 6", 1060, "CC_NOT_GPI_6"},
+    {"Input 7", 1071, "CC_GPI_7"},
+    {"Not Input 7", 1070, "CC_NOT_GPI_7"},
+    {"Front Input 0", 1081, "CC_FRONT_GPI_0"},
+    {"Not Front Input 0", 1080, "CC_NOT_FRONT_GPI_0"},
+    {"Front Input 1", 1091, "CC_FRONT_GPI_1"},
+    {"Not Front Input 1", 1090, "CC_NOT_FRONT_GPI_1"},
+    {"Front Input 2", 1101, "CC_FRONT_GPI_2"},
+    {"Not Front Input 2", 1100, "CC_NOT_FRONT_GPI_2"},
+    {"Front Input 3", 1111, "CC_FRONT_GPI_3"},
+    {"Not Front Input 3", 1110, "CC_NOT_FRONT_GPI_3"},
+    {"Other", -1, "FG_OTHER"},
+};
+
+// Output format (4 rows), of the gray applets.
 inline constexpr EnumTableRow kGrayOutputFormat[] = {
     {"Gray 8bit", 3, "FG_GRAY"},
     {"Gray 10bit", 21, "FG_GRAY10"},

@@ -1,7 +1,7 @@
 // The parameter-info catalogue rows that applets of this board have alike,
 // written once: the "Miscellaneous" category with the debug interface, the
-// identity and the board status, the "Trigger" category of the area
-// trigger module, and the categories of a gray image path. An applet places them among its own rows
+// identity and the board status, and the categories of a gray image path
+// after its image selector. An applet places them among its own rows
 // (joinRows) and says where its enumeration tables hold the tables they use;
 // the range of the debug output position is the camera's.
 #pragma once
@@ -104,114 +104,6 @@ constexpr std::array<InfoTreeRow, kMiscellaneousRowCount> miscellaneousRows(std:
     }};
 }
 
-// The positions of the tables the area trigger's rows use.
-struct AreaTriggerEnumTables {
-    std::uint16_t inputSources;
-    std::uint16_t polarities;
-    std::uint16_t busyFlag;
-    std::uint16_t apply;
-    std::uint16_t onOff;
-    std::uint16_t yesNo;
-    std::uint16_t outputSources;
-    std::uint16_t pulseGenerators;
-    std::uint16_t modes;
-    std::uint16_t modesWithSynchronization;  // the second camera's, which can follow the first
-    std::uint16_t states;
-};
-
-inline constexpr std::size_t kAreaTriggerRowCount = 80;
-
-// The "Trigger" category of a two-camera area trigger module, the first of
-// its rows at position `first` of the catalogue: inputs, software trigger,
-// statistics, sequencer, queue, the four pulse-form generators, the camera's
-// CC lines and the board's outputs, and the trigger mode, state and rate.
-constexpr std::array<InfoTreeRow, kAreaTriggerRowCount> areaTriggerRows(std::int16_t first, AreaTriggerEnumTables tables) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
-    const std::int16_t trigger = first;
-    return {{
-        categoryRow(-1, "Trigger"),
-        categoryRow(trigger, "Trigger Input"),
-        categoryRow(at(1), "External"),
-        doubleRow(at(2), "Input Debounce", "FG_TRIGGERIN_DEBOUNCE", sdk::FG_TRIGGERIN_DEBOUNCE, 0.048, 1.512, 0.024, 7, 1, "\xB5" "s"),
-        uint32Row(at(2), "Digital Input at GPI", "FG_GPI", sdk::FG_GPI, 0, 255, 1, 1, 1, ""),
-        uint32Row(at(2), "Digital Input at Front GPI", "FG_FRONT_GPI", sdk::FG_FRONT_GPI, 0, 15, 1, 1, 1, ""),
-        enumRow(at(2), "Source", "FG_TRIGGERIN_SRC", sdk::FG_TRIGGERIN_SRC, tables.inputSources, 7, 1, ""),
-        enumRow(at(2), "Polarity", "FG_TRIGGERIN_POLARITY", sdk::FG_TRIGGERIN_POLARITY, tables.polarities, 7, 1, ""),
-        uint32Row(at(2), "Input Downscale", "FG_TRIGGERIN_DOWNSCALE", sdk::FG_TRIGGERIN_DOWNSCALE, 1, 2147483647, 1, 7, 2, ""),
-        uint32Row(at(2), "Downscale Phase", "FG_TRIGGERIN_DOWNSCALE_PHASE", sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 0, 4294967294, 1, 7, 2, ""),
-        categoryRow(at(1), "Software Trigger"),
-        uint32Row(at(10), "Send Pulses", "FG_SENDSOFTWARETRIGGER", sdk::FG_SENDSOFTWARETRIGGER, 1, 1, 1, 7, 2, "pulses"),
-        enumRow(at(10), "Software Trigger Busy", "FG_SOFTWARETRIGGER_IS_BUSY", sdk::FG_SOFTWARETRIGGER_IS_BUSY, tables.busyFlag, 1, 1, ""),
-        uint32Row(at(10), "Software Trigger Queue Filllevel", "FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, 0, 2040, 1, 1, 2, "pulses"),
-        categoryRow(at(1), "Statistics"),
-        enumRow(at(14), "Statistics Source", "FG_TRIGGERIN_STATS_SOURCE", sdk::FG_TRIGGERIN_STATS_SOURCE, tables.inputSources, 7, 1, ""),
-        enumRow(at(14), "Statistics Polarity", "FG_TRIGGERIN_STATS_POLARITY", sdk::FG_TRIGGERIN_STATS_POLARITY, tables.polarities, 7, 1, ""),
-        uint32Row(at(14), "Input Pulses", "FG_TRIGGERIN_STATS_PULSECOUNT", sdk::FG_TRIGGERIN_STATS_PULSECOUNT, 0, 65535, 1, 1, 1, "pulses"),
-        enumRow(at(14), "Clear Pulse Count", "FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, tables.apply, 7, 1, ""),
-        doubleRow(at(14), "Current Frequency", "FG_TRIGGERIN_STATS_FREQUENCY", sdk::FG_TRIGGERIN_STATS_FREQUENCY, 0.0, 125000000.0, 0x1p-52, 1, 1, "Hz"),
-        doubleRow(at(14), "Minimum Frequency", "FG_TRIGGERIN_STATS_MINFREQUENCY", sdk::FG_TRIGGERIN_STATS_MINFREQUENCY, 0.0, 125000000.0, 0x1p-52, 1, 1, "Hz"),
-        doubleRow(at(14), "Maximum Frequency", "FG_TRIGGERIN_STATS_MAXFREQUENCY", sdk::FG_TRIGGERIN_STATS_MAXFREQUENCY, 0.0, 125000000.0, 0x1p-52, 1, 1, "Hz"),
-        enumRow(at(14), "Clear MinMax Frequency", "FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, tables.apply, 7, 1, ""),
-        categoryRow(trigger, "Sequencer"),
-        uint32Row(at(23), "Upscale Trigger Pulses", "FG_TRIGGER_MULTIPLY_PULSES", sdk::FG_TRIGGER_MULTIPLY_PULSES, 1, 65535, 1, 7, 1, ""),
-        categoryRow(trigger, "Queue"),
-        enumRow(at(25), "Queue Mode", "FG_TRIGGERQUEUE_MODE", sdk::FG_TRIGGERQUEUE_MODE, tables.onOff, 7, 1, ""),
-        uint32Row(at(25), "Filllevel", "FG_TRIGGERQUEUE_FILLLEVEL", sdk::FG_TRIGGERQUEUE_FILLLEVEL, 0, 2040, 1, 1, 1, "pulses"),
-        uint32Row(at(25), "Queue Fill Level Event On Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2, 2047, 1, 7, 1, "pulses"),
-        uint32Row(at(25), "Queue Fill Level Event Off Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2, 2047, 1, 7, 1, "pulses"),
-        categoryRow(trigger, "Pulse Form Generator 0"),
-        uint32Row(at(30), "Downscale", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1, 7, 1, 7, 2, ""),
-        uint32Row(at(30), "Phase", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
-        doubleRow(at(30), "Delay", "FG_TRIGGER_PULSEFORMGEN0_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
-        doubleRow(at(30), "Signal Width", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
-        categoryRow(trigger, "Pulse Form Generator 1"),
-        uint32Row(at(35), "Downscale", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1, 7, 1, 7, 2, ""),
-        uint32Row(at(35), "Phase", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
-        doubleRow(at(35), "Delay", "FG_TRIGGER_PULSEFORMGEN1_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
-        doubleRow(at(35), "Signal Width", "FG_TRIGGER_PULSEFORMGEN1_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
-        categoryRow(trigger, "Pulse Form Generator 2"),
-        uint32Row(at(40), "Downscale", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1, 7, 1, 7, 2, ""),
-        uint32Row(at(40), "Phase", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
-        doubleRow(at(40), "Delay", "FG_TRIGGER_PULSEFORMGEN2_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
-        doubleRow(at(40), "Signal Width", "FG_TRIGGER_PULSEFORMGEN2_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
-        categoryRow(trigger, "Pulse Form Generator 3"),
-        uint32Row(at(45), "Downscale", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1, 7, 1, 7, 2, ""),
-        uint32Row(at(45), "Phase", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
-        doubleRow(at(45), "Delay", "FG_TRIGGER_PULSEFORMGEN3_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
-        doubleRow(at(45), "Signal Width", "FG_TRIGGER_PULSEFORMGEN3_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
-        categoryRow(trigger, "CC Signal Mapping"),
-        enumRow(at(50), "CC0", "FG_TRIGGERCC_SELECT0", sdk::FG_TRIGGERCC_SELECT0, tables.outputSources, 7, 1, ""),
-        enumRow(at(50), "CC1", "FG_TRIGGERCC_SELECT1", sdk::FG_TRIGGERCC_SELECT1, tables.outputSources, 7, 1, ""),
-        enumRow(at(50), "CC2", "FG_TRIGGERCC_SELECT2", sdk::FG_TRIGGERCC_SELECT2, tables.outputSources, 7, 1, ""),
-        enumRow(at(50), "CC3", "FG_TRIGGERCC_SELECT3", sdk::FG_TRIGGERCC_SELECT3, tables.outputSources, 7, 1, ""),
-        categoryRow(trigger, "Digital Output"),
-        categoryRow(at(55), "Statistics"),
-        enumRow(at(56), "Trigger Exceeded Period Limits", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, tables.yesNo, 1, 1, ""),
-        enumRow(at(56), "Clear Exceeded Period Limits Register", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, tables.apply, 7, 1, ""),
-        enumRow(at(56), "Source", "FG_TRIGGEROUT_STATS_SOURCE", sdk::FG_TRIGGEROUT_STATS_SOURCE, tables.pulseGenerators, 7, 1, ""),
-        uint32Row(at(56), "Pulse Count", "FG_TRIGGEROUT_STATS_PULSECOUNT", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT, 0, 65535, 1, 1, 1, "pulses"),
-        enumRow(at(56), "Clear pulse counter", "FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, tables.apply, 7, 1, ""),
-        enumRow(at(56), "Missing Camera Frame Response", "FG_MISSING_CAMERA_FRAME_RESPONSE", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, tables.yesNo, 1, 1, ""),
-        enumRow(at(56), "Clear Frame Response Register", "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, tables.apply, 7, 1, ""),
-        enumRow(at(55), "Output GPO 0", "FG_TRIGGEROUT_SELECT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_GPO_0, tables.outputSources, 7, 1, ""),
-        enumRow(at(55), "Output GPO 1", "FG_TRIGGEROUT_SELECT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_GPO_1, tables.outputSources, 7, 1, ""),
-        enumRow(at(55), "Output GPO 2", "FG_TRIGGEROUT_SELECT_GPO_2", sdk::FG_TRIGGEROUT_SELECT_GPO_2, tables.outputSources, 7, 1, ""),
-        enumRow(at(55), "Output GPO 3", "FG_TRIGGEROUT_SELECT_GPO_3", sdk::FG_TRIGGEROUT_SELECT_GPO_3, tables.outputSources, 7, 1, ""),
-        enumRow(at(55), "Output GPO 4 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_4", sdk::FG_TRIGGEROUT_SELECT_GPO_4, tables.outputSources, 7, 1, ""),
-        enumRow(at(55), "Output GPO 5 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_5", sdk::FG_TRIGGEROUT_SELECT_GPO_5, tables.outputSources, 7, 1, ""),
-        enumRow(at(55), "Output GPO 6 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_6", sdk::FG_TRIGGEROUT_SELECT_GPO_6, tables.outputSources, 7, 1, ""),
-        enumRow(at(55), "Output GPO 7 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_7", sdk::FG_TRIGGEROUT_SELECT_GPO_7, tables.outputSources, 7, 1, ""),
-        enumRow(at(55), "Output Front GPO 0", "FG_TRIGGEROUT_SELECT_FRONT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0, tables.outputSources, 7, 1, ""),
-        enumRow(at(55), "Output Front GPO 1", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_1, tables.outputSources, 7, 1, ""),
-        categoryRow(trigger, "Output Event"),
-        enumRow(at(74), "Output Event Select", "FG_TRIGGER_OUTPUT_EVENT_SELECT", sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, tables.pulseGenerators, 7, 1, ""),
-        onProcess(0, enumRow(trigger, "Area Trigger Mode", "FG_AREATRIGGERMODE", sdk::FG_AREATRIGGERMODE, tables.modes, 7, 1, "")),
-        onProcess(1, enumRow(trigger, "Area Trigger Mode", "FG_AREATRIGGERMODE", sdk::FG_AREATRIGGERMODE, tables.modesWithSynchronization, 7, 1, "")),
-        enumRow(trigger, "Trigger State", "FG_TRIGGERSTATE", sdk::FG_TRIGGERSTATE, tables.states, 7, 1, ""),
-        doubleRow(trigger, "Frames/Sec", "FG_TRIGGER_FRAMESPERSECOND", sdk::FG_TRIGGER_FRAMESPERSECOND, 0.0291038304567337, 12500000.0, 0x1p-52, 7, 2, "Hz"),
-    }};
-}
-
 // The positions of the tables a gray image path's rows use.
 struct GrayImagePathEnumTables {
     std::uint16_t lutImplementations;
@@ -231,59 +123,52 @@ struct GrayLutShape {
     std::uint32_t maxValue;
 };
 
-inline constexpr std::size_t kGrayImagePathRowCount = 42;
+inline constexpr std::size_t kGrayImagePathRowCount = 36;
 
 // The categories of a camera's gray image path, the first of its rows at
-// position `first` of the catalogue: buffer fill level and overflow, image
-// selector, one switchable gray lookup table with its processing curve,
-// output format and camera simulator.
+// position `first` of the catalogue: one switchable gray lookup table with
+// its processing curve, output format and camera simulator.
 constexpr std::array<InfoTreeRow, kGrayImagePathRowCount> grayImagePathRows(std::int16_t first,
                                                                             GrayImagePathEnumTables tables,
                                                                             GrayLutShape lut) {
     const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
     return {{
-        categoryRow(-1, "Overflow"),
-        uint32Row(at(0), "Buffer fill level", "FG_FILLLEVEL", sdk::FG_FILLLEVEL, 0, 100, 1, 1, 1, "%"),
-        uint32Row(at(0), "Buffer overflow", "FG_OVERFLOW", sdk::FG_OVERFLOW, 0, 1, 1, 1, 1, ""),
-        categoryRow(-1, "Image Selector"),
-        uint32Row(at(3), "Image select period", "FG_IMG_SELECT_PERIOD", sdk::FG_IMG_SELECT_PERIOD, 1, 256, 1, 7, 1, "image"),
-        uint32Row(at(3), "Image select", "FG_IMG_SELECT", sdk::FG_IMG_SELECT, 0, 255, 1, 7, 1, "image"),
         categoryRow(-1, "Lookup Table"),
-        categoryRow(at(6), "Applet Properties"),
-        enumRow(at(7), "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", sdk::FG_LUT_IMPLEMENTATION_TYPE, tables.lutImplementations, 1, 1, ""),
-        uint32Row(at(7), "LUT In Bits", "FG_LUT_IN_BITS", sdk::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
-        uint32Row(at(7), "LUT Out Bits", "FG_LUT_OUT_BITS", sdk::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
-        enumRow(at(6), "Enabled", "FG_LUT_ENABLE", sdk::FG_LUT_ENABLE, tables.onOff, 7, 1, ""),
-        enumRow(at(6), "Type", "FG_LUT_TYPE", sdk::FG_LUT_TYPE, tables.lutTypes, 7, 1, ""),
-        arrayRow(at(6), "LUT Values", "FG_LUT_VALUE", sdk::FG_LUT_VALUE, lut.entries, 0, lut.maxValue, 1, 7, 1, ""),
-        textRow(at(6), "Load File", "FG_LUT_CUSTOM_FILE", sdk::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
-        textRow(at(6), "Save File", "FG_LUT_SAVE_FILE", sdk::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
+        categoryRow(at(0), "Applet Properties"),
+        enumRow(at(1), "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", sdk::FG_LUT_IMPLEMENTATION_TYPE, tables.lutImplementations, 1, 1, ""),
+        uint32Row(at(1), "LUT In Bits", "FG_LUT_IN_BITS", sdk::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
+        uint32Row(at(1), "LUT Out Bits", "FG_LUT_OUT_BITS", sdk::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
+        enumRow(at(0), "Enabled", "FG_LUT_ENABLE", sdk::FG_LUT_ENABLE, tables.onOff, 7, 1, ""),
+        enumRow(at(0), "Type", "FG_LUT_TYPE", sdk::FG_LUT_TYPE, tables.lutTypes, 7, 1, ""),
+        arrayRow(at(0), "LUT Values", "FG_LUT_VALUE", sdk::FG_LUT_VALUE, lut.entries, 0, lut.maxValue, 1, 7, 1, ""),
+        textRow(at(0), "Load File", "FG_LUT_CUSTOM_FILE", sdk::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
+        textRow(at(0), "Save File", "FG_LUT_SAVE_FILE", sdk::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
         categoryRow(-1, "Processing"),
-        doubleRow(at(16), "Offset", "FG_PROCESSING_OFFSET", sdk::FG_PROCESSING_OFFSET, -1.0, 1.0, 0x1p-52, 7, 1, ""),
-        doubleRow(at(16), "Gain", "FG_PROCESSING_GAIN", sdk::FG_PROCESSING_GAIN, 0.0, static_cast<double>(lut.entries), 0x1p-52, 7, 1, ""),
-        doubleRow(at(16), "Gamma", "FG_PROCESSING_GAMMA", sdk::FG_PROCESSING_GAMMA, -1000.0, 1000.0, 0x1p-52, 7, 1, ""),
-        enumRow(at(16), "Invert", "FG_PROCESSING_INVERT", sdk::FG_PROCESSING_INVERT, tables.onOff, 7, 1, ""),
+        doubleRow(at(10), "Offset", "FG_PROCESSING_OFFSET", sdk::FG_PROCESSING_OFFSET, -1.0, 1.0, 0x1p-52, 7, 1, ""),
+        doubleRow(at(10), "Gain", "FG_PROCESSING_GAIN", sdk::FG_PROCESSING_GAIN, 0.0, static_cast<double>(lut.entries), 0x1p-52, 7, 1, ""),
+        doubleRow(at(10), "Gamma", "FG_PROCESSING_GAMMA", sdk::FG_PROCESSING_GAMMA, -1000.0, 1000.0, 0x1p-52, 7, 1, ""),
+        enumRow(at(10), "Invert", "FG_PROCESSING_INVERT", sdk::FG_PROCESSING_INVERT, tables.onOff, 7, 1, ""),
         categoryRow(-1, "Output Format"),
-        enumRow(at(21), "Output Format", "FG_FORMAT", sdk::FG_FORMAT, tables.formats, 3, 1, ""),
-        enumRow(at(21), "Alignment", "FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, tables.alignments, 7, 1, ""),
-        uint32Row(at(21), "Pixel Depth", "FG_PIXELDEPTH", sdk::FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"),
-        uint32Row(at(21), "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 0, 15, 1, 7, 2, "bit"),
+        enumRow(at(15), "Output Format", "FG_FORMAT", sdk::FG_FORMAT, tables.formats, 3, 1, ""),
+        enumRow(at(15), "Alignment", "FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, tables.alignments, 7, 1, ""),
+        uint32Row(at(15), "Pixel Depth", "FG_PIXELDEPTH", sdk::FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"),
+        uint32Row(at(15), "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 0, 15, 1, 7, 2, "bit"),
         categoryRow(-1, "Camera Simulator"),
-        enumRow(at(26), "Image Source", "FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, tables.imageSources, 7, 1, ""),
-        uint32Row(at(26), "Width", "FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, 1, 65536, 1, 7, 2, "pixel"),
-        uint32Row(at(26), "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, 0, 65536, 1, 7, 2, "pixel"),
-        uint32Row(at(26), "Height", "FG_CAMERASIMULATOR_HEIGHT", sdk::FG_CAMERASIMULATOR_HEIGHT, 1, 65536, 1, 7, 2, "pixel"),
-        uint32Row(at(26), "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0, 65536, 1, 7, 2, "pixel"),
-        enumRow(at(26), "Pattern", "FG_CAMERASIMULATOR_PATTERN", sdk::FG_CAMERASIMULATOR_PATTERN, tables.patterns, 7, 1, ""),
-        uint32Row(at(26), "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, 255, 1, 7, 2, "pixel value"),
-        enumRow(at(26), "Roll", "FG_CAMERASIMULATOR_ROLL", sdk::FG_CAMERASIMULATOR_ROLL, tables.onOff, 7, 1, ""),
-        enumRow(at(26), "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, tables.speedModes, 7, 1, ""),
-        doubleRow(at(26), "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"),
-        doubleRow(at(26), "Line Rate", "FG_CAMERASIMULATOR_LINERATE", sdk::FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-        doubleRow(at(26), "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", sdk::FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-        enumRow(at(26), "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, tables.simulatorTriggerModes, 7, 1, ""),
-        uint32Row(at(26), "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", sdk::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
-        uint32Row(at(26), "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", sdk::FG_CAMERASIMULATOR_PASSIVE, 1, 2000, 1, 1, 1, "pixel"),
+        enumRow(at(20), "Image Source", "FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, tables.imageSources, 7, 1, ""),
+        uint32Row(at(20), "Width", "FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, 1, 65536, 1, 7, 2, "pixel"),
+        uint32Row(at(20), "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, 0, 65536, 1, 7, 2, "pixel"),
+        uint32Row(at(20), "Height", "FG_CAMERASIMULATOR_HEIGHT", sdk::FG_CAMERASIMULATOR_HEIGHT, 1, 65536, 1, 7, 2, "pixel"),
+        uint32Row(at(20), "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0, 65536, 1, 7, 2, "pixel"),
+        enumRow(at(20), "Pattern", "FG_CAMERASIMULATOR_PATTERN", sdk::FG_CAMERASIMULATOR_PATTERN, tables.patterns, 7, 1, ""),
+        uint32Row(at(20), "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, 255, 1, 7, 2, "pixel value"),
+        enumRow(at(20), "Roll", "FG_CAMERASIMULATOR_ROLL", sdk::FG_CAMERASIMULATOR_ROLL, tables.onOff, 7, 1, ""),
+        enumRow(at(20), "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, tables.speedModes, 7, 1, ""),
+        doubleRow(at(20), "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"),
+        doubleRow(at(20), "Line Rate", "FG_CAMERASIMULATOR_LINERATE", sdk::FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
+        doubleRow(at(20), "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", sdk::FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
+        enumRow(at(20), "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, tables.simulatorTriggerModes, 7, 1, ""),
+        uint32Row(at(20), "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", sdk::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
+        uint32Row(at(20), "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", sdk::FG_CAMERASIMULATOR_PASSIVE, 1, 2000, 1, 1, 1, "pixel"),
     }};
 }
 

@@ -68,6 +68,12 @@ struct CameraPortTraits {
     std::uint32_t memories;                  // the buffer memories whose fuller one is the fill level
     std::vector<CameraType> cameraTypes;     // camera types the port itself writes (none: another family's)
     std::vector<std::int32_t> refusedCameraTypes;
+    const char* cameraTypeTarget = "Camera_BaseMode";  // the camera input's parameter that takes the type's code
+    bool pixelClockPerChip = false;                    // FG_CAMERA_LINK_PIXEL_CLOCK_X and _Y instead of one clock
+    // Whether the design has an output stage (converters, alignment shift);
+    // without one the format is kept only and alignment and shift are not
+    // the applet's.
+    bool outputStage = true;
 };
 
 // ---- configuration files --------------------------------------------------------------
