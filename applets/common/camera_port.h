@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "board_status.h"
 #include "cq_access.h"
@@ -288,6 +289,23 @@ struct CameraPortConstants {
     bool trashOnDmaZero;            // see OutputFormatConfig
     std::int32_t pixelDepth;        // FG_PIXELDEPTH
     bool twoBufferMemories;         // the fill level is the fuller of two memories
+    // The camera input measures the pixel clock of each of its two Camera
+    // Link chips (X and Y, the medium and full configurations) instead of one.
+    bool pixelClockAxes = false;
+};
+
+// The measured pixel clock of each camera: one reading, or one per chip.
+template <const ProcessLayout& kLayout>
+struct PixelClockBinding {
+    static constexpr CqReading32 kPixelClock{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClock")};
+    static constexpr HandlerBinding kBindings[] = {{sdk::FG_CAMERA_LINK_PIXEL_CLOCK, &kPixelClock}};
+};
+template <const ProcessLayout& kLayout>
+struct PixelClockAxesBinding {
+    static constexpr CqReading32 kPixelClockX{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClockX")};
+    static constexpr CqReading32 kPixelClockY{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClockY")};
+    static constexpr HandlerBinding kBindings[] = {{sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, &kPixelClockX},
+                                                   {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, &kPixelClockY}};
 };
 
 // The camera port, output format and camera status of every camera of a
@@ -331,7 +349,8 @@ struct CameraPortBinding {
                                        cameraSlots(kLayout, "Device1_Process{cam}_Camera_DvalMode")};
     static constexpr RangeToCq kCoreReset{sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1,
                                           cameraSlots(kLayout, "Device1_Process{cam}_Camera_CameraLinkCoreReset")};
-    static constexpr CqReading32 kPixelClock{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClock")};
+    using PixelClocks = std::conditional_t<kConstants.pixelClockAxes, PixelClockAxesBinding<kLayout>,
+                                           PixelClockBinding<kLayout>>;
     static constexpr ImageSelectPeriod kImageSelectPeriod{kImageSelector};
     static constexpr ImageSelectPhase kImageSelect{kImageSelector};
     static constexpr OutputFormat kFormat{kOutputFormat};
@@ -344,11 +363,12 @@ struct CameraPortBinding {
     static constexpr CameraStatusExtended kStatusExtended{kCameraStatus};
     static constexpr LibraryReading32 kDmaStatus{sdk::FG_DMASTATUS};
 
-    static constexpr HandlerBinding kBindings[] = {
+    static constexpr HandlerBinding kPortBindings[] = {
         {sdk::FG_TIMEOUT, &kTimeout},
         {sdk::FG_USEDVAL, &kUseDval},
         {sdk::FG_CAMERA_LINK_CORE_RESET, &kCoreReset},
-        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK, &kPixelClock},
+    };
+    static constexpr HandlerBinding kImageBindings[] = {
         {sdk::FG_IMG_SELECT_PERIOD, &kImageSelectPeriod},
         {sdk::FG_IMG_SELECT, &kImageSelect},
         {sdk::FG_FORMAT, &kFormat},
@@ -361,6 +381,7 @@ struct CameraPortBinding {
         {sdk::FG_CAMSTATUS_EXTENDED, &kStatusExtended},
         {sdk::FG_DMASTATUS, &kDmaStatus},
     };
+    static constexpr auto kBindings = joinBindings<kPortBindings, PixelClocks::kBindings, kImageBindings>();
 };
 
 }  // namespace velk::applets

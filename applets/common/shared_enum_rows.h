@@ -123,4 +123,129 @@ inline constexpr EnumTableRow kTriggerInputSourceOrSoftware[] = {
 };
 inline constexpr EnumTable kTriggerInputSource{kTriggerInputSourceOrSoftware, 12};
 
+// The line-scan trigger and I/O tables of the Camera Link line applets.
+inline constexpr EnumTableRow kLineTriggerMode[] = {
+    {"Grabber controlled", 1, "GRABBER_CONTROLLED"},
+    {"Async External Trigger", 2, "ASYNC_TRIGGER"},
+    {"Gated, Grabber controlled", 6, "GRABBER_CONTROLLED_GATED"},
+    {"Gated, External Triggered", 5, "ASYNC_GATED"},
+};
+
+inline constexpr EnumTableRow kTriggerInputPolarity[] = {
+    {"Low Active", 1, "HIGH_ON_ZERO_LOW"},
+    {"High Active", 0, "HIGH_ON_ZERO_HIGH"},
+};
+
+inline constexpr EnumTableRow kShaftEncoderFilter[] = {
+    {"Filter x1", 1, "FILTER_X1"},
+    {"Filter x2", 2, "FILTER_X2"},
+    {"Filter x4", 3, "FILTER_X4"},
+};
+
+inline constexpr EnumTableRow kLeadingSignal[] = {
+    {"Source A", 0, "SOURCE_A"},
+    {"Source B", 1, "SOURCE_B"},
+};
+
+inline constexpr EnumTableRow kOutputPolarity[] = {
+    {"Low Active", 0, "FG_LOW"},
+    {"High Active", 1, "FG_HIGH"},
+};
+
+inline constexpr EnumTableRow kLineImageTriggerMode[] = {
+    {"Free Run", 0, "FREE_RUN"},
+    {"Async External Trigger", 2, "ASYNC_TRIGGER"},
+    {"Async Multi Buffer External Trigger", 8, "ASYNC_TRIGGER_MULTIFRAME"},
+    {"Gated, External Triggered", 5, "ASYNC_GATED"},
+    {"Gated Multi Buffer, External Triggered", 6, "ASYNC_GATED_MULTIFRAME"},
+    {"Camera FVAL Multiframe", 9, "CAMERA_FVAL_MULTIFRAME"},
+};
+
+inline constexpr EnumTableRow kLegacyCCSelect[] = {
+    {"Exsync", 0, "CC_EXSYNC"},
+    {"!Exsync", 6, "CC_NOT_EXSYNC"},
+    {"Prescaler", 1, "CC_PRESCALER"},
+    {"!Prescaler", 7, "CC_NOT_PRESCALER"},
+    {"Flash", 2, "CC_STROBEPULSE"},
+    {"!Flash", 8, "CC_NOT_STROBEPULSE"},
+    {"Gnd", 4, "CC_GND"},
+    {"Vcc", 5, "CC_VCC"},
+    {"Input 0", 1001, "CC_GPI_0"},
+    {"Not Input 0", 1000, "CC_NOT_GPI_0"},
+    {"Input 1", 1011, "CC_GPI_1"},
+    {"Not Input 1", 1010, "CC_NOT_GPI_1"},
+    {"Input 2", 1021, "CC_GPI_2"},
+    {"Not Input 2", 1020, "CC_NOT_GPI_2"},
+    {"Input 3", 1031, "CC_GPI_3"},
+    {"Not Input 3", 1030, "CC_NOT_GPI_3"},
+    {"Input 4", 1041, "CC_GPI_4"},
+    {"Not Input 4", 1040, "CC_NOT_GPI_4"},
+    {"Input 5", 1051, "CC_GPI_5"},
+    {"Not Input 5", 1050, "CC_NOT_GPI_5"},
+    {"Input 6", 1061, "CC_GPI_6"},
+    {"Not Input 6", 1060, "CC_NOT_GPI_6"},
+    {"Input 7", 1071, "CC_GPI_7"},
+    {"Not Input 7", 1070, "CC_NOT_GPI_7"},
+    {"Front Input 0", 1081, "CC_FRONT_GPI_0"},
+    {"Not Front Input 0", 1080, "CC_NOT_FRONT_GPI_0"},
+    {"Front Input 1", 1091, "CC_FRONT_GPI_1"},
+    {"Not Front Input 1", 1090, "CC_NOT_FRONT_GPI_1"},
+    {"Front Input 2", 1101, "CC_FRONT_GPI_2"},
+    {"Not Front Input 2", 1100, "CC_NOT_FRONT_GPI_2"},
+    {"Front Input 3", 1111, "CC_FRONT_GPI_3"},
+    {"Not Front Input 3", 1110, "CC_NOT_FRONT_GPI_3"},
+    {"Other", -1, "FG_OTHER"},
+};
+
+// The signals of a line-scan I/O block with one camera that an analyzer or a
+// signal event observes (23); an output drives those but the four transfer
+// signals (19).
+inline constexpr EnumTableRow kOneCameraObservedSignalSource[] = {
+    {"Gnd", 4, "GND"},
+    {"Vcc", 5, "VCC"},
+    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
+    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
+    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
+    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
+    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
+    {"Cam0 Line Transfer Start", 2100, "FG_SIGNAL_CAM0_LINE_START"},
+    {"Cam0 Line Transfer End", 2101, "FG_SIGNAL_CAM0_LINE_END"},
+    {"Cam0 Frame Transfer Start", 2102, "FG_SIGNAL_CAM0_FRAME_START"},
+    {"Cam0 Frame Transfer End", 2103, "FG_SIGNAL_CAM0_FRAME_END"},
+    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
+    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
+    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
+    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
+    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
+    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
+    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
+    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
+    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
+    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
+    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
+    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
+};
+
+inline constexpr EnumTableRow kOneCameraOutputSignalSource[] = {
+    {"Gnd", 4, "GND"},
+    {"Vcc", 5, "VCC"},
+    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
+    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
+    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
+    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
+    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
+    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
+    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
+    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
+    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
+    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
+    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
+    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
+    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
+    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
+    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
+    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
+    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
+};
+
 }  // namespace velk::applets::enum_rows

@@ -19,6 +19,7 @@ using velk::test::CameraPortTraits;
 using velk::test::cq;
 using velk::test::design;
 using velk::test::OutputFormat;
+using velk::test::PixelClock;
 using velk::test::Write;
 using velk::test::writes;
 namespace sdk = velk::applets::sdk;
@@ -184,18 +185,23 @@ TEST_P(CameraPortFamily, TheImageSelectorKeepsThePhaseBelowThePeriod) {
 }
 
 TEST_P(CameraPortFamily, ReadingsComeFromTheDesignAndTheLibrary) {
+    const std::vector<PixelClock>& clocks = port().pixelClocks;
     for (std::uint32_t p : ports()) {
-        ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Camera_PixelClock").c_str(), 40 + 45 * p), 0);
+        for (std::uint32_t c = 0; c < clocks.size(); ++c) {
+            ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, clocks[c].rest).c_str(), 40 + 45 * p + c), 0);
+        }
     }
     for (std::uint32_t p : ports()) {
-        EXPECT_EQ(get(sdk::FG_CAMERA_LINK_PIXEL_CLOCK, p), static_cast<std::int32_t>(40 + 45 * p));
+        for (std::uint32_t c = 0; c < clocks.size(); ++c) {
+            EXPECT_EQ(get(clocks[c].id, p), static_cast<std::int32_t>(40 + 45 * p + c)) << clocks[c].rest;
+        }
         EXPECT_EQ(get(sdk::FG_PIXELDEPTH, p), port().pixelDepth);
         EXPECT_EQ(get(sdk::FG_DMASTATUS, p), 0);
     }
     velk_sim_inject_failure("Fg_getParameterWithType", sdk::FG_DMASTATUS, 0, 1, -33);
     std::int32_t value = 0;
     EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_DMASTATUS, &value, lastPort(), FG_VALUE_TYPE_INT32), -33);
-    for (std::int32_t id : {sdk::FG_CAMERA_LINK_PIXEL_CLOCK, sdk::FG_DMASTATUS, sdk::FG_FILLLEVEL, sdk::FG_CAMSTATUS,
+    for (std::int32_t id : {clocks.front().id, sdk::FG_DMASTATUS, sdk::FG_FILLLEVEL, sdk::FG_CAMSTATUS,
                             sdk::FG_CAMSTATUS_EXTENDED, sdk::FG_FORMAT, sdk::FG_PIXELDEPTH, sdk::FG_TIMEOUT}) {
         EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, nullptr, 0, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
     }

@@ -102,6 +102,7 @@ TEST_P(ConfigFamily, LoadedValuesAreWhatTheNextSaveWrites) {
 }
 
 TEST_P(ConfigFamily, AKeyMissingFromPortAIsTakenFromPortB) {
+    if (applet().cameras < 2) GTEST_SKIP() << "one port";
     ASSERT_EQ(open(1), 0);
     std::string file = startFile();
     file = replaced(file, "FG_TIMEOUT=1000000;\r\n", "", "[Port A]");
@@ -112,6 +113,7 @@ TEST_P(ConfigFamily, AKeyMissingFromPortAIsTakenFromPortB) {
 // A key the load reads that port B's section lacks ends the load after port
 // A, whose values are in effect.
 TEST_P(ConfigFamily, AKeyMissingFromPortBEndsTheLoadAfterPortA) {
+    if (applet().cameras < 2) GTEST_SKIP() << "one port";
     ASSERT_EQ(open(1), 0);
     std::string file = startFile();
     file = replaced(file, "FG_TIMEOUT=1000000;", "FG_TIMEOUT=5;", "[Port A]");

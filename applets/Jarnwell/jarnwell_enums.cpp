@@ -1,0 +1,78 @@
+// Jarnwell's enumeration tables. A parameter uses a whole table, in table
+// order, which is the order of its entries in the parameter-info tree and
+// the order in which a setter tests its value. The tables other applets
+// offer too are shared_enum_rows.h's; those here are Jarnwell's own.
+#include <array>
+#include <cstddef>
+
+#include "jarnwell_info_data.h"
+#include "jarnwell_tree.h"
+#include "applet_info.h"
+#include "medium_configuration.h"
+#include "shared_enum_rows.h"
+
+namespace velk::jarnwell {
+
+namespace {
+
+using applets::EnumTableRow;
+
+// Output format (4 rows), used by FG_FORMAT
+constexpr EnumTableRow kOutputFormatRows[] = {
+    {"Gray 8bit", 3, "FG_GRAY"},
+    {"Gray 10bit", 21, "FG_GRAY10"},
+    {"Gray 12bit", 22, "FG_GRAY12"},
+    {"Gray 16bit", 1, "FG_GRAY16"},
+};
+
+}  // namespace
+
+namespace rows = applets::enum_rows;
+
+constexpr applets::EnumTable kJarnwellEnumTables[kEnumTableCount] = {
+    rows::kYesNo,
+    rows::kOnOff,
+    rows::kApply,
+    rows::kPoCLState,
+    rows::kCameraLinkMediumCameraType,
+    rows::kDebugWriteFlag,
+    rows::kMediumLineTapGeometry,
+    rows::kTopVantagePoints,
+    kOutputFormatRows,
+    rows::kBitAlignment,
+    rows::kImageSource,
+    rows::kSimulatorPattern,
+    rows::kSimulatorSpeedMode,
+    rows::kSimulatorTriggerMode,
+    rows::kLUTType,
+    rows::kLUTImplementation,
+    rows::kLineTriggerMode,
+    rows::kTriggerInputSource,
+    rows::kTriggerInputPolarity,
+    rows::kShaftEncoderFilter,
+    rows::kLeadingSignal,
+    rows::kOutputPolarity,
+    rows::kLineImageTriggerMode,
+    rows::kBusyFlag,
+    rows::kTriggerInputSourceOrSoftware,
+    rows::kOneCameraOutputSignalSource,
+    rows::kOneCameraObservedSignalSource,
+    rows::kLegacyCCSelect,
+};
+
+namespace {
+
+constexpr std::size_t rowTotal() {
+    std::size_t total = 0;
+    for (const applets::EnumTable& table : kJarnwellEnumTables) total += table.size();
+    return total;
+}
+static_assert(rowTotal() == kEnumRowCount);
+
+}  // namespace
+
+// The constants Info answers by name are the enumeration rows' own.
+constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
+    applets::constantsOfEnumTables<kInfoConstantCount>(kJarnwellEnumTables);
+
+}  // namespace velk::jarnwell

@@ -1,0 +1,83 @@
+// What a Camera Link camera in the medium configuration brings to a camera
+// port: its camera types, which the camera input takes as a medium-mode code,
+// and, for a line-scan camera, the four-tap geometries of the medium
+// configuration (those of a base camera and three more of four taps).
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+
+#include "camera_port.h"
+#include "info_tree.h"
+#include "line_geometry.h"
+
+namespace velk::applets {
+
+// The gray medium cameras of three and four taps; the camera input takes the
+// code beside each type.
+inline constexpr CameraTypeRow kCameraLinkMediumTypeRows[] = {
+    {208, 2, 8}, {210, 3, 10}, {212, 4, 12}, {219, 0, 10}, {220, 1, 12},
+};
+inline constexpr CameraLinkTypes kCameraLinkMediumTypes{kCameraLinkMediumTypeRows,
+                                                        "Device1_Process{cam}_Camera_MediumMode"};
+
+namespace enum_rows {
+inline constexpr EnumTableRow kCameraLinkMediumCameraType[] = {
+    {"Medium 4 Tap 8bit", 208, "FG_CL_MEDIUM_4_TAP_8_BIT"},
+    {"Medium 4 Tap 10bit", 210, "FG_CL_MEDIUM_4_TAP_10_BIT"},
+    {"Medium 4 Tap 12bit", 212, "FG_CL_MEDIUM_4_TAP_12_BIT"},
+    {"Medium 3 Tap 10bit", 219, "FG_CL_MEDIUM_3_TAP_10_BIT"},
+    {"Medium 3 Tap 12bit", 220, "FG_CL_MEDIUM_3_TAP_12_BIT"},
+};
+}  // namespace enum_rows
+
+// The four-tap geometries a medium line camera adds to those of a base one.
+inline constexpr LineTapGeometry kMediumOnlyLineTapGeometries[] = {
+    {0x4110000, 4, 4, 0, false, {0, 0, 1, 1}, 0x048C159DEA62FB73},  // 4XE
+    {0x4200000, 4, 4, 0, false, {0, 0, 0, 0}, 0x018923AB45CD67EF},  // 4X2
+    {0x4210000, 4, 4, 0, false, {0, 0, 1, 1}, 0x018923ABDC54FE76},  // 4X2E
+};
+
+// The 15 geometries of the medium line-scan sorter, in the order of the
+// FG_TAPGEOMETRY enumeration.
+inline constexpr auto kMediumLineTapGeometries = [] {
+    std::array<LineTapGeometry, std::size(kLineTapGeometries) + std::size(kMediumOnlyLineTapGeometries)> all{};
+    auto next = std::copy(std::begin(kLineTapGeometries), std::end(kLineTapGeometries), all.begin());
+    std::copy(std::begin(kMediumOnlyLineTapGeometries), std::end(kMediumOnlyLineTapGeometries), next);
+    return all;
+}();
+
+namespace enum_rows {
+// The line-scan tap geometries of the medium configuration, in the order of
+// kMediumLineTapGeometries; a base camera has the first 12.
+inline constexpr EnumTableRow kMediumLineTapGeometry[] = {
+    {"1X", 17825792, "FG_GEOMETRY_1X"},
+    {"1X2", 18874368, "FG_GEOMETRY_1X2"},
+    {"1X3", 19922944, "FG_GEOMETRY_1X3"},
+    {"1X4", 20971520, "FG_GEOMETRY_1X4"},
+    {"2X", 34603008, "FG_GEOMETRY_2X"},
+    {"2XE", 34668544, "FG_GEOMETRY_2XE"},
+    {"2XM", 34734080, "FG_GEOMETRY_2XM"},
+    {"2X2", 35651584, "FG_GEOMETRY_2X2"},
+    {"2X2E", 35717120, "FG_GEOMETRY_2X2E"},
+    {"2X2M", 35782656, "FG_GEOMETRY_2X2M"},
+    {"3X", 51380224, "FG_GEOMETRY_3X"},
+    {"4X", 68157440, "FG_GEOMETRY_4X"},
+    {"4XE", 68222976, "FG_GEOMETRY_4XE"},
+    {"4X2", 69206016, "FG_GEOMETRY_4X2"},
+    {"4X2E", 69271552, "FG_GEOMETRY_4X2E"},
+};
+}  // namespace enum_rows
+
+constexpr bool geometriesFollowEnumeration() {
+    if (std::size(kMediumLineTapGeometries) != std::size(enum_rows::kMediumLineTapGeometry)) return false;
+    for (std::size_t i = 0; i < std::size(kMediumLineTapGeometries); ++i) {
+        if (kMediumLineTapGeometries[i].value != enum_rows::kMediumLineTapGeometry[i].value) return false;
+    }
+    return true;
+}
+static_assert(geometriesFollowEnumeration(), "the sorter's geometries in another order than FG_TAPGEOMETRY's");
+
+}  // namespace velk::applets
