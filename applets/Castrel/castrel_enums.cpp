@@ -40,49 +40,6 @@ constexpr EnumTableRow kOutputFormatRows[] = {
     {"Gray 16bit", 1, "FG_GRAY16"},
 };
 
-// Line trigger mode (4 rows), used by FG_LINETRIGGERMODE
-constexpr EnumTableRow kLineTriggerModeRows[] = {
-    {"Grabber controlled", 1, "GRABBER_CONTROLLED"},
-    {"Async External Trigger", 2, "ASYNC_TRIGGER"},
-    {"Gated, Grabber controlled", 6, "GRABBER_CONTROLLED_GATED"},
-    {"Gated, External Triggered", 5, "ASYNC_GATED"},
-};
-
-// Trigger input polarity (2 rows), used by FG_LINETRIGGERINPOLARITY, FG_IMGTRIGGERINPOLARITY
-constexpr EnumTableRow kTriggerInputPolarityRows[] = {
-    {"Low Active", 1, "HIGH_ON_ZERO_LOW"},
-    {"High Active", 0, "HIGH_ON_ZERO_HIGH"},
-};
-
-// Shaft-encoder filter (3 rows), used by FG_SHAFTENCODERMODE
-constexpr EnumTableRow kShaftEncoderFilterRows[] = {
-    {"Filter x1", 1, "FILTER_X1"},
-    {"Filter x2", 2, "FILTER_X2"},
-    {"Filter x4", 3, "FILTER_X4"},
-};
-
-// Leading signal (2 rows), used by FG_SHAFTENCODERLEADING
-constexpr EnumTableRow kLeadingSignalRows[] = {
-    {"Source A", 0, "SOURCE_A"},
-    {"Source B", 1, "SOURCE_B"},
-};
-
-// Output polarity (2 rows), used by FG_TRIGGEROUT_GPO_0_POLARITY, FG_TRIGGEROUT_GPO_1_POLARITY, FG_TRIGGEROUT_GPO_2_POLARITY, FG_TRIGGEROUT_GPO_3_POLARITY, FG_TRIGGEROUT_GPO_4_POLARITY, FG_TRIGGEROUT_GPO_5_POLARITY, FG_TRIGGEROUT_GPO_6_POLARITY, FG_TRIGGEROUT_GPO_7_POLARITY, FG_TRIGGEROUT_FRONT_GPO_0_POLARITY, FG_TRIGGEROUT_FRONT_GPO_1_POLARITY, FG_CUSTOM_SIGNAL_EVENT_0_POLARITY, FG_CUSTOM_SIGNAL_EVENT_1_POLARITY, FG_CC1_POLARITY, FG_CC2_POLARITY, FG_CC3_POLARITY, FG_CC4_POLARITY, FG_EXSYNCPOLARITY, FG_FLASH_POLARITY, FG_SETSOFTWARETRIGGER, FG_SIGNAL_ANALYZER_0_POLARITY, FG_SIGNAL_ANALYZER_1_POLARITY
-constexpr EnumTableRow kOutputPolarityRows[] = {
-    {"Low Active", 0, "FG_LOW"},
-    {"High Active", 1, "FG_HIGH"},
-};
-
-// Image trigger mode (6 rows), used by FG_IMGTRIGGERMODE
-constexpr EnumTableRow kImageTriggerModeRows[] = {
-    {"Free Run", 0, "FREE_RUN"},
-    {"Async External Trigger", 2, "ASYNC_TRIGGER"},
-    {"Async Multi Buffer External Trigger", 8, "ASYNC_TRIGGER_MULTIFRAME"},
-    {"Gated, External Triggered", 5, "ASYNC_GATED"},
-    {"Gated Multi Buffer, External Triggered", 6, "ASYNC_GATED_MULTIFRAME"},
-    {"Camera FVAL Multiframe", 9, "CAMERA_FVAL_MULTIFRAME"},
-};
-
 // Output signal source (24 rows), used by FG_TRIGGEROUT_GPO_0_SOURCE, FG_TRIGGEROUT_GPO_1_SOURCE, FG_TRIGGEROUT_GPO_2_SOURCE, FG_TRIGGEROUT_GPO_3_SOURCE, FG_TRIGGEROUT_GPO_4_SOURCE, FG_TRIGGEROUT_GPO_5_SOURCE, FG_TRIGGEROUT_GPO_6_SOURCE, FG_TRIGGEROUT_GPO_7_SOURCE, FG_TRIGGEROUT_FRONT_GPO_0_SOURCE, FG_TRIGGEROUT_FRONT_GPO_1_SOURCE, FG_CC1_SOURCE, FG_CC2_SOURCE, FG_CC3_SOURCE, FG_CC4_SOURCE
 constexpr EnumTableRow kOutputSignalSourceRows[] = {
     {"Gnd", 4, "GND"},
@@ -147,43 +104,6 @@ constexpr EnumTableRow kEventAndAnalyzerSourceRows[] = {
     {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
 };
 
-// Legacy CC select (33 rows), used by FG_CCSEL0, FG_CCSEL1, FG_CCSEL2, FG_CCSEL3
-constexpr EnumTableRow kLegacyCCSelectRows[] = {
-    {"Exsync", 0, "CC_EXSYNC"},
-    {"!Exsync", 6, "CC_NOT_EXSYNC"},
-    {"Prescaler", 1, "CC_PRESCALER"},
-    {"!Prescaler", 7, "CC_NOT_PRESCALER"},
-    {"Flash", 2, "CC_STROBEPULSE"},
-    {"!Flash", 8, "CC_NOT_STROBEPULSE"},
-    {"Gnd", 4, "CC_GND"},
-    {"Vcc", 5, "CC_VCC"},
-    {"Input 0", 1001, "CC_GPI_0"},
-    {"Not Input 0", 1000, "CC_NOT_GPI_0"},
-    {"Input 1", 1011, "CC_GPI_1"},
-    {"Not Input 1", 1010, "CC_NOT_GPI_1"},
-    {"Input 2", 1021, "CC_GPI_2"},
-    {"Not Input 2", 1020, "CC_NOT_GPI_2"},
-    {"Input 3", 1031, "CC_GPI_3"},
-    {"Not Input 3", 1030, "CC_NOT_GPI_3"},
-    {"Input 4", 1041, "CC_GPI_4"},
-    {"Not Input 4", 1040, "CC_NOT_GPI_4"},
-    {"Input 5", 1051, "CC_GPI_5"},
-    {"Not Input 5", 1050, "CC_NOT_GPI_5"},
-    {"Input 6", 1061, "CC_GPI_6"},
-    {"Not Input 6", 1060, "CC_NOT_GPI_6"},
-    {"Input 7", 1071, "CC_GPI_7"},
-    {"Not Input 7", 1070, "CC_NOT_GPI_7"},
-    {"Front Input 0", 1081, "CC_FRONT_GPI_0"},
-    {"Not Front Input 0", 1080, "CC_NOT_FRONT_GPI_0"},
-    {"Front Input 1", 1091, "CC_FRONT_GPI_1"},
-    {"Not Front Input 1", 1090, "CC_NOT_FRONT_GPI_1"},
-    {"Front Input 2", 1101, "CC_FRONT_GPI_2"},
-    {"Not Front Input 2", 1100, "CC_NOT_FRONT_GPI_2"},
-    {"Front Input 3", 1111, "CC_FRONT_GPI_3"},
-    {"Not Front Input 3", 1110, "CC_NOT_FRONT_GPI_3"},
-    {"Other", -1, "FG_OTHER"},
-};
-
 }  // namespace
 
 namespace rows = applets::enum_rows;
@@ -205,18 +125,18 @@ constexpr applets::EnumTable kCastrelEnumTables[kEnumTableCount] = {
     rows::kSimulatorTriggerMode,
     rows::kLUTType,
     rows::kLUTImplementation,
-    kLineTriggerModeRows,
+    rows::kLineTriggerMode,
     rows::kTriggerInputSource,
-    kTriggerInputPolarityRows,
-    kShaftEncoderFilterRows,
-    kLeadingSignalRows,
-    kOutputPolarityRows,
-    kImageTriggerModeRows,
+    rows::kTriggerInputPolarity,
+    rows::kShaftEncoderFilter,
+    rows::kLeadingSignal,
+    rows::kOutputPolarity,
+    rows::kLineImageTriggerMode,
     rows::kBusyFlag,
     rows::kTriggerInputSourceOrSoftware,
     kOutputSignalSourceRows,
     kEventAndAnalyzerSourceRows,
-    kLegacyCCSelectRows,
+    rows::kLegacyCCSelect,
 };
 
 namespace {
