@@ -1,9 +1,12 @@
 #include "config_file.h"
 
-#include <clocale>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string_view>
+#include <system_error>
 #include <type_traits>
 
 #include "velk/fg_types.h"
@@ -41,11 +44,45 @@ bool secondPiece(const char* line, const char* delimiters, std::string& piece) {
     return true;
 }
 
-}  // namespace
-
-void useConfigFileLocale() {
-    if (std::setlocale(LC_ALL, "English") == nullptr) std::setlocale(LC_NUMERIC, "C");
+// A number as the C library reads it in the "C" locale (leading blanks, a
+// sign, decimal or 0x hexadecimal digits, inf and nan; 0 when there is no
+// number), whatever locale the host has set: the files always have "." as
+// their decimal point.
+double readDouble(const char* text) {
+    std::string_view rest(text);
+    while (!rest.empty() && (rest.front() == ' ' || (rest.front() >= '\t' && rest.front() <= '\r'))) {
+        rest.remove_prefix(1);
+    }
+    bool negative = false;
+    if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) {
+        negative = rest.front() == '-';
+        rest.remove_prefix(1);
+        // from_chars would take a second sign that the C library refuses.
+        if (!rest.empty() && (rest.front() == '+' || rest.front() == '-')) return 0.0;
+    }
+    std::chars_format format = std::chars_format::general;
+    if (rest.size() > 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
+        format = std::chars_format::hex;
+        rest.remove_prefix(2);
+    }
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value, format);
+    if (error == std::errc::result_out_of_range) {
+        // Too large or too small for a double: the C library's infinity or zero.
+        const std::string_view number(rest.data(), static_cast<std::size_t>(end - rest.data()));
+        const char exponentMark = format == std::chars_format::hex ? 'p' : 'e';
+        const auto exponent = number.find_first_of(exponentMark == 'p' ? "pP" : "eE");
+        const bool tiny = exponent != std::string_view::npos
+                              ? number.substr(exponent + 1, 1) == "-"
+                              : number.find_first_of("123456789abcdefABCDEF") > number.find('.');
+        value = tiny ? 0.0 : HUGE_VAL;
+    } else if (error != std::errc()) {
+        return 0.0;
+    }
+    return negative ? -value : value;
 }
+
+}  // namespace
 
 Fg_ConfigFileParser::Fg_ConfigFileParser(tools::logging::TraceLog* errorLog, const char* fileName, bool read)
     : errorLog_(errorLog) {
@@ -136,8 +173,11 @@ std::int32_t Fg_ConfigFileParser::writeConfigFileUInt64Key(const char* key, std:
 }
 
 std::int32_t Fg_ConfigFileParser::wrtiteConfigFileDoubleKey(const char* key, double value) {
+    // Twelve significant digits in the form of "%.12g" in the "C" locale,
+    // whatever locale the host has set.
     char text[32];
-    std::snprintf(text, sizeof text, "%.*g", 12, value);
+    const auto result = std::to_chars(text, text + sizeof text - 1, value, std::chars_format::general, 12);
+    *result.ptr = '\0';
     return writeConfigFileValue(key, text);
 }
 
@@ -291,7 +331,7 @@ std::int32_t Fg_ConfigFileParser::getIntValue(const char* text, std::int64_t& va
 }
 
 std::int32_t Fg_ConfigFileParser::getDoubleValue(const char* text, double& value) {
-    value = text != nullptr ? std::strtod(text, nullptr) : 0.0;
+    value = text != nullptr ? readDouble(text) : 0.0;
     return 0;
 }
 

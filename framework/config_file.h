@@ -124,6 +124,5 @@ private:
 // host's locale: the process locale is set to "English" where the platform
 // knows that name, else numbers follow the "C" locale. The change is
 // process-wide and stays after the call.
-void useConfigFileLocale();
 
 }  // namespace velk::framework

@@ -3,14 +3,26 @@
 #include <atomic>
 #include <stdexcept>
 
+#include "logging.h"
+
 namespace velk::templates::patterns {
 
-GenericLock::~GenericLock() noexcept(false) { checkNotHeldOnDestruction(); }
+GenericLock::~GenericLock() { checkNotHeldOnDestruction(); }
 
-void GenericLock::checkNotHeldOnDestruction() {
+bool GenericLock::isHeldByCurrentThread() const {
+    return locked_ && owner_.load(std::memory_order_relaxed) == os::currentThreadId();
+}
+
+void GenericLock::checkNotHeldOnDestruction() noexcept {
     if (checked_) return;
     checked_ = true;
-    if (locked_) throw std::logic_error("GenericLock object destroyed with lock still held");
+    if (!locked_) return;
+    try {
+        tools::logging::logAt(tools::logging::Logging::instance()->getLogger("velk.locks"), 6,
+                              [] { return std::string("GenericLock object destroyed with lock still held"); });
+    } catch (...) {
+        // A report that cannot be made (no memory) is dropped.
+    }
 }
 
 void GenericLock::enter() {
@@ -20,11 +32,13 @@ void GenericLock::enter() {
         throw std::logic_error("GenericLock object got lock but is already marked as locked");
     }
     locked_ = true;
+    owner_.store(os::currentThreadId(), std::memory_order_relaxed);
 }
 
 void GenericLock::leave() {
     if (!locked_) throw std::logic_error("GenericLock::leave() called with lock not held");
     locked_ = false;
+    owner_.store(0, std::memory_order_relaxed);
     doLeave();
 }
 
@@ -41,11 +55,11 @@ GenericLockGuard::~GenericLockGuard() {
 
 namespace velk::templates::platform {
 
-CriticalSection::~CriticalSection() noexcept(false) {
-    // The primitive goes first; a lock destroyed while held is reported after.
-    if (isLocked()) {
-        section_.leave();
-    }
+CriticalSection::~CriticalSection() {
+    // The primitive goes first when this thread holds it; a mutex another
+    // thread holds is not this thread's to unlock. Either way a lock
+    // destroyed while held is reported.
+    if (isHeldByCurrentThread()) section_.leave();
     checkNotHeldOnDestruction();
 }
 

@@ -2,6 +2,7 @@
 // framework is held for a scope by a guard whose destructor releases it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 
@@ -16,22 +17,25 @@ public:
     GenericLock() = default;
     GenericLock(const GenericLock&) = delete;
     GenericLock& operator=(const GenericLock&) = delete;
-    virtual ~GenericLock() noexcept(false);
+    virtual ~GenericLock();
 
     void enter();
     void leave();
     bool isLocked() const { return locked_; }
+    // Whether the calling thread is the one that holds the lock.
+    bool isHeldByCurrentThread() const;
 
 protected:
     virtual void doEnter() = 0;
     virtual void doLeave() = 0;
-    // Throws when the lock is still held; derived destructors call it after
-    // they released their primitive.
-    void checkNotHeldOnDestruction();
+    // Reports a lock destroyed while held as a log line; a destructor never
+    // throws, since it runs inside `delete` of whatever owns the lock.
+    void checkNotHeldOnDestruction() noexcept;
 
 private:
     bool locked_ = false;
     bool checked_ = false;
+    std::atomic<std::uint32_t> owner_{0};
 };
 
 template <typename T>
@@ -64,7 +68,7 @@ namespace velk::templates::platform {
 class CriticalSection : public patterns::GenericLock {
 public:
     CriticalSection() = default;
-    ~CriticalSection() noexcept(false) override;
+    ~CriticalSection() override;
 
 protected:
     void doEnter() override { section_.enter(); }

@@ -9,7 +9,7 @@ using Table = LibraryFunctionTable;
 
 FgCqWrapper::FgCqWrapper(int portCount) : binding_(std::make_unique<LibraryBinding>(portCount)) {}
 
-FgCqWrapper::~FgCqWrapper() noexcept(false) = default;
+FgCqWrapper::~FgCqWrapper() = default;
 
 tools::logging::Logger* FgCqWrapper::getLogger() {
     if (logger_ == nullptr) logger_ = tools::logging::Logging::instance()->getLogger("velk.wrapper.FgCqWrapper");

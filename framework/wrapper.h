@@ -40,7 +40,7 @@ public:
     virtual void setDmaAlignment() = 0;                                        // 5
     virtual void getDmaAlignment() = 0;                                        // 6
     // Destroying an instance whose lock is held reports the misuse by throwing.
-    virtual ~FgCqWrapper() noexcept(false);                                    // 7
+    virtual ~FgCqWrapper();                                                    // 7
     virtual void buildParameterInfo() = 0;                                     // 8
     virtual std::int32_t setParameterWithType(std::int32_t id, const void* value, std::uint32_t index,
                                               std::int32_t type) = 0;          // 9
@@ -150,9 +150,13 @@ public:
     const char* getParameterName(std::int32_t index) override;
     std::int32_t getParameterId(std::int32_t index) override;
     std::int32_t getNrOfParameter() override;
-    // Configuration save and load hold the instance lock, like set and get.
+    // Configuration save and load, and the rendering of the XML (setters
+    // change the tree's ranges and access flags), hold the instance lock,
+    // like set and get.
     std::int32_t saveConfig(FgLibraryHandle* libraryHandle, const char* path) override;
     std::int32_t loadConfig(FgLibraryHandle* libraryHandle, const char* path) override;
+    std::int32_t getParameterInfoXML(FgHandleCell* cell, std::int32_t port, char* buffer,
+                                     std::uint64_t* size) override;
     const char* getVendorName() override { return definition_.vendorName; }
     const char* getAppletName() override { return definition_.name; }
     const char* getAppletVersion() override { return definition_.version; }

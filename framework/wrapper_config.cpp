@@ -6,7 +6,6 @@
 namespace velk::framework {
 
 std::int32_t FgCqWrapper::saveConfig(FgLibraryHandle* /*libraryHandle*/, const char* path) {
-    useConfigFileLocale();
     Fg_ConfigFileParser parser(nullptr, nullptr, false);
     if (!parser.setSaveFile(path)) return setLastError(ErrFileIo);
     parser.writeConfigFileHeader();
@@ -22,7 +21,6 @@ std::int32_t FgCqWrapper::saveConfig(FgLibraryHandle* /*libraryHandle*/, const c
 }
 
 std::int32_t FgCqWrapper::loadConfig(FgLibraryHandle* /*libraryHandle*/, const char* path) {
-    useConfigFileLocale();
     Fg_ConfigFileParser parser(nullptr, path, true);
     if (!parser.isOpen()) return setLastError(ErrFileNotFound);
     std::string vendor;

@@ -172,7 +172,13 @@ char* FgCqWrapperImpl::handOutString(const char* text) {
     auto* copy = static_cast<char*>(std::malloc(length));
     if (copy == nullptr) throw std::bad_alloc();
     std::memcpy(copy, text, length);
-    ownedStrings_.insert(copy);
+    try {
+        ownedStrings_.insert(copy);
+    } catch (...) {
+        // Not recorded, not handed out: released here, or it would leak.
+        std::free(copy);
+        throw;
+    }
     return copy;
 }
 
@@ -235,6 +241,12 @@ std::int32_t FgCqWrapperImpl::saveConfig(FgLibraryHandle* libraryHandle, const c
 std::int32_t FgCqWrapperImpl::loadConfig(FgLibraryHandle* libraryHandle, const char* path) {
     CriticalSectionGuard guard(&instanceLock_);
     return FgCqWrapper::loadConfig(libraryHandle, path);
+}
+
+std::int32_t FgCqWrapperImpl::getParameterInfoXML(FgHandleCell* cell, std::int32_t port, char* buffer,
+                                                  std::uint64_t* size) {
+    CriticalSectionGuard guard(&instanceLock_);
+    return FgCqWrapper::getParameterInfoXML(cell, port, buffer, size);
 }
 
 }  // namespace velk::framework

@@ -8,7 +8,8 @@
 namespace velk::framework {
 
 // A host asks once without a buffer for the size, allocates it and asks again.
-// The document is rendered on every call; the tree is only read, so no lock.
+// The document is rendered on every call (an instance renders it under its
+// lock, since setters change the tree).
 std::int32_t FgCqWrapper::getParameterInfoXML(FgHandleCell* /*cell*/, std::int32_t port, char* buffer,
                                               std::uint64_t* size) {
     // Every successful call writes the size back, so a missing size cell is

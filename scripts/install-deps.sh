@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build needs on a Debian machine, only what is missing.
 set -euo pipefail
-packages=(cmake make ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils clang libclang-rt-14-dev)
+packages=(cmake make ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils clang libclang-rt-14-dev locales)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

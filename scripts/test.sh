@@ -45,10 +45,11 @@ bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2
 
-stage "ThreadSanitizer (several host threads on one instance, locks)"
+stage "ThreadSanitizer (several host threads on every applet, locks)"
 bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_BENCH=OFF "${sanitizer_flags[@]}" \
-  --target applet_tests framework_tests
+  --target applet_tests framework_tests thread_tests
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/applet_tests --gtest_filter='*Concurrent*'
+TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/thread_tests
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/framework_tests --gtest_filter='*Lock*:-*WithDispatcher*'
 
 stage "fuzzing (libFuzzer with AddressSanitizer, a bounded time per target)"

@@ -12,10 +12,8 @@
 #include "castrel_tables.h"
 #include "castrel_tree.h"
 #include "debug_interface.h"
-#include "image_trigger.h"
-#include "io_mapping.h"
 #include "line_geometry.h"
-#include "line_trigger.h"
+#include "line_scan_constants.h"
 #include "lookup_table.h"
 
 namespace velk::castrel {
@@ -24,8 +22,6 @@ namespace {
 
 // Version 2, revision 1.
 using Identity = applets::IdentityAndBoardStatus<kLayout, 2, 1>;
-
-constexpr const applets::EnumTable* table(std::size_t position) { return &kCastrelEnumTables[position]; }
 
 // Castrel's camera port, image selector, camera status and output format.
 // The gray formats of the output stage and their pixel widths.
@@ -94,58 +90,10 @@ constexpr applets::LineGeometryConstants kGeometry{
 };
 using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
 
-// Castrel's image trigger, flash and software trigger: its enumerations and
-// limits, bound for both cameras.
-
-// The general-purpose and front inputs and the software trigger, last in
-// the table; gate and flash delays count 16-bit lines.
-constexpr applets::ImageTriggerConstants kImageTrigger{
-    .onOff = table(enum_table::kOnOff),
-    .sources = table(enum_table::kImageTriggerSource),
-    .inputPolarities = table(enum_table::kTriggerInputPolarity),
-    .outputPolarities = table(enum_table::kOutputPolarity),
-    .apply = table(enum_table::kApply),
-    .debouncing = {0.008, 30.0},
-    .maxGateDelay = 65535,
-    .maxFlashDelay = 65535,
-};
-using ImageTrigger = applets::ImageTriggerBinding<kLayout, kImageTrigger>;
-
-// Castrel's line trigger, ExSync and shaft encoder: its enumerations and
-// limits, bound for both cameras.
-
-// Times in steps of 0.008 us: the period up to 2^18 - 1 steps, exposure up to
-// 2^17 - 1; the shared prescale counts 24 ns (125 steps in 3 us). The
-// compensation counter has 20 bits.
-constexpr applets::LineTriggerConstants kLineTrigger{
-    .onOff = table(enum_table::kOnOff),
-    .outputPolarities = table(enum_table::kOutputPolarity),
-    .inputSources = table(enum_table::kTriggerInputSource),
-    .inputPolarities = table(enum_table::kTriggerInputPolarity),
-    .encoderFilters = table(enum_table::kShaftEncoderFilter),
-    .leadingSignals = table(enum_table::kLeadingSignal),
-    .period = {0.512, 2097.144},
-    .exposure = {0.512, 1048.568},
-    .minimumDelay = 0.0,
-    .debouncing = {0.008, 30.0},
-    .prescaleSteps = 125.0,
-    .prescaleMicroseconds = 3.0,
-    .maxDownscale = 255,
-    .maxCompensationCount = 0xFFFFF,
-};
-using LineTrigger = applets::LineTriggerBinding<kLayout, kLineTrigger>;
-
-// Castrel's output mapping, signal analyzers and custom signal events: the
-// enumerations of its tree, bound for its two cameras.
-
-constexpr applets::IoMappingConstants kIoMapping{
-    .outputSources = table(enum_table::kOutputSignalSource),
-    .observerSources = table(enum_table::kEventAndAnalyzerSource),
-    .polarities = table(enum_table::kOutputPolarity),
-    .legacyCcCodes = table(enum_table::kLegacyCCSelect),
-    .apply = table(enum_table::kApply),
-};
-using IoMapping = applets::IoMappingBinding<kLayout, kIoMapping>;
+// The line and image trigger and the I/O mapping of the line-scan pair.
+using ImageTrigger = applets::ImageTriggerBinding<kLayout, applets::line_scan::kImageTrigger>;
+using LineTrigger = applets::LineTriggerBinding<kLayout, applets::line_scan::kLineTrigger>;
+using IoMapping = applets::IoMappingBinding<kLayout, applets::line_scan::kIoMapping>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

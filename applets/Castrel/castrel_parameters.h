@@ -3,17 +3,18 @@
 // help text, the start value of its shadow field, how configuration files
 // keep it and whether start-up sets it. Every table the machinery reads of
 // a parameter is a view of these rows (castrel_tables.h). The rows every
-// applet of the board has alike are shared_parameters.h's. The source of
-// the first camera-control line starts on each camera's own ExSync; the
-// I/O-mapping fields exist once more for the whole board.
+// applet of the board has alike are shared_parameters.h's, those the
+// line-scan applets have alike line_scan_rows.h's.
 //
 // In a header, so that the library checks its handler bindings against
 // the rows at compile time.
 #pragma once
 
+#include <iterator>
+
+#include "line_scan_rows.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
-#include "line_scan_parameters.h"
 #include "shared_parameters.h"
 
 namespace velk::castrel {
@@ -23,7 +24,7 @@ namespace parameter_rows {
 using namespace applets;
 using Form = ValueForm;
 
-inline constexpr ParameterDefinition kRows[] = {
+inline constexpr ParameterDefinition kOwnRows[] = {
     param::FG_TIMEOUT,
     param::FG_APPLET_VERSION,
     param::FG_APPLET_REVISION,
@@ -119,95 +120,13 @@ inline constexpr ParameterDefinition kRows[] = {
     param::FG_PROCESSING_GAIN,
     param::FG_PROCESSING_GAMMA,
     param::FG_PROCESSING_INVERT.described("Invert output. Available when LUT functionality is enabled."),
-    param::FG_LINETRIGGERMODE,
-    param::FG_EXSYNCON,
-    param::FG_LINETRIGGERINSRC,
-    param::FG_LINETRIGGERINPOLARITY,
-    param::FG_LINETRIGGERDEBOUNCING,
-    param::FG_LINE_DOWNSCALE,
-    param::FG_LINE_DOWNSCALEINIT,
-    param::FG_SHAFTENCODERON,
-    param::FG_SHAFTENCODERMODE,
-    param::FG_SHAFTENCODERINSRC,
-    param::FG_SHAFTENCODERLEADING,
-    param::FG_SHAFTENCODER_COMPENSATION_ENABLE,
-    param::FG_SHAFTENCODER_COMPENSATION_COUNT,
-    param::FG_LINEPERIODE,
-    param::FG_LINEEXPOSURE,
-    param::FG_EXSYNCPOLARITY,
-    param::FG_LINETRIGGERDELAY,
-    param::FG_IMGTRIGGERMODE,
-    param::FG_IMGTRIGGERON,
-    param::FG_FLASHON,
-    param::FG_IMGTRIGGER_ASYNC_HEIGHT,
-    param::FG_IMGTRIGGER_IS_BUSY,
-    param::FG_IMGTRIGGERINSRC,
-    param::FG_IMGTRIGGERINPOLARITY,
-    param::FG_IMGTRIGGERGATEDELAY,
-    param::FG_IMGTRIGGERDEBOUNCING,
-    param::FG_FLASH_POLARITY,
-    param::FG_STROBEPULSEDELAY,
-    param::FG_SENDSOFTWARETRIGGER
-        .described("Generates a software trigger pulse when applied (=1). Setting this parameter to 1 will generate a software trigger. This is only relevant if the TriggerMode is set to an external trigger mode and Image Trigger Source is set to SoftwareTrigger."),
-    param::FG_SETSOFTWARETRIGGER,
-    setting("FG_CC1_SOURCE", sdk::FG_CC1_SOURCE, 2000).startOn(1, 2010)  // FG_SIGNAL_CAM0_EXSYNC / FG_SIGNAL_CAM1_EXSYNC
-        .described("CC 1 signal mapping, in most cameras used for exposure control."),
-    param::FG_CC1_POLARITY,
-    param::FG_CC2_SOURCE,
-    param::FG_CC2_POLARITY,
-    param::FG_CC3_SOURCE,
-    param::FG_CC3_POLARITY,
-    param::FG_CC4_SOURCE,
-    param::FG_CC4_POLARITY,
-    param::FG_TRIGGEROUT_GPO_0_SOURCE,
-    param::FG_TRIGGEROUT_GPO_0_POLARITY,
-    param::FG_TRIGGEROUT_GPO_1_SOURCE,
-    param::FG_TRIGGEROUT_GPO_1_POLARITY,
-    param::FG_TRIGGEROUT_GPO_2_SOURCE,
-    param::FG_TRIGGEROUT_GPO_2_POLARITY,
-    param::FG_TRIGGEROUT_GPO_3_SOURCE,
-    param::FG_TRIGGEROUT_GPO_3_POLARITY,
-    setting("FG_TRIGGEROUT_GPO_4_SOURCE", sdk::FG_TRIGGEROUT_GPO_4_SOURCE, 2012, key::kAppliedFromGetter).boardWide()  // FG_SIGNAL_CAM1_FLASH
-        .described("Select the signal source for GPO 4 output"),
-    param::FG_TRIGGEROUT_GPO_4_POLARITY,
-    setting("FG_TRIGGEROUT_GPO_5_SOURCE", sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 2011, key::kAppliedFromGetter).boardWide()  // FG_SIGNAL_CAM1_EXSYNC2
-        .described("Select the signal source for GPO 5 output"),
-    param::FG_TRIGGEROUT_GPO_5_POLARITY,
-    setting("FG_TRIGGEROUT_GPO_6_SOURCE", sdk::FG_TRIGGEROUT_GPO_6_SOURCE, 2010, key::kAppliedFromGetter).boardWide()  // FG_SIGNAL_CAM1_EXSYNC
-        .described("Select the signal source for GPO 6 output"),
-    param::FG_TRIGGEROUT_GPO_6_POLARITY,
-    param::FG_TRIGGEROUT_GPO_7_SOURCE,
-    param::FG_TRIGGEROUT_GPO_7_POLARITY,
-    param::FG_TRIGGEROUT_FRONT_GPO_0_SOURCE,
-    param::FG_TRIGGEROUT_FRONT_GPO_0_POLARITY,
-    param::FG_TRIGGEROUT_FRONT_GPO_1_SOURCE,
-    param::FG_TRIGGEROUT_FRONT_GPO_1_POLARITY,
-    param::FG_DIGIO_OUTPUT,
-    param::FG_DIGIO_INPUT,
-    param::FG_SIGNAL_ANALYZER_0_SOURCE,
-    param::FG_SIGNAL_ANALYZER_0_POLARITY,
-    param::FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT,
-    param::FG_SIGNAL_ANALYZER_0_PERIOD_MAX,
-    param::FG_SIGNAL_ANALYZER_0_PERIOD_MIN,
-    param::FG_SIGNAL_ANALYZER_0_PULSE_COUNT,
-    param::FG_SIGNAL_ANALYZER_1_SOURCE,
-    param::FG_SIGNAL_ANALYZER_1_POLARITY,
-    param::FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT,
-    param::FG_SIGNAL_ANALYZER_1_PERIOD_MAX,
-    param::FG_SIGNAL_ANALYZER_1_PERIOD_MIN,
-    param::FG_SIGNAL_ANALYZER_1_PULSE_COUNT,
-    param::FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE,
-    param::FG_SIGNAL_ANALYZER_CLEAR,
-    param::FG_CCSEL0,
-    param::FG_CCSEL1,
-    param::FG_CCSEL2,
-    param::FG_CCSEL3,
-    param::FG_CUSTOM_SIGNAL_EVENT_0_SOURCE,
-    param::FG_CUSTOM_SIGNAL_EVENT_0_POLARITY,
-    param::FG_CUSTOM_SIGNAL_EVENT_1_SOURCE,
-    param::FG_CUSTOM_SIGNAL_EVENT_1_POLARITY,
-    param::FG_PARAM_DESCR,
 };
+
+// The line and image trigger and the I/O mapping are the line-scan pair's,
+// FG_PARAM_DESCR last.
+inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR};
+inline constexpr auto kRows = joinParameterRows<std::size(kOwnRows) + std::size(line_scan::kTriggerAndIoRows) + 1>(
+    {kOwnRows, line_scan::kTriggerAndIoRows, kDescriptionRow});
 
 }  // namespace parameter_rows
 

@@ -12,10 +12,8 @@
 #include "jarnwell_tables.h"
 #include "jarnwell_tree.h"
 #include "debug_interface.h"
-#include "image_trigger.h"
-#include "io_mapping.h"
 #include "line_geometry.h"
-#include "line_trigger.h"
+#include "line_scan_constants.h"
 #include "lookup_table.h"
 #include "medium_configuration.h"
 
@@ -25,8 +23,6 @@ namespace {
 
 // Version 2, revision 1.
 using Identity = applets::IdentityAndBoardStatus<kLayout, 2, 1>;
-
-constexpr const applets::EnumTable* table(std::size_t position) { return &kJarnwellEnumTables[position]; }
 
 // Jarnwell's camera port, image selector, camera status and output format.
 // The gray formats of the output stage and their pixel widths.
@@ -41,7 +37,7 @@ constexpr applets::CameraPortConstants kCameraPort{
     .pixelDepth = 12,
     .twoBufferMemories = false,
     // The medium camera input measures the clock of each of its two chips.
-    .pixelClockAxes = true,
+    .pixelClockPerChip = true,
 };
 using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 
@@ -96,58 +92,11 @@ constexpr applets::LineGeometryConstants kGeometry{
 };
 using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
 
-// Jarnwell's image trigger, flash and software trigger: its enumerations and
-// limits. A software trigger is one pulse, sent without waiting.
-
-// The general-purpose and front inputs and the software trigger, last in
-// the table; gate and flash delays count 16-bit lines.
-constexpr applets::ImageTriggerConstants kImageTrigger{
-    .onOff = table(enum_table::kOnOff),
-    .sources = table(enum_table::kImageTriggerSource),
-    .inputPolarities = table(enum_table::kTriggerInputPolarity),
-    .outputPolarities = table(enum_table::kOutputPolarity),
-    .apply = table(enum_table::kApply),
-    .debouncing = {0.008, 30.0},
-    .maxGateDelay = 65535,
-    .maxFlashDelay = 65535,
-};
-using ImageTrigger = applets::ImageTriggerBinding<kLayout, kImageTrigger>;
-
-// Jarnwell's line trigger, ExSync and shaft encoder: its enumerations and
-// limits.
-
-// Times in steps of 0.008 us: the period up to 2^18 - 1 steps, exposure up to
-// 2^17 - 1; the I/O block's prescale counts 24 ns (125 steps in 3 us). The
-// compensation counter has 20 bits.
-constexpr applets::LineTriggerConstants kLineTrigger{
-    .onOff = table(enum_table::kOnOff),
-    .outputPolarities = table(enum_table::kOutputPolarity),
-    .inputSources = table(enum_table::kTriggerInputSource),
-    .inputPolarities = table(enum_table::kTriggerInputPolarity),
-    .encoderFilters = table(enum_table::kShaftEncoderFilter),
-    .leadingSignals = table(enum_table::kLeadingSignal),
-    .period = {0.512, 2097.144},
-    .exposure = {0.512, 1048.568},
-    .minimumDelay = 0.0,
-    .debouncing = {0.008, 30.0},
-    .prescaleSteps = 125.0,
-    .prescaleMicroseconds = 3.0,
-    .maxDownscale = 255,
-    .maxCompensationCount = 0xFFFFF,
-};
-using LineTrigger = applets::LineTriggerBinding<kLayout, kLineTrigger>;
-
-// Jarnwell's output mapping, signal analyzers and custom signal events: the
-// enumerations of its tree; the layout's one camera chooses the signals.
-
-constexpr applets::IoMappingConstants kIoMapping{
-    .outputSources = table(enum_table::kOutputSignalSource),
-    .observerSources = table(enum_table::kEventAndAnalyzerSource),
-    .polarities = table(enum_table::kOutputPolarity),
-    .legacyCcCodes = table(enum_table::kLegacyCCSelect),
-    .apply = table(enum_table::kApply),
-};
-using IoMapping = applets::IoMappingBinding<kLayout, kIoMapping>;
+// The line and image trigger, shaft encoder and I/O mapping are the
+// line-scan applets'; the I/O block offers the signals of the one camera.
+using ImageTrigger = applets::ImageTriggerBinding<kLayout, applets::line_scan::kImageTrigger>;
+using LineTrigger = applets::LineTriggerBinding<kLayout, applets::line_scan::kLineTrigger>;
+using IoMapping = applets::IoMappingBinding<kLayout, applets::line_scan::kOneCameraIoMapping>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

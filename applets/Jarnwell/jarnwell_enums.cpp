@@ -52,11 +52,11 @@ constexpr applets::EnumTable kJarnwellEnumTables[kEnumTableCount] = {
     rows::kShaftEncoderFilter,
     rows::kLeadingSignal,
     rows::kOutputPolarity,
-    rows::kLineImageTriggerMode,
+    rows::kImageTriggerMode,
     rows::kBusyFlag,
     rows::kTriggerInputSourceOrSoftware,
     rows::kOneCameraOutputSignalSource,
-    rows::kOneCameraObservedSignalSource,
+    rows::kOneCameraEventAndAnalyzerSource,
     rows::kLegacyCCSelect,
 };
 

@@ -10,9 +10,11 @@
 // the rows at compile time.
 #pragma once
 
+#include <iterator>
+
 #include "parameter_table.h"
 #include "sdk_ids.h"
-#include "line_scan_parameters.h"
+#include "line_scan_rows.h"
 #include "shared_parameters.h"
 
 namespace velk::jarnwell {
@@ -22,7 +24,7 @@ namespace parameter_rows {
 using namespace applets;
 using Form = ValueForm;
 
-inline constexpr ParameterDefinition kRows[] = {
+inline constexpr ParameterDefinition kOwnRows[] = {
     param::FG_TIMEOUT,
     param::FG_APPLET_VERSION,
     param::FG_APPLET_REVISION,
@@ -120,95 +122,18 @@ inline constexpr ParameterDefinition kRows[] = {
     param::FG_PROCESSING_GAIN,
     param::FG_PROCESSING_GAMMA,
     param::FG_PROCESSING_INVERT.described("Invert output. Available when LUT functionality is enabled."),
-    param::FG_LINETRIGGERMODE,
-    param::FG_EXSYNCON,
-    param::FG_LINETRIGGERINSRC,
-    param::FG_LINETRIGGERINPOLARITY,
-    param::FG_LINETRIGGERDEBOUNCING,
-    param::FG_LINE_DOWNSCALE,
-    param::FG_LINE_DOWNSCALEINIT,
-    param::FG_SHAFTENCODERON,
-    param::FG_SHAFTENCODERMODE,
-    param::FG_SHAFTENCODERINSRC,
-    param::FG_SHAFTENCODERLEADING,
-    param::FG_SHAFTENCODER_COMPENSATION_ENABLE,
-    param::FG_SHAFTENCODER_COMPENSATION_COUNT,
-    param::FG_LINEPERIODE,
-    param::FG_LINEEXPOSURE,
-    param::FG_EXSYNCPOLARITY,
-    param::FG_LINETRIGGERDELAY,
-    param::FG_IMGTRIGGERMODE,
-    param::FG_IMGTRIGGERON,
-    param::FG_FLASHON,
-    param::FG_IMGTRIGGER_ASYNC_HEIGHT,
-    param::FG_IMGTRIGGER_IS_BUSY,
-    param::FG_IMGTRIGGERINSRC,
-    param::FG_IMGTRIGGERINPOLARITY,
-    param::FG_IMGTRIGGERGATEDELAY,
-    param::FG_IMGTRIGGERDEBOUNCING,
-    param::FG_FLASH_POLARITY,
-    param::FG_STROBEPULSEDELAY,
-    param::FG_SENDSOFTWARETRIGGER
-        .described("Generates a software trigger pulse when applied (=1). Setting this parameter to 1 will generate a software trigger. This is only relevant if the TriggerMode is set to an external trigger mode and Image Trigger Source is set to SoftwareTrigger."),
-    param::FG_SETSOFTWARETRIGGER,
-    setting("FG_CC1_SOURCE", sdk::FG_CC1_SOURCE, 2000)  // FG_SIGNAL_CAM0_EXSYNC
-        .described("CC 1 signal mapping, in most cameras used for exposure control."),
-    param::FG_CC1_POLARITY,
-    param::FG_CC2_SOURCE,
-    param::FG_CC2_POLARITY,
-    param::FG_CC3_SOURCE,
-    param::FG_CC3_POLARITY,
-    param::FG_CC4_SOURCE,
-    param::FG_CC4_POLARITY,
-    param::FG_TRIGGEROUT_GPO_0_SOURCE,
-    param::FG_TRIGGEROUT_GPO_0_POLARITY,
-    param::FG_TRIGGEROUT_GPO_1_SOURCE,
-    param::FG_TRIGGEROUT_GPO_1_POLARITY,
-    param::FG_TRIGGEROUT_GPO_2_SOURCE,
-    param::FG_TRIGGEROUT_GPO_2_POLARITY,
-    param::FG_TRIGGEROUT_GPO_3_SOURCE,
-    param::FG_TRIGGEROUT_GPO_3_POLARITY,
-    setting("FG_TRIGGEROUT_GPO_4_SOURCE", sdk::FG_TRIGGEROUT_GPO_4_SOURCE, 5, key::kAppliedFromGetter).boardWide()  // VCC
-        .described("Select the signal source for GPO 4 output"),
-    param::FG_TRIGGEROUT_GPO_4_POLARITY,
-    setting("FG_TRIGGEROUT_GPO_5_SOURCE", sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 5, key::kAppliedFromGetter).boardWide()  // VCC
-        .described("Select the signal source for GPO 5 output"),
-    param::FG_TRIGGEROUT_GPO_5_POLARITY,
-    setting("FG_TRIGGEROUT_GPO_6_SOURCE", sdk::FG_TRIGGEROUT_GPO_6_SOURCE, 5, key::kAppliedFromGetter).boardWide()  // VCC
-        .described("Select the signal source for GPO 6 output"),
-    param::FG_TRIGGEROUT_GPO_6_POLARITY,
-    param::FG_TRIGGEROUT_GPO_7_SOURCE,
-    param::FG_TRIGGEROUT_GPO_7_POLARITY,
-    param::FG_TRIGGEROUT_FRONT_GPO_0_SOURCE,
-    param::FG_TRIGGEROUT_FRONT_GPO_0_POLARITY,
-    param::FG_TRIGGEROUT_FRONT_GPO_1_SOURCE,
-    param::FG_TRIGGEROUT_FRONT_GPO_1_POLARITY,
-    param::FG_DIGIO_OUTPUT,
-    param::FG_DIGIO_INPUT,
-    param::FG_SIGNAL_ANALYZER_0_SOURCE,
-    param::FG_SIGNAL_ANALYZER_0_POLARITY,
-    param::FG_SIGNAL_ANALYZER_0_PERIOD_CURRENT,
-    param::FG_SIGNAL_ANALYZER_0_PERIOD_MAX,
-    param::FG_SIGNAL_ANALYZER_0_PERIOD_MIN,
-    param::FG_SIGNAL_ANALYZER_0_PULSE_COUNT,
-    param::FG_SIGNAL_ANALYZER_1_SOURCE,
-    param::FG_SIGNAL_ANALYZER_1_POLARITY,
-    param::FG_SIGNAL_ANALYZER_1_PERIOD_CURRENT,
-    param::FG_SIGNAL_ANALYZER_1_PERIOD_MAX,
-    param::FG_SIGNAL_ANALYZER_1_PERIOD_MIN,
-    param::FG_SIGNAL_ANALYZER_1_PULSE_COUNT,
-    param::FG_SIGNAL_ANALYZER_PULSE_COUNT_DIFFERENCE,
-    param::FG_SIGNAL_ANALYZER_CLEAR,
-    param::FG_CCSEL0,
-    param::FG_CCSEL1,
-    param::FG_CCSEL2,
-    param::FG_CCSEL3,
-    param::FG_CUSTOM_SIGNAL_EVENT_0_SOURCE,
-    param::FG_CUSTOM_SIGNAL_EVENT_0_POLARITY,
-    param::FG_CUSTOM_SIGNAL_EVENT_1_SOURCE,
-    param::FG_CUSTOM_SIGNAL_EVENT_1_POLARITY,
-    param::FG_PARAM_DESCR,
 };
+
+// The line and image trigger and the I/O mapping are the line-scan
+// applets', for one camera: GPO 4 to 6, which a pair gives the second
+// camera's signals, start at VCC. FG_PARAM_DESCR last.
+inline constexpr auto kTriggerAndIoRows = line_scan::oneCameraRows(
+    line_scan::kTriggerAndIoRows, {{sdk::FG_TRIGGEROUT_GPO_4_SOURCE, 5},
+                                   {sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 5},
+                                   {sdk::FG_TRIGGEROUT_GPO_6_SOURCE, 5}});
+inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR};
+inline constexpr auto kRows = joinParameterRows<std::size(kOwnRows) + std::size(kTriggerAndIoRows) + 1>(
+    {kOwnRows, kTriggerAndIoRows, kDescriptionRow});
 
 }  // namespace parameter_rows
 

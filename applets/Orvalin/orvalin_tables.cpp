@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "area_trigger_tables.h"
 #include "orvalin_cq_names.h"
 #include "orvalin_tree.h"
 
@@ -15,78 +16,15 @@ namespace velk::orvalin {
 
 namespace {
 
-using applets::EventBindingStep;
-using applets::EventRow;
-using applets::EventRowRange;
 using applets::PortProcess;
 
 constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
 
-// Rows 0 to 31 belong to camera 0, 32 to 39 to camera 1; rows 3 to 26 (the
-// trigger inputs and front inputs) are shared by both cameras.
-constexpr EventRow kEventRows[] = {
-    {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},  // 0
-    {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameStart"},  // 1
-    {"FG_END_OF_FRAME_CAM_PORT_0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameEnd"},  // 2
-    {"FG_TRIGGER_INPUT0_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin0"},  // 3
-    {"FG_TRIGGER_INPUT0_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin0"},  // 4
-    {"FG_TRIGGER_INPUT1_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin1"},  // 5
-    {"FG_TRIGGER_INPUT1_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin1"},  // 6
-    {"FG_TRIGGER_INPUT2_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin2"},  // 7
-    {"FG_TRIGGER_INPUT2_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin2"},  // 8
-    {"FG_TRIGGER_INPUT3_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin3"},  // 9
-    {"FG_TRIGGER_INPUT3_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin3"},  // 10
-    {"FG_TRIGGER_INPUT4_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin4"},  // 11
-    {"FG_TRIGGER_INPUT4_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin4"},  // 12
-    {"FG_TRIGGER_INPUT5_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin5"},  // 13
-    {"FG_TRIGGER_INPUT5_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin5"},  // 14
-    {"FG_TRIGGER_INPUT6_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin6"},  // 15
-    {"FG_TRIGGER_INPUT6_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin6"},  // 16
-    {"FG_TRIGGER_INPUT7_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin7"},  // 17
-    {"FG_TRIGGER_INPUT7_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin7"},  // 18
-    {"FG_TRIGGER_FRONT_GPI0_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin0"},  // 19
-    {"FG_TRIGGER_FRONT_GPI0_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin0"},  // 20
-    {"FG_TRIGGER_FRONT_GPI1_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin1"},  // 21
-    {"FG_TRIGGER_FRONT_GPI1_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin1"},  // 22
-    {"FG_TRIGGER_FRONT_GPI2_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin2"},  // 23
-    {"FG_TRIGGER_FRONT_GPI2_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin2"},  // 24
-    {"FG_TRIGGER_FRONT_GPI3_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin3"},  // 25
-    {"FG_TRIGGER_FRONT_GPI3_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin3"},  // 26
-    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0Override"},  // 27
-    {"FG_MISSING_CAM0_FRAME_RESPONSE", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame"},  // 28
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOn"},  // 29
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_OFF", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOff"},  // 30
-    {"FG_TRIGGER_OUTPUT_CAM0", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0OutputEvent"},  // 31
-    {"FG_OVERFLOW_CAM1", "Device1_Process1_Overflow_Overflow"},  // 32
-    {"FG_START_OF_FRAME_CAM_PORT_1", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam1_FrameStart"},  // 33
-    {"FG_END_OF_FRAME_CAM_PORT_1", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam1_FrameEnd"},  // 34
-    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM1", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1Override"},  // 35
-    {"FG_MISSING_CAM1_FRAME_RESPONSE", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1MissingFrame"},  // 36
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_ON", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1HysteresisOn"},  // 37
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_OFF", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1HysteresisOff"},  // 38
-    {"FG_TRIGGER_OUTPUT_CAM1", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1OutputEvent"},  // 39
-};
-
-// Each camera pass is preceded by a pass over the design's own events; the
-// second camera binds its own rows around the shared trigger rows.
-constexpr EventRowRange kCamera0Rows[] = {{0, 31}};
-constexpr EventRowRange kCamera1Rows[] = {{32, 34}, {3, 26}, {35, 39}};
-constexpr EventBindingStep kEventBinding[] = {
-    applets::designEventPass(),
-    applets::rowPass(kCamera0Rows),
-    applets::designEventPass(),
-    applets::rowPass(kCamera1Rows),
-};
-
-// The start codes of the outputs the cameras share: GPO 0 to 7, then the
-// front GPOs 0 and 1.
-constexpr std::int32_t kOutputSelectStart[] = {60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
-
 constexpr applets::AppletTables kTables{
     .processOfPort = kProcessOfPort,
     .sdkParameters = Parameters::kSdkParameters,
-    .eventRows = kEventRows,
-    .eventBinding = kEventBinding,
+    .eventRows = applets::area_trigger::kEventRows,
+    .eventBinding = applets::area_trigger::kEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kOrvalinEnumTables,
     .infoTree = kOrvalinInfoTree,
@@ -107,10 +45,10 @@ constexpr applets::AppletTables kTables{
                     .bayerInit = 2,
                     .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
                     .pixelFrequencyMax = 499.99999999999994},
-    .outputSelectStart = kOutputSelectStart,
+    .outputSelectStart = applets::area_trigger::kOutputSelectStart,
 };
 
-static_assert(std::size(kEventRows) == kEventRowCount);
+static_assert(std::size(applets::area_trigger::kEventRows) == kEventRowCount);
 static_assert(std::size(kCqParameterNames) == kCqParameterCount);
 static_assert(std::size(Parameters::kSdkParameters) == kSdkParameterCount);
 static_assert(std::size(Parameters::kParameters) == kParameterCount);

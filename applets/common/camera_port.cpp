@@ -48,7 +48,10 @@ void CameraLinkCameraType::set(AppletBase& applet, int process, const ParameterV
     }
     if (type == nullptr) return refuseValue(throwFlag);
     const bool done = guardedSet(shadowInt32(applet, process, config_.sdkId), value.int32, throwFlag,
-                                 [&] { writeCq32(applet, config_.baseMode.of(process), process, type->baseMode); });
+                                 [&] {
+                                     if (config_.baseMode.of(process) == kNoSlot) return;
+                                     writeCq32(applet, config_.baseMode.of(process), process, type->baseMode);
+                                 });
     // The region of interest is left as it is; only the limits offered for
     // the sensor size follow the new pixel width.
     if (done && config_.afterChange != nullptr) {
@@ -254,9 +257,13 @@ void CustomBitShiftRight::get(AppletBase& applet, int process, void* value) cons
 std::uint32_t readFillLevel(AppletBase& applet, int process, const CameraStatusConfig& config) {
     if (readCq32(applet, config.overflow.of(process), process) == 1) return 100;
     const auto first = static_cast<std::uint32_t>(readCq32(applet, config.fillLevel.of(process), process));
-    if (config.secondFillLevel.of(process) == kNoSlot) return first;
-    const auto second = static_cast<std::uint32_t>(readCq32(applet, config.secondFillLevel.of(process), process));
-    return std::max(first, second);
+    // The fullest memory; the further ones where the buffer has them.
+    std::uint32_t fullest = first;
+    for (const PerCamera* further : {&config.secondFillLevel, &config.thirdFillLevel, &config.fourthFillLevel}) {
+        if (further->of(process) == kNoSlot) break;
+        fullest = std::max(fullest, static_cast<std::uint32_t>(readCq32(applet, further->of(process), process)));
+    }
+    return fullest;
 }
 
 std::uint32_t readCameraStatus(AppletBase& applet, int process, const CameraStatusConfig& config) {

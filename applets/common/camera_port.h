@@ -7,10 +7,12 @@
 // follow it.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
-#include <type_traits>
 
 #include "board_status.h"
 #include "cq_access.h"
@@ -36,7 +38,9 @@ struct CameraTypeRow {
 std::uint32_t bitsPerPixelOfCameraType(std::span<const CameraTypeRow> table, std::uint32_t cameraType);
 
 // The camera types of a Camera Link port and the camera input's parameter
-// that takes their code ("{cam}" standing for the camera).
+// that takes their code ("{cam}" standing for the camera). A camera input
+// that takes one type only has no such parameter (an empty pattern): the
+// type is then kept and nothing is written.
 struct CameraLinkTypes {
     std::span<const CameraTypeRow> rows;
     std::string_view modePattern;
@@ -62,7 +66,9 @@ struct CameraTypeConfig {
 // FG_CAMERA_LINK_CAMTYPE of each camera of the layout.
 constexpr CameraTypeConfig cameraTypeConfig(const ProcessLayout& layout, const CameraLinkTypes& types,
                                             void (*afterChange)(AppletBase& applet, int process)) {
-    return {sdk::FG_CAMERA_LINK_CAMTYPE, types.rows, cameraSlots(layout, types.modePattern), afterChange};
+    const PerCamera baseMode =
+        types.modePattern.empty() ? PerCamera{{kNoSlot, kNoSlot}} : cameraSlots(layout, types.modePattern);
+    return {sdk::FG_CAMERA_LINK_CAMTYPE, types.rows, baseMode, afterChange};
 }
 
 // One of the table's camera types, written as its base-mode code.
@@ -233,6 +239,9 @@ struct CameraStatusConfig {
     // The shadow of the camera-simulator switch (1: the simulator feeds the
     // process, which then counts as a camera); 0 when there is none.
     std::int32_t simulatorEnableId;
+    // The third and fourth memories of a buffer of four; kNoSlot otherwise.
+    PerCamera thirdFillLevel{{kNoSlot, kNoSlot}};
+    PerCamera fourthFillLevel{{kNoSlot, kNoSlot}};
 };
 
 // The status word: bit 0 a camera (or the simulator) is there, bit 5 the
@@ -289,29 +298,27 @@ struct CameraPortConstants {
     bool trashOnDmaZero;            // see OutputFormatConfig
     std::int32_t pixelDepth;        // FG_PIXELDEPTH
     bool twoBufferMemories;         // the fill level is the fuller of two memories
-    // The camera input measures the pixel clock of each of its two Camera
-    // Link chips (X and Y, the medium and full configurations) instead of one.
-    bool pixelClockAxes = false;
-};
-
-// The measured pixel clock of each camera: one reading, or one per chip.
-template <const ProcessLayout& kLayout>
-struct PixelClockBinding {
-    static constexpr CqReading32 kPixelClock{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClock")};
-    static constexpr HandlerBinding kBindings[] = {{sdk::FG_CAMERA_LINK_PIXEL_CLOCK, &kPixelClock}};
-};
-template <const ProcessLayout& kLayout>
-struct PixelClockAxesBinding {
-    static constexpr CqReading32 kPixelClockX{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClockX")};
-    static constexpr CqReading32 kPixelClockY{cameraSlots(kLayout, "Device1_Process{cam}_Camera_PixelClockY")};
-    static constexpr HandlerBinding kBindings[] = {{sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, &kPixelClockX},
-                                                   {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, &kPixelClockY}};
+    // The fill level is the fullest of four memories (a buffer in four banks).
+    bool fourBufferMemories = false;
+    // The port measures a pixel clock per Camera Link chip (X and Y of a
+    // medium configuration) instead of one clock.
+    bool pixelClockPerChip = false;
+    // Whether the design has an output stage (formats, alignment, shift).
+    // Without one FG_FORMAT only keeps one of `storedFormats` and the
+    // alignment and shift parameters are not bound. (A flag of its own: under
+    // the undefined-behaviour sanitizer gcc cannot test a table's address
+    // against null in a constant expression.)
+    bool outputStage = true;
+    const EnumTable* storedFormats = nullptr;
 };
 
 // The camera port, output format and camera status of every camera of a
 // layout: one set of handlers serving each camera with its own slots.
 template <const ProcessLayout& kLayout, const CameraPortConstants& kConstants>
 struct CameraPortBinding {
+    static constexpr PerCamera outputStageSlots(std::string_view pattern) {
+        return kConstants.outputStage ? cameraSlots(kLayout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
+    }
     static constexpr ImageSelectorConfig kImageSelector{
         sdk::FG_IMG_SELECT_PERIOD,
         sdk::FG_IMG_SELECT,
@@ -326,22 +333,24 @@ struct CameraPortBinding {
         sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
         kConstants.outputFormats,
         kConstants.rightAlignedBits,
-        cameraSlots(kLayout, "Device1_Process{cam}_OutputFormat_DynamicShift_Shift_Value"),
-        cameraSlots(kLayout, "Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
+        outputStageSlots("Device1_Process{cam}_OutputFormat_DynamicShift_Shift_Value"),
+        outputStageSlots("Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
         kConstants.trashOnDmaZero,
     };
+    static_assert(!(kConstants.twoBufferMemories && kConstants.fourBufferMemories), "two memories or four");
+    // The slots of a parameter the port has only with some constants.
+    static constexpr PerCamera slotsIf(bool present, const char* pattern) {
+        return present ? cameraSlots(kLayout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
+    }
     static constexpr CameraStatusConfig kCameraStatus{
         cameraSlots(kLayout, "Device1_Process{cam}_Overflow_OverflowOccurred"),
         cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_FillLevel"),
-        [] {
-            if constexpr (kConstants.twoBufferMemories) {
-                return cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel");
-            } else {
-                return PerCamera{{kNoSlot, kNoSlot}};
-            }
-        }(),
+        slotsIf(kConstants.twoBufferMemories || kConstants.fourBufferMemories,
+                       "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel"),
         sdk::FG_CAMSTATUS_EXTENDED,
         sdk::FG_CAMERASIMULATOR_ENABLE,
+        slotsIf(kConstants.fourBufferMemories, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel"),
+        slotsIf(kConstants.fourBufferMemories, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel"),
     };
 
     static constexpr LibraryRange kTimeout{sdk::FG_TIMEOUT, sdk::FG_TIMEOUT, 2, 2147483646};
@@ -349,11 +358,16 @@ struct CameraPortBinding {
                                        cameraSlots(kLayout, "Device1_Process{cam}_Camera_DvalMode")};
     static constexpr RangeToCq kCoreReset{sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1,
                                           cameraSlots(kLayout, "Device1_Process{cam}_Camera_CameraLinkCoreReset")};
-    using PixelClocks = std::conditional_t<kConstants.pixelClockAxes, PixelClockAxesBinding<kLayout>,
-                                           PixelClockBinding<kLayout>>;
+    static constexpr CqReading32 kPixelClock{
+        slotsIf(!kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClock")};
+    static constexpr CqReading32 kPixelClockX{
+        slotsIf(kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClockX")};
+    static constexpr CqReading32 kPixelClockY{
+        slotsIf(kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClockY")};
     static constexpr ImageSelectPeriod kImageSelectPeriod{kImageSelector};
     static constexpr ImageSelectPhase kImageSelect{kImageSelector};
     static constexpr OutputFormat kFormat{kOutputFormat};
+    static constexpr EnumToCq kStoredFormat{sdk::FG_FORMAT, kConstants.storedFormats, {{kNoSlot, kNoSlot}}};
     static constexpr BitAlignment kBitAlignment{kOutputFormat};
     static constexpr CustomBitShiftRight kCustomBitShiftRight{kOutputFormat};
     static constexpr ConstantInt32 kPixelDepth{kConstants.pixelDepth};
@@ -363,12 +377,11 @@ struct CameraPortBinding {
     static constexpr CameraStatusExtended kStatusExtended{kCameraStatus};
     static constexpr LibraryReading32 kDmaStatus{sdk::FG_DMASTATUS};
 
-    static constexpr HandlerBinding kPortBindings[] = {
+    static constexpr HandlerBinding kAllBindings[] = {
         {sdk::FG_TIMEOUT, &kTimeout},
         {sdk::FG_USEDVAL, &kUseDval},
         {sdk::FG_CAMERA_LINK_CORE_RESET, &kCoreReset},
-    };
-    static constexpr HandlerBinding kImageBindings[] = {
+        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK, &kPixelClock},
         {sdk::FG_IMG_SELECT_PERIOD, &kImageSelectPeriod},
         {sdk::FG_IMG_SELECT, &kImageSelect},
         {sdk::FG_FORMAT, &kFormat},
@@ -380,8 +393,23 @@ struct CameraPortBinding {
         {sdk::FG_CAMSTATUS, &kStatus},
         {sdk::FG_CAMSTATUS_EXTENDED, &kStatusExtended},
         {sdk::FG_DMASTATUS, &kDmaStatus},
+        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, &kPixelClockX},
+        {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, &kPixelClockY},
     };
-    static constexpr auto kBindings = joinBindings<kPortBindings, PixelClocks::kBindings, kImageBindings>();
+    // The ids the port does not bind: the clock it lacks (one for the port,
+    // or one per chip), and without an output stage the alignment and the
+    // shift (0 stands for none); without one the format is only kept.
+    static constexpr std::int32_t kUnbound[] = {
+        kConstants.pixelClockPerChip ? sdk::FG_CAMERA_LINK_PIXEL_CLOCK : sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X,
+        kConstants.pixelClockPerChip ? 0 : sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y,
+        kConstants.outputStage ? 0 : sdk::FG_BITALIGNMENT,
+        kConstants.outputStage ? 0 : sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
+    };
+    static constexpr auto kBound =
+        replaceBinding(bindingsWithout(kAllBindings, kUnbound),
+                       {sdk::FG_FORMAT, kConstants.outputStage ? static_cast<const ParameterHandler*>(&kFormat)
+                                                               : &kStoredFormat});
+    static constexpr HandlerSet kBindings = kBound.set();
 };
 
 }  // namespace velk::applets

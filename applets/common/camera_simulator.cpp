@@ -510,7 +510,11 @@ void CamSimSpeedMode::get(AppletBase& applet, int process, void* value) const {
 
 void CamSimPacing::get(AppletBase& applet, int process, void* value) const {
     requireOutput(value);
-    if (speedMode(config_, applet, process) != kCamSimPixelFrequencyMode) return;
+    // Only the pixel-frequency mode paces pixels; in the other modes no
+    // pacing is in effect, and the answer is 0, as the configuration saves it.
+    if (speedMode(config_, applet, process) != kCamSimPixelFrequencyMode) {
+        return storeAnswer<std::uint32_t>(value, 0);
+    }
     const std::size_t slot = config_.slots.activeTicks.of(process);
     if (!passive_) return readCq(applet, slot, process, value, FG_VALUE_TYPE_UINT32);
     const auto active = static_cast<std::uint32_t>(readCq32(applet, slot, process));

@@ -99,27 +99,29 @@ void AppletBase::setUpDesignState(int process) {
         state.debugSourceCount = i + 1;
     }
 
-    const std::int32_t inputs = digitOf(read("OutputFormat_FG_FORMAT_NoOfInputs"), 0);
-    const std::string maxBits = read("OutputFormat_FG_FORMAT_MaxBits");
-    // One or two digits ("8", "12", "16").
-    state.outputFormatMaxBits =
-        maxBits.size() > 1 ? 10 * digitOf(maxBits, 0) + digitOf(maxBits, 1) : digitOf(maxBits, 0);
-    for (std::int32_t i = 0; i < inputs; ++i) {
-        OutputFormatInput& input = state.outputFormatInputs[i];
-        if (!outputFormatOfName(read(numbered("OutputFormat_FG_FORMAT_Input", i)).c_str(), input.formatCode,
-                                input.bitsPerComponent)) {
-            fail();
+    // A design without an output stage describes none.
+    if (tables_.designStart.outputStage) {
+        const std::int32_t inputs = digitOf(read("OutputFormat_FG_FORMAT_NoOfInputs"), 0);
+        const std::string maxBits = read("OutputFormat_FG_FORMAT_MaxBits");
+        // One or two digits ("8", "12", "16").
+        state.outputFormatMaxBits =
+            maxBits.size() > 1 ? 10 * digitOf(maxBits, 0) + digitOf(maxBits, 1) : digitOf(maxBits, 0);
+        for (std::int32_t i = 0; i < inputs; ++i) {
+            OutputFormatInput& input = state.outputFormatInputs[i];
+            if (!outputFormatOfName(read(numbered("OutputFormat_FG_FORMAT_Input", i)).c_str(), input.formatCode,
+                                    input.bitsPerComponent)) {
+                fail();
+            }
+            const std::string flag = read(numbered("OutputFormat_FG_FORMAT_InputFlag", i));
+            input.trashEnabled = !flag.empty() && flag[0] == '1';
+            input.trashEnableCqId =
+                input.trashEnabled
+                    ? libraryGetParameterIdByName(
+                          (prefix + numbered("OutputFormat_Convert", i) + "_VirtualTrash_EnableTrash_Value").c_str())
+                    : 0;
+            state.outputFormatInputCount = i + 1;
         }
-        const std::string flag = read(numbered("OutputFormat_FG_FORMAT_InputFlag", i));
-        input.trashEnabled = !flag.empty() && flag[0] == '1';
-        input.trashEnableCqId =
-            input.trashEnabled
-                ? libraryGetParameterIdByName(
-                      (prefix + numbered("OutputFormat_Convert", i) + "_VirtualTrash_EnableTrash_Value").c_str())
-                : 0;
-        state.outputFormatInputCount = i + 1;
     }
-
     const DesignStart& start = tables_.designStart;
     state.startFrom(start);
     if (start.pixelFrequencyId != 0) {

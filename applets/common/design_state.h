@@ -42,6 +42,9 @@ struct DesignStart {
     std::int32_t bayerInit = 0;
     std::int32_t pixelFrequencyId = 0;  // SDK id of the pixel frequency; 0: no limit to set
     double pixelFrequencyMax = 0.0;
+    // Whether the design describes an output stage (its formats) that
+    // start-up reads; a design without one has no such texts.
+    bool outputStage = true;
 };
 
 // Everything starts empty or at the design start, so that a set-up that

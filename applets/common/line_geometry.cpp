@@ -122,8 +122,10 @@ struct LineSorter {
 };
 
 // The sorter for a line read from the left or (`g.vantagePoint` kTopRight)
-// from the right.
-constexpr LineSorter sortLine(const LineTapGeometry& row, const TapSorterShape& shape, const LineGeometry& g) {
+// from the right; the resort selects follow the direction where
+// `resortFollowsVantage`.
+constexpr LineSorter sortLine(const LineTapGeometry& row, const TapSorterShape& shape, const LineGeometry& g,
+                              bool resortFollowsVantage = true) {
     LineSorter c;
     const bool right = g.vantagePoint == kTopRight;
     c.translateVantagePoint = right ? 1 : 0;
@@ -145,7 +147,8 @@ constexpr LineSorter sortLine(const LineTapGeometry& row, const TapSorterShape& 
 
     // Nibble i of the resort word selects for multiplexer i.
     for (std::size_t i = 0; i < shape.resortSelects; ++i) {
-        c.selects[i] = static_cast<std::uint32_t>((row.resortWord >> (60 - 4 * resortSource(i, right))) & 0xF);
+        const std::size_t source = resortSource(i, right && resortFollowsVantage);
+        c.selects[i] = static_cast<std::uint32_t>((row.resortWord >> (60 - 4 * source)) & 0xF);
     }
     return c;
 }
@@ -174,7 +177,7 @@ void decodeTapGeometry(AppletBase& applet, int process, const LineGeometryConfig
     if (row == nullptr || (g.vantagePoint != kTopLeft && g.vantagePoint != kTopRight)) {
         throw std::int32_t{ErrOutOfRange};
     }
-    LineSorter c = sortLine(*row, config.shape, g);
+    LineSorter c = sortLine(*row, config.shape, g, config.resortFollowsVantage);
 
     const LineTapGeometrySlots& s = config.sorter;
     const auto write = [&](PerCamera target, std::uint32_t value) {
@@ -184,7 +187,7 @@ void decodeTapGeometry(AppletBase& applet, int process, const LineGeometryConfig
     write(s.sorter.translateVantagePoint, c.translateVantagePoint);
     write(s.sorter.tapWidth, c.tapWidth);
     write(s.sorter.tapCount, row->taps);
-    write(s.dummyTaps, row->dummyTaps);
+    if (s.dummyTaps.of(process) != kNoSlot) write(s.dummyTaps, row->dummyTaps);
     writeTapTables(applet, process, s.sorter, config.shape, c.tapOrder, c.mirror);
     writeResortSelects(applet, process, s.sorter, config.shape, c.selects);
 }

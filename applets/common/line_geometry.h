@@ -115,6 +115,8 @@ struct LineGeometryConfig {
     // The image trigger's window, which the height and the Y offset reach
     // the design through (the buffer has no Y offset of its own).
     const ImageWindowConfig* window;
+    // See LineGeometryConstants.
+    bool resortFollowsVantage = true;
 };
 
 // The inputs as they stand in a process's shadow.
@@ -164,6 +166,13 @@ struct LineGeometryConstants {
     const EnumTable* vantagePoints;
     LineGeometryLimits limits;
     const ImageWindowConfig* window;  // the image trigger's, see LineGeometryConfig
+    // Whether the sorter counts dummy taps (a parameter of its own, written
+    // after the tap count); a sorter without dummy taps has none.
+    bool dummyTapCount = true;
+    // Whether a line read from the right takes each group of four resort
+    // selects in reverse; where not, the selects are the geometry's whatever
+    // the vantage point.
+    bool resortFollowsVantage = true;
 };
 
 // The camera type, tap geometry and region of interest of every camera of a
@@ -177,7 +186,8 @@ struct LineGeometryBinding {
     static constexpr LineGeometryConfig kConfig{
         .shape = kConstants.sorter,
         .sorter = {.sorter = tapSorterSlots(kLayout, kConstants.sorter),
-                   .dummyTaps = sorterSlots(kLayout, "DummyTaps")},
+                   .dummyTaps = kConstants.dummyTapCount ? sorterSlots(kLayout, "DummyTaps")
+                                                         : PerCamera{{kNoSlot, kNoSlot}}},
         .ids = kLineGeometryIds,
         .geometries = kConstants.geometries,
         .vantagePoints = kConstants.vantagePoints,
@@ -186,6 +196,7 @@ struct LineGeometryBinding {
         .yLength = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YLength"),
         .xOffset = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XOffset"),
         .window = kConstants.window,
+        .resortFollowsVantage = kConstants.resortFollowsVantage,
     };
 
     // A new camera type leaves the geometry as it is; only the sensor

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
 #include <span>
 #include <string>
@@ -145,6 +146,39 @@ consteval auto joinBindings() {
     auto next = all.begin();
     ((next = std::copy(std::begin(kSets), std::end(kSets), next)), ...);
     return all;
+}
+
+// Some of a family's bindings, in their order: what a family binds where
+// the applet's design lacks some of its parameters.
+template <std::size_t N>
+struct BindingSubset {
+    std::array<HandlerBinding, N> bindings{};
+    std::size_t count = 0;
+    constexpr HandlerSet set() const { return HandlerSet(bindings.data(), count); }
+};
+
+// The bindings of `all` but those of the `dropped` ids (constexpr, not
+// consteval: clang rejects consteval calls inside class templates).
+template <std::size_t N>
+constexpr BindingSubset<N> bindingsWithout(const HandlerBinding (&all)[N], std::span<const std::int32_t> dropped) {
+    BindingSubset<N> kept;
+    for (const HandlerBinding& binding : all) {
+        if (std::find(dropped.begin(), dropped.end(), binding.id) == dropped.end()) kept.bindings[kept.count++] = binding;
+    }
+    return kept;
+}
+template <std::size_t N>
+constexpr BindingSubset<N> bindingsWithout(const HandlerBinding (&all)[N], std::initializer_list<std::int32_t> dropped) {
+    return bindingsWithout(all, std::span<const std::int32_t>(dropped.begin(), dropped.size()));
+}
+
+// The same bindings with another handler for the id of `replacement`.
+template <std::size_t N>
+constexpr BindingSubset<N> replaceBinding(BindingSubset<N> subset, HandlerBinding replacement) {
+    for (std::size_t i = 0; i < subset.count; ++i) {
+        if (subset.bindings[i].id == replacement.id) subset.bindings[i] = replacement;
+    }
+    return subset;
 }
 
 // The rows that the dispatch answers itself, without a handler.
@@ -331,6 +365,23 @@ constexpr ParameterDefinition setting(const char* name, std::int32_t id, StartVa
     ParameterDefinition definition = writable(name, id, start).withKey(kept);
     definition.setAtStartUp = true;
     return definition;
+}
+
+// An applet's rows made of parts in order: its own rows and rows applets
+// share. N, the row count, must be the parts' total.
+template <std::size_t N>
+constexpr std::array<ParameterDefinition, N> joinDefinitions(
+    std::initializer_list<std::span<const ParameterDefinition>> parts) {
+    std::array<ParameterDefinition, N> rows{};
+    std::size_t n = 0;
+    for (std::span<const ParameterDefinition> part : parts) {
+        for (const ParameterDefinition& row : part) {
+            if (n == N) throw "more parameter rows than counted";
+            rows[n++] = row;
+        }
+    }
+    if (n != N) throw "fewer parameter rows than counted";
+    return rows;
 }
 
 // The position of `name` in `names`; the size of `names` when it is not

@@ -166,15 +166,15 @@ std::uint32_t computeMaxSensorExtent(AppletBase& applet, int process, const Regi
     const std::uint64_t divisor = std::uint64_t{otherExtent} + dataWidth - 1;
     if (bitsPerPixel == 0 || divisor == 0) throw std::int32_t{ErrOutOfRange};
 
-    // (2^A / 2) words of D bits, twice over; a memory too large to count in
-    // 64 bits is as good as unlimited.
+    // (2^A / 2) words of D bits in each memory; a memory too large to count
+    // in 64 bits is as good as unlimited.
     constexpr std::uint64_t kAll = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t capacity = 0;
     if (addressWidth > 64) {
         capacity = kAll;
     } else if (addressWidth > 0) {
         const std::uint64_t words = std::uint64_t{1} << (addressWidth - 1);
-        if (__builtin_mul_overflow(words, dataWidth, &capacity) || __builtin_mul_overflow(capacity, 2, &capacity)) {
+        if (__builtin_mul_overflow(words, dataWidth, &capacity) || __builtin_mul_overflow(capacity, std::uint64_t{config.memoryBanks}, &capacity)) {
             capacity = kAll;
         }
     }

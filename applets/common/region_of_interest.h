@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 #include <span>
+#include <string_view>
 
 #include "bayer.h"
 #include "camera_port.h"
@@ -43,6 +44,8 @@ struct RegionConfig {
     PerCamera ramDataWidth;
     // Bits per pixel of the process's camera as it is configured now.
     std::uint32_t (*bitsPerPixel)(AppletBase& applet, int process);
+    // The memories of the image buffer, each of 2^(address width - 1) words.
+    std::uint32_t memoryBanks = 2;
 };
 
 enum class RegionField : std::uint8_t { SensorWidth, SensorHeight, VantagePoint, Width, Height, XOffset, YOffset };
@@ -87,6 +90,16 @@ struct AreaGeometryConstants {
     bool bayerStage = false;
     const EnumTable* bayerPatterns = nullptr;
     double maxGain = 0.0;  // of the white-balance gains, from 0
+    // The design's names of the image buffer's memory description, up to
+    // "RamAddressWidth" and "RamDataWidth", and the memories it has.
+    std::string_view memoryPrefix = "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_0_";
+    std::uint32_t memoryBanks = 2;
+    // See AreaTapGeometryConfig.
+    bool resortFollowsVantage = true;
+    // White-balance gains without a Bayer stage, and the design's names of
+    // the gains up to "RedCoefficient" (those of the Bayer stage by default).
+    bool whiteBalance = false;
+    std::string_view whiteBalancePrefix = "Device1_Process{cam}_Bayer_White_";
 };
 
 // The camera type, tap geometry, sensor size and region of interest, and
@@ -96,14 +109,23 @@ struct AreaGeometryBinding {
     static_assert(isValidShape(kConstants.sorter), "a sorter the decoder cannot write");
     static_assert(fitSorter(kConstants.geometries, kConstants.sorter), "a tap geometry the sorter cannot take");
     static_assert(kConstants.limits.xAlignment > 0, "a horizontal step of 0");
+    static_assert(kConstants.memoryBanks > 0, "an image buffer without memory");
 
     static constexpr bool kBayerStage = kConstants.bayerStage;
+    static constexpr bool kWhiteBalance = kBayerStage || kConstants.whiteBalance;
+    static_assert(kWhiteBalance || kConstants.maxGain == 0.0, "white-balance gains without a stage");
+
+    static constexpr PerCamera whiteBalanceSlots(std::string_view colour) {
+        return kWhiteBalance ? cameraSlots(kLayout, kConstants.whiteBalancePrefix, kUnnumbered, colour)
+                             : PerCamera{{kNoSlot, kNoSlot}};
+    }
 
     static constexpr AreaTapGeometryConfig kBuffer{
         .shape = kConstants.sorter,
         .slots = areaTapGeometrySlots(kLayout, kConstants.sorter),
         .ids = kImageGeometryIds,
         .geometries = kConstants.geometries,
+        .resortFollowsVantage = kConstants.resortFollowsVantage,
     };
     static constexpr BayerConfig kBayer = bayerConfig(kLayout, kConstants.bayerStage, kConstants.bayerPatterns);
 
@@ -121,9 +143,10 @@ struct AreaGeometryBinding {
         .xOffset = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XOffset"),
         .yLength = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YLength"),
         .yOffset = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YOffset"),
-        .ramAddressWidth = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth"),
-        .ramDataWidth = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth"),
+        .ramAddressWidth = cameraSlots(kLayout, kConstants.memoryPrefix, kUnnumbered, "RamAddressWidth"),
+        .ramDataWidth = cameraSlots(kLayout, kConstants.memoryPrefix, kUnnumbered, "RamDataWidth"),
         .bitsPerPixel = &bitsPerPixel,
+        .memoryBanks = kConstants.memoryBanks,
     };
 
     // The sensor-size limits depend on the bits per pixel: offered anew
@@ -147,15 +170,16 @@ struct AreaGeometryBinding {
     static constexpr BayerInitParameter kBayerInit{&kBayer};
     static constexpr WhiteBalanceGain kRedGain{
         sdk::FG_SCALINGFACTOR_RED, 0.0, kConstants.maxGain,
-        bayerSlots(kLayout, kBayerStage, "Device1_Process{cam}_Bayer_White_RedCoefficient")};
+        whiteBalanceSlots("RedCoefficient")};
     static constexpr WhiteBalanceGain kGreenGain{
         sdk::FG_SCALINGFACTOR_GREEN, 0.0, kConstants.maxGain,
-        bayerSlots(kLayout, kBayerStage, "Device1_Process{cam}_Bayer_White_GreenCoefficient")};
+        whiteBalanceSlots("GreenCoefficient")};
     static constexpr WhiteBalanceGain kBlueGain{
         sdk::FG_SCALINGFACTOR_BLUE, 0.0, kConstants.maxGain,
-        bayerSlots(kLayout, kBayerStage, "Device1_Process{cam}_Bayer_White_BlueCoefficient")};
+        whiteBalanceSlots("BlueCoefficient")};
 
-    // The Bayer stage's parameters last: without one they are not bound.
+    // The Bayer stage's parameters last: without one they are not bound
+    // (but for the white-balance gains where the design has them alone).
     static constexpr HandlerBinding kAllBindings[] = {
         {sdk::FG_CAMERA_LINK_CAMTYPE, &kCameraTypeParameter},
         {sdk::FG_TAPGEOMETRY, &kTapGeometry},
@@ -171,8 +195,10 @@ struct AreaGeometryBinding {
         {sdk::FG_SCALINGFACTOR_GREEN, &kGreenGain},
         {sdk::FG_SCALINGFACTOR_BLUE, &kBlueGain},
     };
+    static constexpr auto kWhiteBalanceAlone = bindingsWithout(kAllBindings, {sdk::FG_BAYERINIT});
     static constexpr HandlerSet kBindings =
-        HandlerSet(kAllBindings).first(std::size(kAllBindings) - (kBayerStage ? 0 : 4));
+        !kBayerStage && kWhiteBalance ? kWhiteBalanceAlone.set()
+                                      : HandlerSet(kAllBindings).first(std::size(kAllBindings) - (kBayerStage ? 0 : 4));
 };
 
 }  // namespace velk::applets

@@ -4,6 +4,10 @@
 // one applet has stays in that applet's enums.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 #include "info_tree.h"
 
 namespace velk::applets::enum_rows {
@@ -123,7 +127,123 @@ inline constexpr EnumTableRow kTriggerInputSourceOrSoftware[] = {
 };
 inline constexpr EnumTable kTriggerInputSource{kTriggerInputSourceOrSoftware, 12};
 
-// The line-scan trigger and I/O tables of the Camera Link line applets.
+// Polarity (2 rows), used by FG_TRIGGERIN_POLARITY, FG_TRIGGERIN_STATS_POLARITY
+inline constexpr EnumTableRow kPolarity[] = {
+    {"Low Active", 1, "LOW_ACTIVE"},
+    {"High Active", 0, "HIGH_ACTIVE"},
+};
+
+// Output source (50 rows), used by FG_TRIGGERCC_SELECT0, FG_TRIGGERCC_SELECT1, FG_TRIGGERCC_SELECT2, FG_TRIGGERCC_SELECT3, FG_TRIGGEROUT_SELECT_FRONT_GPO_0, FG_TRIGGEROUT_SELECT_FRONT_GPO_1, FG_TRIGGEROUT_SELECT_GPO_0, FG_TRIGGEROUT_SELECT_GPO_1, FG_TRIGGEROUT_SELECT_GPO_2, FG_TRIGGEROUT_SELECT_GPO_3, FG_TRIGGEROUT_SELECT_GPO_4, FG_TRIGGEROUT_SELECT_GPO_5, FG_TRIGGEROUT_SELECT_GPO_6, FG_TRIGGEROUT_SELECT_GPO_7
+inline constexpr EnumTableRow kOutputSource[] = {
+    {"Vcc", 5, "VCC"},
+    {"Gnd", 4, "GND"},
+    {"Cam A Pulse Generator 0", 50, "CAM_A_PULSEGEN0"},
+    {"Cam A Pulse Generator 1", 51, "CAM_A_PULSEGEN1"},
+    {"Cam A Pulse Generator 2", 52, "CAM_A_PULSEGEN2"},
+    {"Cam A Pulse Generator 3", 53, "CAM_A_PULSEGEN3"},
+    {"Not Cam A Pulse Generator 0", 60, "CAM_A_NOT_PULSEGEN0"},
+    {"Not Cam A Pulse Generator 1", 61, "CAM_A_NOT_PULSEGEN1"},
+    {"Not Cam A Pulse Generator 2", 62, "CAM_A_NOT_PULSEGEN2"},
+    {"Not Cam A Pulse Generator 3", 63, "CAM_A_NOT_PULSEGEN3"},
+    {"Cam B Pulse Generator 0", 54, "CAM_B_PULSEGEN0"},
+    {"Cam B Pulse Generator 1", 55, "CAM_B_PULSEGEN1"},
+    {"Cam B Pulse Generator 2", 56, "CAM_B_PULSEGEN2"},
+    {"Cam B Pulse Generator 3", 57, "CAM_B_PULSEGEN3"},
+    {"Not Cam B Pulse Generator 0", 64, "CAM_B_NOT_PULSEGEN0"},
+    {"Not Cam B Pulse Generator 1", 65, "CAM_B_NOT_PULSEGEN1"},
+    {"Not Cam B Pulse Generator 2", 66, "CAM_B_NOT_PULSEGEN2"},
+    {"Not Cam B Pulse Generator 3", 67, "CAM_B_NOT_PULSEGEN3"},
+    {"Bypass GPI 0", 10, "BYPASS_GPI_0"},
+    {"Not Bypass GPI 0", 20, "NOT_BYPASS_GPI_0"},
+    {"Bypass GPI 1", 11, "BYPASS_GPI_1"},
+    {"Not Bypass GPI 1", 21, "NOT_BYPASS_GPI_1"},
+    {"Bypass GPI 2", 12, "BYPASS_GPI_2"},
+    {"Not Bypass GPI 2", 22, "NOT_BYPASS_GPI_2"},
+    {"Bypass GPI 3", 13, "BYPASS_GPI_3"},
+    {"Not Bypass GPI 3", 23, "NOT_BYPASS_GPI_3"},
+    {"Bypass GPI 4 (not available on Quasimir)", 14, "BYPASS_GPI_4"},
+    {"Not Bypass GPI 4 (not available on Quasimir)", 24, "NOT_BYPASS_GPI_4"},
+    {"Bypass GPI 5 (not available on Quasimir)", 15, "BYPASS_GPI_5"},
+    {"Not Bypass GPI 5 (not available on Quasimir)", 25, "NOT_BYPASS_GPI_5"},
+    {"Bypass GPI 6 (not available on Quasimir)", 16, "BYPASS_GPI_6"},
+    {"Not Bypass GPI 6 (not available on Quasimir)", 26, "NOT_BYPASS_GPI_6"},
+    {"Bypass GPI 7 (not available on Quasimir)", 17, "BYPASS_GPI_7"},
+    {"Not Bypass GPI 7 (not available on Quasimir)", 27, "NOT_BYPASS_GPI_7"},
+    {"Bypass Front-GPI 0", 30, "BYPASS_FRONT_GPI_0"},
+    {"Not Bypass Front-GPI 0", 40, "NOT_BYPASS_FRONT_GPI_0"},
+    {"Bypass Front-GPI 1", 31, "BYPASS_FRONT_GPI_1"},
+    {"Not Bypass Front-GPI 1", 41, "NOT_BYPASS_FRONT_GPI_1"},
+    {"Bypass Front-GPI 2", 32, "BYPASS_FRONT_GPI_2"},
+    {"Not Bypass Front-GPI 2", 42, "NOT_BYPASS_FRONT_GPI_2"},
+    {"Bypass Front-GPI 3", 33, "BYPASS_FRONT_GPI_3"},
+    {"Not Bypass Front-GPI 3", 43, "NOT_BYPASS_FRONT_GPI_3"},
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+    {"Pulse Generator 2", 2, "PULSEGEN2"},
+    {"Pulse Generator 3", 3, "PULSEGEN3"},
+    {"Not Pulse Generator 0", 6, "NOT_PULSEGEN0"},
+    {"Not Pulse Generator 1", 7, "NOT_PULSEGEN1"},
+    {"Not Pulse Generator 2", 8, "NOT_PULSEGEN2"},
+    {"Not Pulse Generator 3", 9, "NOT_PULSEGEN3"},
+};
+
+// Pulse generator (4 rows), used by FG_TRIGGEROUT_STATS_SOURCE, FG_TRIGGER_OUTPUT_EVENT_SELECT
+inline constexpr EnumTableRow kPulseGenerator[] = {
+    {"Pulse Generator 0", 0, "PULSEGEN0"},
+    {"Pulse Generator 1", 1, "PULSEGEN1"},
+    {"Pulse Generator 2", 2, "PULSEGEN2"},
+    {"Pulse Generator 3", 3, "PULSEGEN3"},
+};
+
+// Area trigger mode (3 rows), used by FG_AREATRIGGERMODE
+inline constexpr EnumTableRow kAreaTriggerMode[] = {
+    {"Generator", 1, "ATM_GENERATOR"},
+    {"External", 2, "ATM_EXTERNAL"},
+    {"Software", 4, "ATM_SOFTWARE"},
+};
+
+// Area trigger mode with synchronization (4 rows), used by FG_AREATRIGGERMODE
+inline constexpr EnumTableRow kAreaTriggerModeWithSynchronization[] = {
+    {"Generator", 1, "ATM_GENERATOR"},
+    {"External", 2, "ATM_EXTERNAL"},
+    {"Software", 4, "ATM_SOFTWARE"},
+    {"Synchronized", 3, "ATM_SYNCHRONIZED"},
+};
+
+// Trigger state (3 rows), used by FG_TRIGGERSTATE
+inline constexpr EnumTableRow kTriggerState[] = {
+    {"Active", 0, "TS_ACTIVE"},
+    {"Async Stop", 1, "TS_ASYNC_STOP"},
+    {"Sync Stop", 2, "TS_SYNC_STOP"},
+};
+
+// Tap geometry (20 rows), used by FG_TAPGEOMETRY
+inline constexpr EnumTableRow kAreaTapGeometry[] = {
+    {"1X-1Y", 17826064, "FG_GEOMETRY_1X_1Y"},
+    {"1X-2Y", 17826320, "FG_GEOMETRY_1X_2Y"},
+    {"1X-2YE", 17826321, "FG_GEOMETRY_1X_2YE"},
+    {"1X2-1Y", 18874640, "FG_GEOMETRY_1X2_1Y"},
+    {"1X2-2YE", 18874897, "FG_GEOMETRY_1X2_2YE"},
+    {"1X3-1Y", 19923216, "FG_GEOMETRY_1X3_1Y"},
+    {"1X4-1Y", 20971792, "FG_GEOMETRY_1X4_1Y"},
+    {"2X-1Y", 34603280, "FG_GEOMETRY_2X_1Y"},
+    {"2XE-1Y", 34668816, "FG_GEOMETRY_2XE_1Y"},
+    {"2XM-1Y", 34734352, "FG_GEOMETRY_2XM_1Y"},
+    {"2X-2Y", 34603536, "FG_GEOMETRY_2X_2Y"},
+    {"2X-2YE", 34603537, "FG_GEOMETRY_2X_2YE"},
+    {"2XE-2Y", 34669072, "FG_GEOMETRY_2XE_2Y"},
+    {"2XE-2YE", 34669073, "FG_GEOMETRY_2XE_2YE"},
+    {"2XM-2Y", 34734608, "FG_GEOMETRY_2XM_2Y"},
+    {"2XM-2YE", 34734609, "FG_GEOMETRY_2XM_2YE"},
+    {"2X2-1Y", 35651856, "FG_GEOMETRY_2X2_1Y"},
+    {"2X2E-1Y", 35717392, "FG_GEOMETRY_2X2E_1Y"},
+    {"2X2M-1Y", 35782928, "FG_GEOMETRY_2X2M_1Y"},
+    {"4X-1Y", 68157712, "FG_GEOMETRY_4X_1Y"},
+};
+
+// The line-scan applets' line and image trigger and their I/O mapping.
+
+// Line trigger mode (4 rows), of the line-scan applets.
 inline constexpr EnumTableRow kLineTriggerMode[] = {
     {"Grabber controlled", 1, "GRABBER_CONTROLLED"},
     {"Async External Trigger", 2, "ASYNC_TRIGGER"},
@@ -131,28 +251,33 @@ inline constexpr EnumTableRow kLineTriggerMode[] = {
     {"Gated, External Triggered", 5, "ASYNC_GATED"},
 };
 
+// Trigger input polarity (2 rows), of the line-scan applets.
 inline constexpr EnumTableRow kTriggerInputPolarity[] = {
     {"Low Active", 1, "HIGH_ON_ZERO_LOW"},
     {"High Active", 0, "HIGH_ON_ZERO_HIGH"},
 };
 
+// Shaft-encoder filter (3 rows), of the line-scan applets.
 inline constexpr EnumTableRow kShaftEncoderFilter[] = {
     {"Filter x1", 1, "FILTER_X1"},
     {"Filter x2", 2, "FILTER_X2"},
     {"Filter x4", 3, "FILTER_X4"},
 };
 
+// Leading signal (2 rows), of the line-scan applets.
 inline constexpr EnumTableRow kLeadingSignal[] = {
     {"Source A", 0, "SOURCE_A"},
     {"Source B", 1, "SOURCE_B"},
 };
 
+// Output polarity (2 rows), of the line-scan applets.
 inline constexpr EnumTableRow kOutputPolarity[] = {
     {"Low Active", 0, "FG_LOW"},
     {"High Active", 1, "FG_HIGH"},
 };
 
-inline constexpr EnumTableRow kLineImageTriggerMode[] = {
+// Image trigger mode (6 rows), of the line-scan applets.
+inline constexpr EnumTableRow kImageTriggerMode[] = {
     {"Free Run", 0, "FREE_RUN"},
     {"Async External Trigger", 2, "ASYNC_TRIGGER"},
     {"Async Multi Buffer External Trigger", 8, "ASYNC_TRIGGER_MULTIFRAME"},
@@ -161,6 +286,71 @@ inline constexpr EnumTableRow kLineImageTriggerMode[] = {
     {"Camera FVAL Multiframe", 9, "CAMERA_FVAL_MULTIFRAME"},
 };
 
+// Output signal source (24 rows), of the line-scan applets.
+inline constexpr EnumTableRow kOutputSignalSource[] = {
+    {"Gnd", 4, "GND"},
+    {"Vcc", 5, "VCC"},
+    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
+    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
+    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
+    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
+    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
+    {"Cam1 Exsync", 2010, "FG_SIGNAL_CAM1_EXSYNC"},
+    {"Cam1 Exsync2", 2011, "FG_SIGNAL_CAM1_EXSYNC2"},
+    {"Cam1 Flash", 2012, "FG_SIGNAL_CAM1_FLASH"},
+    {"Cam1 LVAL", 2017, "FG_SIGNAL_CAM1_LVAL"},
+    {"Cam1 FVAL", 2018, "FG_SIGNAL_CAM1_FVAL"},
+    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
+    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
+    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
+    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
+    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
+    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
+    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
+    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
+    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
+    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
+    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
+    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
+};
+
+// Event and analyzer source (32 rows), of the line-scan applets.
+inline constexpr EnumTableRow kEventAndAnalyzerSource[] = {
+    {"Gnd", 4, "GND"},
+    {"Vcc", 5, "VCC"},
+    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
+    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
+    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
+    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
+    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
+    {"Cam0 Line Transfer Start", 2100, "FG_SIGNAL_CAM0_LINE_START"},
+    {"Cam0 Line Transfer End", 2101, "FG_SIGNAL_CAM0_LINE_END"},
+    {"Cam0 Frame Transfer Start", 2102, "FG_SIGNAL_CAM0_FRAME_START"},
+    {"Cam0 Frame Transfer End", 2103, "FG_SIGNAL_CAM0_FRAME_END"},
+    {"Cam1 Exsync", 2010, "FG_SIGNAL_CAM1_EXSYNC"},
+    {"Cam1 Exsync2", 2011, "FG_SIGNAL_CAM1_EXSYNC2"},
+    {"Cam1 Flash", 2012, "FG_SIGNAL_CAM1_FLASH"},
+    {"Cam1 LVAL", 2017, "FG_SIGNAL_CAM1_LVAL"},
+    {"Cam1 FVAL", 2018, "FG_SIGNAL_CAM1_FVAL"},
+    {"Cam1 Line Transfer Start", 2110, "FG_SIGNAL_CAM1_LINE_START"},
+    {"Cam1 Line Transfer End", 2111, "FG_SIGNAL_CAM1_LINE_END"},
+    {"Cam1 Frame Transfer Start", 2112, "FG_SIGNAL_CAM1_FRAME_START"},
+    {"Cam1 Frame Transfer End", 2113, "FG_SIGNAL_CAM1_FRAME_END"},
+    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
+    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
+    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
+    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
+    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
+    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
+    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
+    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
+    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
+    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
+    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
+    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
+};
+
+// Legacy CC select (33 rows), of the line-scan applets.
 inline constexpr EnumTableRow kLegacyCCSelect[] = {
     {"Exsync", 0, "CC_EXSYNC"},
     {"!Exsync", 6, "CC_NOT_EXSYNC"},
@@ -197,55 +387,25 @@ inline constexpr EnumTableRow kLegacyCCSelect[] = {
     {"Other", -1, "FG_OTHER"},
 };
 
-// The signals of a line-scan I/O block with one camera that an analyzer or a
-// signal event observes (23); an output drives those but the four transfer
-// signals (19).
-inline constexpr EnumTableRow kOneCameraObservedSignalSource[] = {
-    {"Gnd", 4, "GND"},
-    {"Vcc", 5, "VCC"},
-    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
-    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
-    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
-    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
-    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
-    {"Cam0 Line Transfer Start", 2100, "FG_SIGNAL_CAM0_LINE_START"},
-    {"Cam0 Line Transfer End", 2101, "FG_SIGNAL_CAM0_LINE_END"},
-    {"Cam0 Frame Transfer Start", 2102, "FG_SIGNAL_CAM0_FRAME_START"},
-    {"Cam0 Frame Transfer End", 2103, "FG_SIGNAL_CAM0_FRAME_END"},
-    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
-    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
-    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
-    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
-    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
-    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
-    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
-    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
-    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
-    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
-    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
-    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
-};
+// The rows of a two-camera signal list but those of the second camera: the
+// signals of a design with one camera, in the same order.
+template <std::size_t Kept, std::size_t N>
+constexpr std::array<EnumTableRow, Kept> withoutSecondCamera(const EnumTableRow (&rows)[N]) {
+    std::array<EnumTableRow, Kept> kept{};
+    std::size_t n = 0;
+    for (const EnumTableRow& row : rows) {
+        if (std::string_view(row.constantName).starts_with("FG_SIGNAL_CAM1_")) continue;
+        if (n == Kept) throw "more rows than Kept";
+        kept[n++] = row;
+    }
+    if (n != Kept) throw "fewer rows than Kept";
+    return kept;
+}
 
-inline constexpr EnumTableRow kOneCameraOutputSignalSource[] = {
-    {"Gnd", 4, "GND"},
-    {"Vcc", 5, "VCC"},
-    {"Cam0 Exsync", 2000, "FG_SIGNAL_CAM0_EXSYNC"},
-    {"Cam0 Exsync2", 2001, "FG_SIGNAL_CAM0_EXSYNC2"},
-    {"Cam0 Flash", 2002, "FG_SIGNAL_CAM0_FLASH"},
-    {"Cam0 LVAL", 2007, "FG_SIGNAL_CAM0_LVAL"},
-    {"Cam0 FVAL", 2008, "FG_SIGNAL_CAM0_FVAL"},
-    {"GPI 0", 1001, "FG_SIGNAL_GPI_0"},
-    {"GPI 1", 1011, "FG_SIGNAL_GPI_1"},
-    {"GPI 2", 1021, "FG_SIGNAL_GPI_2"},
-    {"GPI 3", 1031, "FG_SIGNAL_GPI_3"},
-    {"GPI 4", 1041, "FG_SIGNAL_GPI_4"},
-    {"GPI 5", 1051, "FG_SIGNAL_GPI_5"},
-    {"GPI 6", 1061, "FG_SIGNAL_GPI_6"},
-    {"GPI 7", 1071, "FG_SIGNAL_GPI_7"},
-    {"Front GPI 0", 1081, "FG_SIGNAL_FRONT_GPI_0"},
-    {"Front GPI 1", 1091, "FG_SIGNAL_FRONT_GPI_1"},
-    {"Front GPI 2", 1101, "FG_SIGNAL_FRONT_GPI_2"},
-    {"Front GPI 3", 1111, "FG_SIGNAL_FRONT_GPI_3"},
-};
+// Output signal source of one camera (19 rows), of the line-scan applets.
+inline constexpr auto kOneCameraOutputSignalSource = withoutSecondCamera<19>(kOutputSignalSource);
+
+// Event and analyzer source of one camera (23 rows), of the line-scan applets.
+inline constexpr auto kOneCameraEventAndAnalyzerSource = withoutSecondCamera<23>(kEventAndAnalyzerSource);
 
 }  // namespace velk::applets::enum_rows

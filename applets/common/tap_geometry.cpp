@@ -25,7 +25,8 @@ struct BufferConfiguration {
     std::uint32_t resort[kMaxResortSelects] = {};
 };
 
-BufferConfiguration configure(const AreaTapGeometry& row, const TapSorterShape& shape, const ImageGeometry& g) {
+BufferConfiguration configure(const AreaTapGeometry& row, const AreaTapGeometryConfig& config, const ImageGeometry& g) {
+    const TapSorterShape& shape = config.shape;
     BufferConfiguration c;
     const std::uint32_t lines = row.lines;
     const std::uint32_t taps = row.taps;
@@ -107,7 +108,8 @@ BufferConfiguration configure(const AreaTapGeometry& row, const TapSorterShape& 
     }
     for (std::size_t k = 0; k < 2; ++k) c.startLine[k] = static_cast<std::int32_t>(start[k]);
 
-    for (std::size_t i = 0; i < shape.resortSelects; ++i) c.resort[i] = row.resort[resortSource(i, right)];
+    const bool resortFromRight = right && config.resortFollowsVantage;
+    for (std::size_t i = 0; i < shape.resortSelects; ++i) c.resort[i] = row.resort[resortSource(i, resortFromRight)];
 
     // Vertical cut, kept inside the frame when the buffer runs in mode 0.
     c.yLength = g.height;
@@ -137,7 +139,7 @@ void decodeTapGeometry(AppletBase& applet, int process, const AreaTapGeometryCon
                        const ImageGeometry& geometry) {
     const AreaTapGeometry* row = findTapGeometry(config.geometries, geometry.tapGeometry);
     if (row == nullptr) throw std::int32_t{ErrOutOfRange};
-    BufferConfiguration c = configure(*row, config.shape, geometry);
+    BufferConfiguration c = configure(*row, config, geometry);
 
     const AreaTapGeometrySlots& s = config.slots;
     const auto write = [&](PerCamera target, std::uint32_t value) {

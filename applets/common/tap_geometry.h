@@ -135,6 +135,10 @@ struct AreaTapGeometryConfig {
     ImageGeometryIds ids;
     // The geometries the applet's design supports; FG_TAPGEOMETRY accepts these.
     std::span<const AreaTapGeometry> geometries;
+    // Whether a vantage point at the right reads each group of four
+    // multiplexers' pattern entries in reverse; else every vantage point
+    // takes the geometry's pattern as it is.
+    bool resortFollowsVantage = true;
 };
 
 // The eight inputs as they stand in a process's shadow.

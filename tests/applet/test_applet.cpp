@@ -4,6 +4,8 @@
 // writes the width of camera 0, so that tests can see whether defaults ran.
 #include "test_applet.h"
 
+#include <stdexcept>
+
 namespace velk::testapplet {
 
 namespace {
@@ -14,6 +16,13 @@ using framework::FgCqWrapperImpl;
 constexpr std::uint32_t kDefaultWidth = 2048;
 
 FgCqWrapperImpl* create(const AppletDefinition& definition) { return new TestApplet(definition); }
+
+// What the guard of the exports must catch: a fault that is no code, and a
+// code thrown as a number.
+[[noreturn]] void throwFor(std::int32_t code) {
+    if (code == TestApplet::kThrowsFault) throw std::logic_error("a fault of the test applet");
+    throw std::int32_t{ErrOutOfRange};
+}
 
 // The requests a host may make without an instance: the handles last
 // initialised in the process and the number of processes.
@@ -27,6 +36,9 @@ std::int32_t info(std::int32_t code, std::uint32_t, std::uint32_t, void* out1, v
             return 0;
         case 4608:
             return 2;
+        case TestApplet::kThrowsFault:
+        case TestApplet::kThrowsCode:
+            throwFor(code);
         default:
             return ErrNotSupported;
     }
@@ -45,6 +57,11 @@ const AppletDefinition kDefinition{
 };
 
 }  // namespace
+
+void TestApplet::dispatchSetParameter(std::int32_t id, const void* value, std::uint32_t index, std::int32_t type) {
+    if (id == kThrowsFault || id == kThrowsCode) throwFor(id);
+    FgCqWrapperImpl::dispatchSetParameter(id, value, index, type);
+}
 
 void TestApplet::buildSdkParameterTable() { processOfPort = {{0, 0}, {1, 1}}; }
 

@@ -18,6 +18,12 @@ public:
     void buildParameterInfo() override;
     bool loadConfiguration(framework::Fg_ConfigFileParser* parser) override;
     void saveConfiguration(framework::Fg_ConfigFileParser* parser) override;
+    void dispatchSetParameter(std::int32_t id, const void* value, std::uint32_t index, std::int32_t type) override;
+
+    // Ids and `Info` codes whose calls throw, for the tests of the exports'
+    // guard: a fault of the applet's own, and a code thrown as a number.
+    static constexpr std::int32_t kThrowsFault = 9999;
+    static constexpr std::int32_t kThrowsCode = 9998;
 
     // The configuration keys of a port, in file order.
     static constexpr std::size_t kConfigKeyCount = 3;

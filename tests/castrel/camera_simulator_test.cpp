@@ -20,7 +20,6 @@ using velk::test::simulatorWrites;
 namespace sdk = velk::applets::sdk;
 
 constexpr double kTick = 0.000000008;
-constexpr std::int32_t kUntouched = velk::test::kSimulatorUntouched;
 
 using Write = velk::test::SimulatorWrite;
 
@@ -60,9 +59,9 @@ TEST_F(CastrelCameraSimulatorTest, StartUpRunsBothSimulatorsInLineRateModeAtThre
         EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_LINERATE, port), 1.0 / (12207 * kTick));
         EXPECT_NEAR(getDouble(sdk::FG_CAMERASIMULATOR_LINERATE, port), 10240.026, 0.001);
         EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, port), 1.0 / (12207 * kTick) / 1024);
-        // The pacing sequence is not used outside pixel-frequency mode.
-        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, port), kUntouched);
-        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE, port), kUntouched);
+        // The pacing sequence is not in effect outside pixel-frequency mode.
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, port), 0);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE, port), 0);
         EXPECT_EQ(node(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, port)->u.doubleRange.max, 375.0);
     }
 }

@@ -253,14 +253,30 @@ TEST_F(ConfigTest, AKeyTheDesignCannotGiveIsSavedFromItsStoredValue) {
     EXPECT_EQ(designValues(), kGoldenValues);
 }
 
-TEST_F(ConfigTest, SaveAndLoadLeaveTheLocaleSetForNumbers) {
-    const std::string path = scratchPath(".wqf");
-    for (bool saving : {true, false}) {
-        if (std::setlocale(LC_NUMERIC, "C.UTF-8") == nullptr) GTEST_SKIP() << "no C.UTF-8 locale to start from";
-        EXPECT_EQ(saving ? save(path) : load(path), 0);
-        EXPECT_STRNE(std::setlocale(LC_NUMERIC, nullptr), "C.UTF-8");
-        EXPECT_STREQ(std::localeconv()->decimal_point, ".");
+// The host's locale is the host's: a decimal comma neither reaches the file
+// nor changes what a load reads, and the locale is the same afterwards.
+TEST_F(ConfigTest, SaveAndLoadIgnoreAndKeepTheHostsLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    const char* commaLocale = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German_Germany.1252", "German"}) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            commaLocale = name;
+            break;
+        }
     }
+    if (commaLocale == nullptr || std::string(std::localeconv()->decimal_point) != ",") {
+        std::setlocale(LC_ALL, before.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    }
+    const std::string host = std::setlocale(LC_ALL, nullptr);
+    ASSERT_EQ(load(kGolden), 0);
+    EXPECT_EQ(designValues(), kGoldenValues);
+    const std::string path = scratchPath(".wqf");
+    ASSERT_EQ(save(path), 0);
+    EXPECT_EQ(readFile(path), readFile(kGolden));
+    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), host);
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 // Saves and loads from several host threads, beside parameter writes, are

@@ -2,6 +2,8 @@
 // the frame-grabber library, the registry look-ups, events, shading and the
 // typed-access rules that the exports themselves apply.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "applet_fixture.h"
 
@@ -129,6 +131,32 @@ TEST_F(ExportsTest, ShadingIsRefusedAndRecorded) {
     EXPECT_EQ(api.Shad_SetSubValueLine(&cell, nullptr, nullptr, nullptr, 0.5f), ErrNotSupported);
     EXPECT_EQ(api.Shad_WriteActLine(&cell, nullptr, nullptr, nullptr), ErrNotSupported);
     EXPECT_EQ(api.Fg_getLastErrorNumber(&cell), ErrNotSupported);
+}
+
+// No C++ exception leaves an export: a code thrown as a number is the
+// answer, anything else answers -2031 with a log line naming the export.
+TEST_F(ExportsTest, WhatAnAppletThrowsBecomesTheExportsAnswer) {
+    velk_sim_log_set_threshold("velk.exports", 4);
+    velk_sim_log_capture(1);
+    velk_sim_log_clear();
+    const std::int32_t value = 1;
+    EXPECT_EQ(api.Fg_setParameterWithType(&cell, 9998, &value, 0, FG_VALUE_TYPE_INT32), ErrOutOfRange);
+    EXPECT_EQ(api.Fg_setParameterWithType(&cell, 9999, &value, 0, FG_VALUE_TYPE_INT32), ErrFailure);
+    EXPECT_EQ(api.Fg_getLastErrorNumber(&cell), ErrFailure);
+    EXPECT_EQ(api.Info(9998, 0, 0, nullptr, nullptr), ErrOutOfRange);
+    EXPECT_EQ(api.Info(9999, 0, 0, nullptr, nullptr), ErrFailure);
+    std::vector<std::string> messages;
+    for (std::size_t i = 0; i < velk_sim_log_count(); ++i) {
+        const char* text = velk_sim_log_get(i, nullptr, nullptr);
+        if (text != nullptr && std::strstr(text, "a fault of the test applet") != nullptr) {
+            messages.push_back(std::strstr(text, "|") + 1);
+        }
+    }
+    velk_sim_log_capture(0);
+    EXPECT_EQ(messages, (std::vector<std::string>{"Fg_setParameterWithType failed: a fault of the test applet",
+                                                  "Info failed: a fault of the test applet"}));
+    // The instance goes on answering.
+    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 0);
 }
 
 TEST_F(ExportsTest, NullPathsAndSizeGetACodeNotACrash) {

@@ -58,10 +58,6 @@ struct CameraType {
     std::int32_t code;      // the FG_CAMERA_LINK_CAMTYPE value
     std::int64_t baseMode;  // what it writes to the camera's base mode
 };
-struct PixelClock {
-    std::int32_t id;   // the SDK id of the reading
-    const char* rest;  // its CQ parameter, after the process prefix
-};
 struct CameraPortTraits {
     std::vector<OutputFormat> formats;       // the design's inputs, in order; the first is the start format
     std::vector<std::int32_t> refusedFormats;  // FG_FORMAT values the applet has no input for
@@ -72,9 +68,12 @@ struct CameraPortTraits {
     std::uint32_t memories;                  // the buffer memories whose fuller one is the fill level
     std::vector<CameraType> cameraTypes;     // camera types the port itself writes (none: another family's)
     std::vector<std::int32_t> refusedCameraTypes;
-    // The measured pixel clocks: one (FG_CAMERA_LINK_PIXEL_CLOCK), or one per
-    // Camera Link chip of a medium or full camera input.
-    std::vector<PixelClock> pixelClocks = {{11013, "Camera_PixelClock"}};
+    const char* cameraTypeTarget = "Camera_BaseMode";  // the camera input's parameter that takes the type's code
+    bool pixelClockPerChip = false;                    // FG_CAMERA_LINK_PIXEL_CLOCK_X and _Y instead of one clock
+    // Whether the design has an output stage (converters, alignment shift);
+    // without one the format is kept only and alignment and shift are not
+    // the applet's.
+    bool outputStage = true;
 };
 
 // ---- configuration files --------------------------------------------------------------
@@ -133,9 +132,8 @@ struct AreaTriggerTraits {};   // inputs, generators, mode machine, software tri
 struct LineGeometryTraits {  // line-scan tap geometry and region
     std::uint32_t maxLine = 49140;  // the longest line from the left
     std::uint32_t xAlignment = 4;   // the step of the width and X offset
-    // The camera input's mode parameter, and two camera types with the code
-    // each writes there.
-    const char* cameraMode = "Camera_BaseMode";
+    // Two camera types with the code each writes to the camera input's mode
+    // parameter (the camera port's cameraTypeTarget).
     std::vector<CameraType> typeSwitch = {{120, 8}, {8, 0}};
 };
 struct LineTriggerTraits {};   // line trigger, ExSync and shaft encoder

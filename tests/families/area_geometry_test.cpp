@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../framework/temp_files.h"
+#include "area_buffer_writes.h"
 #include "design_log.h"
 #include "family_fixture.h"
 
@@ -27,56 +28,12 @@ constexpr std::int32_t k2X2Y = 0x2100210;
 
 using Setting = std::pair<std::int32_t, std::int32_t>;
 
-// What decodeTapGeometry writes, field by field.
-struct Buffer {
-    std::uint32_t sorterWidth;
-    std::uint32_t translate;
-    std::uint32_t tapWidth;
-    std::uint32_t taps;
-    std::uint32_t lines;
-    std::uint32_t yLength;
-    std::uint32_t yOffset;
-    std::uint32_t frameHeight;
-    std::uint32_t mode;
-    std::uint32_t lineLength;
-    const char* order;
-    const char* mirror;
-    const char* start;
-    const char* step;
-    std::array<int, 16> resort;
-};
+using Buffer = velk::test::AreaBuffer;
+using velk::test::areaBufferWrites;
 
-std::vector<std::string> bufferWrites(const Buffer& b) {
-    const auto line = [](const std::string& name, std::uint32_t value) {
-        return "Buffer_0_" + name + "=" + std::to_string(value);
-    };
-    std::vector<std::string> out = {
-        line("TapGeometrySorter_SensorWidth", b.sorterWidth),
-        line("TapGeometrySorter_TranslateVantagePoint_Value", b.translate),
-        line("TapGeometrySorter_TapWidth", b.tapWidth),
-        line("TapGeometrySorter_TapCount", b.taps),
-        line("LineAddrGen_Taps", b.lines),
-        line("DRAM_A_0_OperationMode", 1),
-        line("DRAM_A_0_YLength", b.yLength),
-        line("DRAM_A_0_YOffset", b.yOffset),
-        line("DRAM_A_0_InputFrameHeight", b.frameHeight),
-        line("DRAM_A_0_OperationMode", b.mode),
-        line("InterleaveLines_LineLength", b.lineLength),
-        std::string("Buffer_0_TapGeometrySorter_TapOrder[0+4]=") + b.order,
-        std::string("Buffer_0_TapGeometrySorter_ReferenceTapMirror_Field[0+4]=") + b.mirror,
-        std::string("Buffer_0_LineAddrGen_StartLine[0+2]=") + b.start,
-        std::string("Buffer_0_LineAddrGen_StepLine[0+2]=") + b.step,
-    };
-    for (std::size_t i = 0; i < 16; ++i) {
-        out.push_back(line("TapGeometrySorter_ParallelResort_Select" + std::to_string(i) + "_Select_Value",
-                           static_cast<std::uint32_t>(b.resort[i])));
-    }
-    return out;
-}
-
-constexpr std::array<int, 16> kIdentity = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-constexpr std::array<int, 16> kPairs = {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15};
-constexpr std::array<int, 16> kQuads = {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15};
+const std::vector<int> kIdentity = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+const std::vector<int> kPairs = {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15};
+const std::vector<int> kQuads = {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15};
 
 struct BufferCase {
     const char* name;
@@ -153,7 +110,7 @@ protected:
                 apply(c.settings, port);
                 velk_sim_write_clear();
                 ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, c.tapGeometry, port), 0);
-                EXPECT_EQ(writes(port), bufferWrites(c.expected));
+                EXPECT_EQ(writes(port), areaBufferWrites(c.expected));
                 EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, port), c.tapGeometry);
                 EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, 1 - port), k1X1Y);
             }

@@ -19,7 +19,6 @@ using velk::test::CameraPortTraits;
 using velk::test::cq;
 using velk::test::design;
 using velk::test::OutputFormat;
-using velk::test::PixelClock;
 using velk::test::Write;
 using velk::test::writes;
 namespace sdk = velk::applets::sdk;
@@ -38,7 +37,6 @@ protected:
 
     static const CameraPortTraits& port() { return *applet().cameraPort; }
     static const std::vector<OutputFormat>& formats() { return port().formats; }
-    static std::uint32_t lastPort() { return applet().cameras - 1; }
     static std::int64_t maxBits() { return port().maxBits; }
     // The design's inputs: the start format, the narrowest, the widest.
     static const OutputFormat& start() { return formats().front(); }
@@ -92,7 +90,7 @@ TEST_P(CameraPortFamily, AcceptedValuesWriteTheirCqParameter) {
     };
     std::vector<Case> cases;
     for (const velk::test::CameraType& type : port().cameraTypes) {
-        cases.push_back({sdk::FG_CAMERA_LINK_CAMTYPE, type.code, "Camera_BaseMode", type.baseMode});
+        cases.push_back({sdk::FG_CAMERA_LINK_CAMTYPE, type.code, port().cameraTypeTarget, type.baseMode});
     }
     cases.insert(cases.end(), {
                                   {sdk::FG_USEDVAL, 0, "Camera_DvalMode", 0},
@@ -143,10 +141,13 @@ TEST_P(CameraPortFamily, RefusedValuesChangeNothing) {
         {sdk::FG_USEDVAL, 2},           {sdk::FG_USEDVAL, -1},              {sdk::FG_CAMERA_LINK_CORE_RESET, 2},
         {sdk::FG_CAMERA_LINK_CORE_RESET, -1}, {sdk::FG_IMG_SELECT_PERIOD, 0}, {sdk::FG_IMG_SELECT_PERIOD, 257},
         {sdk::FG_IMG_SELECT_PERIOD, -1}, {sdk::FG_IMG_SELECT, 256},          {sdk::FG_IMG_SELECT, -1},
-        {sdk::FG_BITALIGNMENT, 3},      {sdk::FG_BITALIGNMENT, -1},
-        {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, static_cast<std::int32_t>(start().bits)},
-        {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, -1},
     };
+    if (port().outputStage) {
+        cases.insert(cases.end(), {{sdk::FG_BITALIGNMENT, 3},
+                                   {sdk::FG_BITALIGNMENT, -1},
+                                   {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, static_cast<std::int32_t>(start().bits)},
+                                   {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, -1}});
+    }
     for (std::int32_t format : port().refusedFormats) cases.emplace_back(sdk::FG_FORMAT, format);
     for (std::int32_t type : port().refusedCameraTypes) cases.emplace_back(sdk::FG_CAMERA_LINK_CAMTYPE, type);
     for (std::uint32_t p : ports()) {
@@ -185,15 +186,23 @@ TEST_P(CameraPortFamily, TheImageSelectorKeepsThePhaseBelowThePeriod) {
 }
 
 TEST_P(CameraPortFamily, ReadingsComeFromTheDesignAndTheLibrary) {
-    const std::vector<PixelClock>& clocks = port().pixelClocks;
+    // One clock per port, or one per Camera Link chip.
+    struct Clock {
+        std::int32_t id;
+        const char* rest;
+    };
+    const std::vector<Clock> clocks =
+        port().pixelClockPerChip ? std::vector<Clock>{{sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, "Camera_PixelClockX"},
+                                                      {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, "Camera_PixelClockY"}}
+                                 : std::vector<Clock>{{sdk::FG_CAMERA_LINK_PIXEL_CLOCK, "Camera_PixelClock"}};
     for (std::uint32_t p : ports()) {
-        for (std::uint32_t c = 0; c < clocks.size(); ++c) {
-            ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, clocks[c].rest).c_str(), 40 + 45 * p + c), 0);
+        for (std::size_t k = 0; k < clocks.size(); ++k) {
+            ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, clocks[k].rest).c_str(), 40 + 45 * p + 3 * k), 0);
         }
     }
     for (std::uint32_t p : ports()) {
-        for (std::uint32_t c = 0; c < clocks.size(); ++c) {
-            EXPECT_EQ(get(clocks[c].id, p), static_cast<std::int32_t>(40 + 45 * p + c)) << clocks[c].rest;
+        for (std::size_t k = 0; k < clocks.size(); ++k) {
+            EXPECT_EQ(get(clocks[k].id, p), static_cast<std::int32_t>(40 + 45 * p + 3 * k)) << clocks[k].rest;
         }
         EXPECT_EQ(get(sdk::FG_PIXELDEPTH, p), port().pixelDepth);
         EXPECT_EQ(get(sdk::FG_DMASTATUS, p), 0);
@@ -213,6 +222,7 @@ TEST_P(CameraPortFamily, ReadingsComeFromTheDesignAndTheLibrary) {
 // the shift and its input as the select; the custom shift's bound follows
 // its component width. Each camera writes its own.
 TEST_P(CameraPortFamily, TheFormatSwitchesTheConvertersAndWritesShiftAndSelect) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     for (std::uint32_t p : ports()) {
         for (auto format = formats().rbegin(); format != formats().rend(); ++format) {
             SCOPED_TRACE(std::string(format->name) + " port " + std::to_string(p));
@@ -228,6 +238,7 @@ TEST_P(CameraPortFamily, TheFormatSwitchesTheConvertersAndWritesShiftAndSelect) 
 // Setting the alignment rewrites the converters, the shift and the select
 // even when nothing else changed.
 TEST_P(CameraPortFamily, TheAlignmentRewritesTheWholeFormat) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     ASSERT_EQ(set(sdk::FG_BITALIGNMENT, kCustom, 0), 0);
     EXPECT_EQ(writes(), formatWrites(0, start(), shiftFor(start(), kCustom)));
     EXPECT_EQ(get(sdk::FG_BITALIGNMENT, 0), kCustom);
@@ -242,6 +253,7 @@ TEST_P(CameraPortFamily, TheAlignmentRewritesTheWholeFormat) {
 // alignment its pixel depth's; the custom shift moves a component from the
 // bottom.
 TEST_P(CameraPortFamily, TheShiftFollowsFormatAndAlignment) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const std::uint32_t p = lastPort();
     for (const OutputFormat& format : formats()) {
         for (std::int32_t alignment : {kLeft, kRight, kCustom}) {
@@ -266,6 +278,7 @@ TEST_P(CameraPortFamily, TheShiftFollowsFormatAndAlignment) {
 // alignment that would push it past the output is refused there, and
 // nowhere else.
 TEST_P(CameraPortFamily, TheCustomShiftIsBoundedByTheComponentWidth) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const OutputFormat& narrow = narrowest();
     const OutputFormat& wide = widest();
     ASSERT_LT(narrow.bits, wide.bits);
@@ -304,6 +317,7 @@ TEST_P(CameraPortFamily, TheCustomShiftIsBoundedByTheComponentWidth) {
 // width, so no custom shift can be bounded by it (the stored state fails,
 // -2031), and the alignment's re-applied format is refused like any other.
 TEST_P(CameraPortFamily, AFormatLeftByALoadAdmitsNoCustomShift) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const std::uint32_t p = lastPort();
     const std::string header = std::string("[Port ") + char('A' + p) + "]";
     ASSERT_EQ(loadWithKey(header, "FG_FORMAT", std::to_string(port().refusedFormats.front())), 0);
@@ -320,6 +334,7 @@ TEST_P(CameraPortFamily, AFormatLeftByALoadAdmitsNoCustomShift) {
 // shadow of the chain is restored, the writes made stay, and the code is
 // the library's own; the shift's bound follows successful sets only.
 TEST_P(CameraPortFamily, AFailedSelectWriteRestoresEveryShadowOfTheChain) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const std::uint32_t p = lastPort();
     ASSERT_EQ(set(sdk::FG_BITALIGNMENT, kCustom, p), 0);
     velk_sim_write_clear();
@@ -340,6 +355,7 @@ TEST_P(CameraPortFamily, AFailedSelectWriteRestoresEveryShadowOfTheChain) {
 // A trash switch the library refuses is reported as a failure of the
 // applet, not with the library's code; the switches before it stay written.
 TEST_P(CameraPortFamily, ARefusedTrashSwitchFailsTheFormat) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const std::uint32_t p = lastPort();
     const std::vector<std::int64_t> trash = trashInputs();
     if (trash.empty()) GTEST_SKIP() << "the design's inputs have no trash switch";
@@ -357,6 +373,7 @@ TEST_P(CameraPortFamily, FailuresDuringTheDefaultsAreSilent) {
     const std::int32_t dval = velk_sim_cq_id(cqOf(lastPort(), "Camera_DvalMode").c_str());
     const std::int32_t startDval = get(sdk::FG_USEDVAL, lastPort());
     for (std::int32_t failing : {select, dval}) {
+        if (failing == select && !port().outputStage) continue;
         api.Fg_FreeGrabber(&cell);
         cell = nullptr;
         velk_sim_reset();
@@ -390,6 +407,7 @@ private:
 // A format the design has no input for is refused before anything is
 // written: the converter of the current format keeps passing its pixels.
 TEST_P(CameraPortDesignFamily, AFormatTheDesignLacksWritesNothing) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const OutputFormat& lacking = formats().back();
     const OutputFormat& other = formats()[formats().size() - 2];
     ASSERT_EQ(
@@ -407,6 +425,7 @@ TEST_P(CameraPortDesignFamily, AFormatTheDesignLacksWritesNothing) {
 // An input that claims a trash switch the design does not have cannot be
 // switched off: every format fails before any converter changes.
 TEST_P(CameraPortDesignFamily, ATrashSwitchTheDesignLacksFailsBeforeAnyWrite) {
+    if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const auto plain = std::find_if(formats().begin(), formats().end(), [](const OutputFormat& f) { return !f.trash; });
     if (plain == formats().end()) GTEST_SKIP() << "every input of the design has a trash switch";
     const std::int64_t input = inputOf(*plain);
@@ -446,8 +465,11 @@ TEST_P(CameraPortFamily, TheFillLevelIsTheFullerMemoryOrAllAfterAnOverflow) {
         std::int64_t second;
         std::int32_t fillLevel;
         std::int32_t extended;
+        std::int64_t third = 0;
+        std::int64_t fourth = 0;
     };
-    const bool two = port().memories == 2;
+    const bool two = port().memories >= 2;
+    const bool four = port().memories == 4;
     std::vector<Case> cases = {
         {0, 0, 0, 0, 0x00},   {0, 24, 0, 24, 0x00}, {0, 25, 0, 25, 0x40}, {0, 49, 0, 49, 0x40},
         {0, 60, 0, 60, 0x80}, {0, 75, 0, 75, 0xC0}, {1, 10, 0, 100, 0xE0},
@@ -456,12 +478,20 @@ TEST_P(CameraPortFamily, TheFillLevelIsTheFullerMemoryOrAllAfterAnOverflow) {
         cases.insert(cases.end(), {{0, 30, 70, 70, 0x80}, {0, 70, 30, 70, 0x80}, {0, 24, 25, 25, 0x40},
                                    {0, 74, 75, 75, 0xC0}, {1, 30, 70, 100, 0xE0}});
     }
+    if (four) {
+        cases.insert(cases.end(), {{0, 10, 20, 70, 0x80, 70, 5}, {0, 10, 20, 80, 0xC0, 30, 80},
+                                   {0, 1, 2, 3, 0x00, 3, 0}, {1, 10, 20, 100, 0xE0, 70, 5}});
+    }
     for (std::uint32_t p : ports()) {
         for (const Case& c : cases) {
             ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Overflow_OverflowOccurred").c_str(), c.overflow), 0);
             ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Buffer_0_DRAM_A_0_FillLevel").c_str(), c.first), 0);
             if (two) {
                 ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel").c_str(), c.second), 0);
+            }
+            if (four) {
+                ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel").c_str(), c.third), 0);
+                ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, "Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel").c_str(), c.fourth), 0);
             }
             EXPECT_EQ(get(sdk::FG_FILLLEVEL, p), c.fillLevel);
             EXPECT_EQ(get(sdk::FG_OVERFLOW, p), c.overflow);

@@ -24,7 +24,6 @@ namespace sdk = velk::applets::sdk;
 
 constexpr double kTick = 0.000000008;
 constexpr std::int32_t kLibraryCode = velk::test::kSimulatorFailure;
-constexpr std::int32_t kUntouched = velk::test::kSimulatorUntouched;
 // The line period the defaults leave, in ticks: 10 frames of 1024 lines a second.
 constexpr std::int64_t kStartPeriod = 12207;
 
@@ -36,7 +35,6 @@ protected:
     static std::int32_t startMode() { return applet().simulator->startMode; }
     static double maxMegahertz() { return applet().simulator->maxPixelFrequency; }
     static double maxPixelRate() { return maxMegahertz() * 1e6; }
-    static std::uint32_t lastPort() { return applet().cameras - 1; }
     // A width or gap rounded up to whole clocks, and in clocks.
     static std::int64_t whole(std::int64_t pixels) { return (pixels + ppc() - 1) / ppc() * ppc(); }
     static std::int64_t clocks(std::int64_t pixels) { return whole(pixels) / ppc(); }
@@ -115,9 +113,9 @@ TEST_P(CameraSimulatorFamily, StartUpRunsEverySimulatorInItsStartMode) {
         EXPECT_DOUBLE_EQ(
             getDouble(sdk::FG_CAMERASIMULATOR_LINERATE, port),
             startMode() == 1 ? 1.0 / (kStartPeriod * kTick) : double(ppc()) / (double(startWidth()) * kTick));
-        // The pacing sequence is not used outside pixel-frequency mode.
-        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, port), kUntouched);
-        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE, port), kUntouched);
+        // The pacing sequence is not in effect outside pixel-frequency mode.
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, port), 0);
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE, port), 0);
     }
 }
 
@@ -410,7 +408,26 @@ TEST_P(CameraSimulatorFamily, PixelFrequenciesTheSequenceCannotCarryAreRefused) 
 
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
     EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), maxMegahertz());
-    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE), kUntouched);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE), 0);
+}
+
+// Outside pixel-frequency mode the pacing answers 0 and writes it, on every
+// port, with and without defaults: the value the configuration file saves.
+TEST_P(CameraSimulatorFamily, ActiveAndPassiveAnswerZeroOutsidePixelFrequencyMode) {
+    for (const int flags : {0, 1}) {
+        api.Fg_FreeGrabber(&cell);
+        ASSERT_EQ(open(flags), 0);
+        for (std::uint32_t port = 0; port <= lastPort(); ++port) {
+            for (const std::int32_t mode : {1, 2}) {
+                ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, mode, port), 0);
+                for (const std::int32_t id : {sdk::FG_CAMERASIMULATOR_ACTIVE, sdk::FG_CAMERASIMULATOR_PASSIVE}) {
+                    std::uint32_t value = 12345;
+                    EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, port, FG_VALUE_TYPE_UINT32), 0);
+                    EXPECT_EQ(value, 0u) << "flags " << flags << ", port " << port << ", mode " << mode;
+                }
+            }
+        }
+    }
 }
 
 // ---- speed-mode switches ---------------------------------------------------------
@@ -546,7 +563,7 @@ TEST_P(CameraSimulatorFamily, EachCameraWritesItsOwnParametersWithItsDmaIndex) {
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, port), whole(1001));
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, 0), startWidth());
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, port), activeFor(40.0));
-    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, 0), kUntouched);
+    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, 0), 0);
     EXPECT_EQ(cq("ControlPixelClock_Mode", port), 0);
     EXPECT_EQ(cq("ControlPixelClock_Mode", 0), 1);
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH, port), 65536u);

@@ -3,6 +3,7 @@
 // section, a file of another applet, and a whole instance's state carried
 // by a file into a fresh instance.
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -10,6 +11,10 @@
 
 #include "../framework/temp_files.h"
 #include "family_fixture.h"
+
+#if !defined(_WIN32)
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -49,6 +54,27 @@ protected:
     }
     static std::string portHeader(std::uint32_t port) { return std::string("[Port ") + char('A' + port) + "]"; }
 };
+
+// A key whose getter cannot read the design is saved from what the applet
+// stored (a status the design reports is left out), so a file that a save
+// reports as written always loads again, and loses nothing; a write that
+// fails fails the save.
+TEST_P(ConfigFamily, ASaveIsWholeOrReportedAsFailed) {
+    ASSERT_EQ(open(0), 0);
+    velk_sim_inject_failure("Fg_getParameterWithType", 0, 0, -1, ErrUnavailable);
+    const std::string written = save();
+    velk_sim_clear_failures();
+    EXPECT_EQ(load(written), 0);
+    EXPECT_EQ(save(), startFile());
+#if !defined(_WIN32)
+    // A device that takes no data: the writes fail when they reach it.
+    const std::string full = velk::test::scratchPath("_full.wqf");
+    std::remove(full.c_str());
+    ASSERT_EQ(symlink("/dev/full", full.c_str()), 0);
+    EXPECT_EQ(api.Fg_saveConfig(&cell, full.c_str()), ErrFileIo);
+    std::remove(full.c_str());
+#endif
+}
 
 // Every port section carries the same keys in the same order, each written
 // from what its process holds after start-up; only the lines the applet
@@ -102,7 +128,7 @@ TEST_P(ConfigFamily, LoadedValuesAreWhatTheNextSaveWrites) {
 }
 
 TEST_P(ConfigFamily, AKeyMissingFromPortAIsTakenFromPortB) {
-    if (applet().cameras < 2) GTEST_SKIP() << "one port";
+    if (applet().cameras < 2) GTEST_SKIP() << "one port section";
     ASSERT_EQ(open(1), 0);
     std::string file = startFile();
     file = replaced(file, "FG_TIMEOUT=1000000;\r\n", "", "[Port A]");
@@ -110,14 +136,14 @@ TEST_P(ConfigFamily, AKeyMissingFromPortAIsTakenFromPortB) {
     EXPECT_EQ(load(file), 0);
 }
 
-// A key the load reads that port B's section lacks ends the load after port
-// A, whose values are in effect.
+// A key the load reads that the last port's section lacks ends the load
+// there; what was read before it is in effect (with one port, the keys of
+// port A above the missing one).
 TEST_P(ConfigFamily, AKeyMissingFromPortBEndsTheLoadAfterPortA) {
-    if (applet().cameras < 2) GTEST_SKIP() << "one port";
     ASSERT_EQ(open(1), 0);
     std::string file = startFile();
     file = replaced(file, "FG_TIMEOUT=1000000;", "FG_TIMEOUT=5;", "[Port A]");
-    file = replaced(file, "FG_DEBUGFILE='';\r\n", "", "[Port B]");
+    file = replaced(file, "FG_DEBUGFILE='';\r\n", "", portHeader(ports().back()));
     EXPECT_EQ(load(file), ErrConfigMismatch);
     EXPECT_EQ(lastError(), ErrConfigMismatch);
     EXPECT_TRUE(contains(section(save(), "[Port A]"), "FG_TIMEOUT=5;"));

@@ -168,13 +168,13 @@ TEST_P(IoMappingFamily, SharedOutputsWriteSelectThenInvertFromTheBoardsPair) {
         {sdk::FG_TRIGGEROUT_GPO_0_SOURCE, kGnd, 0, 0, 0},
     };
     for (const Step& s : steps) {
-        const std::uint32_t port = std::min(s.port, lastCamera());
+        const std::uint32_t port = std::min(s.port, lastPort());
         SCOPED_TRACE(testing::Message() << s.id << " = " << s.value << " port " << port);
         ASSERT_EQ(set(s.id, s.value, port), 0);
         EXPECT_EQ(takeWrites(),
                   (std::vector<Write>{ioWrite(gpo(0, "s"), port, s.select), ioWrite(gpo(0, "i"), port, s.invert)}));
         EXPECT_EQ(get(s.id, 0), s.value);
-        EXPECT_EQ(get(s.id, lastCamera()), s.value);
+        EXPECT_EQ(get(s.id, lastPort()), s.value);
     }
 }
 
@@ -183,12 +183,12 @@ TEST_P(IoMappingFamily, SharedOutputsWriteSelectThenInvertFromTheBoardsPair) {
 // camera-0 ExSync its own shadow still holds.
 TEST_P(IoMappingFamily, AnOutputSetThroughOneProcessIsTheOtherProcesssToo) {
     if (!twoCameras()) GTEST_SKIP() << "the test compares two cameras";
-    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_2_SOURCE, 2011, lastCamera()), 0);
+    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_2_SOURCE, 2011, lastPort()), 0);
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_2_SOURCE, 0), 2011);
     takeWrites();
     ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_2_POLARITY, 0, 0), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(2, "s"), 0, 7), ioWrite(gpo(2, "i"), 0, 1)}));
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_2_POLARITY, lastCamera()), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_2_POLARITY, lastPort()), 0);
 }
 
 // Each process drives its own camera's lines from its own pair.
@@ -197,11 +197,11 @@ TEST_P(IoMappingFamily, CameraLinesStayWithTheirProcess) {
     ASSERT_EQ(set(sdk::FG_CC1_SOURCE, 1021, 0), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 0)}));
     EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1021);
-    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastCamera()), kCam1Exsync);
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastPort()), kCam1Exsync);
 
-    ASSERT_EQ(set(sdk::FG_CC1_POLARITY, 0, lastCamera()), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(1, 1, "s"), lastCamera(), 6), ioWrite(ccLine(1, 1, "i"), lastCamera(), 1)}));
-    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, lastCamera()), 0);
+    ASSERT_EQ(set(sdk::FG_CC1_POLARITY, 0, lastPort()), 0);
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(1, 1, "s"), lastPort(), 6), ioWrite(ccLine(1, 1, "i"), lastPort(), 1)}));
+    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, lastPort()), 0);
     EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 0), 1);
 }
 
@@ -238,21 +238,21 @@ TEST_P(IoMappingFamily, DigitalOutputDrivesGpo3And7AsLevels) {
     ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, 2, 0), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(3, "s"), 0, 0), ioWrite(gpo(3, "i"), 0, 0),
                                                 ioWrite(gpo(7, "s"), 0, 0), ioWrite(gpo(7, "i"), 0, 1)}));
-    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, lastCamera()), 2);
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_3_SOURCE, lastCamera()), kGnd);
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_7_SOURCE, lastCamera()), kVcc);
+    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, lastPort()), 2);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_3_SOURCE, lastPort()), kGnd);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_7_SOURCE, lastPort()), kVcc);
 
-    ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, -1, lastCamera()), 0);
+    ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, -1, lastPort()), 0);
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, 0), 2);
 
-    ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, 1, lastCamera()), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(3, "s"), lastCamera(), 0), ioWrite(gpo(3, "i"), lastCamera(), 1),
-                                                ioWrite(gpo(7, "s"), lastCamera(), 0), ioWrite(gpo(7, "i"), lastCamera(), 0)}));
+    ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, 1, lastPort()), 0);
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(3, "s"), lastPort(), 0), ioWrite(gpo(3, "i"), lastPort(), 1),
+                                                ioWrite(gpo(7, "s"), lastPort(), 0), ioWrite(gpo(7, "i"), lastPort(), 0)}));
     EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, 0), 1);
 
     ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_7_SOURCE, 2000, 0), 0);
-    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, lastCamera()), -1);
+    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, lastPort()), -1);
 }
 
 TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
@@ -263,16 +263,16 @@ TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
     EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1021);
     EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 0), 0);
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1020);
-    EXPECT_EQ(get(sdk::FG_CCSEL0, lastCamera()), 0);  // camera 1's line is still its own ExSync
+    EXPECT_EQ(get(sdk::FG_CCSEL0, lastPort()), 0);  // camera 1's line is still its own ExSync
 
     ASSERT_EQ(set(sdk::FG_CCSEL0, -1, 0), 0);  // other: accepted, nothing changes
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1020);
 
-    ASSERT_EQ(set(sdk::FG_CCSEL0, 8, lastCamera()), 0);  // !Flash of camera 1
-    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastCamera()), 2012);
-    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, lastCamera()), 0);
-    EXPECT_EQ(get(sdk::FG_CCSEL0, lastCamera()), 8);
+    ASSERT_EQ(set(sdk::FG_CCSEL0, 8, lastPort()), 0);  // !Flash of camera 1
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastPort()), 2012);
+    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, lastPort()), 0);
+    EXPECT_EQ(get(sdk::FG_CCSEL0, lastPort()), 8);
 
     ASSERT_EQ(set(sdk::FG_CC1_SOURCE, kCam1Exsync, 0), 0);  // the other camera's ExSync has no legacy code
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), -1);
@@ -280,10 +280,10 @@ TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
     // FG_CCSEL1 to FG_CCSEL3 drive CC2 to CC4.
     for (std::int32_t n = 1; n <= 3; ++n) {
         takeWrites();
-        ASSERT_EQ(set(sdk::FG_CCSEL0 + n, 1081, lastCamera()), 0);
-        EXPECT_EQ(get(sdk::FG_CC1_SOURCE + n, lastCamera()), 1081);
-        EXPECT_EQ(writes().front(), ioWrite(ccLine(1, n + 1, "s"), lastCamera(), 29));
-        EXPECT_EQ(get(sdk::FG_CCSEL0 + n, lastCamera()), 1081);
+        ASSERT_EQ(set(sdk::FG_CCSEL0 + n, 1081, lastPort()), 0);
+        EXPECT_EQ(get(sdk::FG_CC1_SOURCE + n, lastPort()), 1081);
+        EXPECT_EQ(writes().front(), ioWrite(ccLine(1, n + 1, "s"), lastPort(), 29));
+        EXPECT_EQ(get(sdk::FG_CCSEL0 + n, lastPort()), 1081);
     }
 }
 
@@ -295,17 +295,17 @@ TEST_P(IoMappingFamily, AFailedWriteLeavesTheBoardsPair) {
     EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0, 0), kLibraryCode);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 0, 7)}));
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0), 1);
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, lastCamera()), 1);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, lastPort()), 1);
 
     failWriteOf(gpo(5, "s"));
-    EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, lastCamera()), kLibraryCode);
+    EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, lastPort()), kLibraryCode);
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 0), 2011);
 
     // Nothing of the failed attempts lingers: the next write combines the
     // new source with the polarity the design has.
-    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, lastCamera()), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), lastCamera(), 21), ioWrite(gpo(5, "i"), lastCamera(), 0)}));
+    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, lastPort()), 0);
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), lastPort(), 21), ioWrite(gpo(5, "i"), lastPort(), 0)}));
 }
 
 // A legacy select whose polarity write fails reports it; the source its
@@ -334,7 +334,7 @@ TEST_P(IoMappingFamily, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPair) {
     failWriteOf(gpo(5, "i"), 0, -1);
     EXPECT_EQ(api.Fg_loadConfig(&cell, changed.c_str()), 0);
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0), 1);
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, lastCamera()), 1);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, lastPort()), 1);
 
     velk_sim_clear_failures();
     EXPECT_EQ(api.Fg_loadConfig(&cell, changed.c_str()), 0);
@@ -347,7 +347,7 @@ TEST_P(IoMappingFamily, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPair) {
 TEST_P(IoMappingFamily, LegacyCodesAreSavedAndAppliedLastOnLoad) {
     if (!twoCameras()) GTEST_SKIP() << "the test compares two cameras";
     ASSERT_EQ(set(sdk::FG_CC1_SOURCE, kCam1Exsync, 0), 0);  // the other camera's: no legacy code names it
-    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, 1001, lastCamera()), 0);  // input 0
+    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, 1001, lastPort()), 0);  // input 0
     const std::string file = save();
     EXPECT_EQ(velk::test::keyValue(file, "[Port A]", "FG_CCSEL0"), "-1");
     EXPECT_EQ(velk::test::keyValue(file, "[Port B]", "FG_CCSEL0"), "1001");
@@ -357,8 +357,8 @@ TEST_P(IoMappingFamily, LegacyCodesAreSavedAndAppliedLastOnLoad) {
     ASSERT_EQ(load(changed), 0);
     EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1011);  // -1 kept the file's source
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1011);
-    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastCamera()), kCam1Exsync);  // the code overrode it
-    EXPECT_EQ(get(sdk::FG_CCSEL0, lastCamera()), 0);
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastPort()), kCam1Exsync);  // the code overrode it
+    EXPECT_EQ(get(sdk::FG_CCSEL0, lastPort()), 0);
 }
 
 // The input states are read from the design at each request, on either port.
@@ -366,11 +366,11 @@ TEST_P(IoMappingFamily, DigitalInputReadsTheDesign) {
     const std::string status = velk::test::ioCq("Inputs_InputStatus_Status");
     ASSERT_EQ(velk_sim_cq_set_int(status.c_str(), 0xA5F), 0);
     EXPECT_EQ(get(sdk::FG_DIGIO_INPUT, 0), 0xA5F);
-    EXPECT_EQ(get(sdk::FG_DIGIO_INPUT, lastCamera()), 0xA5F);
+    EXPECT_EQ(get(sdk::FG_DIGIO_INPUT, lastPort()), 0xA5F);
     std::int32_t value = 1;
     EXPECT_EQ(set(sdk::FG_DIGIO_INPUT, value, 0), ErrUnavailable);
     velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(status.c_str()), 0, 1, kLibraryCode);
-    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_DIGIO_INPUT, &value, lastCamera(), FG_VALUE_TYPE_INT32), kLibraryCode);
+    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_DIGIO_INPUT, &value, lastPort(), FG_VALUE_TYPE_INT32), kLibraryCode);
 }
 
 VELK_FAMILY_SUITE(IoMappingFamily, ioMapping);

@@ -176,7 +176,7 @@ TEST_P(LineGeometryFamily, EachSetterRewritesTheSorterThenItsOwnFields) {
     std::vector<std::string> expected;
     for (const velk::test::CameraType& type : geometry().typeSwitch) {
         EXPECT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, type.code), 0);
-        expected.push_back(std::string(geometry().cameraMode) + "=" + std::to_string(type.baseMode));
+        expected.push_back(std::string(applet().cameraPort->cameraTypeTarget) + "=" + std::to_string(type.baseMode));
     }
     EXPECT_EQ(writes(), expected);
     EXPECT_EQ(get(sdk::FG_CAMERA_LINK_CAMTYPE), geometry().typeSwitch.back().code);
@@ -312,20 +312,20 @@ TEST_P(LineGeometryFamily, AnOffsetBeyondTheLineFromALoadAdmitsNoWidth) {
 // DMA index 1.
 TEST_P(LineGeometryFamily, TheSecondCameraIsATwin) {
     if (!twoCameras()) GTEST_SKIP() << "one camera";
-    ASSERT_EQ(set(sdk::FG_SENSORWIDTH, 2048, lastCamera()), 0);
-    ASSERT_EQ(set(sdk::FG_WIDTH, 2048, lastCamera()), 0);
-    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, kTopRight, lastCamera()), 0);
-    ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, 6, lastCamera()), 0);
+    ASSERT_EQ(set(sdk::FG_SENSORWIDTH, 2048, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_WIDTH, 2048, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, kTopRight, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, 6, lastPort()), 0);
     velk_sim_write_clear();
-    ASSERT_EQ(set(sdk::FG_HEIGHT, 300, lastCamera()), 0);
-    EXPECT_EQ(writes(lastCamera()), withSorter({2048, 1, 2048, 1, 0, "0 1 2 3", "1 0 0 0", kIdentityFromRight},
+    ASSERT_EQ(set(sdk::FG_HEIGHT, 300, lastPort()), 0);
+    EXPECT_EQ(writes(lastPort()), withSorter({2048, 1, 2048, 1, 0, "0 1 2 3", "1 0 0 0", kIdentityFromRight},
                                     {"Buffer_0_DRAM_A_0_YLength=300", "Trigger_Trigger_YOffset=0",
                                      "Trigger_Trigger_YLength=16777216", "Trigger_Trigger_YOffset=0",
                                      "ImageHeight_ImageHeight=300"}));
-    EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET, lastCamera()), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET, lastPort()), 0);
     EXPECT_EQ(get(sdk::FG_VANTAGEPOINT, 0), 0);
     EXPECT_EQ(get(sdk::FG_HEIGHT, 0), 1024);
-    EXPECT_EQ(get(sdk::FG_HEIGHT, lastCamera()), 300);
+    EXPECT_EQ(get(sdk::FG_HEIGHT, lastPort()), 300);
 }
 
 VELK_FAMILY_SUITE(LineGeometryFamily, lineGeometry);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -101,6 +102,26 @@ TEST(ConfigFileWrite, NumbersReadBackAsWritten) {
 
 // A file that cannot take its lines fails the write that met the failure and
 // the close, even when only the flush sees it.
+// Numbers are read as the C library reads them in the "C" locale, whatever
+// locale the host runs in.
+TEST(ConfigFileRead, DoublesAsTheCLocaleReadsThem) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"1.5", 1.5},    {"  \t-2.25;", -2.25}, {"+3e2", 300.0},  {"0x1p3", 8.0},   {"-0X10", -16.0},
+                 {"inf", infinity}, {"-1e999", -infinity}, {"1e-999", 0.0}, {"1,5", 1.0},     {"abc", 0.0},
+                 {"", 0.0},      {"+-1", 0.0},          {".5", 0.5},     {"12.", 12.0}};
+    for (const auto& c : cases) {
+        double value = -7.0;
+        EXPECT_EQ(Fg_ConfigFileParser::getDoubleValue(c.text, value), 0);
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    double value = 0.0;
+    Fg_ConfigFileParser::getDoubleValue("nan", value);
+    EXPECT_TRUE(std::isnan(value));
+}
+
 TEST(ConfigFileWrite, FailedWritesAreReportedAndRemembered) {
     if (std::filesystem::exists("/dev/full")) {
         const std::string fullDisk = scratchPath(".wqf");

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "thread_probe.h"
@@ -67,15 +68,38 @@ TEST(GenericLock, LeaveWithoutHoldThrows) {
     EXPECT_EQ(logicErrorOf([&] { lock.leave(); }), "GenericLock::leave() called with lock not held");
 }
 
-TEST(GenericLock, DestroyingAHeldLockThrows) {
+TEST(GenericLock, DestroyingAHeldLockDoesNotThrow) {
+    // It runs inside `delete` of the lock's owner: the held lock is a log line.
     auto* lock = new CriticalSection;
     lock->enter();
-    EXPECT_EQ(logicErrorOf([&] { delete lock; }), "GenericLock object destroyed with lock still held");
+    EXPECT_NO_THROW(delete lock);
 
     auto* released = new CriticalSection;
     released->enter();
     released->leave();
     EXPECT_NO_THROW(delete released);
+}
+
+TEST(GenericLock, OnlyTheHoldingThreadCountsAsHolder) {
+    // A destructor running on another thread must leave the holder's mutex alone.
+    CriticalSection lock;
+    Flag entered;
+    Flag release;
+    std::thread holder([&] {
+        lock.enter();
+        entered.set();
+        release.wait();
+        lock.leave();
+    });
+    entered.wait();
+    EXPECT_TRUE(lock.isLocked());
+    EXPECT_FALSE(lock.isHeldByCurrentThread());
+    release.set();
+    holder.join();
+    EXPECT_FALSE(lock.isHeldByCurrentThread());
+    lock.enter();
+    EXPECT_TRUE(lock.isHeldByCurrentThread());
+    lock.leave();
 }
 
 // ---- RecursiveMutex -------------------------------------------------------

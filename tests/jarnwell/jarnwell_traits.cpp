@@ -101,7 +101,6 @@ const IdentityTraits kIdentity{
 const LineGeometryTraits kLineGeometry{
     .maxLine = 49136,
     .xAlignment = 8,
-    .cameraMode = "Camera_MediumMode",
     .typeSwitch = {{220, 1}, {208, 2}},
 };
 const LineTriggerTraits kLineTrigger{};
@@ -119,8 +118,8 @@ const CameraPortTraits kCameraPort{
     .memories = 1,
     .cameraTypes = {},
     .refusedCameraTypes = {},
-    .pixelClocks = {{sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, "Camera_PixelClockX"},
-                    {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, "Camera_PixelClockY"}},
+    .cameraTypeTarget = "Camera_MediumMode",
+    .pixelClockPerChip = true,
 };
 
 const AppletTraits kJarnwell{

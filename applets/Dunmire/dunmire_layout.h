@@ -1,0 +1,13 @@
+// Dunmire's process layout: two cameras in the design's processes 0 and 1,
+// the board's trigger and I/O in process 2. Every handler family finds its
+// CQ parameters in Dunmire's CQ names through it.
+#pragma once
+
+#include "dunmire_cq_names.h"
+#include "process_layout.h"
+
+namespace velk::dunmire {
+
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 2};
+
+}  // namespace velk::dunmire

@@ -1,0 +1,13 @@
+// Kestravel's process layout: one camera in the design's process 0, its
+// trigger and I/O in process 1. Every handler family finds its CQ
+// parameters in Kestravel's CQ names through it.
+#pragma once
+
+#include "kestravel_cq_names.h"
+#include "process_layout.h"
+
+namespace velk::kestravel {
+
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 1};
+
+}  // namespace velk::kestravel

@@ -1,0 +1,462 @@
+// The tables of an applet whose two area-scan cameras share the board's
+// trigger module in process 2, a trigger half for each camera (TriggerCam0
+// for port A, TriggerCam1 for port B): the area trigger's parameter rows,
+// its section of the parameter-info tree, the SDK events of both cameras,
+// what the design makes of each output source and the constants of the
+// trigger families. Written once; such an applet lists them among its own
+// tables and binds the families with these constants.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <iterator>
+
+#include "applet_base.h"
+#include "info_tree.h"
+#include "parameter_table.h"
+#include "sdk_ids.h"
+#include "shared_enum_rows.h"
+#include "shared_parameters.h"
+#include "software_trigger.h"
+#include "trigger_generators.h"
+#include "trigger_input.h"
+#include "trigger_mode.h"
+#include "trigger_output.h"
+
+namespace velk::applets::area_trigger {
+
+// ---- parameter rows ----------------------------------------------------------
+
+namespace parameter_rows {
+using Form = ValueForm;
+
+// The area trigger's SDK parameters, in registry order.
+inline constexpr ParameterDefinition kRows[] = {
+    setting("FG_AREATRIGGERMODE", sdk::FG_AREATRIGGERMODE, 1, key::kSetOnLoad)  // ATM_GENERATOR
+        .described("Select the trigger mode: free run, generator, external or synchronized."),
+    setting("FG_TRIGGERSTATE", sdk::FG_TRIGGERSTATE, 2, key::kSetOnLoad)  // TS_SYNC_STOP
+        .described("Select the state of the trigger: active, synchronous stop or asynchronous stop."),
+    setting("FG_TRIGGER_FRAMESPERSECOND", sdk::FG_TRIGGER_FRAMESPERSECOND, 8.0, key::kAppliedFromGetter)
+        .described("Frequency of the trigger pulses in frames per second."),
+    readOnly("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, Form::Int32)
+        .described("The trigger input signal frequency exceeds the allowed output frequency."),
+    writable("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, 1)
+        .described("Clear the flag that the trigger input frequency exceeded the output frequency."),
+    setting("FG_TRIGGERIN_DEBOUNCE", sdk::FG_TRIGGERIN_DEBOUNCE, 1.0, key::kAppliedFromGetter)
+        .described("Debounce time of the trigger inputs in microseconds."),
+    readOnly("FG_GPI", sdk::FG_GPI, Form::Int32)
+        .described("Returns the state of the general purpose inputs, one bit per input."),
+    readOnly("FG_FRONT_GPI", sdk::FG_FRONT_GPI, Form::Int32)
+        .described("Returns the state of the front general purpose inputs, one bit per input."),
+    setting("FG_TRIGGERIN_SRC", sdk::FG_TRIGGERIN_SRC, 0)  // TRGINSRC_GPI_0
+        .described("Select the trigger input source."),
+    setting("FG_TRIGGERIN_POLARITY", sdk::FG_TRIGGERIN_POLARITY, 0)  // HIGH_ACTIVE
+        .described("Select the active edge of the trigger input."),
+    setting("FG_TRIGGERIN_DOWNSCALE", sdk::FG_TRIGGERIN_DOWNSCALE, 1)
+        .described("Downscale factor of the trigger input pulses."),
+    setting("FG_TRIGGERIN_DOWNSCALE_PHASE", sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 0)
+        .described("Select the pulse index for each downscale series."),
+    param::FG_SENDSOFTWARETRIGGER.described("Generates the given number of software trigger pulses."),
+    readOnly("FG_SOFTWARETRIGGER_IS_BUSY", sdk::FG_SOFTWARETRIGGER_IS_BUSY, Form::Int32)
+        .described("Returns whether software trigger pulses are still being processed."),
+    readOnly("FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, Form::Int32)
+        .described("Returns the number of software trigger pulses waiting in the queue."),
+    setting("FG_TRIGGERIN_STATS_SOURCE", sdk::FG_TRIGGERIN_STATS_SOURCE, 0)  // TRGINSRC_GPI_0
+        .described("Select the input whose pulses the trigger input statistics measure."),
+    setting("FG_TRIGGERIN_STATS_POLARITY", sdk::FG_TRIGGERIN_STATS_POLARITY, 0)  // HIGH_ACTIVE
+        .described("Select the edge counted by the trigger input statistics."),
+    readOnly("FG_TRIGGERIN_STATS_PULSECOUNT", sdk::FG_TRIGGERIN_STATS_PULSECOUNT, Form::Int32)
+        .described("Returns the number of pulses counted by the trigger input statistics."),
+    setting("FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, 1, key::kNone)  // FG_APPLY
+        .described("Clear the pulse counter of the trigger input statistics."),
+    readOnly("FG_TRIGGERIN_STATS_FREQUENCY", sdk::FG_TRIGGERIN_STATS_FREQUENCY, Form::Double)
+        .described("Returns the frequency of the pulses measured by the trigger input statistics, in Hz."),
+    readOnly("FG_TRIGGERIN_STATS_MINFREQUENCY", sdk::FG_TRIGGERIN_STATS_MINFREQUENCY, Form::Double)
+        .described("Returns the lowest frequency measured by the trigger input statistics since the last clear."),
+    readOnly("FG_TRIGGERIN_STATS_MAXFREQUENCY", sdk::FG_TRIGGERIN_STATS_MAXFREQUENCY, Form::Double)
+        .described("Returns the highest frequency measured by the trigger input statistics since the last clear."),
+    writable("FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1)
+        .described("Clear the lowest and highest frequency of the trigger input statistics."),
+    setting("FG_TRIGGER_MULTIPLY_PULSES", sdk::FG_TRIGGER_MULTIPLY_PULSES, 1)
+        .described("Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC."),
+    setting("FG_TRIGGERQUEUE_MODE", sdk::FG_TRIGGERQUEUE_MODE, 0)  // FG_OFF
+        .described("Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC."),
+    readOnly("FG_TRIGGERQUEUE_FILLLEVEL", sdk::FG_TRIGGERQUEUE_FILLLEVEL, Form::Int32)
+        .described("Returns the number of trigger pulses waiting in the trigger queue."),
+    setting("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2047)
+        .described("Fill level of the trigger queue at which the fill level event is switched on."),
+    setting("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2)
+        .described("Fill level of the trigger queue at which the fill level event is switched off."),
+    setting("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1)
+        .described("Downscale factor of the pulse form generator input."),
+    setting("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0)
+        .described("Select the pulse index for each downscale series."),
+    setting("FG_TRIGGER_PULSEFORMGEN0_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0, key::kAppliedFromGetter)
+        .described("Delay between the input and the output."),
+    setting("FG_TRIGGER_PULSEFORMGEN0_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4.0, key::kAppliedFromGetter)
+        .described("Signal Output Width."),
+    setting("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1)
+        .described("Downscale factor of the pulse form generator input."),
+    setting("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0)
+        .described("Select the pulse index for each downscale series."),
+    setting("FG_TRIGGER_PULSEFORMGEN1_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0, key::kAppliedFromGetter)
+        .described("Delay between the input and the output."),
+    setting("FG_TRIGGER_PULSEFORMGEN1_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 4.0, key::kAppliedFromGetter)
+        .described("Signal Output Width."),
+    setting("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1)
+        .described("Downscale factor of the pulse form generator input."),
+    setting("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0)
+        .described("Select the pulse index for each downscale series."),
+    setting("FG_TRIGGER_PULSEFORMGEN2_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0, key::kAppliedFromGetter)
+        .described("Delay between the input and the output."),
+    setting("FG_TRIGGER_PULSEFORMGEN2_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 4.0, key::kAppliedFromGetter)
+        .described("Signal Output Width."),
+    setting("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1)
+        .described("Downscale factor of the pulse form generator input."),
+    setting("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0)
+        .described("Select the pulse index for each downscale series."),
+    setting("FG_TRIGGER_PULSEFORMGEN3_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0, key::kAppliedFromGetter)
+        .described("Delay between the input and the output."),
+    setting("FG_TRIGGER_PULSEFORMGEN3_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 4.0, key::kAppliedFromGetter)
+        .described("Signal Output Width."),
+    setting("FG_TRIGGERCC_SELECT0", sdk::FG_TRIGGERCC_SELECT0, 6)  // NOT_PULSEGEN0
+        .described("Select the output source."),
+    setting("FG_TRIGGERCC_SELECT1", sdk::FG_TRIGGERCC_SELECT1, 5).described("Select the output source."),  // VCC
+    setting("FG_TRIGGERCC_SELECT2", sdk::FG_TRIGGERCC_SELECT2, 5).described("Select the output source."),  // VCC
+    setting("FG_TRIGGERCC_SELECT3", sdk::FG_TRIGGERCC_SELECT3, 5).described("Select the output source."),  // VCC
+    setting("FG_TRIGGEROUT_SELECT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_GPO_0, 60, key::kAppliedFromGetter)  // CAM_A_NOT_PULSEGEN0; board-wide select code
+        .described("Select the output source for this GPO."),
+    setting("FG_TRIGGEROUT_SELECT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_GPO_1, 61, key::kAppliedFromGetter)  // CAM_A_NOT_PULSEGEN1; board-wide select code
+        .described("Select the output source for this GPO."),
+    setting("FG_TRIGGEROUT_SELECT_GPO_2", sdk::FG_TRIGGEROUT_SELECT_GPO_2, 5, key::kAppliedFromGetter)  // VCC; board-wide select code
+        .described("Select the output source for this GPO."),
+    setting("FG_TRIGGEROUT_SELECT_GPO_3", sdk::FG_TRIGGEROUT_SELECT_GPO_3, 5, key::kAppliedFromGetter)  // VCC; board-wide select code
+        .described("Select the output source for this GPO."),
+    setting("FG_TRIGGEROUT_SELECT_GPO_4", sdk::FG_TRIGGEROUT_SELECT_GPO_4, 6, key::kAppliedFromGetter)  // NOT_PULSEGEN0; board-wide select code
+        .described("Select the output source for this GPO."),
+    setting("FG_TRIGGEROUT_SELECT_GPO_5", sdk::FG_TRIGGEROUT_SELECT_GPO_5, 7, key::kAppliedFromGetter)  // NOT_PULSEGEN1; board-wide select code
+        .described("Select the output source for this GPO."),
+    setting("FG_TRIGGEROUT_SELECT_GPO_6", sdk::FG_TRIGGEROUT_SELECT_GPO_6, 5, key::kAppliedFromGetter)  // VCC; board-wide select code
+        .described("Select the output source for this GPO."),
+    setting("FG_TRIGGEROUT_SELECT_GPO_7", sdk::FG_TRIGGEROUT_SELECT_GPO_7, 5, key::kAppliedFromGetter)  // VCC; board-wide select code
+        .described("Select the output source for this GPO."),
+    setting("FG_TRIGGEROUT_SELECT_FRONT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0, 60, key::kAppliedFromGetter)  // CAM_A_NOT_PULSEGEN0; board-wide select code
+        .described("Select the output source for this Front GPO."),
+    setting("FG_TRIGGEROUT_SELECT_FRONT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_1, 64, key::kAppliedFromGetter)  // CAM_B_NOT_PULSEGEN0; board-wide select code
+        .described("Select the output source for this Front GPO."),
+    setting("FG_TRIGGEROUT_STATS_SOURCE", sdk::FG_TRIGGEROUT_STATS_SOURCE, 0)  // PULSEGEN0
+        .described("Select the output whose pulses the trigger output statistics count."),
+    readOnly("FG_TRIGGEROUT_STATS_PULSECOUNT", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT, Form::Int32)
+        .described("Returns the number of pulses counted by the trigger output statistics."),
+    writable("FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, 1)
+        .described("Clear the pulse counter of the trigger output statistics."),
+    readOnly("FG_MISSING_CAMERA_FRAME_RESPONSE", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, Form::Int32)
+        .described("Returns whether the camera missed sending a frame for a trigger pulse."),
+    writable("FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, 1)
+        .described("Clear Missing Camera Frame Response Register."),
+    setting("FG_TRIGGER_OUTPUT_EVENT_SELECT", sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, 0)  // PULSEGEN0
+        .described("Select the pulse form generator whose output raises the trigger output event."),
+};
+}  // namespace parameter_rows
+inline constexpr const auto& kParameterRows = parameter_rows::kRows;
+static_assert(std::size(kParameterRows) == 64);
+
+// ---- parameter-info tree ------------------------------------------------------
+
+// Positions in the applet's list of enumeration tables.
+struct TreeTables {
+    std::uint16_t yesNo;
+    std::uint16_t onOff;
+    std::uint16_t apply;
+    std::uint16_t triggerInputSource;
+    std::uint16_t polarity;
+    std::uint16_t busyFlag;
+    std::uint16_t outputSource;
+    std::uint16_t pulseGenerator;
+    std::uint16_t areaTriggerMode;
+    std::uint16_t areaTriggerModeWithSynchronization;
+    std::uint16_t triggerState;
+};
+
+inline constexpr std::size_t kTreeRowCount = 80;
+
+// The "Trigger" category from row `first` on; FG_AREATRIGGERMODE offers
+// ATM_SYNCHRONIZED on the second process only.
+constexpr std::array<InfoTreeRow, kTreeRowCount> treeRows(std::int16_t first, TreeTables tables) {
+    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+    return {{
+        categoryRow(-1, "Trigger"),  // 0: Trigger
+        categoryRow(at(0), "Trigger Input"),  // 1: Trigger / Trigger Input
+        categoryRow(at(1), "External"),  // 2: Trigger / Trigger Input / External
+        doubleRow(at(2), "Input Debounce", "FG_TRIGGERIN_DEBOUNCE", sdk::FG_TRIGGERIN_DEBOUNCE, 0.048, 1.512, 0.024, 7, 1, "\xB5" "s"),
+        uint32Row(at(2), "Digital Input at GPI", "FG_GPI", sdk::FG_GPI, 0, 255, 1, 1, 1, ""),
+        uint32Row(at(2), "Digital Input at Front GPI", "FG_FRONT_GPI", sdk::FG_FRONT_GPI, 0, 15, 1, 1, 1, ""),
+        enumRow(at(2), "Source", "FG_TRIGGERIN_SRC", sdk::FG_TRIGGERIN_SRC, tables.triggerInputSource, 7, 1, ""),
+        enumRow(at(2), "Polarity", "FG_TRIGGERIN_POLARITY", sdk::FG_TRIGGERIN_POLARITY, tables.polarity, 7, 1, ""),
+        uint32Row(at(2), "Input Downscale", "FG_TRIGGERIN_DOWNSCALE", sdk::FG_TRIGGERIN_DOWNSCALE, 1, 2147483647, 1, 7, 2, ""),
+        uint32Row(at(2), "Downscale Phase", "FG_TRIGGERIN_DOWNSCALE_PHASE", sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 0, 4294967294, 1, 7, 2, ""),
+        categoryRow(at(1), "Software Trigger"),  // 10: Trigger / Trigger Input / Software Trigger
+        uint32Row(at(10), "Send Pulses", "FG_SENDSOFTWARETRIGGER", sdk::FG_SENDSOFTWARETRIGGER, 1, 1, 1, 7, 2, "pulses"),
+        enumRow(at(10), "Software Trigger Busy", "FG_SOFTWARETRIGGER_IS_BUSY", sdk::FG_SOFTWARETRIGGER_IS_BUSY, tables.busyFlag, 1, 1, ""),
+        uint32Row(at(10), "Software Trigger Queue Filllevel", "FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, 0, 2040, 1, 1, 2, "pulses"),
+        categoryRow(at(1), "Statistics"),  // 14: Trigger / Trigger Input / Statistics
+        enumRow(at(14), "Statistics Source", "FG_TRIGGERIN_STATS_SOURCE", sdk::FG_TRIGGERIN_STATS_SOURCE, tables.triggerInputSource, 7, 1, ""),
+        enumRow(at(14), "Statistics Polarity", "FG_TRIGGERIN_STATS_POLARITY", sdk::FG_TRIGGERIN_STATS_POLARITY, tables.polarity, 7, 1, ""),
+        uint32Row(at(14), "Input Pulses", "FG_TRIGGERIN_STATS_PULSECOUNT", sdk::FG_TRIGGERIN_STATS_PULSECOUNT, 0, 65535, 1, 1, 1, "pulses"),
+        enumRow(at(14), "Clear Pulse Count", "FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, tables.apply, 7, 1, ""),
+        doubleRow(at(14), "Current Frequency", "FG_TRIGGERIN_STATS_FREQUENCY", sdk::FG_TRIGGERIN_STATS_FREQUENCY, 0.0, 125000000.0, 0x1p-52, 1, 1, "Hz"),
+        doubleRow(at(14), "Minimum Frequency", "FG_TRIGGERIN_STATS_MINFREQUENCY", sdk::FG_TRIGGERIN_STATS_MINFREQUENCY, 0.0, 125000000.0, 0x1p-52, 1, 1, "Hz"),
+        doubleRow(at(14), "Maximum Frequency", "FG_TRIGGERIN_STATS_MAXFREQUENCY", sdk::FG_TRIGGERIN_STATS_MAXFREQUENCY, 0.0, 125000000.0, 0x1p-52, 1, 1, "Hz"),
+        enumRow(at(14), "Clear MinMax Frequency", "FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, tables.apply, 7, 1, ""),
+        categoryRow(at(0), "Sequencer"),  // 23: Trigger / Sequencer
+        uint32Row(at(23), "Upscale Trigger Pulses", "FG_TRIGGER_MULTIPLY_PULSES", sdk::FG_TRIGGER_MULTIPLY_PULSES, 1, 65535, 1, 7, 1, ""),
+        categoryRow(at(0), "Queue"),  // 25: Trigger / Queue
+        enumRow(at(25), "Queue Mode", "FG_TRIGGERQUEUE_MODE", sdk::FG_TRIGGERQUEUE_MODE, tables.onOff, 7, 1, ""),
+        uint32Row(at(25), "Filllevel", "FG_TRIGGERQUEUE_FILLLEVEL", sdk::FG_TRIGGERQUEUE_FILLLEVEL, 0, 2040, 1, 1, 1, "pulses"),
+        uint32Row(at(25), "Queue Fill Level Event On Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2, 2047, 1, 7, 1, "pulses"),
+        uint32Row(at(25), "Queue Fill Level Event Off Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2, 2047, 1, 7, 1, "pulses"),
+        categoryRow(at(0), "Pulse Form Generator 0"),  // 30: Trigger / Pulse Form Generator 0
+        uint32Row(at(30), "Downscale", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1, 7, 1, 7, 2, ""),
+        uint32Row(at(30), "Phase", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
+        doubleRow(at(30), "Delay", "FG_TRIGGER_PULSEFORMGEN0_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
+        doubleRow(at(30), "Signal Width", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+        categoryRow(at(0), "Pulse Form Generator 1"),  // 35: Trigger / Pulse Form Generator 1
+        uint32Row(at(35), "Downscale", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1, 7, 1, 7, 2, ""),
+        uint32Row(at(35), "Phase", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
+        doubleRow(at(35), "Delay", "FG_TRIGGER_PULSEFORMGEN1_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
+        doubleRow(at(35), "Signal Width", "FG_TRIGGER_PULSEFORMGEN1_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+        categoryRow(at(0), "Pulse Form Generator 2"),  // 40: Trigger / Pulse Form Generator 2
+        uint32Row(at(40), "Downscale", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1, 7, 1, 7, 2, ""),
+        uint32Row(at(40), "Phase", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
+        doubleRow(at(40), "Delay", "FG_TRIGGER_PULSEFORMGEN2_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
+        doubleRow(at(40), "Signal Width", "FG_TRIGGER_PULSEFORMGEN2_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+        categoryRow(at(0), "Pulse Form Generator 3"),  // 45: Trigger / Pulse Form Generator 3
+        uint32Row(at(45), "Downscale", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1, 7, 1, 7, 2, ""),
+        uint32Row(at(45), "Phase", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
+        doubleRow(at(45), "Delay", "FG_TRIGGER_PULSEFORMGEN3_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
+        doubleRow(at(45), "Signal Width", "FG_TRIGGER_PULSEFORMGEN3_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+        categoryRow(at(0), "CC Signal Mapping"),  // 50: Trigger / CC Signal Mapping
+        enumRow(at(50), "CC0", "FG_TRIGGERCC_SELECT0", sdk::FG_TRIGGERCC_SELECT0, tables.outputSource, 7, 1, ""),
+        enumRow(at(50), "CC1", "FG_TRIGGERCC_SELECT1", sdk::FG_TRIGGERCC_SELECT1, tables.outputSource, 7, 1, ""),
+        enumRow(at(50), "CC2", "FG_TRIGGERCC_SELECT2", sdk::FG_TRIGGERCC_SELECT2, tables.outputSource, 7, 1, ""),
+        enumRow(at(50), "CC3", "FG_TRIGGERCC_SELECT3", sdk::FG_TRIGGERCC_SELECT3, tables.outputSource, 7, 1, ""),
+        categoryRow(at(0), "Digital Output"),  // 55: Trigger / Digital Output
+        categoryRow(at(55), "Statistics"),  // 56: Trigger / Digital Output / Statistics
+        enumRow(at(56), "Trigger Exceeded Period Limits", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, tables.yesNo, 1, 1, ""),
+        enumRow(at(56), "Clear Exceeded Period Limits Register", "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, tables.apply, 7, 1, ""),
+        enumRow(at(56), "Source", "FG_TRIGGEROUT_STATS_SOURCE", sdk::FG_TRIGGEROUT_STATS_SOURCE, tables.pulseGenerator, 7, 1, ""),
+        uint32Row(at(56), "Pulse Count", "FG_TRIGGEROUT_STATS_PULSECOUNT", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT, 0, 65535, 1, 1, 1, "pulses"),
+        enumRow(at(56), "Clear pulse counter", "FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, tables.apply, 7, 1, ""),
+        enumRow(at(56), "Missing Camera Frame Response", "FG_MISSING_CAMERA_FRAME_RESPONSE", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, tables.yesNo, 1, 1, ""),
+        enumRow(at(56), "Clear Frame Response Register", "FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, tables.apply, 7, 1, ""),
+        enumRow(at(55), "Output GPO 0", "FG_TRIGGEROUT_SELECT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_GPO_0, tables.outputSource, 7, 1, ""),
+        enumRow(at(55), "Output GPO 1", "FG_TRIGGEROUT_SELECT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_GPO_1, tables.outputSource, 7, 1, ""),
+        enumRow(at(55), "Output GPO 2", "FG_TRIGGEROUT_SELECT_GPO_2", sdk::FG_TRIGGEROUT_SELECT_GPO_2, tables.outputSource, 7, 1, ""),
+        enumRow(at(55), "Output GPO 3", "FG_TRIGGEROUT_SELECT_GPO_3", sdk::FG_TRIGGEROUT_SELECT_GPO_3, tables.outputSource, 7, 1, ""),
+        enumRow(at(55), "Output GPO 4 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_4", sdk::FG_TRIGGEROUT_SELECT_GPO_4, tables.outputSource, 7, 1, ""),
+        enumRow(at(55), "Output GPO 5 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_5", sdk::FG_TRIGGEROUT_SELECT_GPO_5, tables.outputSource, 7, 1, ""),
+        enumRow(at(55), "Output GPO 6 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_6", sdk::FG_TRIGGEROUT_SELECT_GPO_6, tables.outputSource, 7, 1, ""),
+        enumRow(at(55), "Output GPO 7 (not available on Quasimir)", "FG_TRIGGEROUT_SELECT_GPO_7", sdk::FG_TRIGGEROUT_SELECT_GPO_7, tables.outputSource, 7, 1, ""),
+        enumRow(at(55), "Output Front GPO 0", "FG_TRIGGEROUT_SELECT_FRONT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0, tables.outputSource, 7, 1, ""),
+        enumRow(at(55), "Output Front GPO 1", "FG_TRIGGEROUT_SELECT_FRONT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_1, tables.outputSource, 7, 1, ""),
+        categoryRow(at(0), "Output Event"),  // 74: Trigger / Output Event
+        enumRow(at(74), "Output Event Select", "FG_TRIGGER_OUTPUT_EVENT_SELECT", sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, tables.pulseGenerator, 7, 1, ""),
+        onProcess(0, enumRow(at(0), "Area Trigger Mode", "FG_AREATRIGGERMODE", sdk::FG_AREATRIGGERMODE, tables.areaTriggerMode, 7, 1, "")),
+        onProcess(1, enumRow(at(0), "Area Trigger Mode", "FG_AREATRIGGERMODE", sdk::FG_AREATRIGGERMODE, tables.areaTriggerModeWithSynchronization, 7, 1, "")),
+        enumRow(at(0), "Trigger State", "FG_TRIGGERSTATE", sdk::FG_TRIGGERSTATE, tables.triggerState, 7, 1, ""),
+        doubleRow(at(0), "Frames/Sec", "FG_TRIGGER_FRAMESPERSECOND", sdk::FG_TRIGGER_FRAMESPERSECOND, 0.0291038304567337, 12500000.0, 0x1p-52, 7, 2, "Hz"),
+    }};
+}
+
+// ---- enumeration tables ---------------------------------------------------------
+
+// The tables the trigger families take their values from.
+inline constexpr EnumTable kPolarityTable{enum_rows::kPolarity};
+inline constexpr EnumTable kApplyTable{enum_rows::kApply};
+inline constexpr EnumTable kOnOffTable{enum_rows::kOnOff};
+inline constexpr EnumTable kOutputSourceTable{enum_rows::kOutputSource};
+inline constexpr EnumTable kPulseGeneratorTable{enum_rows::kPulseGenerator};
+inline constexpr EnumTable kAreaTriggerModeTable{enum_rows::kAreaTriggerMode};
+inline constexpr EnumTable kAreaTriggerModeWithSynchronizationTable{enum_rows::kAreaTriggerModeWithSynchronization};
+inline constexpr EnumTable kTriggerStateTable{enum_rows::kTriggerState};
+
+// ---- events ------------------------------------------------------------------------
+
+// Rows 0 to 31 belong to camera 0, 32 to 39 to camera 1; rows 3 to 26 (the
+// trigger inputs and front inputs) are shared by both cameras.
+inline constexpr EventRow kEventRows[] = {
+    {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},  // 0
+    {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameStart"},  // 1
+    {"FG_END_OF_FRAME_CAM_PORT_0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameEnd"},  // 2
+    {"FG_TRIGGER_INPUT0_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin0"},  // 3
+    {"FG_TRIGGER_INPUT0_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin0"},  // 4
+    {"FG_TRIGGER_INPUT1_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin1"},  // 5
+    {"FG_TRIGGER_INPUT1_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin1"},  // 6
+    {"FG_TRIGGER_INPUT2_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin2"},  // 7
+    {"FG_TRIGGER_INPUT2_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin2"},  // 8
+    {"FG_TRIGGER_INPUT3_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin3"},  // 9
+    {"FG_TRIGGER_INPUT3_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin3"},  // 10
+    {"FG_TRIGGER_INPUT4_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin4"},  // 11
+    {"FG_TRIGGER_INPUT4_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin4"},  // 12
+    {"FG_TRIGGER_INPUT5_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin5"},  // 13
+    {"FG_TRIGGER_INPUT5_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin5"},  // 14
+    {"FG_TRIGGER_INPUT6_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin6"},  // 15
+    {"FG_TRIGGER_INPUT6_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin6"},  // 16
+    {"FG_TRIGGER_INPUT7_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin7"},  // 17
+    {"FG_TRIGGER_INPUT7_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin7"},  // 18
+    {"FG_TRIGGER_FRONT_GPI0_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin0"},  // 19
+    {"FG_TRIGGER_FRONT_GPI0_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin0"},  // 20
+    {"FG_TRIGGER_FRONT_GPI1_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin1"},  // 21
+    {"FG_TRIGGER_FRONT_GPI1_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin1"},  // 22
+    {"FG_TRIGGER_FRONT_GPI2_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin2"},  // 23
+    {"FG_TRIGGER_FRONT_GPI2_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin2"},  // 24
+    {"FG_TRIGGER_FRONT_GPI3_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin3"},  // 25
+    {"FG_TRIGGER_FRONT_GPI3_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin3"},  // 26
+    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0Override"},  // 27
+    {"FG_MISSING_CAM0_FRAME_RESPONSE", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame"},  // 28
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOn"},  // 29
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_OFF", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOff"},  // 30
+    {"FG_TRIGGER_OUTPUT_CAM0", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0OutputEvent"},  // 31
+    {"FG_OVERFLOW_CAM1", "Device1_Process1_Overflow_Overflow"},  // 32
+    {"FG_START_OF_FRAME_CAM_PORT_1", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam1_FrameStart"},  // 33
+    {"FG_END_OF_FRAME_CAM_PORT_1", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam1_FrameEnd"},  // 34
+    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM1", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1Override"},  // 35
+    {"FG_MISSING_CAM1_FRAME_RESPONSE", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1MissingFrame"},  // 36
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_ON", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1HysteresisOn"},  // 37
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_OFF", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1HysteresisOff"},  // 38
+    {"FG_TRIGGER_OUTPUT_CAM1", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1OutputEvent"},  // 39
+};
+
+// Each camera pass is preceded by a pass over the design's own events; the
+// second camera binds its own rows around the shared trigger rows.
+inline constexpr EventRowRange kCamera0Rows[] = {{0, 31}};
+inline constexpr EventRowRange kCamera1Rows[] = {{32, 34}, {3, 26}, {35, 39}};
+inline constexpr EventBindingStep kEventBinding[] = {
+    designEventPass(),
+    rowPass(kCamera0Rows),
+    designEventPass(),
+    rowPass(kCamera1Rows),
+};
+
+// The start codes of the outputs the cameras share: GPO 0 to 7, then the
+// front GPOs 0 and 1.
+inline constexpr std::int32_t kOutputSelectStart[] = {60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
+
+// ---- family constants --------------------------------------------------------------
+
+// The trigger input, input statistics and trigger outputs: the board's
+// trigger module in process 2, with a half for each camera.
+inline constexpr TriggerInputConstants kTriggerInput{
+    .sources = &enum_rows::kTriggerInputSource,
+    .polarities = &kPolarityTable,
+    .apply = &kApplyTable,
+    // General-purpose inputs 0 to 7 are select codes 0 to 7; front inputs 16 to 19 follow as 8 to 11.
+    .coding = {16, 8},
+    // The design counts the debounce in 24 ns steps, 2 to 63 of them.
+    .minimumDebounce = 0.048,
+    .maximumDebounce = 1.512,
+    .debounceStepNanoseconds = 24.0,
+    .maximumDownscale = 2147483647,
+    .statisticsTickNanoseconds = 8.0,
+};
+
+// What the design makes of each output source constant, in the order of
+// the source table: select code per process, select index per process,
+// invert flag. The generic pulse generators are those of the process's
+// own camera: A (select 0 to 3) for process 0, B (4 to 7) for process 1.
+inline constexpr OutputSourceCode kOutputSourceCodes[] = {
+    {5, {5, 5}, {20, 20}, 1},     // VCC
+    {4, {4, 4}, {20, 20}, 0},     // GND
+    {50, {50, 50}, {0, 0}, 0},    // CAM_A_PULSEGEN0
+    {51, {51, 51}, {1, 1}, 0},    // CAM_A_PULSEGEN1
+    {52, {52, 52}, {2, 2}, 0},    // CAM_A_PULSEGEN2
+    {53, {53, 53}, {3, 3}, 0},    // CAM_A_PULSEGEN3
+    {60, {60, 60}, {0, 0}, 1},    // CAM_A_NOT_PULSEGEN0
+    {61, {61, 61}, {1, 1}, 1},    // CAM_A_NOT_PULSEGEN1
+    {62, {62, 62}, {2, 2}, 1},    // CAM_A_NOT_PULSEGEN2
+    {63, {63, 63}, {3, 3}, 1},    // CAM_A_NOT_PULSEGEN3
+    {54, {54, 54}, {4, 4}, 0},    // CAM_B_PULSEGEN0
+    {55, {55, 55}, {5, 5}, 0},    // CAM_B_PULSEGEN1
+    {56, {56, 56}, {6, 6}, 0},    // CAM_B_PULSEGEN2
+    {57, {57, 57}, {7, 7}, 0},    // CAM_B_PULSEGEN3
+    {64, {64, 64}, {4, 4}, 1},    // CAM_B_NOT_PULSEGEN0
+    {65, {65, 65}, {5, 5}, 1},    // CAM_B_NOT_PULSEGEN1
+    {66, {66, 66}, {6, 6}, 1},    // CAM_B_NOT_PULSEGEN2
+    {67, {67, 67}, {7, 7}, 1},    // CAM_B_NOT_PULSEGEN3
+    {10, {10, 10}, {8, 8}, 0},    // BYPASS_GPI_0
+    {20, {20, 20}, {8, 8}, 1},    // NOT_BYPASS_GPI_0
+    {11, {11, 11}, {9, 9}, 0},    // BYPASS_GPI_1
+    {21, {21, 21}, {9, 9}, 1},    // NOT_BYPASS_GPI_1
+    {12, {12, 12}, {10, 10}, 0},  // BYPASS_GPI_2
+    {22, {22, 22}, {10, 10}, 1},  // NOT_BYPASS_GPI_2
+    {13, {13, 13}, {11, 11}, 0},  // BYPASS_GPI_3
+    {23, {23, 23}, {11, 11}, 1},  // NOT_BYPASS_GPI_3
+    {14, {14, 14}, {12, 12}, 0},  // BYPASS_GPI_4
+    {24, {24, 24}, {12, 12}, 1},  // NOT_BYPASS_GPI_4
+    {15, {15, 15}, {13, 13}, 0},  // BYPASS_GPI_5
+    {25, {25, 25}, {13, 13}, 1},  // NOT_BYPASS_GPI_5
+    {16, {16, 16}, {14, 14}, 0},  // BYPASS_GPI_6
+    {26, {26, 26}, {14, 14}, 1},  // NOT_BYPASS_GPI_6
+    {17, {17, 17}, {15, 15}, 0},  // BYPASS_GPI_7
+    {27, {27, 27}, {15, 15}, 1},  // NOT_BYPASS_GPI_7
+    {30, {30, 30}, {16, 16}, 0},  // BYPASS_FRONT_GPI_0
+    {40, {40, 40}, {16, 16}, 1},  // NOT_BYPASS_FRONT_GPI_0
+    {31, {31, 31}, {17, 17}, 0},  // BYPASS_FRONT_GPI_1
+    {41, {41, 41}, {17, 17}, 1},  // NOT_BYPASS_FRONT_GPI_1
+    {32, {32, 32}, {18, 18}, 0},  // BYPASS_FRONT_GPI_2
+    {42, {42, 42}, {18, 18}, 1},  // NOT_BYPASS_FRONT_GPI_2
+    {33, {33, 33}, {19, 19}, 0},  // BYPASS_FRONT_GPI_3
+    {43, {43, 43}, {19, 19}, 1},  // NOT_BYPASS_FRONT_GPI_3
+    {0, {50, 54}, {0, 4}, 0},     // PULSEGEN0
+    {1, {51, 55}, {1, 5}, 0},     // PULSEGEN1
+    {2, {52, 56}, {2, 6}, 0},     // PULSEGEN2
+    {3, {53, 57}, {3, 7}, 0},     // PULSEGEN3
+    {6, {60, 64}, {0, 4}, 1},     // NOT_PULSEGEN0
+    {7, {61, 65}, {1, 5}, 1},     // NOT_PULSEGEN1
+    {8, {62, 66}, {2, 6}, 1},     // NOT_PULSEGEN2
+    {9, {63, 67}, {3, 7}, 1},     // NOT_PULSEGEN3
+};
+static_assert(std::size(kOutputSourceCodes) == 50);
+
+inline constexpr OutputSources kOutputSources{&kOutputSourceTable, kOutputSourceCodes};
+
+inline constexpr TriggerOutputConstants kTriggerOutput{
+    .sources = &kOutputSources,
+    .pulseGenerators = &kPulseGeneratorTable,
+    .apply = &kApplyTable,
+};
+
+// The pulse-form generators and frame rate, area trigger mode machine
+// and software trigger with its queue: one trigger half per camera in the
+// board's trigger module, TriggerCam0 for port A and TriggerCam1 for port B.
+inline constexpr TriggerGeneratorConstants kGenerators{
+    .tickNanoseconds = 8.0,
+    .periodOverhead = 9,
+    .minimumFrameRate = 0.0291038304567337,  // Hz: a period of 2^32 ticks
+    .maximumFrameRate = 12'500'000.0,        // Hz: a period of 10 ticks
+    .maximumDelay = 34'000'000.0,            // us
+    .minimumWidth = 1.0,
+    .maximumWidth = 68'000'000.0,
+    .maximumDownscale = 7,
+    .maximumMultiplyPulses = 65'535,
+    .queueCapacity = 2040,
+};
+
+inline constexpr TriggerModeConstants kTriggerMode{
+    .modes = &kAreaTriggerModeTable,
+    .states = &kTriggerStateTable,
+    // Camera B's half can follow camera A's generator.
+    .secondCameraFollows = true,
+    .modesWithSynchronization = &kAreaTriggerModeWithSynchronizationTable,
+};
+
+inline constexpr SoftwareTriggerConstants kSoftwareTrigger{
+    .queueModeTable = &kOnOffTable,
+    .unqueuedPeriod = 10,
+    .pulsePause = std::chrono::nanoseconds{80},
+    .minimumThreshold = 2,
+    .maximumThreshold = 2047,
+};
+
+}  // namespace velk::applets::area_trigger

@@ -1,0 +1,112 @@
+// Elsquin's camera simulators at one pixel per 8 ns tick, as worked
+// examples: what start-up writes, the pixel-frequency, line-rate and
+// frame-rate writes and the bounds just below 125 MHz. The family suite
+// tests the simulator's behaviour.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "elsquin_fixture.h"
+#include "sdk_ids.h"
+#include "simulator_writes.h"
+
+namespace {
+
+using velk::test::ElsquinFixture;
+using velk::test::portAValue;
+using velk::test::SimulatorTest;
+using velk::test::simulatorWrites;
+
+namespace sdk = velk::applets::sdk;
+
+constexpr double kTick = 0.000000008;
+// The pixel clock: the largest double below 125 MHz.
+constexpr double kPixelClockHz = 124999999.99999999;
+
+using Write = velk::test::SimulatorWrite;
+
+class ElsquinCameraSimulatorTest : public SimulatorTest<ElsquinFixture> {};
+
+// The defaults run both simulators in line-rate mode: the width 1024 goes to
+// the design as it is, the line rate 10240 Hz as a line period of 12207 ticks.
+TEST_F(ElsquinCameraSimulatorTest, StartUpRunsBothSimulatorsInLineRateModeAtOnePixelPerTick) {
+    for (std::uint32_t port : {0u, 1u}) {
+        SCOPED_TRACE(port);
+        EXPECT_EQ(simulatorWrites(port), (std::vector<Write>{
+                                             {"Enable_SelectSource", port, 0},
+                                             {"EnableX_Enable_Value", port, 1},
+                                             {"Y_Divisor", port, 256},
+                                             {"Offset_Value", port, 0},
+                                             {"Frame_Divisor", port, 256},
+                                             {"ControlPixelClock_Mode", port, 1},
+                                             {"Size_ImageWidth", port, 1024},
+                                             {"LineGap_Number", port, 1024},
+                                             {"Size_ImageHeight", port, 1024},
+                                             {"FrameGap_Number", port, 1024},
+                                             {"PixelFrequency_SequenceLength_ImageWidth", port, 12207},
+                                             {"PixelFrequency_ActivePixel_Number", port, 1},
+                                             {"Size_ImageWidth", port, 1024},
+                                             {"LineGap_Number", port, 1024},
+                                             {"TriggerValve_FreeRun_Select", port, 1},
+                                             {"TriggerValve_TriggerValve_Mode", port, 2},
+                                         }));
+        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, port), 1024);
+        EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, port), 124.99999999999999);
+        EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_LINERATE, port), 1.0 / (12207 * kTick));
+        EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH, port), 12205u);  // the clock over 10240.03 Hz, less one
+    }
+    const std::string file = save();
+    EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY"), "125");
+    EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_LINE_GAP"), "0");
+}
+
+// N = 16 f active ticks of 2000; a sequence the design cannot pace (N of 0
+// or beyond 2000) is refused rather than written with a divisor of 0.
+TEST_F(ElsquinCameraSimulatorTest, PixelFrequenciesPaceSixteenTicksPerMegahertz) {
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    struct Case {
+        double megahertz;
+        std::int64_t active;
+        std::int64_t divisor;
+    };
+    for (const Case& c : {Case{100.0, 1600, 1}, Case{62.5, 1000, 2}, Case{0.5, 8, 250}, Case{0.03125, 1, 2000}}) {
+        velk_sim_write_clear();
+        ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, c.megahertz), 0) << c.megahertz;
+        EXPECT_EQ(simulatorWrites(), (std::vector<Write>{{"PixelFrequency_ActivePixel_Number", 0, c.active},
+                                                          {"PixelFrequency_RepeatPat_Divisor", 0, c.divisor},
+                                                          {"PixelFrequency_SequenceLength_ImageWidth", 0, 2000}}));
+        EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), static_cast<double>(c.active) / 16.0);
+    }
+    for (double refused : {200.0, 0.0, 0.03}) {
+        EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, refused), ErrOutOfRange) << refused;
+    }
+}
+
+TEST_F(ElsquinCameraSimulatorTest, LineAndFrameRatesBecomeTickCounts) {
+    velk_sim_write_clear();
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, 10000.0), 0);
+    EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 12500);
+    EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), 1);
+    // The clock over the rate less one is just below 12,499.
+    EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH), 12498u);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 12499), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 12498), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_WIDTH, 1024), 0);
+    // The largest line rate for 1024 pixels, and the smallest the tree offers.
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, kPixelClockHz / 1025 * 1.000001), ErrOutOfRange);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, kPixelClockHz / 1025), 0);
+    EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, 0.09), ErrOutOfRange);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, 0.1), 0);
+    EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 1250000000);
+
+    // Frame-rate mode takes over the frame rate in effect, which must lie in its range.
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_LINERATE, 10000.0), 0);
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE, 10.0), 0);
+    EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 12207);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 1.0 / (12207.0 * 1024 * kTick));
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_LINE_GAP, 1), ErrOutOfRange);
+    EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_FRAME_GAP, 1), ErrOutOfRange);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Elsquin's registry and events as named rows: every name and id at its
+// index and by name, the help texts that differ from the line-scan gray
+// applet's, and the event masks in the design's order. The family suites
+// test the registry, the binding and the dispatch.
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "elsquin_fixture.h"
+#include "sdk_ids.h"
+
+namespace {
+
+using velk::test::ElsquinFixture;
+namespace sdk = velk::applets::sdk;
+
+const std::string kRegistry = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_registry.txt";
+const std::string kDescriptions = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_descriptions.txt";
+
+class ElsquinRegistryTest : public ElsquinFixture {
+protected:
+    std::string description(const char* name, std::uint32_t port) {
+        char buffer[1024] = {};
+        std::snprintf(buffer, sizeof buffer, "%s", name);
+        EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_PARAM_DESCR, buffer, port, FG_VALUE_TYPE_CHAR_PTR), 0);
+        return buffer;
+    }
+};
+
+TEST_F(ElsquinRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
+    ASSERT_EQ(open(1), 0);
+    std::ifstream file(kRegistry);
+    ASSERT_TRUE(file);
+    std::string line;
+    int rows = 0;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int index = 0;
+        std::string name;
+        int id = 0;
+        fields >> index >> name >> id;
+        EXPECT_STREQ(api.Fg_getParameterName(&cell, index), name.c_str()) << index;
+        EXPECT_EQ(api.Fg_getParameterId(&cell, index), id) << index;
+        EXPECT_EQ(api.Fg_getParameterIdByName(&cell, name.c_str()), id) << name;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 173);
+    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 173);
+    EXPECT_EQ(api.Fg_getParameterName(&cell, 173), nullptr);
+    // The gray applets' table, switch, alignment and shift are not Elsquin's.
+    for (const char* name : {"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT"}) {
+        EXPECT_EQ(api.Fg_getParameterIdByName(&cell, name), ErrBadArgument) << name;
+    }
+}
+
+// The texts that describe behaviour, to the byte, on both ports.
+TEST_F(ElsquinRegistryTest, HelpTextsAreExact) {
+    ASSERT_EQ(open(1), 0);
+    std::ifstream file(kDescriptions);
+    ASSERT_TRUE(file);
+    int rows = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        const std::string name = line.substr(0, tab);
+        for (std::uint32_t port : {0u, 1u}) EXPECT_EQ(description(name.c_str(), port), line.substr(tab + 1)) << name;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 81);
+}
+
+// Both ports describe alike; the counting parameters have an empty text,
+// which is not the "-" of a name without one; the clear keeps its blank.
+TEST_F(ElsquinRegistryTest, HelpTextsAreTheSameOnBothPorts) {
+    ASSERT_EQ(open(1), 0);
+    for (std::uint32_t port : {0u, 1u}) {
+        EXPECT_EQ(description("FG_TIMEOUT", port),
+                  "Internal framegrabber image timeout. This is independend of the runtime timeout value.");
+        EXPECT_EQ(description("FG_TRANSFER_LEN", port), "");
+        EXPECT_EQ(description("FG_APC_STOP_TIMEOUT", port), "");
+        EXPECT_EQ(description("FG_SIGNAL_ANALYZER_CLEAR", port), "Clear all measurement results. ");
+        EXPECT_EQ(description("FG_LUT_TYPE", port),
+                  "Enables the LUT to be load with custom values or use the applet's processor.");
+        EXPECT_EQ(description("FG_SIGNAL_ANALYZER_1_PERIOD_MIN", port),
+                  description("FG_SIGNAL_ANALYZER_0_PERIOD_MIN", port));
+        EXPECT_EQ(description("FG_DEBUGSOURCE", port), "Debug-Interface, Internal Use ONLY.");
+        EXPECT_EQ(description("fg_timeout", port), "-");
+        EXPECT_EQ(description("FG_PARAM_DESCR", port), "-");
+    }
+    EXPECT_EQ(description("FG_SHAFTENCODER_COMPENSATION_ENABLE", 0).size(), 880u);
+}
+
+// The design lists the trigger inputs first, then camera 0's overflow (kind
+// 1) and frame and line events, camera 1's likewise, then the custom events.
+TEST_F(ElsquinRegistryTest, MasksFollowTheDesignsEventList) {
+    ASSERT_EQ(open(1), 0);
+    const std::uint64_t one = 1;
+    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_TRIGGER_INPUT0_RISING"), one);
+    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_TRIGGER_FRONT_GPI3_FALLING"), one << 23);
+    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_OVERFLOW_CAM0"), one << 24);
+    EXPECT_STREQ(api.Fg_getEventName(&cell, one << 24), "FG_OVERFLOW_CAM0");
+    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_END_OF_LINE_CAM_PORT_0"), one << 28);
+    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_OVERFLOW_CAM1"), one << 29);
+    EXPECT_EQ(api.Fg_getEventMask(&cell, "Device1_Process1_Overflow_Overflow"), one << 29);
+    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_START_OF_LINE_CAM_PORT_1"), one << 32);
+    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_CUSTOM_SIGNAL_EVENT_1"), one << 35);
+    EXPECT_EQ(api.Fg_getEventMask(&cell, "fg_overflow_cam0"), 0u);
+    EXPECT_EQ(lastError(), ErrBadArgument);
+    EXPECT_EQ(api.Fg_getEventName(&cell, one << 36), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+// Kestravel in the family suites: one gray area-scan camera in the medium
+// configuration (process 0, port 0) and its trigger module (process 1).
+#include "applet_traits.h"
+#include "sdk_ids.h"
+
+namespace velk::test {
+namespace {
+
+namespace sdk = velk::applets::sdk;
+
+const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2, .maxPixelFrequency = 499.99999999999994};
+
+const LookupTableTraits kLookupTable{
+    .entries = 4096,
+    .inBits = 12,
+    .outBits = 12,
+    .colours = {{sdk::FG_LUT_VALUE, "LookupTable_LookupTable_LUTcontent", "[gray]", 3}},
+    .enableRest = nullptr,
+    .startsEnabled = true,
+};
+
+const DebugTraits kDebug{.sources = {{"CameraIn", "Debug_CameraIn", true, 4095},
+                                     {"BufferOut", "Debug_BufferOut", false, 0},
+                                     {"LutOut", "Debug_LutOut", true, 16777215}},
+                         .insertReadsMode = false};
+
+const ConfigTraits kConfig{
+    .startFile = "kestravel_start.wqf",
+    .keys = 87,
+    .cameraLines = {},
+    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
+                     {"[Port A]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
+                     {"[Port A]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
+                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"},
+                     {"[Port A]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
+    .awayFromDefaults = {
+        {"FG_CAMERA_LINK_CAMTYPE", 0, 220},        // FG_CL_MEDIUM_3_TAP_12_BIT
+        {"FG_WIDTH", 0, 1000},
+        {"FG_HEIGHT", 0, 512},
+        {"FG_XOFFSET", 0, 16},
+        {"FG_FORMAT", 0, 22},                      // FG_GRAY12
+        {"FG_IMG_SELECT_PERIOD", 0, 4},
+        {"FG_PROCESSING_GAIN", 0, 1.5, true},
+        {"FG_PROCESSING_INVERT", 0, 1},
+        {"FG_TRIGGERIN_DEBOUNCE", 0, 0.96, true},
+        {"FG_AREATRIGGERMODE", 0, 2},              // ATM_EXTERNAL
+        {"FG_TRIGGER_FRAMESPERSECOND", 0, 4.0, true},
+        {"FG_TRIGGEROUT_SELECT_GPO_5", 0, 53},     // CAM_A_PULSEGEN3
+        {"FG_CAMERASIMULATOR_ENABLE", 0, 1},
+        {"FG_CAMERASIMULATOR_WIDTH", 0, 1000},
+        {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 1},  // line rate
+        {"FG_CAMERASIMULATOR_LINERATE", 0, 5000.0, true},
+    },
+};
+
+const DispatchTraits kDispatch{
+    .cqParameters = 164,
+    // The debug source count and three sources of three texts, the format
+    // count, the maximum bits, four inputs of two texts and two trash switches.
+    .selfDescription = 22,
+    .events = 32,
+    .parameters = 154,
+    .readOnlyNames = 56,
+    .descriptionTexts = 111,
+    .describedName = "FG_WIDTH",
+    .description = "Image width of the acquisition ROI.",
+    .registers = {{"DRA_ControlFlags", 1000016},
+                  {"DRA_BoardRevision", 1000032},
+                  {"DRA_FrameCounter", 1000048},
+                  {"DRA_Timestamp", 1000064}},
+    .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERMODE, sdk::FG_BAYERINIT, sdk::FG_LUT_VALUE_RED,
+                   sdk::FG_CAMERA_LINK_PIXEL_CLOCK},
+};
+
+const IdentityTraits kIdentity{
+    .version = 2,
+    .revision = 1,
+    .appletId = "9b41e0d7-3c62-4f85-a0b9-2d7e15c4f863",
+    .buildTime = "2026-12-02 08:17:44",
+    .temperature = 47.25,
+    .dna = 0x0051c2e87a3f9d06u,
+};
+
+const CameraPortTraits kCameraPort{
+    .formats = {{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}, {"FG_GRAY12", 22, 12, false},
+                {"FG_GRAY16", 1, 16, true}},
+    .refusedFormats = {2, 5, 23},
+    .absentFormat = "FG_GRAY14",
+    .maxBits = 16,
+    .pixelDepth = 12,
+    .trashOnDmaZero = true,
+    .memories = 4,
+    // The medium mode counts the three-tap types first.
+    .cameraTypes = {{208, 2}, {212, 4}, {219, 0}, {220, 1}},
+    .refusedCameraTypes = {214, 8, 108},
+    .cameraTypeTarget = "Camera_MediumMode",
+    .pixelClockPerChip = true,
+};
+
+const AppletTraits kKestravel{
+    .name = "Kestravel",
+    .design = "applets/Kestravel/Kestravel.hap",
+    .cameras = 1,
+    .simulator = &kSimulator,
+    .lookupTable = &kLookupTable,
+    .debug = &kDebug,
+    .config = &kConfig,
+    .dispatch = &kDispatch,
+    .identity = &kIdentity,
+    .cameraPort = &kCameraPort,
+};
+
+const bool kRegistered = registerApplet(kKestravel);
+
+}  // namespace
+}  // namespace velk::test
