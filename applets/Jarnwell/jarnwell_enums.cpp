@@ -1,7 +1,7 @@
 // Jarnwell's enumeration tables. A parameter uses a whole table, in table
 // order, which is the order of its entries in the parameter-info tree and
-// the order in which a setter tests its value. The tables other applets
-// offer too are shared_enum_rows.h's; those here are Jarnwell's own.
+// the order in which a setter tests its value. Every table's rows are ones
+// other applets offer too (shared_enum_rows.h, medium_configuration.h).
 #include <array>
 #include <cstddef>
 
@@ -12,20 +12,6 @@
 #include "shared_enum_rows.h"
 
 namespace velk::jarnwell {
-
-namespace {
-
-using applets::EnumTableRow;
-
-// Output format (4 rows), used by FG_FORMAT
-constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
-    {"Gray 12bit", 22, "FG_GRAY12"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
-};
-
-}  // namespace
 
 namespace rows = applets::enum_rows;
 
@@ -38,7 +24,7 @@ constexpr applets::EnumTable kJarnwellEnumTables[kEnumTableCount] = {
     rows::kDebugWriteFlag,
     rows::kMediumLineTapGeometry,
     rows::kTopVantagePoints,
-    kOutputFormatRows,
+    rows::kGrayOutputFormat,
     rows::kBitAlignment,
     rows::kImageSource,
     rows::kSimulatorPattern,

@@ -14,6 +14,7 @@
 #include "camera_port.h"
 #include "info_tree.h"
 #include "line_geometry.h"
+#include "shared_enum_rows.h"
 
 namespace velk::applets {
 
@@ -55,24 +56,18 @@ inline constexpr auto kMediumLineTapGeometries = [] {
 
 namespace enum_rows {
 // The line-scan tap geometries of the medium configuration, in the order of
-// kMediumLineTapGeometries; a base camera has the first 12.
-inline constexpr EnumTableRow kMediumLineTapGeometry[] = {
-    {"1X", 17825792, "FG_GEOMETRY_1X"},
-    {"1X2", 18874368, "FG_GEOMETRY_1X2"},
-    {"1X3", 19922944, "FG_GEOMETRY_1X3"},
-    {"1X4", 20971520, "FG_GEOMETRY_1X4"},
-    {"2X", 34603008, "FG_GEOMETRY_2X"},
-    {"2XE", 34668544, "FG_GEOMETRY_2XE"},
-    {"2XM", 34734080, "FG_GEOMETRY_2XM"},
-    {"2X2", 35651584, "FG_GEOMETRY_2X2"},
-    {"2X2E", 35717120, "FG_GEOMETRY_2X2E"},
-    {"2X2M", 35782656, "FG_GEOMETRY_2X2M"},
-    {"3X", 51380224, "FG_GEOMETRY_3X"},
-    {"4X", 68157440, "FG_GEOMETRY_4X"},
+// kMediumLineTapGeometries: those of a base camera, then the medium ones.
+inline constexpr EnumTableRow kMediumOnlyLineTapGeometry[] = {
     {"4XE", 68222976, "FG_GEOMETRY_4XE"},
     {"4X2", 69206016, "FG_GEOMETRY_4X2"},
     {"4X2E", 69271552, "FG_GEOMETRY_4X2E"},
 };
+inline constexpr auto kMediumLineTapGeometry = [] {
+    std::array<EnumTableRow, std::size(kLineTapGeometry) + std::size(kMediumOnlyLineTapGeometry)> all{};
+    auto next = std::copy(std::begin(kLineTapGeometry), std::end(kLineTapGeometry), all.begin());
+    std::copy(std::begin(kMediumOnlyLineTapGeometry), std::end(kMediumOnlyLineTapGeometry), next);
+    return all;
+}();
 }  // namespace enum_rows
 
 constexpr bool geometriesFollowEnumeration() {

@@ -408,4 +408,28 @@ inline constexpr auto kOneCameraOutputSignalSource = withoutSecondCamera<19>(kOu
 // Event and analyzer source of one camera (23 rows), of the line-scan applets.
 inline constexpr auto kOneCameraEventAndAnalyzerSource = withoutSecondCamera<23>(kEventAndAnalyzerSource);
 
+// Line-scan tap geometry of a base camera (12 rows), used by FG_TAPGEOMETRY.
+inline constexpr EnumTableRow kLineTapGeometry[] = {
+    {"1X", 17825792, "FG_GEOMETRY_1X"},
+    {"1X2", 18874368, "FG_GEOMETRY_1X2"},
+    {"1X3", 19922944, "FG_GEOMETRY_1X3"},
+    {"1X4", 20971520, "FG_GEOMETRY_1X4"},
+    {"2X", 34603008, "FG_GEOMETRY_2X"},
+    {"2XE", 34668544, "FG_GEOMETRY_2XE"},
+    {"2XM", 34734080, "FG_GEOMETRY_2XM"},
+    {"2X2", 35651584, "FG_GEOMETRY_2X2"},
+    {"2X2E", 35717120, "FG_GEOMETRY_2X2E"},
+    {"2X2M", 35782656, "FG_GEOMETRY_2X2M"},
+    {"3X", 51380224, "FG_GEOMETRY_3X"},
+    {"4X", 68157440, "FG_GEOMETRY_4X"},
+};
+
+// Gray output format of 8 to 16 bits (4 rows), used by FG_FORMAT.
+inline constexpr EnumTableRow kGrayOutputFormat[] = {
+    {"Gray 8bit", 3, "FG_GRAY"},
+    {"Gray 10bit", 21, "FG_GRAY10"},
+    {"Gray 12bit", 22, "FG_GRAY12"},
+    {"Gray 16bit", 1, "FG_GRAY16"},
+};
+
 }  // namespace velk::applets::enum_rows
