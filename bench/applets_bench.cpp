@@ -4,15 +4,21 @@
 // the text), and SDK parameter access: a get answered from the shadow, a set
 // that writes one CQ parameter beside a direct CQ write of the same
 // parameter through the same export, and a width set that re-runs the
-// image-buffer geometry.
+// image-buffer geometry. The simulated board keeps its write log as a host
+// sees it (nothing empties it), and two long runs show that the cost of a call
+// stays where the first thousand calls put it: a million consecutive
+// one-write sets and 200 consecutive opens with defaults and closes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "applet_host.h"
 #include "velk_sim.h"
@@ -53,16 +59,6 @@ velk::host::AppletApi& applet(const AppletCase& which) {
 
 int gBoard = 0;
 
-// The simulated board logs every write for the tests; the benchmarks empty
-// the log once it holds a few thousand writes, outside the measurement, so
-// that its growth is timed in none of them (a set can write many).
-void keepWriteLogShort(benchmark::State& state, std::uint32_t& sets) {
-    if (++sets % 64 != 0) return;
-    state.PauseTiming();
-    if (velk_sim_write_count() >= 4096) velk_sim_write_clear();
-    state.ResumeTiming();
-}
-
 void openWithDefaultsClose(benchmark::State& state, const AppletCase& which) {
     auto& api = applet(which);
     for (auto _ : state) {
@@ -70,9 +66,6 @@ void openWithDefaultsClose(benchmark::State& state, const AppletCase& which) {
         FgHandleCell cell = api.Std_entry(&gBoard, &code, 0);
         if (cell == nullptr) state.SkipWithError("Std_entry failed");
         api.Fg_FreeGrabber(&cell);
-        state.PauseTiming();
-        velk_sim_write_clear();
-        state.ResumeTiming();
     }
 }
 
@@ -123,10 +116,8 @@ void alternatingSet(benchmark::State& state, const AppletCase& which, const char
     Opened opened(which);
     // The design's CQ ids are known once an instance has loaded it.
     const std::int32_t id = parameter != nullptr ? opened.id(parameter) : 2000000 + velk_sim_cq_id(cqParameter);
-    std::uint32_t sets = 0;
     std::size_t next = 0;
     for (auto _ : state) {
-        keepWriteLogShort(state, sets);
         std::int32_t value = values[next];
         next ^= 1U;
         if (opened.api.Fg_setParameterWithType(&opened.cell, id, &value, 0, valueType) != 0) {
@@ -148,6 +139,69 @@ void widthSet(benchmark::State& state, const AppletCase& which) {
     alternatingSet(state, which, "FG_WIDTH", nullptr, which.widths, 1);
 }
 
+// The process's resident memory in bytes (Linux).
+double residentBytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    long pages = 0;
+    long resident = 0;
+    if (statm != nullptr) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+// Runs `call` `count` times in a row, once per benchmark iteration, and
+// reports the time per call of the first `edge` calls, of the last `edge`
+// and of all, the ratio of all to the first, and how much the resident
+// memory grew over the run.
+template <class Call>
+void consecutiveCalls(benchmark::State& state, std::int64_t count, std::int64_t edge, Call call) {
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const double residentBefore = residentBytes();
+        const Clock::time_point start = Clock::now();
+        Clock::time_point firstDone = start;
+        Clock::time_point lastBegun = start;
+        for (std::int64_t i = 0; i < count; ++i) {
+            if (i == edge) firstDone = Clock::now();
+            if (i == count - edge) lastBegun = Clock::now();
+            call(i);
+        }
+        const Clock::time_point end = Clock::now();
+        const auto perCall = [](Clock::duration d, std::int64_t n) {
+            return std::chrono::duration<double, std::nano>(d).count() / static_cast<double>(n);
+        };
+        state.counters["first_ns"] = perCall(firstDone - start, edge);
+        state.counters["last_ns"] = perCall(end - lastBegun, edge);
+        state.counters["all_ns"] = perCall(end - start, count);
+        state.counters["all_per_first"] = state.counters["all_ns"] / state.counters["first_ns"];
+        state.counters["rss_growth_MB"] = (residentBytes() - residentBefore) / 1e6;
+    }
+}
+
+// A million sets of the one-write parameter in a row on one instance.
+void consecutiveOneWriteSets(benchmark::State& state, const AppletCase& which) {
+    Opened opened(which);
+    const std::int32_t id = opened.id(which.oneWriteParameter);
+    consecutiveCalls(state, 1000000, 1000, [&](std::int64_t i) {
+        std::int32_t value = which.oneWriteValues[i & 1];
+        if (opened.api.Fg_setParameterWithType(&opened.cell, id, &value, 0, 1) != 0) state.SkipWithError("set failed");
+    });
+}
+
+// 200 opens with defaults and closes in a row; the first and last are the
+// first and last 20.
+void consecutiveOpenClose(benchmark::State& state, const AppletCase& which) {
+    auto& api = applet(which);
+    consecutiveCalls(state, 200, 20, [&](std::int64_t) {
+        int code = 0;
+        FgHandleCell cell = api.Std_entry(&gBoard, &code, 0);
+        if (cell == nullptr) state.SkipWithError("Std_entry failed");
+        api.Fg_FreeGrabber(&cell);
+    });
+}
+
 void registerAll() {
     for (const AppletCase& which : kCases) {
         const std::string prefix = std::string(which.name) + "/";
@@ -159,6 +213,13 @@ void registerAll() {
         benchmark::RegisterBenchmark((prefix + "OneWriteSet").c_str(), oneWriteSet, which);
         benchmark::RegisterBenchmark((prefix + "DirectCqWrite").c_str(), directCqWrite, which);
         benchmark::RegisterBenchmark((prefix + "WidthSet").c_str(), widthSet, which);
+        benchmark::RegisterBenchmark((prefix + "MillionConsecutiveOneWriteSets").c_str(), consecutiveOneWriteSets,
+                                     which)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark((prefix + "ConsecutiveOpenClose200").c_str(), consecutiveOpenClose, which)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
 }
 

@@ -28,7 +28,11 @@ endfunction()
 # framework/applet_exports.def, importing delmora and velk_hw by ordinal).
 # TABLES are compiled once, as the object library <Name>_tables, which the
 # applet and any test that reads the tables link. LIBRARIES are linked
-# privately, e.g. velk_applet_common.
+# privately, e.g. velk_applet_common. An applet of applets/ is installed
+# (the library in lib/, its design in share/velk_applets/hap/) and listed in
+# the global property VELK_APPLETS (the fuzz targets and the tests that run over
+# every applet); the test applets under
+# tests/ are neither.
 function(velk_add_applet name)
   cmake_parse_arguments(A "" "HAP;OUTPUT_DIRECTORY" "SOURCES;TABLES;LIBRARIES" ${ARGN})
   add_library(${name} SHARED ${A_SOURCES})
@@ -40,11 +44,6 @@ function(velk_add_applet name)
     target_link_libraries(${name} PRIVATE ${name}_tables)
   endif()
   velk_embed_file(${name} ${A_HAP} velk_embedded_hap)
-  # The product applets, for the tests that run over every applet the build has.
-  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/applets/" at)
-  if(at EQUAL 0)
-    set_property(GLOBAL APPEND PROPERTY VELK_APPLETS ${name})
-  endif()
   set_target_properties(${name} PROPERTIES PREFIX "")
   if(A_OUTPUT_DIRECTORY)
     set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${A_OUTPUT_DIRECTORY})
@@ -64,5 +63,12 @@ function(velk_add_applet name)
     target_link_options(${name} PRIVATE
       -Wl,--version-script=${PROJECT_SOURCE_DIR}/framework/applet_exports.map
       -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+  endif()
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${PROJECT_SOURCE_DIR}/applets/" at)
+  if(at EQUAL 0)
+    set_property(GLOBAL APPEND PROPERTY VELK_APPLETS ${name})
+    install(TARGETS ${name}
+      LIBRARY DESTINATION lib RUNTIME DESTINATION lib ARCHIVE DESTINATION lib EXCLUDE_FROM_ALL)
+    install(FILES ${A_HAP} DESTINATION share/velk_applets/hap)
   endif()
 endfunction()

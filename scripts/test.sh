@@ -53,9 +53,14 @@ TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/thread_tests
 TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/framework_tests --gtest_filter='*Lock*:-*WithDispatcher*'
 
 stage "fuzzing (libFuzzer with AddressSanitizer, a bounded time per target)"
+# The applets the exports targets drive are built with the sanitizers and
+# libFuzzer's coverage too.
 CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVELK_FUZZ=ON -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_BENCH=OFF \
+  -DVELK_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link "${sanitizer_flags[@]}" \
   --target velk_fuzz_targets
 fuzz_seconds=${VELK_FUZZ_SECONDS:-20}
+# Each applet's exports target (<Applet>_exports_fuzz) runs this long.
+applet_fuzz_seconds=${VELK_FUZZ_APPLET_SECONDS:-10}
 # The targets run side by side, each on one core for its bounded time,
 # while the Windows stage builds; their results are read before its tests.
 fuzz_work=$(mktemp -d)
@@ -65,9 +70,15 @@ for target in build-fuzz/fuzz/*_fuzz; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
   mkdir -p "$fuzz_work/$name"
-  echo "-- $name (${fuzz_seconds}s)"
-  "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-    "$fuzz_work/$name" "fuzz/corpus/$name" >"$fuzz_work/$name.log" 2>&1 &
+  seconds=$fuzz_seconds
+  corpus=fuzz/corpus/$name
+  if [[ $name == *_exports_fuzz ]]; then
+    seconds=$applet_fuzz_seconds
+    corpus=fuzz/corpus/applet_exports
+  fi
+  echo "-- $name (${seconds}s)"
+  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    "$fuzz_work/$name" "$corpus" >"$fuzz_work/$name.log" 2>&1 &
   fuzz_pids+=($!)
   fuzz_names+=("$name")
 done

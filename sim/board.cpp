@@ -30,9 +30,16 @@ void Board::countCall(std::string_view function) {
 std::optional<int32_t> Board::injectedFailure(std::string_view function, int32_t id) {
     for (Injection& injection : injections) {
         if (injection.function != function || (injection.id != 0 && injection.id != id)) continue;
-        if (injection.seen++ < injection.skip) continue;
-        if (injection.times >= 0 && injection.failed >= injection.times) continue;
-        ++injection.failed;
+        // Counted only as far as they matter, so that neither wraps however
+        // many calls pass.
+        if (injection.seen < injection.skip) {
+            ++injection.seen;
+            continue;
+        }
+        if (injection.times >= 0) {
+            if (injection.failed >= injection.times) continue;
+            ++injection.failed;
+        }
         return injection.code;
     }
     return std::nullopt;
@@ -78,6 +85,7 @@ void Board::reset() {
     lastInitHapName.clear();
     lastHapError.clear();
     writes.clear();
+    writes.setCapacity(WriteLog::defaultCapacity());
     calls.clear();
     injections.clear();
 }

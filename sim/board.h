@@ -16,6 +16,7 @@
 #include "hap_image.h"
 #include "info_tree.h"
 #include "slot.h"
+#include "write_log.h"
 #include "velk_sim.h"
 
 namespace velk::sim {
@@ -53,7 +54,7 @@ struct Board {
     std::optional<int32_t> lastInitFlags;
     std::string lastInitHapName;
     std::string lastHapError;
-    std::vector<VelkSimWrite> writes;
+    WriteLog writes{WriteLog::defaultCapacity()};
     std::map<std::string, int64_t, std::less<>> calls;
 
     struct Injection {

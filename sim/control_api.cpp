@@ -131,8 +131,9 @@ size_t velk_sim_write_count(void) {
 int32_t velk_sim_write_get(size_t position, VelkSimWrite* out) {
     auto& b = board();
     std::lock_guard lock(b.mutex);
-    if (out == nullptr || position >= b.writes.size()) return -1;
-    *out = b.writes[position];
+    const velk::sim::WriteLog::Record* record = b.writes.at(position);
+    if (out == nullptr || record == nullptr) return -1;
+    *out = velk::sim::toPublic(*record);
     return 0;
 }
 
@@ -140,6 +141,24 @@ void velk_sim_write_clear(void) {
     auto& b = board();
     std::lock_guard lock(b.mutex);
     b.writes.clear();
+}
+
+uint64_t velk_sim_write_dropped(void) {
+    auto& b = board();
+    std::lock_guard lock(b.mutex);
+    return b.writes.dropped();
+}
+
+size_t velk_sim_write_capacity(void) {
+    auto& b = board();
+    std::lock_guard lock(b.mutex);
+    return b.writes.capacity();
+}
+
+void velk_sim_write_set_capacity(size_t capacity) {
+    auto& b = board();
+    std::lock_guard lock(b.mutex);
+    b.writes.setCapacity(capacity);
 }
 
 int64_t velk_sim_call_count(const char* function) {

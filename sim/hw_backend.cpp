@@ -32,13 +32,13 @@ int32_t writeRegister(void* boardHandle, uint32_t index, uint64_t value) {
         else if (!def->writable) rc = ErrUnavailable;
         else *stored = value & registerMask(def->width);
     }
-    VelkSimWrite w{};
+    WriteLog::Record w;
     w.function = 1;
     w.id = static_cast<int32_t>(index);
     w.intValue = static_cast<int64_t>(value);
     w.doubleValue = static_cast<double>(value);
     w.result = rc;
-    b.writes.push_back(w);
+    b.writes.append(std::move(w));
     return rc;
 }
 

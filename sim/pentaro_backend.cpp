@@ -89,15 +89,9 @@ int32_t getParameterIdByName(FgLibraryHandle* h, const char* name) {
     });
 }
 
-void copyText(char (&out)[256], std::string_view text) {
-    const size_t n = std::min(text.size(), sizeof out - 1);
-    std::memcpy(out, text.data(), n);
-    out[n] = '\0';
-}
-
-// The write-log entry of a typed set, read from what the caller handed over.
-VelkSimWrite describeWrite(int32_t id, const void* value, uint32_t dmaIndex, int32_t type) {
-    VelkSimWrite w{};
+// The write-log record of a typed set, read from what the caller handed over.
+WriteLog::Record describeWrite(int32_t id, const void* value, uint32_t dmaIndex, int32_t type) {
+    WriteLog::Record w;
     w.function = 0;
     w.id = id;
     w.dmaIndex = dmaIndex;
@@ -110,23 +104,25 @@ VelkSimWrite describeWrite(int32_t id, const void* value, uint32_t dmaIndex, int
     if (scalarWidth(type) != 0) {
         setNumber(loadScalar(value, type));
     } else if (type == FG_VALUE_TYPE_CHAR_PTR || type == FG_VALUE_TYPE_STRING_HANDOUT) {
-        copyText(w.text, static_cast<const char*>(value));
+        const char* text = static_cast<const char*>(value);
+        size_t length = 0;  // what the record keeps of it, read no further
+        while (length < WriteLog::kMaxText && text[length] != '\0') ++length;
+        w.text.assign(text, length);
     } else if (type == FG_VALUE_TYPE_FIELD_ENTRY) {
         FieldAccessEntry entry;
         std::memcpy(&entry, value, sizeof entry);
         setNumber(Num{uint64_t{entry.value}});
-        copyText(w.text, "[" + std::to_string(entry.index) + "]=" + std::to_string(entry.value));
+        w.text = "[" + std::to_string(entry.index) + "]=" + std::to_string(entry.value);
     } else if (type == FG_VALUE_TYPE_FIELD_BLOCK) {
         FieldAccessBlock block;
         std::memcpy(&block, value, sizeof block);
         const size_t width = scalarWidth(block.valueType);
-        std::string text = "[" + std::to_string(block.firstIndex) + "+" + std::to_string(block.count) + "]=";
+        w.text = "[" + std::to_string(block.firstIndex) + "+" + std::to_string(block.count) + "]=";
         for (uint32_t i = 0; width != 0 && block.values != nullptr && i < std::min(block.count, 32u); ++i) {
             const Num n = loadScalar(static_cast<const unsigned char*>(block.values) + i * width, block.valueType);
             if (i == 0) setNumber(n);
-            text += (i == 0 ? "" : " ") + formatNum(n);
+            w.text += (i == 0 ? "" : " ") + formatNum(n);
         }
-        copyText(w.text, text);
     }
     return w;
 }
@@ -138,9 +134,9 @@ int32_t setParameterWithType(FgLibraryHandle* h, int32_t id, const void* value, 
         return slot != nullptr ? writeSlot(*slot, value, type) : ErrBadArgument;
     });
     if (call.session() != nullptr) {
-        VelkSimWrite w = describeWrite(id, value, index, type);
+        WriteLog::Record w = describeWrite(id, value, index, type);
         w.result = rc;
-        call.board().writes.push_back(w);
+        call.board().writes.append(std::move(w));
     }
     return rc;
 }

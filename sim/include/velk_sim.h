@@ -19,7 +19,7 @@ extern "C" {
 #endif
 
 /* Forget every session, injected failure, log entry and captured message,
- * and the logger thresholds set here. Loaded designs, the dispatcher's
+ * and the logger thresholds and write-log capacity set here. Loaded designs, the dispatcher's
  * clients, logger ids and the capture switch stay. */
 VELK_SIM_API void velk_sim_reset(void);
 
@@ -44,6 +44,12 @@ VELK_SIM_API int32_t velk_sim_register_get(uint32_t index, uint64_t* value);
 VELK_SIM_API int32_t velk_sim_register_set(uint32_t index, uint64_t value);
 
 /* ---- ordered log of parameter and register writes --------------------- */
+/* The log keeps the most recent writes only: a ring of a capacity set with
+ * velk_sim_write_set_capacity or, for hosts that do not link this interface,
+ * the environment variable VELK_SIM_WRITE_LOG (a number of writes; 16384
+ * without it). Once it is full each write drops the oldest and counts it, so
+ * a reader that needs every write since the last clear checks that
+ * velk_sim_write_dropped() is 0. */
 typedef struct VelkSimWrite {
     int32_t function; /* 0 Fg_setParameterWithType, 1 Hw_WriteRegister */
     int32_t id;       /* CQ id (or SDK id pentaro handles itself); register index for writes */
@@ -55,9 +61,17 @@ typedef struct VelkSimWrite {
     int32_t result;
 } VelkSimWrite;
 
+/* Writes held, and the one at a position, oldest first (0 or -1). */
 VELK_SIM_API size_t velk_sim_write_count(void);
 VELK_SIM_API int32_t velk_sim_write_get(size_t position, VelkSimWrite* out);
+/* Forgets the writes held and the dropped count. */
 VELK_SIM_API void velk_sim_write_clear(void);
+/* Writes dropped from the full ring since the last clear or reset. */
+VELK_SIM_API uint64_t velk_sim_write_dropped(void);
+/* Number of writes the ring holds. Setting it keeps the newest writes that
+ * fit (the others count as dropped); a reset goes back to the default. */
+VELK_SIM_API size_t velk_sim_write_capacity(void);
+VELK_SIM_API void velk_sim_write_set_capacity(size_t capacity);
 
 /* ---- call counters ------------------------------------------------------ */
 /* How often a stand-in function was called by name ("Fg_FreeGrabber",

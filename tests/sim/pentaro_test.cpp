@@ -13,6 +13,20 @@
 
 #include "sim_fixture.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELK_TEST_HEAP_OF_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELK_TEST_HEAP_OF_ASAN 1
+#endif
+#endif
+#if defined(VELK_TEST_HEAP_OF_ASAN)
+// The address sanitizer's run time answers it (gcc ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes(void);
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace velk::simtest {
 namespace {
 
@@ -289,6 +303,96 @@ TEST_F(Pentaro, WriteLogKeepsOrderOfSetsAndRegisterWrites) {
     ASSERT_EQ(velk_sim_write_get(2, &w), 0);
     EXPECT_EQ(w.doubleValue, 2.5);
     EXPECT_EQ(velk_sim_write_get(5, &w), -1);
+}
+
+// Bytes the process's heap has handed out and not taken back; -1 where the
+// C runtime does not say (Windows).
+long long heapInUse() {
+#if defined(VELK_TEST_HEAP_OF_ASAN)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#elif defined(__GLIBC__)
+    return static_cast<long long>(mallinfo2().uordblks);
+#else
+    return -1;
+#endif
+}
+
+// A full log drops its oldest write for each new one and counts it; what it
+// holds is the newest writes in order, and the memory it holds stops growing
+// once the ring is full, with texts as long as a record keeps.
+TEST_F(Pentaro, FullWriteLogKeepsTheNewestWritesAndCountsTheDropped) {
+    constexpr size_t kCapacity = 500;
+    velk_sim_write_set_capacity(kCapacity);
+    EXPECT_EQ(velk_sim_write_capacity(), kCapacity);
+    const int32_t width = id(h, kWidth);
+    const int32_t label = id(h, kLabel);
+    const std::string longText(400, 'x');
+    // Alternates a number and a long text; the numbers count up.
+    uint32_t next = 16;
+    auto writeBatch = [&](size_t writes) {
+        for (size_t i = 0; i < writes / 2; ++i) {
+            ASSERT_EQ(api.Fg_setParameterWithType(h, width, &next, 0, 2), 0);
+            ++next;
+            ASSERT_EQ(api.Fg_setParameterWithType(h, label, longText.c_str(), 0, FG_VALUE_TYPE_CHAR_PTR), 0);
+        }
+    };
+    writeBatch(3 * kCapacity);
+    const long long heapOfAFullRing = heapInUse();
+    writeBatch(20 * kCapacity);
+    if (heapOfAFullRing >= 0) {
+        EXPECT_LT(heapInUse() - heapOfAFullRing, 64 * 1024);
+    }
+
+    EXPECT_EQ(velk_sim_write_count(), kCapacity);
+    EXPECT_EQ(velk_sim_write_dropped(), 23 * kCapacity - kCapacity);
+    for (size_t i = 0; i < kCapacity; i += 2) {
+        VelkSimWrite number{};
+        VelkSimWrite text{};
+        ASSERT_EQ(velk_sim_write_get(i, &number), 0);
+        ASSERT_EQ(velk_sim_write_get(i + 1, &text), 0);
+        EXPECT_EQ(number.intValue, next - kCapacity / 2 + i / 2) << i;
+        EXPECT_EQ(text.valueType, FG_VALUE_TYPE_CHAR_PTR) << i;
+        EXPECT_EQ(std::string(text.text), longText.substr(0, sizeof text.text - 1)) << i;
+    }
+    VelkSimWrite beyond{};
+    EXPECT_EQ(velk_sim_write_get(kCapacity, &beyond), -1);
+
+    // A smaller ring keeps the newest; a clear forgets the dropped count.
+    velk_sim_write_set_capacity(3);
+    EXPECT_EQ(velk_sim_write_count(), 3u);
+    EXPECT_EQ(velk_sim_write_dropped(), 23 * kCapacity - 3);
+    VelkSimWrite newest{};
+    ASSERT_EQ(velk_sim_write_get(1, &newest), 0);
+    EXPECT_EQ(newest.intValue, next - 1);
+    velk_sim_write_clear();
+    EXPECT_EQ(velk_sim_write_count(), 0u);
+    EXPECT_EQ(velk_sim_write_dropped(), 0u);
+
+    // A ring of none drops every write.
+    velk_sim_write_set_capacity(0);
+    writeBatch(2);
+    EXPECT_EQ(velk_sim_write_count(), 0u);
+    EXPECT_EQ(velk_sim_write_dropped(), 2u);
+}
+
+// The capacity a reset goes back to: the environment's when it is a number.
+TEST_F(Pentaro, WriteLogCapacityComesFromTheEnvironment) {
+    const struct {
+        const char* value;  // null: unset
+        size_t capacity;
+    } cases[] = {{nullptr, 16384}, {"300", 300}, {"0", 0}, {"12x", 16384}, {"", 16384}, {"-1", 16384}};
+    for (const auto& c : cases) {
+        if (c.value != nullptr) {
+            setenv("VELK_SIM_WRITE_LOG", c.value, 1);
+        } else {
+            unsetenv("VELK_SIM_WRITE_LOG");
+        }
+        velk_sim_write_set_capacity(7);
+        velk_sim_reset();
+        EXPECT_EQ(velk_sim_write_capacity(), c.capacity) << (c.value != nullptr ? c.value : "unset");
+    }
+    unsetenv("VELK_SIM_WRITE_LOG");
+    velk_sim_reset();
 }
 
 TEST_F(Pentaro, InjectedFailuresHonourIdSkipAndTimes) {

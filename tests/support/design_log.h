@@ -62,8 +62,16 @@ inline constexpr LogReading kAcceptedWrites{false, false, true};
 inline constexpr LogReading kAcceptedCqWrites{false, false, false};
 inline constexpr LogReading kWritesWithReals{true, true, true};
 
+// Fails the test when the board's log has dropped writes since it was last
+// cleared: what a reader would get is the tail of the writes, not all of them.
+inline void expectWholeWriteLog() {
+    EXPECT_EQ(velk_sim_write_dropped(), 0u) << "the write log is full (" << velk_sim_write_capacity()
+                                            << " writes): clear it sooner or raise velk_sim_write_set_capacity";
+}
+
 // The writes since the log was last cleared, in order.
 inline std::vector<Write> writes(LogReading reading = {}) {
+    expectWholeWriteLog();
     std::vector<Write> out;
     for (std::size_t i = 0; i < velk_sim_write_count(); ++i) {
         VelkSimWrite w{};
@@ -90,6 +98,7 @@ std::vector<std::string> writeLines(const Names& names, std::uint32_t port) {
     std::map<std::int32_t, std::string> byId;
     for (const auto& name : names) byId[velk_sim_cq_id(std::string(name).c_str())] = name;
     const std::string prefix = "Device1_Process" + std::to_string(port) + "_";
+    expectWholeWriteLog();
     std::vector<std::string> out;
     for (std::size_t i = 0; i < velk_sim_write_count(); ++i) {
         VelkSimWrite w{};
@@ -118,6 +127,7 @@ std::vector<std::string> writeLines(const Names& names, std::uint32_t port) {
 
 // The log since it was last cleared as the simulator keeps it.
 inline std::vector<VelkSimWrite> rawWrites() {
+    expectWholeWriteLog();
     std::vector<VelkSimWrite> out(velk_sim_write_count());
     for (std::size_t i = 0; i < out.size(); ++i) velk_sim_write_get(i, &out[i]);
     return out;
