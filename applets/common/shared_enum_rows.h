@@ -4,6 +4,10 @@
 // one applet has stays in that applet's enums.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 #include "info_tree.h"
 
 namespace velk::applets::enum_rows {
@@ -383,7 +387,44 @@ inline constexpr EnumTableRow kLegacyCCSelect[] = {
     {"Other", -1, "FG_OTHER"},
 };
 
-// Output format (4 rows), of the gray applets.
+// The rows of a two-camera signal list but those of the second camera: the
+// signals of a design with one camera, in the same order.
+template <std::size_t Kept, std::size_t N>
+constexpr std::array<EnumTableRow, Kept> withoutSecondCamera(const EnumTableRow (&rows)[N]) {
+    std::array<EnumTableRow, Kept> kept{};
+    std::size_t n = 0;
+    for (const EnumTableRow& row : rows) {
+        if (std::string_view(row.constantName).starts_with("FG_SIGNAL_CAM1_")) continue;
+        if (n == Kept) throw "more rows than Kept";
+        kept[n++] = row;
+    }
+    if (n != Kept) throw "fewer rows than Kept";
+    return kept;
+}
+
+// Output signal source of one camera (19 rows), of the line-scan applets.
+inline constexpr auto kOneCameraOutputSignalSource = withoutSecondCamera<19>(kOutputSignalSource);
+
+// Event and analyzer source of one camera (23 rows), of the line-scan applets.
+inline constexpr auto kOneCameraEventAndAnalyzerSource = withoutSecondCamera<23>(kEventAndAnalyzerSource);
+
+// Line-scan tap geometry of a base camera (12 rows), used by FG_TAPGEOMETRY.
+inline constexpr EnumTableRow kLineTapGeometry[] = {
+    {"1X", 17825792, "FG_GEOMETRY_1X"},
+    {"1X2", 18874368, "FG_GEOMETRY_1X2"},
+    {"1X3", 19922944, "FG_GEOMETRY_1X3"},
+    {"1X4", 20971520, "FG_GEOMETRY_1X4"},
+    {"2X", 34603008, "FG_GEOMETRY_2X"},
+    {"2XE", 34668544, "FG_GEOMETRY_2XE"},
+    {"2XM", 34734080, "FG_GEOMETRY_2XM"},
+    {"2X2", 35651584, "FG_GEOMETRY_2X2"},
+    {"2X2E", 35717120, "FG_GEOMETRY_2X2E"},
+    {"2X2M", 35782656, "FG_GEOMETRY_2X2M"},
+    {"3X", 51380224, "FG_GEOMETRY_3X"},
+    {"4X", 68157440, "FG_GEOMETRY_4X"},
+};
+
+// Gray output format of 8 to 16 bits (4 rows), used by FG_FORMAT.
 inline constexpr EnumTableRow kGrayOutputFormat[] = {
     {"Gray 8bit", 3, "FG_GRAY"},
     {"Gray 10bit", 21, "FG_GRAY10"},

@@ -37,7 +37,6 @@ protected:
 
     static const CameraPortTraits& port() { return *applet().cameraPort; }
     static const std::vector<OutputFormat>& formats() { return port().formats; }
-    static std::uint32_t lastPort() { return applet().cameras - 1; }
     static std::int64_t maxBits() { return port().maxBits; }
     // The design's inputs: the start format, the narrowest, the widest.
     static const OutputFormat& start() { return formats().front(); }

@@ -35,7 +35,6 @@ protected:
     static std::int32_t startMode() { return applet().simulator->startMode; }
     static double maxMegahertz() { return applet().simulator->maxPixelFrequency; }
     static double maxPixelRate() { return maxMegahertz() * 1e6; }
-    static std::uint32_t lastPort() { return applet().cameras - 1; }
     // A width or gap rounded up to whole clocks, and in clocks.
     static std::int64_t whole(std::int64_t pixels) { return (pixels + ppc() - 1) / ppc() * ppc(); }
     static std::int64_t clocks(std::int64_t pixels) { return whole(pixels) / ppc(); }

@@ -36,7 +36,6 @@ protected:
     }
 
     static const DispatchTraits& dispatch() { return *applet().dispatch; }
-    static std::uint32_t lastPort() { return applet().cameras - 1; }
 
     std::int32_t set(std::int32_t id, const void* value, std::uint32_t port, std::int32_t type = kInt32) {
         return api.Fg_setParameterWithType(&cell, id, value, port, type);

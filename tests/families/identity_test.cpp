@@ -23,7 +23,6 @@ protected:
     }
 
     static const IdentityTraits& identity() { return *applet().identity; }
-    static std::uint32_t lastPort() { return applet().cameras - 1; }
 
     std::int32_t get(std::int32_t id, void* value, std::uint32_t port, std::int32_t type = kInt32) {
         return api.Fg_getParameterWithType(&cell, id, value, port, type);

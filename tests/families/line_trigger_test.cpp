@@ -79,20 +79,22 @@ TEST_P(LineTriggerFamily, TheModeWritesItsCodeAndSwitchesTheExternalInputs) {
 // While the encoder is on the mode also sets its five dependents' flags;
 // once it is off they keep the last flag they got.
 TEST_P(LineTriggerFamily, WithTheEncoderOnTheModeSwitchesItsDependentsToo) {
-    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, 1), 0);
-    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, 1), 0);
-    expectAccess(kEncoderDependents, 7, 1);
-    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kGrabberControlled, 1), 0);
-    expectAccess(kExternalInputs, 1, 1);
-    expectAccess(kEncoderDependents, 1, 1);
-    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncGated, 1), 0);
-    expectAccess(kEncoderDependents, 7, 1);
-    expectAccess(kEncoderDependents, 1, 0);  // the other camera's encoder is untouched
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, lastPort()), 0);
+    expectAccess(kEncoderDependents, 7, lastPort());
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kGrabberControlled, lastPort()), 0);
+    expectAccess(kExternalInputs, 1, lastPort());
+    expectAccess(kEncoderDependents, 1, lastPort());
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncGated, lastPort()), 0);
+    expectAccess(kEncoderDependents, 7, lastPort());
+    if (twoCameras()) {
+        expectAccess(kEncoderDependents, 1, 0);  // the other camera's encoder is untouched
+    }
 
-    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, 1), 0);
-    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, 1), 0);
-    expectAccess(kExternalInputs, 7, 1);
-    expectAccess(kEncoderDependents, 1, 1);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, lastPort()), 0);
+    expectAccess(kExternalInputs, 7, lastPort());
+    expectAccess(kEncoderDependents, 1, lastPort());
 }
 
 // The exposure may reach the period only while the grabber times the lines,
@@ -136,17 +138,17 @@ TEST_P(LineTriggerFamily, TheExposureIsBoundByThePeriodInGrabberControlledModes)
 // The delay stays within the period whatever the mode.
 TEST_P(LineTriggerFamily, TheDelayIsBoundByThePeriodInEveryMode) {
     for (std::int32_t mode : {kGrabberControlled, kAsyncTrigger, kGrabberControlledGated, kAsyncGated}) {
-        ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, mode, 1), 0);
-        ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 100.0, 1), 0);
+        ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, mode, lastPort()), 0);
+        ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 100.0, lastPort()), 0);
         writes();
-        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 0.0, 1), 0) << mode;
-        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 100.0, 1), 0) << mode;
-        EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(1, "Exsync2Delay"), 1, 0.0),
-                                                    cqReal(line(1, "Exsync2Delay"), 1, 100.0)}));
-        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 100.001, 1), ErrOutOfRange) << mode;
-        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, -0.001, 1), ErrOutOfRange) << mode;
+        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 0.0, lastPort()), 0) << mode;
+        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 100.0, lastPort()), 0) << mode;
+        EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(lastPort(), "Exsync2Delay"), lastPort(), 0.0),
+                                                    cqReal(line(lastPort(), "Exsync2Delay"), lastPort(), 100.0)}));
+        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, 100.001, lastPort()), ErrOutOfRange) << mode;
+        EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDELAY, -0.001, lastPort()), ErrOutOfRange) << mode;
         EXPECT_TRUE(writes().empty());
-        EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDELAY, 1), 100.0);
+        EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDELAY, lastPort()), 100.0);
     }
     // The longest period with a delay of all of it reaches the design.
     ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 2097.144, 0), 0);
@@ -156,15 +158,15 @@ TEST_P(LineTriggerFamily, TheDelayIsBoundByThePeriodInEveryMode) {
 
 TEST_P(LineTriggerFamily, ThePeriodRangeIsInclusive) {
     for (double accepted : {0.512, 2097.144}) {
-        EXPECT_EQ(setDouble(sdk::FG_LINEPERIODE, accepted, 1), 0);
-        EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(1, "ExsyncPeriod"), 1, accepted)}));
-        EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, 1), accepted);
+        EXPECT_EQ(setDouble(sdk::FG_LINEPERIODE, accepted, lastPort()), 0);
+        EXPECT_EQ(writes(), (std::vector<Write>{cqReal(line(lastPort(), "ExsyncPeriod"), lastPort(), accepted)}));
+        EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, lastPort()), accepted);
     }
     for (double refused : {0.511, 2097.145, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_EQ(setDouble(sdk::FG_LINEPERIODE, refused, 1), ErrOutOfRange) << refused;
+        EXPECT_EQ(setDouble(sdk::FG_LINEPERIODE, refused, lastPort()), ErrOutOfRange) << refused;
     }
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, 1), 2097.144);
+    EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, lastPort()), 2097.144);
 }
 
 // Only the tree's maxima follow the period: the exposure's in the
@@ -178,7 +180,9 @@ TEST_P(LineTriggerFamily, TheTreeMaximaFollowThePeriodAndTheStoredTimesStay) {
     EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, 0), 10.0);
     EXPECT_EQ(getDouble(sdk::FG_LINEEXPOSURE, 0), 50.0);
     EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDELAY, 0), 80.0);
-    EXPECT_EQ(maximum(sdk::FG_LINEEXPOSURE, 1), 200.0);  // camera B keeps its own
+    if (twoCameras()) {
+        EXPECT_EQ(maximum(sdk::FG_LINEEXPOSURE, lastPort()), 200.0);  // camera B keeps its own
+    }
 
     ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 2000.0, 0), 0);
     EXPECT_EQ(maximum(sdk::FG_LINEEXPOSURE, 0), 1048.568);
@@ -276,7 +280,7 @@ TEST_P(LineTriggerFamily, ThePlainParametersWriteTheirValue) {
 TEST_P(LineTriggerFamily, GettersRefuseANullBuffer) {
     for (std::int32_t id : {sdk::FG_LINETRIGGERMODE, sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERDEBOUNCING,
                             sdk::FG_EXSYNCPOLARITY, sdk::FG_LINETRIGGERINSRC}) {
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, nullptr, 1, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
+        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, nullptr, lastPort(), FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
     }
 }
 
@@ -284,42 +288,44 @@ TEST_P(LineTriggerFamily, GettersRefuseANullBuffer) {
 // library's code comes back. The mode's flags were set before its write and
 // stay set.
 TEST_P(LineTriggerFamily, AFailedWriteRestoresTheShadowAndKeepsEarlierWrites) {
-    const std::string select = trigger(1, "InputSignal_LineTrgInSourceA_Input_Select");
+    const std::string select = trigger(lastPort(), "InputSignal_LineTrgInSourceA_Input_Select");
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(select.c_str()), 0, 1, -55);
-    EXPECT_EQ(set(sdk::FG_LINETRIGGERINSRC, 17, 1), -55);
-    EXPECT_EQ(get(sdk::FG_LINETRIGGERINSRC, 1), 1);
+    EXPECT_EQ(set(sdk::FG_LINETRIGGERINSRC, 17, lastPort()), -55);
+    EXPECT_EQ(get(sdk::FG_LINETRIGGERINSRC, lastPort()), 1);
     const std::vector<Write> log = writes();
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], cq(line(1, "LineTrgInSourceA"), 1, 0));
+    EXPECT_EQ(log[0], cq(line(lastPort(), "LineTrgInSourceA"), lastPort(), 0));
 
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(prescale().c_str()), 0, 1, -56);
-    EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDEBOUNCING, 1.0, 1), -56);
-    EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDEBOUNCING, 1), 0.112);
-    EXPECT_EQ(designReal(line(1, "LineTrgDebouncingTime")), 1.0);
+    EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDEBOUNCING, 1.0, lastPort()), -56);
+    EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDEBOUNCING, lastPort()), 0.112);
+    EXPECT_EQ(designReal(line(lastPort(), "LineTrgDebouncingTime")), 1.0);
 
-    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "ExsyncPeriod").c_str()), 0, 1, -57);
-    EXPECT_EQ(setDouble(sdk::FG_LINEPERIODE, 50.0, 1), -57);
-    EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, 1), 200.0);
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(lastPort(), "ExsyncPeriod").c_str()), 0, 1, -57);
+    EXPECT_EQ(setDouble(sdk::FG_LINEPERIODE, 50.0, lastPort()), -57);
+    EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, lastPort()), 200.0);
 
-    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "LineTriggerMode").c_str()), 0, 1, -58);
-    EXPECT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, 1), -58);
-    EXPECT_EQ(get(sdk::FG_LINETRIGGERMODE, 1), kGrabberControlled);
-    expectAccess(kExternalInputs, 7, 1);
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(lastPort(), "LineTriggerMode").c_str()), 0, 1, -58);
+    EXPECT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, lastPort()), -58);
+    EXPECT_EQ(get(sdk::FG_LINETRIGGERMODE, lastPort()), kGrabberControlled);
+    expectAccess(kExternalInputs, 7, lastPort());
 }
 
 // Without the throw flag (the defaults at start-up) a failing write is not
 // reported: the open succeeds, and the failed set leaves its range updates out.
 TEST_P(LineTriggerFamily, FailuresDuringTheDefaultsAreSilent) {
     // Ids are known while a design is loaded, and the same in every run.
-    const std::int32_t failing = velk_sim_cq_id(line(1, "ExsyncPeriod").c_str());
+    const std::int32_t failing = velk_sim_cq_id(line(lastPort(), "ExsyncPeriod").c_str());
     api.Fg_FreeGrabber(&cell);
     cell = nullptr;
     velk_sim_reset();
     velk_sim_inject_failure("Fg_setParameterWithType", failing, 0, -1, -55);
     EXPECT_EQ(open(0), 0);
-    EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, 1), 200.0);
-    EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, 1), 1048.568);  // as the tree was built
-    EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, 0), 200.0);
+    EXPECT_EQ(getDouble(sdk::FG_LINEPERIODE, lastPort()), 200.0);
+    EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, lastPort()), 1048.568);  // as the tree was built
+    if (twoCameras()) {
+        EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, 0), 200.0);
+    }
 }
 
 VELK_FAMILY_SUITE(LineTriggerFamily, lineTrigger);

@@ -41,7 +41,6 @@ protected:
     static std::uint32_t entries() { return lut().entries; }
     static std::uint32_t outMax() { return (1u << lut().outBits) - 1; }
     static std::uint32_t inMax() { return (1u << lut().inBits) - 1; }
-    static std::uint32_t lastPort() { return applet().cameras - 1; }
     static std::int32_t processingAccess() { return lut().startsEnabled ? 7 : 1; }
 
     // The output level of a curve point x in [0, 1], rounded.

@@ -69,19 +69,21 @@ TEST_P(ShaftEncoderFamily, TheFilterIsKeptWhileOffAndWrittenWhenSwitchedOn) {
 // trigger mode sets (read only in grabber-controlled modes); switched off,
 // they are read only whatever the mode.
 TEST_P(ShaftEncoderFamily, TheDependentsTakeTheSwitchsFlagWhenOnAndAreReadOnlyWhenOff) {
-    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, 1), 0);
-    expectDependents(1, 1);
-    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, 1), 0);
-    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, 1), 0);
-    expectDependents(1, 1);
-    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, 1), 0);
-    expectDependents(7, 1);
-    expectDependents(1, 0);
-    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, 1), 0);
-    expectDependents(1, 1);
-    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kGrabberControlled, 1), 0);
-    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, 1), 0);
-    expectDependents(1, 1);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, lastPort()), 0);
+    expectDependents(1, lastPort());
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, lastPort()), 0);
+    expectDependents(1, lastPort());
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, lastPort()), 0);
+    expectDependents(7, lastPort());
+    if (twoCameras()) {
+        expectDependents(1, 0);
+    }
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, lastPort()), 0);
+    expectDependents(1, lastPort());
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kGrabberControlled, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, lastPort()), 0);
+    expectDependents(1, lastPort());
 }
 
 TEST_P(ShaftEncoderFamily, ThePlainParametersWriteTheirValue) {
@@ -122,62 +124,67 @@ TEST_P(ShaftEncoderFamily, ThePlainParametersWriteTheirValue) {
         {sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, -1},
     };
     for (const auto& [id, value] : refused) {
-        EXPECT_EQ(set(id, value, 1), ErrOutOfRange) << id << " " << value;
+        EXPECT_EQ(set(id, value, lastPort()), ErrOutOfRange) << id << " " << value;
     }
     EXPECT_TRUE(writes().empty());
-    EXPECT_EQ(get(sdk::FG_SHAFTENCODERINSRC, 1), 0);
+    EXPECT_EQ(get(sdk::FG_SHAFTENCODERINSRC, lastPort()), 0);
 }
 
 // The counter moves by itself: its getter answers what each camera's design
 // holds, not the last value set, and passes a failure of the read on.
 TEST_P(ShaftEncoderFamily, TheCompensationCountIsReadFromTheDesign) {
-    ASSERT_EQ(set(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 100, 1), 0);
-    ASSERT_EQ(velk_sim_cq_set_int(line(1, "EncoderCompensationCount").c_str(), 4321), 0);
-    ASSERT_EQ(velk_sim_cq_set_int(line(0, "EncoderCompensationCount").c_str(), 17), 0);
-    EXPECT_EQ(get(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 1), 4321);
-    EXPECT_EQ(get(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 0), 17);
+    ASSERT_EQ(set(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 100, lastPort()), 0);
+    ASSERT_EQ(velk_sim_cq_set_int(line(lastPort(), "EncoderCompensationCount").c_str(), 4321), 0);
+    EXPECT_EQ(get(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, lastPort()), 4321);
+    if (twoCameras()) {
+        ASSERT_EQ(velk_sim_cq_set_int(line(0, "EncoderCompensationCount").c_str(), 17), 0);
+        EXPECT_EQ(get(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, lastPort()), 4321);
+        EXPECT_EQ(get(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 0), 17);
+    }
 
-    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(line(1, "EncoderCompensationCount").c_str()),
+    velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(line(lastPort(), "EncoderCompensationCount").c_str()),
                             0, 1, -33);
     std::int32_t value = 0;
     EXPECT_EQ(
-        api.Fg_getParameterWithType(&cell, sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, &value, 1, FG_VALUE_TYPE_INT32),
+        api.Fg_getParameterWithType(&cell, sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, &value, lastPort(), FG_VALUE_TYPE_INT32),
         -33);
     EXPECT_EQ(
-        api.Fg_getParameterWithType(&cell, sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, nullptr, 1, FG_VALUE_TYPE_INT32),
+        api.Fg_getParameterWithType(&cell, sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, nullptr, lastPort(), FG_VALUE_TYPE_INT32),
         ErrBadArgument);
 }
 
 // A refused switch leaves shadow and flags as they were; the B source's
 // first write stays when the second fails.
 TEST_P(ShaftEncoderFamily, AFailedWriteRestoresTheShadowAndLeavesTheFlags) {
-    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, 1), 0);
-    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(1, "EncoderABMode").c_str()), 0, 1, -55);
-    EXPECT_EQ(set(sdk::FG_SHAFTENCODERON, 1, 1), -55);
-    EXPECT_EQ(get(sdk::FG_SHAFTENCODERON, 1), 0);
-    expectDependents(1, 1);
+    ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, lastPort()), 0);
+    velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(lastPort(), "EncoderABMode").c_str()), 0, 1, -55);
+    EXPECT_EQ(set(sdk::FG_SHAFTENCODERON, 1, lastPort()), -55);
+    EXPECT_EQ(get(sdk::FG_SHAFTENCODERON, lastPort()), 0);
+    expectDependents(1, lastPort());
 
-    const std::string select = trigger(1, "InputSignal_LineTrgInSourceB_Input_Select");
-    ASSERT_EQ(velk_sim_cq_set_int(line(1, "LineTrgInSourceB").c_str(), 0), 0);
+    const std::string select = trigger(lastPort(), "InputSignal_LineTrgInSourceB_Input_Select");
+    ASSERT_EQ(velk_sim_cq_set_int(line(lastPort(), "LineTrgInSourceB").c_str(), 0), 0);
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(select.c_str()), 0, 1, -56);
-    EXPECT_EQ(set(sdk::FG_SHAFTENCODERINSRC, 5, 1), -56);
-    EXPECT_EQ(get(sdk::FG_SHAFTENCODERINSRC, 1), 2);
-    EXPECT_EQ(design(line(1, "LineTrgInSourceB")), 1);
+    EXPECT_EQ(set(sdk::FG_SHAFTENCODERINSRC, 5, lastPort()), -56);
+    EXPECT_EQ(get(sdk::FG_SHAFTENCODERINSRC, lastPort()), 2);
+    EXPECT_EQ(design(line(lastPort(), "LineTrgInSourceB")), 1);
 }
 
 // Without the throw flag (the defaults at start-up) a failing switch is not
 // reported, and its flags stay as the tree was built.
 TEST_P(ShaftEncoderFamily, FailuresDuringTheDefaultsAreSilent) {
     // Ids are known while a design is loaded, and the same in every run.
-    const std::int32_t failing = velk_sim_cq_id(line(1, "EncoderABMode").c_str());
+    const std::int32_t failing = velk_sim_cq_id(line(lastPort(), "EncoderABMode").c_str());
     api.Fg_FreeGrabber(&cell);
     cell = nullptr;
     velk_sim_reset();
     velk_sim_inject_failure("Fg_setParameterWithType", failing, 0, -1, -55);
     EXPECT_EQ(open(0), 0);
-    EXPECT_EQ(get(sdk::FG_SHAFTENCODERON, 1), 0);
-    expectDependents(7, 1);
-    expectDependents(1, 0);
+    EXPECT_EQ(get(sdk::FG_SHAFTENCODERON, lastPort()), 0);
+    expectDependents(7, lastPort());
+    if (twoCameras()) {
+        expectDependents(1, 0);
+    }
 }
 
 VELK_FAMILY_SUITE(ShaftEncoderFamily, lineTrigger);
