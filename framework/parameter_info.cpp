@@ -86,7 +86,13 @@ ParameterInfoNode* ParameterInfoSet::getRoot(int port) const { return validPort(
 ParameterInfoNode* ParameterInfoSet::newNode(int port, std::int32_t kind, const char* displayName) {
     auto* node = static_cast<ParameterInfoNode*>(std::calloc(1, sizeof(ParameterInfoNode)));
     if (node == nullptr) throw std::bad_alloc();
-    ports_[port].nodes.push_back(node);
+    try {
+        ports_[port].nodes.push_back(node);
+    } catch (...) {
+        // Not yet owned by the port: released here, or it would leak.
+        std::free(node);
+        throw;
+    }
     node->kind = kind;
     node->displayName = copyText(displayName);
     node->port = port;

@@ -1,7 +1,7 @@
 // Castrel's enumeration tables. A parameter uses a whole table, in table
 // order, which is the order of its entries in the parameter-info tree and
-// the order in which a setter tests its value. The tables other applets
-// offer too are shared_enum_rows.h's; those here are Castrel's own.
+// the order in which a setter tests its value. Every table's rows are ones
+// other applets offer too (shared_enum_rows.h).
 #include <array>
 #include <cstddef>
 
@@ -12,36 +12,6 @@
 
 namespace velk::castrel {
 
-namespace {
-
-using applets::EnumTableRow;
-
-// Tap geometry (12 rows), used by FG_TAPGEOMETRY
-constexpr EnumTableRow kTapGeometryRows[] = {
-    {"1X", 17825792, "FG_GEOMETRY_1X"},
-    {"1X2", 18874368, "FG_GEOMETRY_1X2"},
-    {"1X3", 19922944, "FG_GEOMETRY_1X3"},
-    {"1X4", 20971520, "FG_GEOMETRY_1X4"},
-    {"2X", 34603008, "FG_GEOMETRY_2X"},
-    {"2XE", 34668544, "FG_GEOMETRY_2XE"},
-    {"2XM", 34734080, "FG_GEOMETRY_2XM"},
-    {"2X2", 35651584, "FG_GEOMETRY_2X2"},
-    {"2X2E", 35717120, "FG_GEOMETRY_2X2E"},
-    {"2X2M", 35782656, "FG_GEOMETRY_2X2M"},
-    {"3X", 51380224, "FG_GEOMETRY_3X"},
-    {"4X", 68157440, "FG_GEOMETRY_4X"},
-};
-
-// Output format (4 rows), used by FG_FORMAT
-constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
-    {"Gray 12bit", 22, "FG_GRAY12"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
-};
-
-}  // namespace
-
 namespace rows = applets::enum_rows;
 
 constexpr applets::EnumTable kCastrelEnumTables[kEnumTableCount] = {
@@ -51,9 +21,9 @@ constexpr applets::EnumTable kCastrelEnumTables[kEnumTableCount] = {
     rows::kPoCLState,
     rows::kCameraLinkCameraType,
     rows::kDebugWriteFlag,
-    kTapGeometryRows,
+    rows::kLineTapGeometry,
     rows::kTopVantagePoints,
-    kOutputFormatRows,
+    rows::kGrayOutputFormat,
     rows::kBitAlignment,
     rows::kImageSource,
     rows::kSimulatorPattern,

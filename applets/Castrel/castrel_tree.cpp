@@ -34,45 +34,6 @@ constexpr InfoTreeRow kRowsBeforeDigitalIo[] = {
     uint32Row(9, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 16777215, 1, 3, 2, "pixel"),
 };
 
-constexpr InfoTreeRow kRowsAfterImageSelector[] = {
-    categoryRow(-1, "Lookup Table"),  // 113: Lookup Table
-    categoryRow(113, "Applet Properties"),  // 114: Lookup Table / Applet Properties
-    enumRow(114, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", sdk::FG_LUT_IMPLEMENTATION_TYPE, kLUTImplementation, 1, 1, ""),
-    uint32Row(114, "LUT In Bits", "FG_LUT_IN_BITS", sdk::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
-    uint32Row(114, "LUT Out Bits", "FG_LUT_OUT_BITS", sdk::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
-    enumRow(113, "Enabled", "FG_LUT_ENABLE", sdk::FG_LUT_ENABLE, kOnOff, 7, 1, ""),
-    enumRow(113, "Type", "FG_LUT_TYPE", sdk::FG_LUT_TYPE, kLUTType, 7, 1, ""),
-    arrayRow(113, "LUT Values", "FG_LUT_VALUE", sdk::FG_LUT_VALUE, 4096, 0, 65535, 1, 7, 1, ""),
-    textRow(113, "Load File", "FG_LUT_CUSTOM_FILE", sdk::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
-    textRow(113, "Save File", "FG_LUT_SAVE_FILE", sdk::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
-    categoryRow(-1, "Processing"),  // 123: Processing
-    doubleRow(123, "Offset", "FG_PROCESSING_OFFSET", sdk::FG_PROCESSING_OFFSET, -1.0, 1.0, 0x1p-52, 7, 1, ""),
-    doubleRow(123, "Gain", "FG_PROCESSING_GAIN", sdk::FG_PROCESSING_GAIN, 0.0, 4096.0, 0x1p-52, 7, 1, ""),
-    doubleRow(123, "Gamma", "FG_PROCESSING_GAMMA", sdk::FG_PROCESSING_GAMMA, -1000.0, 1000.0, 0x1p-52, 7, 1, ""),
-    enumRow(123, "Invert", "FG_PROCESSING_INVERT", sdk::FG_PROCESSING_INVERT, kOnOff, 7, 1, ""),
-    categoryRow(-1, "Output Format"),  // 128: Output Format
-    enumRow(128, "Output Format", "FG_FORMAT", sdk::FG_FORMAT, kOutputFormat, 3, 1, ""),
-    enumRow(128, "Alignment", "FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, kBitAlignment, 7, 1, ""),
-    uint32Row(128, "Pixel Depth", "FG_PIXELDEPTH", sdk::FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"),
-    uint32Row(128, "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 0, 15, 1, 7, 2, "bit"),
-    categoryRow(-1, "Camera Simulator"),  // 133: Camera Simulator
-    enumRow(133, "Image Source", "FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, kImageSource, 7, 1, ""),
-    uint32Row(133, "Width", "FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, 1, 65536, 1, 7, 2, "pixel"),
-    uint32Row(133, "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, 0, 65536, 1, 7, 2, "pixel"),
-    uint32Row(133, "Height", "FG_CAMERASIMULATOR_HEIGHT", sdk::FG_CAMERASIMULATOR_HEIGHT, 1, 65536, 1, 7, 2, "pixel"),
-    uint32Row(133, "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0, 65536, 1, 7, 2, "pixel"),
-    enumRow(133, "Pattern", "FG_CAMERASIMULATOR_PATTERN", sdk::FG_CAMERASIMULATOR_PATTERN, kSimulatorPattern, 7, 1, ""),
-    uint32Row(133, "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, 255, 1, 7, 2, "pixel value"),
-    enumRow(133, "Roll", "FG_CAMERASIMULATOR_ROLL", sdk::FG_CAMERASIMULATOR_ROLL, kOnOff, 7, 1, ""),
-    enumRow(133, "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, kSimulatorSpeedMode, 7, 1, ""),
-    doubleRow(133, "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"),
-    doubleRow(133, "Line Rate", "FG_CAMERASIMULATOR_LINERATE", sdk::FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-    doubleRow(133, "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", sdk::FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-    enumRow(133, "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, kSimulatorTriggerMode, 7, 1, ""),
-    uint32Row(133, "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", sdk::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
-    uint32Row(133, "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", sdk::FG_CAMERASIMULATOR_PASSIVE, 1, 2000, 1, 1, 1, "pixel"),
-};
-
 constexpr InfoTreeRow kRowsAfterMiscellaneous[] = {
     categoryRow(-1, "Legacy Parameter"),  // 189: Legacy Parameter
     enumRow(189, "CC 1", "FG_CCSEL0", sdk::FG_CCSEL0, kLegacyCCSelect, 7, 1, ""),
@@ -84,7 +45,8 @@ constexpr InfoTreeRow kRowsAfterMiscellaneous[] = {
 }  // namespace
 
 // The digital I/O to the image selector (rows 14 to 112) are the line-scan
-// pair's. "Miscellaneous" (rows 149 to 188) is the board's; the debug output position
+// pair's, the image path after it (rows 113 to 148) a gray one.
+// "Miscellaneous" (rows 149 to 188) is the board's; the debug output position
 // ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kCastrelInfoTree = joinRows<kInfoTreeRowCount>({
     kRowsBeforeDigitalIo,
@@ -101,7 +63,9 @@ constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kCastrelInfoTree = joinRows
                                          .shaftEncoderFilter = kShaftEncoderFilter,
                                          .triggerInputPolarity = kTriggerInputPolarity,
                                          .triggerInputSource = kTriggerInputSource}),
-    kRowsAfterImageSelector,
+    grayImagePathRows(113, {kLUTImplementation, kOnOff, kLUTType, kOutputFormat, kBitAlignment, kImageSource,
+                            kSimulatorPattern, kSimulatorSpeedMode, kSimulatorTriggerMode},
+                      {4096, 65535}),
     miscellaneousRows(149, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 49140, 1, 16777216}),
     kRowsAfterMiscellaneous,
 });

@@ -115,14 +115,6 @@ constexpr EnumTableRow kTriggerStateRows[] = {
     {"Sync Stop", 2, "TS_SYNC_STOP"},
 };
 
-// Output format (4 rows), used by FG_FORMAT
-constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
-    {"Gray 12bit", 22, "FG_GRAY12"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
-};
-
 }  // namespace
 
 namespace rows = applets::enum_rows;
@@ -143,7 +135,7 @@ constexpr applets::EnumTable kKestravelEnumTables[kEnumTableCount] = {
     kTriggerStateRows,
     rows::kLUTImplementation,
     rows::kLUTType,
-    kOutputFormatRows,
+    rows::kGrayOutputFormat,
     rows::kBitAlignment,
     rows::kImageSource,
     rows::kSimulatorPattern,

@@ -55,8 +55,8 @@ constexpr applets::EnumTable kMorviskEnumTables[kEnumTableCount] = {
     rows::kImageTriggerMode,
     rows::kBusyFlag,
     rows::kTriggerInputSourceOrSoftware,
-    rows::kOneCameraSignals<rows::kOutputSignalSource>,
-    rows::kOneCameraSignals<rows::kEventAndAnalyzerSource>,
+    rows::kOneCameraOutputSignalSource,
+    rows::kOneCameraEventAndAnalyzerSource,
     rows::kLegacyCCSelect,
 };
 

@@ -126,9 +126,12 @@ inline constexpr ParameterDefinition kOwnRows[] = {
 // The line and image trigger and the I/O mapping are the line-scan rows of
 // one camera, FG_PARAM_DESCR last.
 inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR};
-inline constexpr auto kRows =
-    joinParameterRows<std::size(kOwnRows) + std::size(line_scan::kOneCameraTriggerAndIoRows) + 1>(
-        {kOwnRows, line_scan::kOneCameraTriggerAndIoRows, kDescriptionRow});
+inline constexpr auto kTriggerAndIoRows = line_scan::oneCameraRows(
+    line_scan::kTriggerAndIoRows, {{sdk::FG_TRIGGEROUT_GPO_4_SOURCE, 5},
+                                   {sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 5},
+                                   {sdk::FG_TRIGGEROUT_GPO_6_SOURCE, 5}});
+inline constexpr auto kRows = joinParameterRows<std::size(kOwnRows) + std::size(kTriggerAndIoRows) + 1>(
+    {kOwnRows, kTriggerAndIoRows, kDescriptionRow});
 
 }  // namespace parameter_rows
 

@@ -160,7 +160,16 @@ inline constexpr ParameterDefinition kRows[] = {
 };
 }  // namespace parameter_rows
 inline constexpr const auto& kParameterRows = parameter_rows::kRows;
-static_assert(std::size(kParameterRows) == 64);
+inline constexpr std::size_t kParameterRowCount = 64;
+static_assert(std::size(kParameterRows) == kParameterRowCount);
+
+// The same rows with an applet's own help texts, one per row in row order.
+constexpr std::array<ParameterDefinition, kParameterRowCount> parameterRowsDescribed(
+    const char* const (&texts)[kParameterRowCount]) {
+    std::array<ParameterDefinition, kParameterRowCount> rows{};
+    for (std::size_t i = 0; i < kParameterRowCount; ++i) rows[i] = kParameterRows[i].described(texts[i]);
+    return rows;
+}
 
 // ---- parameter-info tree ------------------------------------------------------
 

@@ -73,4 +73,15 @@ inline constexpr IoMappingConstants kIoMapping{
     .apply = &kApplyTable,
 };
 
+// The same for a design with one camera: its signals only.
+inline constexpr EnumTable kOneCameraOutputSignalSourceTable{enum_rows::kOneCameraOutputSignalSource};
+inline constexpr EnumTable kOneCameraEventAndAnalyzerSourceTable{enum_rows::kOneCameraEventAndAnalyzerSource};
+inline constexpr IoMappingConstants kOneCameraIoMapping{
+    .outputSources = &kOneCameraOutputSignalSourceTable,
+    .observerSources = &kOneCameraEventAndAnalyzerSourceTable,
+    .polarities = &kOutputPolarityTable,
+    .legacyCcCodes = &kLegacyCCSelectTable,
+    .apply = &kApplyTable,
+};
+
 }  // namespace velk::applets::line_scan

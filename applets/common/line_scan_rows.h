@@ -202,21 +202,36 @@ inline constexpr ParameterDefinition kTriggerAndIoRows[] = {
         .described("Select the signal polarity for the custom signal event 1"),
 };
 
-// The same rows for a board with one camera: there are no second camera's
-// signals, so the first camera-control line has one start value and the
-// outputs that start on them elsewhere (GPO 4 to 6) start on VCC.
-inline constexpr auto kOneCameraTriggerAndIoRows = [] {
-    auto rows = std::to_array(kTriggerAndIoRows);
-    for (ParameterDefinition& row : rows) {
-        row.otherProcess = -1;
-        row.otherStart = {};
-        if (row.id == sdk::FG_TRIGGEROUT_GPO_4_SOURCE || row.id == sdk::FG_TRIGGEROUT_GPO_5_SOURCE ||
-            row.id == sdk::FG_TRIGGEROUT_GPO_6_SOURCE) {
-            row.start = ParameterValue::ofInt32(5);  // VCC
-        }
+// A start value a design gives a shared row of its own.
+struct StartChange {
+    std::int32_t id;
+    std::int32_t value;
+};
+
+// The rows of `rows` for a design with one camera: no row starts a second
+// camera from another value, and each of `changes` gives its row the start
+// value the design has (an output that a pair drives from the second
+// camera's signals).
+template <std::size_t N>
+constexpr std::array<ParameterDefinition, N> oneCameraRows(const ParameterDefinition (&rows)[N],
+                                                           std::initializer_list<StartChange> changes) {
+    std::array<ParameterDefinition, N> out{};
+    for (std::size_t i = 0; i < N; ++i) {
+        out[i] = rows[i];
+        out[i].otherProcess = -1;
+        out[i].otherStart = ParameterValue{};
     }
-    return rows;
-}();
+    for (const StartChange& change : changes) {
+        bool found = false;
+        for (ParameterDefinition& row : out) {
+            if (row.id != change.id) continue;
+            row.start = ParameterValue::ofInt32(change.value);
+            found = true;
+        }
+        if (!found) throw "oneCameraRows: no row of that id";
+    }
+    return out;
+}
 
 // Rows 0 to 30 are the first camera's run; rows 31 to 35 the second camera's
 // own events, which replace the first camera's overflow and frame and line

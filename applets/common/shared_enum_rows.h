@@ -6,7 +6,7 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
+#include <string_view>
 
 #include "info_tree.h"
 
@@ -387,28 +387,49 @@ inline constexpr EnumTableRow kLegacyCCSelect[] = {
     {"Other", -1, "FG_OTHER"},
 };
 
-// Whether a signal code is the second camera's (2010 to 2019, 2110 to 2119).
-constexpr bool isSecondCameraSignal(std::int32_t value) {
-    return value >= 2000 && value < 2200 && (value % 100) / 10 == 1;
+// The rows of a two-camera signal list but those of the second camera: the
+// signals of a design with one camera, in the same order.
+template <std::size_t Kept, std::size_t N>
+constexpr std::array<EnumTableRow, Kept> withoutSecondCamera(const EnumTableRow (&rows)[N]) {
+    std::array<EnumTableRow, Kept> kept{};
+    std::size_t n = 0;
+    for (const EnumTableRow& row : rows) {
+        if (std::string_view(row.constantName).starts_with("FG_SIGNAL_CAM1_")) continue;
+        if (n == Kept) throw "more rows than Kept";
+        kept[n++] = row;
+    }
+    if (n != Kept) throw "fewer rows than Kept";
+    return kept;
 }
 
-// A list of signals as a board with one camera offers it: the same rows
-// without the second camera's.
-template <const auto& kRows>
-inline constexpr auto kOneCameraSignals = [] {
-    constexpr std::size_t kKept = [] {
-        std::size_t count = 0;
-        for (const EnumTableRow& row : kRows) count += isSecondCameraSignal(row.value) ? 0 : 1;
-        return count;
-    }();
-    std::array<EnumTableRow, kKept> rows{};
-    std::size_t next = 0;
-    for (const EnumTableRow& row : kRows) {
-        if (!isSecondCameraSignal(row.value)) rows[next++] = row;
-    }
-    return rows;
-}();
-static_assert(kOneCameraSignals<kOutputSignalSource>.size() == 19);
-static_assert(kOneCameraSignals<kEventAndAnalyzerSource>.size() == 23);
+// Output signal source of one camera (19 rows), of the line-scan applets.
+inline constexpr auto kOneCameraOutputSignalSource = withoutSecondCamera<19>(kOutputSignalSource);
+
+// Event and analyzer source of one camera (23 rows), of the line-scan applets.
+inline constexpr auto kOneCameraEventAndAnalyzerSource = withoutSecondCamera<23>(kEventAndAnalyzerSource);
+
+// Line-scan tap geometry of a base camera (12 rows), used by FG_TAPGEOMETRY.
+inline constexpr EnumTableRow kLineTapGeometry[] = {
+    {"1X", 17825792, "FG_GEOMETRY_1X"},
+    {"1X2", 18874368, "FG_GEOMETRY_1X2"},
+    {"1X3", 19922944, "FG_GEOMETRY_1X3"},
+    {"1X4", 20971520, "FG_GEOMETRY_1X4"},
+    {"2X", 34603008, "FG_GEOMETRY_2X"},
+    {"2XE", 34668544, "FG_GEOMETRY_2XE"},
+    {"2XM", 34734080, "FG_GEOMETRY_2XM"},
+    {"2X2", 35651584, "FG_GEOMETRY_2X2"},
+    {"2X2E", 35717120, "FG_GEOMETRY_2X2E"},
+    {"2X2M", 35782656, "FG_GEOMETRY_2X2M"},
+    {"3X", 51380224, "FG_GEOMETRY_3X"},
+    {"4X", 68157440, "FG_GEOMETRY_4X"},
+};
+
+// Gray output format of 8 to 16 bits (4 rows), used by FG_FORMAT.
+inline constexpr EnumTableRow kGrayOutputFormat[] = {
+    {"Gray 8bit", 3, "FG_GRAY"},
+    {"Gray 10bit", 21, "FG_GRAY10"},
+    {"Gray 12bit", 22, "FG_GRAY12"},
+    {"Gray 16bit", 1, "FG_GRAY16"},
+};
 
 }  // namespace velk::applets::enum_rows

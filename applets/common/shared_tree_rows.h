@@ -1,6 +1,7 @@
 // The parameter-info catalogue rows that applets of this board have alike,
 // written once: the "Miscellaneous" category with the debug interface, the
-// identity and the board status. An applet places them among its own rows
+// identity and the board status, and the categories of a gray image path
+// after its image selector. An applet places them among its own rows
 // (joinRows) and says where its enumeration tables hold the tables they use;
 // the range of the debug output position is the camera's.
 #pragma once
@@ -100,6 +101,74 @@ constexpr std::array<InfoTreeRow, kMiscellaneousRowCount> miscellaneousRows(std:
                 tables.poclState, 1, 1, ""),
         uint64Row(misc, "FPGA DNA", "FG_SYSTEMMONITOR_FPGA_DNA", sdk::FG_SYSTEMMONITOR_FPGA_DNA, 0, 144115188075855871,
                   0, 1, 1, ""),
+    }};
+}
+
+// The positions of the tables a gray image path's rows use.
+struct GrayImagePathEnumTables {
+    std::uint16_t lutImplementations;
+    std::uint16_t onOff;
+    std::uint16_t lutTypes;
+    std::uint16_t formats;
+    std::uint16_t alignments;
+    std::uint16_t imageSources;
+    std::uint16_t patterns;
+    std::uint16_t speedModes;
+    std::uint16_t simulatorTriggerModes;
+};
+
+// A gray lookup table's entries and their largest value.
+struct GrayLutShape {
+    std::uint32_t entries;
+    std::uint32_t maxValue;
+};
+
+inline constexpr std::size_t kGrayImagePathRowCount = 36;
+
+// The categories of a camera's gray image path, the first of its rows at
+// position `first` of the catalogue: one switchable gray lookup table with
+// its processing curve, output format and camera simulator.
+constexpr std::array<InfoTreeRow, kGrayImagePathRowCount> grayImagePathRows(std::int16_t first,
+                                                                            GrayImagePathEnumTables tables,
+                                                                            GrayLutShape lut) {
+    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+    return {{
+        categoryRow(-1, "Lookup Table"),
+        categoryRow(at(0), "Applet Properties"),
+        enumRow(at(1), "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", sdk::FG_LUT_IMPLEMENTATION_TYPE, tables.lutImplementations, 1, 1, ""),
+        uint32Row(at(1), "LUT In Bits", "FG_LUT_IN_BITS", sdk::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
+        uint32Row(at(1), "LUT Out Bits", "FG_LUT_OUT_BITS", sdk::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
+        enumRow(at(0), "Enabled", "FG_LUT_ENABLE", sdk::FG_LUT_ENABLE, tables.onOff, 7, 1, ""),
+        enumRow(at(0), "Type", "FG_LUT_TYPE", sdk::FG_LUT_TYPE, tables.lutTypes, 7, 1, ""),
+        arrayRow(at(0), "LUT Values", "FG_LUT_VALUE", sdk::FG_LUT_VALUE, lut.entries, 0, lut.maxValue, 1, 7, 1, ""),
+        textRow(at(0), "Load File", "FG_LUT_CUSTOM_FILE", sdk::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
+        textRow(at(0), "Save File", "FG_LUT_SAVE_FILE", sdk::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
+        categoryRow(-1, "Processing"),
+        doubleRow(at(10), "Offset", "FG_PROCESSING_OFFSET", sdk::FG_PROCESSING_OFFSET, -1.0, 1.0, 0x1p-52, 7, 1, ""),
+        doubleRow(at(10), "Gain", "FG_PROCESSING_GAIN", sdk::FG_PROCESSING_GAIN, 0.0, static_cast<double>(lut.entries), 0x1p-52, 7, 1, ""),
+        doubleRow(at(10), "Gamma", "FG_PROCESSING_GAMMA", sdk::FG_PROCESSING_GAMMA, -1000.0, 1000.0, 0x1p-52, 7, 1, ""),
+        enumRow(at(10), "Invert", "FG_PROCESSING_INVERT", sdk::FG_PROCESSING_INVERT, tables.onOff, 7, 1, ""),
+        categoryRow(-1, "Output Format"),
+        enumRow(at(15), "Output Format", "FG_FORMAT", sdk::FG_FORMAT, tables.formats, 3, 1, ""),
+        enumRow(at(15), "Alignment", "FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, tables.alignments, 7, 1, ""),
+        uint32Row(at(15), "Pixel Depth", "FG_PIXELDEPTH", sdk::FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"),
+        uint32Row(at(15), "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 0, 15, 1, 7, 2, "bit"),
+        categoryRow(-1, "Camera Simulator"),
+        enumRow(at(20), "Image Source", "FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, tables.imageSources, 7, 1, ""),
+        uint32Row(at(20), "Width", "FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, 1, 65536, 1, 7, 2, "pixel"),
+        uint32Row(at(20), "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, 0, 65536, 1, 7, 2, "pixel"),
+        uint32Row(at(20), "Height", "FG_CAMERASIMULATOR_HEIGHT", sdk::FG_CAMERASIMULATOR_HEIGHT, 1, 65536, 1, 7, 2, "pixel"),
+        uint32Row(at(20), "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0, 65536, 1, 7, 2, "pixel"),
+        enumRow(at(20), "Pattern", "FG_CAMERASIMULATOR_PATTERN", sdk::FG_CAMERASIMULATOR_PATTERN, tables.patterns, 7, 1, ""),
+        uint32Row(at(20), "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, 255, 1, 7, 2, "pixel value"),
+        enumRow(at(20), "Roll", "FG_CAMERASIMULATOR_ROLL", sdk::FG_CAMERASIMULATOR_ROLL, tables.onOff, 7, 1, ""),
+        enumRow(at(20), "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, tables.speedModes, 7, 1, ""),
+        doubleRow(at(20), "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"),
+        doubleRow(at(20), "Line Rate", "FG_CAMERASIMULATOR_LINERATE", sdk::FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
+        doubleRow(at(20), "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", sdk::FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
+        enumRow(at(20), "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, tables.simulatorTriggerModes, 7, 1, ""),
+        uint32Row(at(20), "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", sdk::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
+        uint32Row(at(20), "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", sdk::FG_CAMERASIMULATOR_PASSIVE, 1, 2000, 1, 1, 1, "pixel"),
     }};
 }
 

@@ -128,9 +128,18 @@ struct IdentityTraits {  // what the getters answer from the applet's design
 // ---- families only one applet has so far ----------------------------------------------
 // Their suites take that applet's limits and codes as the family's; the next
 // applet with the family adds here, as named fields, what it has otherwise.
-struct AreaGeometryTraits {};  // tap geometry, sensor, region of interest, Bayer
+struct AreaGeometryTraits {  // tap geometry, sensor, region of interest, Bayer
+    std::int32_t minHeight = 4;  // the lowest sensor and region
+    bool bayerStage = true;      // a Bayer pattern and white balance follow the region
+};
 struct AreaTriggerTraits {};   // inputs, generators, mode machine, software trigger, outputs
-struct LineGeometryTraits {};  // line-scan tap geometry and region
+struct LineGeometryTraits {  // line-scan tap geometry and region
+    std::uint32_t maxLine = 49140;  // the longest line from the left
+    std::uint32_t xAlignment = 4;   // the step of the width and X offset
+    // Two camera types with the code each writes to the camera input's mode
+    // parameter (the camera port's cameraTypeTarget).
+    std::vector<CameraType> typeSwitch = {{120, 8}, {8, 0}};
+};
 struct LineTriggerTraits {};   // line trigger, ExSync and shaft encoder
 struct ImageTriggerTraits {};  // image trigger, flash and software trigger
 struct IoMappingTraits {};     // output mapping, signal analyzers and custom signal events

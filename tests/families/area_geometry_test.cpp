@@ -50,6 +50,8 @@ struct BayerCase {
 
 class AreaGeometryFamily : public velk::test::ExportAccess<AppletUnderTest> {
 protected:
+    static const velk::test::AreaGeometryTraits& traits() { return *applet().areaGeometry; }
+
     void SetUp() override {
         AppletUnderTest::SetUp();
         ASSERT_EQ(open(1), 0);
@@ -228,7 +230,8 @@ TEST_P(AreaGeometryFamily, ValuesAreCheckedAgainstTheRegionLimitsInOrder) {
         std::int32_t value;
         std::int32_t expected;
     };
-    const Case cases[] = {
+    const std::int32_t low = traits().minHeight;
+    std::vector<Case> cases = {
         {"width not a multiple of 4", {}, sdk::FG_WIDTH, 1021, ErrAlignment},
         {"width above the limit is refused before its alignment", {}, sdk::FG_WIDTH, 16386, ErrOutOfRange},
         {"widest region", {}, sdk::FG_WIDTH, 16384, 0},
@@ -237,12 +240,12 @@ TEST_P(AreaGeometryFamily, ValuesAreCheckedAgainstTheRegionLimitsInOrder) {
         {"x offset not a multiple of 4", {}, sdk::FG_XOFFSET, 2, ErrAlignment},
         {"last x offset", {{sdk::FG_WIDTH, 8}}, sdk::FG_XOFFSET, 16376, 0},
         {"x offset past the limit", {{sdk::FG_WIDTH, 8}}, sdk::FG_XOFFSET, 16380, ErrOutOfRange},
-        {"lowest region", {}, sdk::FG_HEIGHT, 4, 0},
-        {"too low a region", {}, sdk::FG_HEIGHT, 3, ErrOutOfRange},
+        {"lowest region", {}, sdk::FG_HEIGHT, low, 0},
+        {"too low a region", {}, sdk::FG_HEIGHT, low - 1, ErrOutOfRange},
         {"narrowest sensor", {}, sdk::FG_SENSORWIDTH, 8, 0},
         {"too narrow a sensor", {}, sdk::FG_SENSORWIDTH, 7, ErrOutOfRange},
-        {"lowest sensor", {}, sdk::FG_SENSORHEIGHT, 4, 0},
-        {"too low a sensor", {}, sdk::FG_SENSORHEIGHT, 3, ErrOutOfRange},
+        {"lowest sensor", {}, sdk::FG_SENSORHEIGHT, low, 0},
+        {"too low a sensor", {}, sdk::FG_SENSORHEIGHT, low - 1, ErrOutOfRange},
         // Read from the left the region may be wider than the sensor; from the right it may not.
         {"region wider than a sensor read from the left", {}, sdk::FG_WIDTH, 2048, 0},
         {"region wider than a sensor read from the right",
@@ -261,8 +264,8 @@ TEST_P(AreaGeometryFamily, ValuesAreCheckedAgainstTheRegionLimitsInOrder) {
         {"last y offset", {}, sdk::FG_YOFFSET, 65535 - 1024, 0},
         {"y offset past the limit", {}, sdk::FG_YOFFSET, 65535 - 1024 + 1, ErrOutOfRange},
         {"tap geometry between two constants", {}, sdk::FG_TAPGEOMETRY, 0x1100111, ErrOutOfRange},
-        {"Bayer pattern outside the four", {}, sdk::FG_BAYERINIT, 4, ErrOutOfRange},
     };
+    if (traits().bayerStage) cases.push_back({"Bayer pattern outside the four", {}, sdk::FG_BAYERINIT, 4, ErrOutOfRange});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         reopen();
@@ -336,8 +339,10 @@ TEST_P(AreaGeometryFamily, AChangeRebuildsTheBufferThenThePhaseThenItsOwnField) 
         velk_sim_write_clear();
         ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, k2X2Y), 0);
         std::vector<std::string> expected = writes();
-        expected.push_back("Bayer_White_BayerInit:1=" + std::to_string(design("Bayer_White_BayerInit")));
-        expected.push_back("Bayer_Bayer_BayerInit:1=" + std::to_string(design("Bayer_White_BayerInit")));
+        if (traits().bayerStage) {
+            expected.push_back("Bayer_White_BayerInit:1=" + std::to_string(design("Bayer_White_BayerInit")));
+            expected.push_back("Bayer_Bayer_BayerInit:1=" + std::to_string(design("Bayer_White_BayerInit")));
+        }
         if (c.own != nullptr) expected.push_back(c.own);
         EXPECT_EQ(change, expected);
     }
@@ -395,6 +400,7 @@ TEST_P(AreaGeometryFamily, TheBufferMemoryLimitsASensorReadFromTheBottom) {
 // Sensor 1024 x 1024 and region 1024 x 1024 at 0, 0 unless a case changes
 // them; the settings end with the phase in both Bayer parameters.
 TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheRegionStartAndTheLeftRightMirror) {
+    if (!traits().bayerStage) GTEST_SKIP() << "no Bayer stage";
     expectBayerPhases({
         {"top left", {{sdk::FG_BAYERINIT, 2}}, 2},
         {"one line down", {{sdk::FG_BAYERINIT, 2}, {sdk::FG_YOFFSET, 1}}, 0},
@@ -420,6 +426,7 @@ TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheRegionStartAndTheLeftRightMirr
 }
 
 TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheTopBottomMirror) {
+    if (!traits().bayerStage) GTEST_SKIP() << "no Bayer stage";
     if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
     expectBayerPhases({
         {"from the bottom right", {{sdk::FG_BAYERINIT, 2}, {sdk::FG_VANTAGEPOINT, 3}}, 1},
@@ -433,6 +440,7 @@ TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheTopBottomMirror) {
 }
 
 TEST_P(AreaGeometryFamily, WhiteBalanceGainsPassTheirRangeUnchanged) {
+    if (!traits().bayerStage) GTEST_SKIP() << "no Bayer stage";
     const std::pair<std::int32_t, const char*> gains[] = {
         {sdk::FG_SCALINGFACTOR_RED, "Bayer_White_RedCoefficient"},
         {sdk::FG_SCALINGFACTOR_GREEN, "Bayer_White_GreenCoefficient"},
@@ -478,6 +486,7 @@ TEST_P(AreaGeometryFamily, AFailedWriteKeepsTheEarlierWritesAndRestoresTheShadow
     EXPECT_EQ(set(sdk::FG_WIDTH, 512), code);
     EXPECT_EQ(get(sdk::FG_WIDTH), 1024);
     EXPECT_EQ(design("Buffer_0_TapGeometrySorter_TapWidth"), 512);
+    if (!traits().bayerStage) return;
 
     failNext("Device1_Process0_Bayer_White_RedCoefficient");
     EXPECT_EQ(setDouble(sdk::FG_SCALINGFACTOR_RED, 2.0), code);
@@ -500,7 +509,9 @@ TEST_P(AreaGeometryFamily, TheDefaultsConfigureBothCamerasAndFailuresThereAreSil
         EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps", port), 1);
         EXPECT_EQ(design("Buffer_0_TapGeometrySorter_TapCount", port), 1);
         EXPECT_EQ(design("Buffer_0_DRAM_A_0_OperationMode", port), 1);
-        EXPECT_EQ(design("Bayer_Bayer_BayerInit", port), 2);
+        if (traits().bayerStage) {
+            EXPECT_EQ(design("Bayer_Bayer_BayerInit", port), 2);
+        }
     }
 
     const std::int32_t taps = velk_sim_cq_id("Device1_Process0_Buffer_0_LineAddrGen_Taps");

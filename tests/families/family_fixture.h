@@ -29,12 +29,13 @@ protected:
         for (std::uint32_t port = 0; port < applet().cameras; ++port) out.push_back(port);
         return out;
     }
+    // The last camera's port: the second camera's, or the only one's.
+    static std::uint32_t lastPort() { return applet().cameras - 1; }
+    static bool twoCameras() { return applet().cameras > 1; }
     // A CQ parameter of a camera's process: "Device1_Process<port>_<rest>".
     static std::string cqOf(std::uint32_t port, const std::string& rest) {
         return "Device1_Process" + std::to_string(port) + "_" + rest;
     }
-    // The port of the last camera: camera B's with two cameras.
-    static std::uint32_t lastPort() { return applet().cameras - 1; }
     // The same on the board's shared process (the one after the cameras').
     static std::string boardCq(const std::string& rest) { return cqOf(applet().cameras, rest); }
     static std::string designPath() { return std::string(VELK_SOURCE_DIR) + "/" + applet().design; }

@@ -215,16 +215,14 @@ TEST_P(ImageTriggerFamily, EverySoftwarePulseIsWritten) {
 
 // The busy flag is read from the camera's design parameter at each request.
 TEST_P(ImageTriggerFamily, TheBusyFlagIsReadFromTheDesign) {
-    // The last camera's flag; another camera's stays its own.
-    const std::uint32_t last = applet().cameras - 1;
-    ASSERT_EQ(velk_sim_cq_set_int(cqOf(last, "Trigger_Trigger_ImgTrgIsBusy").c_str(), 1), 0);
-    if (last > 0) {
+    ASSERT_EQ(velk_sim_cq_set_int(cqOf(lastPort(), "Trigger_Trigger_ImgTrgIsBusy").c_str(), 1), 0);
+    if (twoCameras()) {
         EXPECT_EQ(get(sdk::FG_IMGTRIGGER_IS_BUSY, 0), 0);
     }
-    EXPECT_EQ(get(sdk::FG_IMGTRIGGER_IS_BUSY, last), 1);
-    velk_sim_inject_failure("Fg_getParameterWithType", cqId(last, "Trigger_Trigger_ImgTrgIsBusy"), 0, 1, -71);
+    EXPECT_EQ(get(sdk::FG_IMGTRIGGER_IS_BUSY, lastPort()), 1);
+    velk_sim_inject_failure("Fg_getParameterWithType", cqId(lastPort(), "Trigger_Trigger_ImgTrgIsBusy"), 0, 1, -71);
     std::int32_t value = 0;
-    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_IMGTRIGGER_IS_BUSY, &value, last, FG_VALUE_TYPE_INT32), -71);
+    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_IMGTRIGGER_IS_BUSY, &value, lastPort(), FG_VALUE_TYPE_INT32), -71);
 }
 
 // A failing window write: with the throw flag the mode comes back with its
@@ -253,17 +251,17 @@ TEST_P(ImageTriggerFamily, AFailingWindowWriteRestoresTheMode) {
 // The second camera programs its own window from its own height, offset and
 // mode, on DMA index 1.
 TEST_P(ImageTriggerFamily, TheSecondCameraIsATwin) {
-    if (applet().cameras < 2) GTEST_SKIP() << "one camera";
+    if (!twoCameras()) GTEST_SKIP() << "one camera";
     const std::int32_t firstCameraAccess = nodeAccess(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 0);
-    ASSERT_EQ(set(sdk::FG_HEIGHT, 2000, 1), 0);
-    ASSERT_EQ(set(sdk::FG_YOFFSET, 12, 1), 0);
-    ASSERT_EQ(set(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 700, 1), 0);
+    ASSERT_EQ(set(sdk::FG_HEIGHT, 2000, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_YOFFSET, 12, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 700, lastPort()), 0);
     velk_sim_write_clear();
-    ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, kAsyncTriggerMulti, 1), 0);
+    ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, kAsyncTriggerMulti, lastPort()), 0);
     std::vector<std::string> expected = {"Camera_FvalMode=1", "Trigger_CameraFVALMode_SelectSource=0",
                                          "Trigger_Trigger_ImgTriggerMode=1", "Trigger_Trigger_MaxGatedHeight=0"};
     for (const std::string& line : window(12, 700, 2000)) expected.push_back(line);
-    EXPECT_EQ(writes(1), expected);
+    EXPECT_EQ(writes(lastPort()), expected);
     EXPECT_EQ(get(sdk::FG_IMGTRIGGERMODE, 0), kFreeRun);
     EXPECT_EQ(nodeAccess(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 0), firstCameraAccess);
     EXPECT_EQ(nodeAccess(sdk::FG_IMGTRIGGER_ASYNC_HEIGHT, 1), 7);

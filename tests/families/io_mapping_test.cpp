@@ -3,6 +3,7 @@
 // camera, the general-purpose and front outputs both cameras share, the
 // legacy CC select and digital output and input parameters, with rollback
 // of failed writes.
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,6 +53,7 @@ TEST_P(IoMappingFamily, SignalCodesBecomeSelectIndexAndInvertBit) {
         {1071, 0, 28, 1},  {1081, 1, 29, 0},  {1111, 1, 32, 0},    {1111, 0, 32, 1},
     };
     for (const Case& c : cases) {
+        if (!twoCameras() && c.code >= kCam1Exsync && c.code < 2100) continue;  // camera 1's signals
         SCOPED_TRACE(testing::Message() << c.code << " polarity " << c.polarity);
         ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_SOURCE, c.code, 0), 0);
         takeWrites();
@@ -102,6 +104,7 @@ TEST_P(IoMappingFamily, LegacyCcCodesTranslateForTheProcessCamera) {
         {0, 1081, 1081, 1}, {0, 4, kGnd, -2},  {1, 5, kVcc, -2},
     };
     for (const Case& c : cases) {
+        if (c.port >= applet().cameras) continue;
         SCOPED_TRACE(testing::Message() << c.value << " port " << c.port);
         ASSERT_EQ(set(sdk::FG_CCSEL0, c.value, c.port), 0);
         EXPECT_EQ(get(sdk::FG_CC1_SOURCE, c.port), c.signal);
@@ -127,6 +130,7 @@ TEST_P(IoMappingFamily, LegacyCcCodesReadBackOnlyForTheProcessCamera) {
         {0, kGnd, 0, 4},  {1, kVcc, 0, 5},     {0, 1021, 0, 1020},  {0, 1111, 1, 1111},
     };
     for (const Case& c : cases) {
+        if (c.port >= applet().cameras || (!twoCameras() && c.signal >= kCam1Exsync && c.signal < 2100)) continue;
         SCOPED_TRACE(testing::Message() << c.signal << "/" << c.polarity << " port " << c.port);
         ASSERT_EQ(set(sdk::FG_CC1_SOURCE, c.signal, c.port), 0);
         ASSERT_EQ(set(sdk::FG_CC1_POLARITY, c.polarity, c.port), 0);
@@ -164,12 +168,13 @@ TEST_P(IoMappingFamily, SharedOutputsWriteSelectThenInvertFromTheBoardsPair) {
         {sdk::FG_TRIGGEROUT_GPO_0_SOURCE, kGnd, 0, 0, 0},
     };
     for (const Step& s : steps) {
-        SCOPED_TRACE(testing::Message() << s.id << " = " << s.value << " port " << s.port);
-        ASSERT_EQ(set(s.id, s.value, s.port), 0);
+        const std::uint32_t port = std::min(s.port, lastPort());
+        SCOPED_TRACE(testing::Message() << s.id << " = " << s.value << " port " << port);
+        ASSERT_EQ(set(s.id, s.value, port), 0);
         EXPECT_EQ(takeWrites(),
-                  (std::vector<Write>{ioWrite(gpo(0, "s"), s.port, s.select), ioWrite(gpo(0, "i"), s.port, s.invert)}));
+                  (std::vector<Write>{ioWrite(gpo(0, "s"), port, s.select), ioWrite(gpo(0, "i"), port, s.invert)}));
         EXPECT_EQ(get(s.id, 0), s.value);
-        EXPECT_EQ(get(s.id, 1), s.value);
+        EXPECT_EQ(get(s.id, lastPort()), s.value);
     }
 }
 
@@ -177,24 +182,26 @@ TEST_P(IoMappingFamily, SharedOutputsWriteSelectThenInvertFromTheBoardsPair) {
 // process 0's polarity write uses camera 1's ExSync2 (select 7), not the
 // camera-0 ExSync its own shadow still holds.
 TEST_P(IoMappingFamily, AnOutputSetThroughOneProcessIsTheOtherProcesssToo) {
-    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_2_SOURCE, 2011, 1), 0);
+    if (!twoCameras()) GTEST_SKIP() << "the test compares two cameras";
+    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_2_SOURCE, 2011, lastPort()), 0);
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_2_SOURCE, 0), 2011);
     takeWrites();
     ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_2_POLARITY, 0, 0), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(2, "s"), 0, 7), ioWrite(gpo(2, "i"), 0, 1)}));
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_2_POLARITY, 1), 0);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_2_POLARITY, lastPort()), 0);
 }
 
 // Each process drives its own camera's lines from its own pair.
 TEST_P(IoMappingFamily, CameraLinesStayWithTheirProcess) {
+    if (!twoCameras()) GTEST_SKIP() << "the test compares two cameras";
     ASSERT_EQ(set(sdk::FG_CC1_SOURCE, 1021, 0), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 0)}));
     EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1021);
-    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 1), kCam1Exsync);
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastPort()), kCam1Exsync);
 
-    ASSERT_EQ(set(sdk::FG_CC1_POLARITY, 0, 1), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(1, 1, "s"), 1, 6), ioWrite(ccLine(1, 1, "i"), 1, 1)}));
-    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 1), 0);
+    ASSERT_EQ(set(sdk::FG_CC1_POLARITY, 0, lastPort()), 0);
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(1, 1, "s"), lastPort(), 6), ioWrite(ccLine(1, 1, "i"), lastPort(), 1)}));
+    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, lastPort()), 0);
     EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 0), 1);
 }
 
@@ -231,40 +238,41 @@ TEST_P(IoMappingFamily, DigitalOutputDrivesGpo3And7AsLevels) {
     ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, 2, 0), 0);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(3, "s"), 0, 0), ioWrite(gpo(3, "i"), 0, 0),
                                                 ioWrite(gpo(7, "s"), 0, 0), ioWrite(gpo(7, "i"), 0, 1)}));
-    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, 1), 2);
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_3_SOURCE, 1), kGnd);
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_7_SOURCE, 1), kVcc);
+    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, lastPort()), 2);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_3_SOURCE, lastPort()), kGnd);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_7_SOURCE, lastPort()), kVcc);
 
-    ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, -1, 1), 0);
+    ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, -1, lastPort()), 0);
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, 0), 2);
 
-    ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, 1, 1), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(3, "s"), 1, 0), ioWrite(gpo(3, "i"), 1, 1),
-                                                ioWrite(gpo(7, "s"), 1, 0), ioWrite(gpo(7, "i"), 1, 0)}));
+    ASSERT_EQ(set(sdk::FG_DIGIO_OUTPUT, 1, lastPort()), 0);
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(3, "s"), lastPort(), 0), ioWrite(gpo(3, "i"), lastPort(), 1),
+                                                ioWrite(gpo(7, "s"), lastPort(), 0), ioWrite(gpo(7, "i"), lastPort(), 0)}));
     EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, 0), 1);
 
     ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_7_SOURCE, 2000, 0), 0);
-    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, 1), -1);
+    EXPECT_EQ(get(sdk::FG_DIGIO_OUTPUT, lastPort()), -1);
 }
 
 TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
+    if (!twoCameras()) GTEST_SKIP() << "the test compares two cameras";
     ASSERT_EQ(set(sdk::FG_CCSEL0, 1020, 0), 0);  // not input 2
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 0),
                                                 ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 1)}));
     EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1021);
     EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 0), 0);
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1020);
-    EXPECT_EQ(get(sdk::FG_CCSEL0, 1), 0);  // camera 1's line is still its own ExSync
+    EXPECT_EQ(get(sdk::FG_CCSEL0, lastPort()), 0);  // camera 1's line is still its own ExSync
 
     ASSERT_EQ(set(sdk::FG_CCSEL0, -1, 0), 0);  // other: accepted, nothing changes
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1020);
 
-    ASSERT_EQ(set(sdk::FG_CCSEL0, 8, 1), 0);  // !Flash of camera 1
-    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 1), 2012);
-    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 1), 0);
-    EXPECT_EQ(get(sdk::FG_CCSEL0, 1), 8);
+    ASSERT_EQ(set(sdk::FG_CCSEL0, 8, lastPort()), 0);  // !Flash of camera 1
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastPort()), 2012);
+    EXPECT_EQ(get(sdk::FG_CC1_POLARITY, lastPort()), 0);
+    EXPECT_EQ(get(sdk::FG_CCSEL0, lastPort()), 8);
 
     ASSERT_EQ(set(sdk::FG_CC1_SOURCE, kCam1Exsync, 0), 0);  // the other camera's ExSync has no legacy code
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), -1);
@@ -272,31 +280,32 @@ TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
     // FG_CCSEL1 to FG_CCSEL3 drive CC2 to CC4.
     for (std::int32_t n = 1; n <= 3; ++n) {
         takeWrites();
-        ASSERT_EQ(set(sdk::FG_CCSEL0 + n, 1081, 1), 0);
-        EXPECT_EQ(get(sdk::FG_CC1_SOURCE + n, 1), 1081);
-        EXPECT_EQ(writes().front(), ioWrite(ccLine(1, n + 1, "s"), 1, 29));
-        EXPECT_EQ(get(sdk::FG_CCSEL0 + n, 1), 1081);
+        ASSERT_EQ(set(sdk::FG_CCSEL0 + n, 1081, lastPort()), 0);
+        EXPECT_EQ(get(sdk::FG_CC1_SOURCE + n, lastPort()), 1081);
+        EXPECT_EQ(writes().front(), ioWrite(ccLine(1, n + 1, "s"), lastPort(), 29));
+        EXPECT_EQ(get(sdk::FG_CCSEL0 + n, lastPort()), 1081);
     }
 }
 
 // The board's pair changes only once both writes succeeded; a
 // select index already written stays, and the code comes back.
 TEST_P(IoMappingFamily, AFailedWriteLeavesTheBoardsPair) {
+    if (!twoCameras()) GTEST_SKIP() << "written for the two-camera start sources";
     failWriteOf(gpo(5, "i"));
     EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0, 0), kLibraryCode);
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 0, 7)}));
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0), 1);
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 1), 1);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, lastPort()), 1);
 
     failWriteOf(gpo(5, "s"));
-    EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, 1), kLibraryCode);
+    EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, lastPort()), kLibraryCode);
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 0), 2011);
 
     // Nothing of the failed attempts lingers: the next write combines the
     // new source with the polarity the design has.
-    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, 1), 0);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 1, 21), ioWrite(gpo(5, "i"), 1, 0)}));
+    ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, lastPort()), 0);
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), lastPort(), 21), ioWrite(gpo(5, "i"), lastPort(), 0)}));
 }
 
 // A legacy select whose polarity write fails reports it; the source its
@@ -312,6 +321,7 @@ TEST_P(IoMappingFamily, AFailedLegacySelectKeepsTheSourceAlreadyWritten) {
 // With the throw flag clear (a configuration load) a failed write is silent
 // and the board's pair still names what the design has.
 TEST_P(IoMappingFamily, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPair) {
+    if (!twoCameras()) GTEST_SKIP() << "written for the two-camera start sources";
     const std::string path = velk::test::scratchPath(".wqf");
     ASSERT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
     std::string file = velk::test::readFile(path);
@@ -324,7 +334,7 @@ TEST_P(IoMappingFamily, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPair) {
     failWriteOf(gpo(5, "i"), 0, -1);
     EXPECT_EQ(api.Fg_loadConfig(&cell, changed.c_str()), 0);
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0), 1);
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 1), 1);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, lastPort()), 1);
 
     velk_sim_clear_failures();
     EXPECT_EQ(api.Fg_loadConfig(&cell, changed.c_str()), 0);
@@ -335,8 +345,9 @@ TEST_P(IoMappingFamily, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPair) {
 // line's signal); a load applies that code after the line's source and
 // polarity, so a code overrides them and -1 leaves them as the file has them.
 TEST_P(IoMappingFamily, LegacyCodesAreSavedAndAppliedLastOnLoad) {
+    if (!twoCameras()) GTEST_SKIP() << "the test compares two cameras";
     ASSERT_EQ(set(sdk::FG_CC1_SOURCE, kCam1Exsync, 0), 0);  // the other camera's: no legacy code names it
-    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, 1001, 1), 0);  // input 0
+    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, 1001, lastPort()), 0);  // input 0
     const std::string file = save();
     EXPECT_EQ(velk::test::keyValue(file, "[Port A]", "FG_CCSEL0"), "-1");
     EXPECT_EQ(velk::test::keyValue(file, "[Port B]", "FG_CCSEL0"), "1001");
@@ -346,8 +357,8 @@ TEST_P(IoMappingFamily, LegacyCodesAreSavedAndAppliedLastOnLoad) {
     ASSERT_EQ(load(changed), 0);
     EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1011);  // -1 kept the file's source
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1011);
-    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 1), kCam1Exsync);  // the code overrode it
-    EXPECT_EQ(get(sdk::FG_CCSEL0, 1), 0);
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastPort()), kCam1Exsync);  // the code overrode it
+    EXPECT_EQ(get(sdk::FG_CCSEL0, lastPort()), 0);
 }
 
 // The input states are read from the design at each request, on either port.
@@ -355,11 +366,11 @@ TEST_P(IoMappingFamily, DigitalInputReadsTheDesign) {
     const std::string status = velk::test::ioCq("Inputs_InputStatus_Status");
     ASSERT_EQ(velk_sim_cq_set_int(status.c_str(), 0xA5F), 0);
     EXPECT_EQ(get(sdk::FG_DIGIO_INPUT, 0), 0xA5F);
-    EXPECT_EQ(get(sdk::FG_DIGIO_INPUT, 1), 0xA5F);
+    EXPECT_EQ(get(sdk::FG_DIGIO_INPUT, lastPort()), 0xA5F);
     std::int32_t value = 1;
     EXPECT_EQ(set(sdk::FG_DIGIO_INPUT, value, 0), ErrUnavailable);
     velk_sim_inject_failure("Fg_getParameterWithType", velk_sim_cq_id(status.c_str()), 0, 1, kLibraryCode);
-    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_DIGIO_INPUT, &value, 1, FG_VALUE_TYPE_INT32), kLibraryCode);
+    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_DIGIO_INPUT, &value, lastPort(), FG_VALUE_TYPE_INT32), kLibraryCode);
 }
 
 VELK_FAMILY_SUITE(IoMappingFamily, ioMapping);

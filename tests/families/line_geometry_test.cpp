@@ -109,6 +109,7 @@ const SorterCase kSorterCases[] = {
 
 class LineGeometryFamily : public LineScanTest {
 protected:
+    static const velk::test::LineGeometryTraits& geometry() { return *applet().lineGeometry; }
     void apply(const std::vector<Setting>& settings, std::uint32_t port = 0) {
         for (const auto& [id, value] : settings) {
             ASSERT_EQ(set(id, value, port), 0) << id << "=" << value;
@@ -170,30 +171,34 @@ TEST_P(LineGeometryFamily, EachSetterRewritesTheSorterThenItsOwnFields) {
                                            "Trigger_Trigger_YLength=16777216", "Trigger_Trigger_YOffset=16777216",
                                            "ImageHeight_ImageHeight=700"}));
 
-    // The camera type writes its position in the list and nothing of the geometry.
+    // The camera type writes its code for the camera input and nothing of the geometry.
     velk_sim_write_clear();
-    EXPECT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, 120), 0);
-    EXPECT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, 8), 0);
-    EXPECT_EQ(writes(), (std::vector<std::string>{"Camera_BaseMode=8", "Camera_BaseMode=0"}));
-    EXPECT_EQ(get(sdk::FG_CAMERA_LINK_CAMTYPE), 8);
+    std::vector<std::string> expected;
+    for (const velk::test::CameraType& type : geometry().typeSwitch) {
+        EXPECT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, type.code), 0);
+        expected.push_back(std::string(applet().cameraPort->cameraTypeTarget) + "=" + std::to_string(type.baseMode));
+    }
+    EXPECT_EQ(writes(), expected);
+    EXPECT_EQ(get(sdk::FG_CAMERA_LINK_CAMTYPE), geometry().typeSwitch.back().code);
 }
 
 // Values outside a limit or list are refused before anything is stored or
 // written; the limits themselves are accepted.
 TEST_P(LineGeometryFamily, LimitsAndLists) {
+    const auto line = static_cast<std::int32_t>(geometry().maxLine);
     struct Case {
         std::int32_t id;
         std::int32_t value;
         std::int32_t result;
     };
     const Case cases[] = {
-        {sdk::FG_SENSORWIDTH, 7, -6000},       {sdk::FG_SENSORWIDTH, 49141, -6000},   {sdk::FG_SENSORWIDTH, -1, -6000},
-        {sdk::FG_SENSORWIDTH, 8, 0},           {sdk::FG_SENSORWIDTH, 49140, 0},       {sdk::FG_HEIGHT, 0, -6000},
+        {sdk::FG_SENSORWIDTH, 7, -6000},       {sdk::FG_SENSORWIDTH, line + 1, -6000},  {sdk::FG_SENSORWIDTH, -1, -6000},
+        {sdk::FG_SENSORWIDTH, 8, 0},           {sdk::FG_SENSORWIDTH, line, 0},          {sdk::FG_HEIGHT, 0, -6000},
         {sdk::FG_HEIGHT, 16777217, -6000},     {sdk::FG_HEIGHT, -1, -6000},           {sdk::FG_HEIGHT, 16777216, 0},
         {sdk::FG_YOFFSET, 16777217, -6000},    {sdk::FG_YOFFSET, 16777216, 0},        {sdk::FG_VANTAGEPOINT, 2, -6000},
         {sdk::FG_VANTAGEPOINT, -1, -6000},     {sdk::FG_TAPGEOMETRY, 0x1100110, -6000}, {sdk::FG_TAPGEOMETRY, 0, -6000},
         {sdk::FG_CAMERA_LINK_CAMTYPE, 118, -6000},      {sdk::FG_CAMERA_LINK_CAMTYPE, 0, -6000},
-        // The width: at least 8, within the line, then a multiple of 4.
+        // The width: at least 8, within the line, then a multiple of the step.
         {sdk::FG_WIDTH, 4, -6000},             {sdk::FG_WIDTH, 1002, -7080},          {sdk::FG_WIDTH, 49144, -6000},
         {sdk::FG_WIDTH, 49142, -6000},         {sdk::FG_WIDTH, 1000, 0},              {sdk::FG_XOFFSET, 2, -7080},
     };
@@ -210,20 +215,23 @@ TEST_P(LineGeometryFamily, LimitsAndLists) {
     }
 }
 
-// From the left the line ends at 49140: at x 49132 a width of 8 fits and 12
-// does not, and the tree offers what is left as the width's maximum.
+// From the left the line ends at its longest (49140 for Castrel): 8 pixels
+// before it a width of 8 fits and 12 does not, and the tree offers what is
+// left as the width's maximum.
 TEST_P(LineGeometryFamily, TheRegionEndsAtTheLongestLineFromTheLeft) {
-    ASSERT_EQ(set(sdk::FG_XOFFSET, 49132), -6000);  // 49132 + 1024 leaves the line
+    const auto line = static_cast<std::int32_t>(geometry().maxLine);
+    const auto offset = static_cast<std::int32_t>(25 * geometry().xAlignment);
+    ASSERT_EQ(set(sdk::FG_XOFFSET, line - 8), -6000);  // with 1024 the region leaves the line
     ASSERT_EQ(set(sdk::FG_WIDTH, 8), 0);
-    EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET), 49132);
-    ASSERT_EQ(set(sdk::FG_XOFFSET, 49132), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET), line - 8);
+    ASSERT_EQ(set(sdk::FG_XOFFSET, line - 8), 0);
     EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), 8);
     EXPECT_EQ(set(sdk::FG_WIDTH, 12), -6000);
     EXPECT_EQ(set(sdk::FG_WIDTH, 10), -6000);  // beyond the line decides before the alignment
     EXPECT_EQ(set(sdk::FG_WIDTH, 8), 0);
-    ASSERT_EQ(set(sdk::FG_XOFFSET, 100), 0);
-    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), 49040);
-    EXPECT_EQ(nodeMaximum(sdk::FG_SENSORWIDTH), 49140);
+    ASSERT_EQ(set(sdk::FG_XOFFSET, offset), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), line - offset);
+    EXPECT_EQ(nodeMaximum(sdk::FG_SENSORWIDTH), line);
     EXPECT_EQ(nodeMaximum(sdk::FG_HEIGHT), 16777216);
 }
 
@@ -244,13 +252,14 @@ TEST_P(LineGeometryFamily, FromTheRightTheRegionStaysWithinTheSensor) {
     EXPECT_EQ(get(sdk::FG_SENSORWIDTH), 2048);
 
     // Back from the left, a region beyond the sensor cannot turn to the right.
+    const auto step = static_cast<std::int32_t>(geometry().xAlignment);
     ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 0), 0);
-    ASSERT_EQ(set(sdk::FG_XOFFSET, 4), 0);
+    ASSERT_EQ(set(sdk::FG_XOFFSET, step), 0);
     velk_sim_write_clear();
     EXPECT_EQ(set(sdk::FG_VANTAGEPOINT, kTopRight), -6000);
     EXPECT_TRUE(writes().empty());
     EXPECT_EQ(get(sdk::FG_VANTAGEPOINT), 0);
-    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), 49136);
+    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), static_cast<std::int32_t>(geometry().maxLine) - step);
 }
 
 // A failing write after the store: with the throw flag (an SDK set) the code
@@ -296,26 +305,27 @@ TEST_P(LineGeometryFamily, AnOffsetBeyondTheLineFromALoadAdmitsNoWidth) {
     EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 2048), -6000);  // the region does not fit
     EXPECT_EQ(get(sdk::FG_SENSORWIDTH), 1024);
     EXPECT_EQ(set(sdk::FG_XOFFSET, 0), 0);
-    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), 49140);
+    EXPECT_EQ(nodeMaximum(sdk::FG_WIDTH), static_cast<std::int32_t>(geometry().maxLine));
 }
 
 // The second camera keeps its own geometry and writes its own parameters on
 // DMA index 1.
 TEST_P(LineGeometryFamily, TheSecondCameraIsATwin) {
-    ASSERT_EQ(set(sdk::FG_SENSORWIDTH, 2048, 1), 0);
-    ASSERT_EQ(set(sdk::FG_WIDTH, 2048, 1), 0);
-    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, kTopRight, 1), 0);
-    ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, 6, 1), 0);
+    if (!twoCameras()) GTEST_SKIP() << "one camera";
+    ASSERT_EQ(set(sdk::FG_SENSORWIDTH, 2048, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_WIDTH, 2048, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, kTopRight, lastPort()), 0);
+    ASSERT_EQ(set(sdk::FG_IMGTRIGGERMODE, 6, lastPort()), 0);
     velk_sim_write_clear();
-    ASSERT_EQ(set(sdk::FG_HEIGHT, 300, 1), 0);
-    EXPECT_EQ(writes(1), withSorter({2048, 1, 2048, 1, 0, "0 1 2 3", "1 0 0 0", kIdentityFromRight},
+    ASSERT_EQ(set(sdk::FG_HEIGHT, 300, lastPort()), 0);
+    EXPECT_EQ(writes(lastPort()), withSorter({2048, 1, 2048, 1, 0, "0 1 2 3", "1 0 0 0", kIdentityFromRight},
                                     {"Buffer_0_DRAM_A_0_YLength=300", "Trigger_Trigger_YOffset=0",
                                      "Trigger_Trigger_YLength=16777216", "Trigger_Trigger_YOffset=0",
                                      "ImageHeight_ImageHeight=300"}));
-    EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET, 1), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET, lastPort()), 0);
     EXPECT_EQ(get(sdk::FG_VANTAGEPOINT, 0), 0);
     EXPECT_EQ(get(sdk::FG_HEIGHT, 0), 1024);
-    EXPECT_EQ(get(sdk::FG_HEIGHT, 1), 300);
+    EXPECT_EQ(get(sdk::FG_HEIGHT, lastPort()), 300);
 }
 
 VELK_FAMILY_SUITE(LineGeometryFamily, lineGeometry);

@@ -31,8 +31,6 @@ protected:
     static std::vector<Write> writes() { return takeWrites(kWritesWithReals); }
 
     std::int32_t access(std::int32_t id, std::uint32_t port) { return nodeOrBlank(id, port).accessFlags; }
-    // Checks that another camera keeps its own state run where there is one.
-    static bool twoCameras() { return applet().cameras > 1; }
     double maximum(std::int32_t id, std::uint32_t port) { return nodeOrBlank(id, port).u.doubleRange.max; }
 };
 

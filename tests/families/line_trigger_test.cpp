@@ -87,7 +87,9 @@ TEST_P(LineTriggerFamily, WithTheEncoderOnTheModeSwitchesItsDependentsToo) {
     expectAccess(kEncoderDependents, 1, lastPort());
     ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncGated, lastPort()), 0);
     expectAccess(kEncoderDependents, 7, lastPort());
-    if (twoCameras()) expectAccess(kEncoderDependents, 1, 0);  // the other camera's encoder is untouched
+    if (twoCameras()) {
+        expectAccess(kEncoderDependents, 1, 0);  // the other camera's encoder is untouched
+    }
 
     ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, lastPort()), 0);
     ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, lastPort()), 0);
@@ -178,8 +180,8 @@ TEST_P(LineTriggerFamily, TheTreeMaximaFollowThePeriodAndTheStoredTimesStay) {
     EXPECT_EQ(maximum(sdk::FG_LINETRIGGERDELAY, 0), 10.0);
     EXPECT_EQ(getDouble(sdk::FG_LINEEXPOSURE, 0), 50.0);
     EXPECT_EQ(getDouble(sdk::FG_LINETRIGGERDELAY, 0), 80.0);
-    if (twoCameras()) {  // camera B keeps its own
-        EXPECT_EQ(maximum(sdk::FG_LINEEXPOSURE, lastPort()), 200.0);
+    if (twoCameras()) {
+        EXPECT_EQ(maximum(sdk::FG_LINEEXPOSURE, lastPort()), 200.0);  // camera B keeps its own
     }
 
     ASSERT_EQ(setDouble(sdk::FG_LINEPERIODE, 2000.0, 0), 0);

@@ -76,7 +76,9 @@ TEST_P(ShaftEncoderFamily, TheDependentsTakeTheSwitchsFlagWhenOnAndAreReadOnlyWh
     expectDependents(1, lastPort());
     ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 1, lastPort()), 0);
     expectDependents(7, lastPort());
-    if (twoCameras()) expectDependents(1, 0);
+    if (twoCameras()) {
+        expectDependents(1, 0);
+    }
     ASSERT_EQ(set(sdk::FG_SHAFTENCODERON, 0, lastPort()), 0);
     expectDependents(1, lastPort());
     ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kGrabberControlled, lastPort()), 0);
@@ -133,11 +135,10 @@ TEST_P(ShaftEncoderFamily, ThePlainParametersWriteTheirValue) {
 TEST_P(ShaftEncoderFamily, TheCompensationCountIsReadFromTheDesign) {
     ASSERT_EQ(set(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 100, lastPort()), 0);
     ASSERT_EQ(velk_sim_cq_set_int(line(lastPort(), "EncoderCompensationCount").c_str(), 4321), 0);
-    if (twoCameras()) {
-        ASSERT_EQ(velk_sim_cq_set_int(line(0, "EncoderCompensationCount").c_str(), 17), 0);
-    }
     EXPECT_EQ(get(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, lastPort()), 4321);
     if (twoCameras()) {
+        ASSERT_EQ(velk_sim_cq_set_int(line(0, "EncoderCompensationCount").c_str(), 17), 0);
+        EXPECT_EQ(get(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, lastPort()), 4321);
         EXPECT_EQ(get(sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 0), 17);
     }
 
@@ -181,7 +182,9 @@ TEST_P(ShaftEncoderFamily, FailuresDuringTheDefaultsAreSilent) {
     EXPECT_EQ(open(0), 0);
     EXPECT_EQ(get(sdk::FG_SHAFTENCODERON, lastPort()), 0);
     expectDependents(7, lastPort());
-    if (twoCameras()) expectDependents(1, 0);
+    if (twoCameras()) {
+        expectDependents(1, 0);
+    }
 }
 
 VELK_FAMILY_SUITE(ShaftEncoderFamily, lineTrigger);

@@ -38,25 +38,26 @@ TEST_P(SignalAnalyzerFamily, SourcesIncludeTheTransferSignals) {
         {sdk::FG_CUSTOM_SIGNAL_EVENT_1_SOURCE, 2113, 1, "Events_SelectCustomSignalEvent1", 40, 1},
     };
     for (const Case& c : cases) {
+        if (c.port >= applet().cameras) continue;  // a second camera's signal
         SCOPED_TRACE(testing::Message() << c.id << " = " << c.value << " port " << c.port);
         ASSERT_EQ(set(c.id, c.value, c.port), 0);
         EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(c.select + "_SelectSignal_Select", c.port, c.index),
                                                     ioWrite(c.select + "_Polarity_Invert", c.port, c.invert)}));
-        EXPECT_EQ(get(c.id, 1 - c.port), c.value);
+        EXPECT_EQ(get(c.id, twoCameras() ? 1 - c.port : c.port), c.value);
     }
     EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_0_SOURCE, 2103, 0), ErrOutOfRange);
     EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_0_SOURCE, 3, 0), ErrOutOfRange);
-    EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 2, 1), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 2, lastPort()), ErrOutOfRange);
     EXPECT_TRUE(writes().empty());
 }
 
 // A failed invert write leaves the pair both processes read.
 TEST_P(SignalAnalyzerFamily, AFailedWriteLeavesTheSharedPair) {
     failWriteOf("Analyzer_Analyzer1_Select_Polarity_Invert");
-    EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 0, 1), kLibraryCode);
+    EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 0, lastPort()), kLibraryCode);
     EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 0), 1);
-    EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 1), 1);
-    ASSERT_EQ(set(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 0, 1), 0);
+    EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, lastPort()), 1);
+    ASSERT_EQ(set(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 0, lastPort()), 0);
     EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_1_POLARITY, 0), 0);
 }
 
@@ -64,10 +65,10 @@ TEST_P(SignalAnalyzerFamily, ClearPulsesOneThenZero) {
     EXPECT_EQ(set(sdk::FG_SIGNAL_ANALYZER_CLEAR, 0, 0), ErrOutOfRange);
     EXPECT_TRUE(writes().empty());
 
-    ASSERT_EQ(set(sdk::FG_SIGNAL_ANALYZER_CLEAR, 1, 1), 0);
+    ASSERT_EQ(set(sdk::FG_SIGNAL_ANALYZER_CLEAR, 1, lastPort()), 0);
     EXPECT_EQ(takeWrites(),
-              (std::vector<Write>{ioWrite("Analyzer_Clear_Value", 1, 1), ioWrite("Analyzer_Clear_Value", 1, 0)}));
-    EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_CLEAR, 1), 1);
+              (std::vector<Write>{ioWrite("Analyzer_Clear_Value", lastPort(), 1), ioWrite("Analyzer_Clear_Value", lastPort(), 0)}));
+    EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_CLEAR, lastPort()), 1);
 
     // A failed release is reported; the design is left holding the clear.
     failWriteOf("Analyzer_Clear_Value", 1);
@@ -130,13 +131,13 @@ TEST_P(SignalAnalyzerFamily, MeasurementsReadTheDesign) {
     }
     ASSERT_EQ(velk_sim_cq_set_int(ioCq("Analyzer_Analyzer0_PulseCountSignal_Status").c_str(), 4294967295), 0);
     ASSERT_EQ(velk_sim_cq_set_int(ioCq("Analyzer_Analyzer1_PulseCountSignal_Status").c_str(), 17), 0);
-    EXPECT_EQ(static_cast<std::uint32_t>(get(sdk::FG_SIGNAL_ANALYZER_0_PULSE_COUNT, 1)), 4294967295u);
+    EXPECT_EQ(static_cast<std::uint32_t>(get(sdk::FG_SIGNAL_ANALYZER_0_PULSE_COUNT, lastPort())), 4294967295u);
     EXPECT_EQ(get(sdk::FG_SIGNAL_ANALYZER_1_PULSE_COUNT, 0), 17);
 
     velk_sim_inject_failure("Fg_getParameterWithType",
                             velk_sim_cq_id(ioCq("Analyzer_Analyzer1_PeriodMax").c_str()), 0, 1, kLibraryCode);
     double value = 0.0;
-    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_SIGNAL_ANALYZER_1_PERIOD_MAX, &value, 1, FG_VALUE_TYPE_DOUBLE),
+    EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_SIGNAL_ANALYZER_1_PERIOD_MAX, &value, lastPort(), FG_VALUE_TYPE_DOUBLE),
               kLibraryCode);
     std::int32_t count = 0;
     EXPECT_EQ(api.Fg_setParameterWithType(&cell, sdk::FG_SIGNAL_ANALYZER_0_PULSE_COUNT, &count, 0, FG_VALUE_TYPE_INT32),

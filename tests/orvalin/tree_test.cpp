@@ -11,43 +11,15 @@
 #include <vector>
 
 #include "orvalin_fixture.h"
+#include "info_walk.h"
 
 namespace {
 
+using velk::test::entries;
 using velk::test::OrvalinFixture;
+using velk::test::walkPort;
+using Walk = velk::test::InfoWalk;
 using velk::test::ScopedEnv;
-
-struct Walk {
-    std::vector<const ParameterInfoNode*> categories;  // top-level first, newest to oldest, each subtree in pre-order
-    std::vector<const ParameterInfoNode*> values;
-    std::map<std::string, const ParameterInfoNode*> byName;
-};
-
-void walkBelow(const ParameterInfoNode* node, Walk& walk) {
-    if (node->kind != PNK_CATEGORY) {
-        walk.values.push_back(node);
-        if (node->parameterName != nullptr) walk.byName[node->parameterName] = node;
-        return;
-    }
-    walk.categories.push_back(node);
-    for (std::int32_t i = 0; i < node->u.category.childCount; ++i) walkBelow(node->u.category.children[i], walk);
-}
-
-Walk walkPort(const ParameterInfoNode* root) {
-    Walk walk;
-    for (const ParameterInfoNode* top = root; top != nullptr; top = top->nextRoot) walkBelow(top, walk);
-    return walk;
-}
-
-std::vector<std::string> entries(const ParameterInfoNode* node) {
-    std::vector<std::string> out;
-    const auto& e = node->u.enumeration;
-    for (std::int32_t k = 0; k < e.entryCount; ++k) {
-        out.push_back(std::string(e.entryNames[k]) + "=" + std::to_string(e.entryValues[k]) + "/" +
-                      (e.entryDescriptions[k] != nullptr ? e.entryDescriptions[k] : "(null)"));
-    }
-    return out;
-}
 
 class OrvalinTreeTest : public OrvalinFixture {
 protected:

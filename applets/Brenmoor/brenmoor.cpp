@@ -1,0 +1,124 @@
+// Brenmoor: the constants of its handler families, each family of
+// applets/common bound to Brenmoor's process layout, and the library's entry,
+// whose instances are AppletBase over Brenmoor's tables with those handlers.
+#include "brenmoor.h"
+
+#include <cstdint>
+
+#include "area_trigger_tables.h"
+#include "board_status.h"
+#include "brenmoor_tables.h"
+#include "brenmoor_tree.h"
+#include "camera_port.h"
+#include "camera_simulator.h"
+#include "debug_interface.h"
+#include "lookup_table.h"
+#include "region_of_interest.h"
+#include "trigger_mode.h"
+#include "trigger_output.h"
+
+namespace velk::brenmoor {
+
+namespace {
+
+// Version 2, revision 1.
+using Identity = applets::IdentityAndBoardStatus<kLayout, 2, 1>;
+
+// Brenmoor's camera port, output format and camera status.
+// The gray formats of the output stage and their bits per pixel.
+constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}, {22, 12}, {1, 16}};
+
+constexpr applets::CameraPortConstants kCameraPort{
+    .yesNo = &kBrenmoorEnumTables[enum_table::kYesNo],
+    .outputFormats = kOutputFormats,
+    .rightAlignedBits = 16,
+    // Each camera's converters are switched on its own DMA index.
+    .trashOnDmaZero = false,
+    .pixelDepth = 16,
+    .twoBufferMemories = true,
+};
+using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
+
+// Brenmoor's camera type, tap geometry, sensor size and region of interest:
+// a sensor and an image may be a single line high.
+constexpr applets::AreaGeometryConstants kImageGeometry{
+    .cameraTypes = &applets::kCameraLinkBaseTypes,
+    .sorter = {.tapSlots = 4, .resortSelects = 16, .granularity = 4},
+    .geometries = applets::kAreaTapGeometries,
+    .vantagePoints = &kBrenmoorEnumTables[enum_table::kVantagePoint],
+    .limits = {.maxWidth = 16384,
+               .maxHeight = 65535,
+               .minSensorWidth = 8,
+               .minSensorHeight = 1,
+               .minWidth = 8,
+               .minHeight = 1,
+               .xAlignment = 4},
+};
+using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
+
+// Brenmoor's camera simulator: four pixels per 8 ns tick.
+constexpr applets::CameraSimulatorConstants kSimulator{
+    .sources = &kBrenmoorEnumTables[enum_table::kImageSource],
+    .patterns = &kBrenmoorEnumTables[enum_table::kSimulatorPattern],
+    .rolls = &kBrenmoorEnumTables[enum_table::kOnOff],
+    .speedModes = &kBrenmoorEnumTables[enum_table::kSimulatorSpeedMode],
+    .triggerModes = &kBrenmoorEnumTables[enum_table::kSimulatorTriggerMode],
+    .pixelsPerClock = 4,
+};
+
+using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
+
+// Brenmoor's lookup table: one gray table of 4096 16-bit entries per camera
+// process, which the design can switch out of the pixel path.
+constexpr applets::LookupTableConstants kLookupTables{
+    .layout = applets::LutLayout::Gray,
+    .inBits = 12,
+    .outBits = 16,
+    .types = &kBrenmoorEnumTables[enum_table::kLUTType],
+    .onOff = &kBrenmoorEnumTables[enum_table::kOnOff],
+    .switchable = true,
+};
+using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
+
+// Brenmoor's area trigger: the board's trigger module in process 2, with a
+// half for each camera, as every applet with two area-scan cameras has it.
+using TriggerInputOutput = applets::TriggerInputOutputBinding<kLayout, applets::area_trigger::kTriggerInput,
+                                                               applets::area_trigger::kTriggerOutput>;
+using TriggerControl =
+    applets::TriggerControlBinding<kLayout, applets::area_trigger::kGenerators, applets::area_trigger::kTriggerMode,
+                                   applets::area_trigger::kSoftwareTrigger>;
+
+// Brenmoor's debug and injection interface.
+constexpr applets::DebugInterfaceConstants kDebug{
+    .onOff = &kBrenmoorEnumTables[enum_table::kOnOff],
+    .apply = &kBrenmoorEnumTables[enum_table::kApply],
+    .writeFlags = &kBrenmoorEnumTables[enum_table::kDebugWriteFlag],
+};
+using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
+
+// Every family's bindings are constants here: each dispatch row that needs a
+// handler has exactly one.
+constexpr applets::HandlerSet kHandlerSets[] = {
+    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings, LookupTables::kBindings, TriggerInputOutput::kBindings, TriggerControl::kBindings, Debug::kBindings,
+};
+static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
+static_assert(applets::lutShadowFits(LookupTables::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
+constexpr applets::AppletHandlers kHandlers{kHandlerSets, &TriggerControl::Generators::idle, &Simulator::configValue};
+
+constexpr framework::AppletDefinition kDefinition{
+    .name = "Brenmoor",
+    .vendorName = "Norvanta GmbH",
+    .version = "0.3",
+    .loadAppletId = 0,
+    .portCount = 2,
+    .cqParameterCount = kCqParameterCount,
+    .shadowFields = shadowFields(),
+    .create = &applets::createApplet<&brenmoorTables, kHandlers>,
+    .info = &info,
+};
+
+}  // namespace
+
+}  // namespace velk::brenmoor
+
+const velk::framework::AppletDefinition& velk::framework::appletDefinition() { return velk::brenmoor::kDefinition; }

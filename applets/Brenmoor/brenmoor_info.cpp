@@ -1,0 +1,55 @@
+// Brenmoor's answers to the applet-information requests, as data; the
+// protocol itself is answerInfo's (applets/common/applet_info.h).
+#include "brenmoor.h"
+
+#include "applet_info.h"
+#include "brenmoor_info_data.h"
+
+namespace velk::brenmoor {
+
+namespace {
+
+using applets::AppletInfo;
+using applets::InfoNumber;
+using applets::PortAnswer;
+using applets::portIndex;
+using applets::portValue;
+
+constexpr std::size_t kIconBytes = kIconSize;
+
+constexpr InfoNumber kNumbers[] = {
+    {848, 0},  {1040, 0},  {2160, 0},  {2192, 0},  {2560, 0},  {3072, 0},       {3328, 0},
+    {1045, 1}, {2816, 1},  {1792, 2},  {1872, 2},  {1888, 2},  {2048, 0x20001},
+};
+
+constexpr PortAnswer kPortAnswers[] = {
+    portValue(4624, 1), portValue(4640, 1), portValue(4688, 1),
+    portIndex(4656),    portIndex(4672),    portValue(4704, 9),
+};
+
+constinit const AppletInfo kInfo{
+    .firstIdentifier = "7e41b9a2-5c3d-4f18-a06b-3d92c5e8b104",
+    .secondIdentifier = "b58f0c37-92ae-4d61-8f2c-61a7d4e039c5",
+    .description = "Advanced Travenne with 16Bit image processing and lookup table for two Camera Link BASE "
+                   "configuration monochrome area scan cameras and high resolution sensor.",
+    .boardFamily = "Travenne:Area",
+    .properties = "class=standard,family=acquisition,type=dual,sensortype=area,color=gray,interface=cl",
+    .name = "Brenmoor",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.074414",
+    .icon = {kIcon, &kIconBytes},
+    .designImage = applets::kEmbeddedDesign,
+    .processCount = 2,
+    .portCount = 2,
+    .numbers = kNumbers,
+    .portAnswers = kPortAnswers,
+    .constants = applets::ConstantNames{kInfoConstants},
+};
+
+}  // namespace
+
+std::int32_t info(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2) {
+    return applets::answerInfo(kInfo, code, index, third, out1, out2);
+}
+
+}  // namespace velk::brenmoor

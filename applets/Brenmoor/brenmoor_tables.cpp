@@ -1,0 +1,64 @@
+// Brenmoor's tables as the shared machinery takes them: the ports'
+// processes, the events of its area trigger module (area_trigger_tables.h), the
+// design's start state, and the views of the parameter rows. Kept as data;
+// the counts and the fit of the tables to each other are checked at compile
+// time.
+#include "brenmoor_tables.h"
+
+#include <iterator>
+
+#include "area_trigger_tables.h"
+#include "brenmoor_cq_names.h"
+#include "brenmoor_tree.h"
+
+namespace velk::brenmoor {
+
+namespace {
+
+using applets::PortProcess;
+
+constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
+
+constexpr applets::AppletTables kTables{
+    .processOfPort = kProcessOfPort,
+    .sdkParameters = Parameters::kSdkParameters,
+    .eventRows = applets::area_trigger::kEventRows,
+    .eventBinding = applets::area_trigger::kEventBinding,
+    .cqParameterNames = kCqParameterNames,
+    .enumTables = kBrenmoorEnumTables,
+    .infoTree = kBrenmoorInfoTree,
+    .parameters = Parameters::kParameters,
+    .configKeys = Parameters::kConfigKeys,
+    .defaults = Parameters::kDefaults,
+    .shadowStarts = Parameters::kShadowStarts,
+    .sharedShadowIds = Parameters::kBoardShadowIds,
+    // The simulator starts at 1024 x 1024 pixels with no gaps at 10 frames
+    // per second; the pixel clock and the highest pixel frequency offered
+    // are the largest doubles below 500 MHz.
+    .designStart = {.camSimWidth = 1024,
+                    .camSimLineGap = 0,
+                    .camSimHeight = 1024,
+                    .camSimFrameGap = 0,
+                    .camSimPixelClockHz = 499999999.99999994,
+                    .camSimRequestedRate = 10.0,
+                    .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
+                    .pixelFrequencyMax = 499.99999999999994},
+    .outputSelectStart = applets::area_trigger::kOutputSelectStart,
+};
+
+static_assert(std::size(applets::area_trigger::kEventRows) == kEventRowCount);
+static_assert(std::size(kCqParameterNames) == kCqParameterCount);
+static_assert(std::size(Parameters::kSdkParameters) == kSdkParameterCount);
+static_assert(std::size(Parameters::kParameters) == kParameterCount);
+static_assert(std::size(Parameters::kShadowFields) == kShadowFieldCount);
+static_assert(std::size(Parameters::kConfigKeys) == kConfigKeyCount);
+static_assert(std::size(Parameters::kDefaults) == kDefaultCount);
+static_assert(applets::registryTablesAreConsistent(kTables));
+static_assert(applets::dispatchTablesAreConsistent(kTables));
+static_assert(applets::shadowFieldsFitTables(kTables, Parameters::kShadowFields, kLayout.cameras));
+
+}  // namespace
+
+const applets::AppletTables& brenmoorTables() { return kTables; }
+
+}  // namespace velk::brenmoor

@@ -1,0 +1,53 @@
+// Brenmoor's parameter-info tree as data: its enumeration tables, named by
+// position, and the catalogue rows of its processes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "info_tree.h"
+
+namespace velk::brenmoor {
+
+// The enumeration tables, by position in brenmoorEnumTables.
+namespace enum_table {
+enum : std::uint16_t {
+    kCameraLinkCameraType,
+    kYesNo,
+    kTapGeometry,
+    kVantagePoint,
+    kTriggerInputSource,
+    kPolarity,
+    kBusyFlag,
+    kApply,
+    kOnOff,
+    kOutputSource,
+    kPulseGenerator,
+    kAreaTriggerMode,
+    kAreaTriggerModeWithSynchronization,
+    kTriggerState,
+    kLUTImplementation,
+    kLUTType,
+    kOutputFormat,
+    kBitAlignment,
+    kImageSource,
+    kSimulatorPattern,
+    kSimulatorSpeedMode,
+    kSimulatorTriggerMode,
+    kDebugWriteFlag,
+    kPoCLState,
+    kCount
+};
+}  // namespace enum_table
+
+inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
+inline constexpr std::size_t kEnumRowCount = 151;
+// 29 categories and 147 nodes, one of them (FG_AREATRIGGERMODE) written
+// once per process.
+inline constexpr std::size_t kInfoTreeRowCount = 177;
+
+extern const applets::EnumTable kBrenmoorEnumTables[kEnumTableCount];
+extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kBrenmoorInfoTree;
+
+}  // namespace velk::brenmoor

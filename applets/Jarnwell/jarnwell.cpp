@@ -1,0 +1,126 @@
+// Jarnwell: the constants of its handler families, each family of
+// applets/common bound to Jarnwell's one-camera layout, and the library's entry,
+// whose instances are AppletBase over Jarnwell's tables with those handlers.
+#include "jarnwell.h"
+
+#include <cstddef>
+#include <cstdint>
+
+#include "board_status.h"
+#include "camera_port.h"
+#include "camera_simulator.h"
+#include "jarnwell_tables.h"
+#include "jarnwell_tree.h"
+#include "debug_interface.h"
+#include "line_geometry.h"
+#include "line_scan_constants.h"
+#include "lookup_table.h"
+#include "medium_configuration.h"
+
+namespace velk::jarnwell {
+
+namespace {
+
+// Version 2, revision 1.
+using Identity = applets::IdentityAndBoardStatus<kLayout, 2, 1>;
+
+// Jarnwell's camera port, image selector, camera status and output format.
+// The gray formats of the output stage and their pixel widths.
+constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}, {22, 12}, {1, 16}};
+
+constexpr applets::CameraPortConstants kCameraPort{
+    .yesNo = &kJarnwellEnumTables[enum_table::kYesNo],
+    .outputFormats = kOutputFormats,
+    // Right alignment keeps the 12 significant bits at the low end.
+    .rightAlignedBits = 12,
+    .trashOnDmaZero = false,
+    .pixelDepth = 12,
+    .twoBufferMemories = false,
+    // The medium camera input measures the clock of each of its two chips.
+    .pixelClockPerChip = true,
+};
+using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
+
+// Jarnwell's gray lookup table: one table of 4096 entries mapping 12-bit
+// pixels to 12-bit values, always in the pixel path.
+constexpr applets::LookupTableConstants kLookupTable{
+    .layout = applets::LutLayout::Gray,
+    .inBits = 12,
+    .outBits = 12,
+    .types = &kJarnwellEnumTables[enum_table::kLUTType],
+    .onOff = &kJarnwellEnumTables[enum_table::kOnOff],
+    .switchable = false,
+};
+using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
+
+// Jarnwell's camera simulator: four pixels per 8 ns tick (500 MHz at most).
+constexpr applets::CameraSimulatorConstants kSimulator{
+    .sources = &kJarnwellEnumTables[enum_table::kImageSource],
+    .patterns = &kJarnwellEnumTables[enum_table::kSimulatorPattern],
+    .rolls = &kJarnwellEnumTables[enum_table::kOnOff],
+    .speedModes = &kJarnwellEnumTables[enum_table::kSimulatorSpeedMode],
+    .triggerModes = &kJarnwellEnumTables[enum_table::kSimulatorTriggerMode],
+    .pixelsPerClock = 4,
+};
+
+using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
+
+// Jarnwell's debug and inject interface.
+constexpr applets::DebugInterfaceConstants kDebug{
+    .onOff = &kJarnwellEnumTables[enum_table::kOnOff],
+    .apply = &kJarnwellEnumTables[enum_table::kApply],
+    .writeFlags = &kJarnwellEnumTables[enum_table::kDebugWriteFlag],
+    // Jarnwell inserts only at a source whose operation mode it can read.
+    .insertCheck = applets::DebugChoiceCheck::OperationModeReadable,
+};
+using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
+
+// Jarnwell's medium camera types, its 15 tap geometries and its region of
+// interest: lines of up to 49136 pixels, widths and offsets in steps of 8.
+constexpr applets::LineGeometryConstants kGeometry{
+    .cameraTypes = &applets::kCameraLinkMediumTypes,
+    .sorter = {.tapSlots = 4, .resortSelects = 16, .granularity = 4},
+    .geometries = applets::kMediumLineTapGeometries,
+    .vantagePoints = &kJarnwellEnumTables[enum_table::kVantagePoint],
+    .limits = {.maxLine = 49136,
+               .maxHeight = 0x1000000,
+               .minSensorWidth = 8,
+               .minWidth = 8,
+               .minHeight = 1,
+               .xAlignment = 8},
+    .window = &applets::kImageWindowOf<kLayout>,
+};
+using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
+
+// The line and image trigger, shaft encoder and I/O mapping are the
+// line-scan applets'; the I/O block offers the signals of the one camera.
+using ImageTrigger = applets::ImageTriggerBinding<kLayout, applets::line_scan::kImageTrigger>;
+using LineTrigger = applets::LineTriggerBinding<kLayout, applets::line_scan::kLineTrigger>;
+using IoMapping = applets::IoMappingBinding<kLayout, applets::line_scan::kOneCameraIoMapping>;
+
+// Every family's bindings are constants here: each dispatch row that needs a
+// handler has exactly one.
+constexpr applets::HandlerSet kHandlerSets[] = {
+    Identity::kBindings, CameraPort::kBindings, LookupTable::kBindings, Simulator::kBindings, Debug::kBindings, Geometry::kBindings, ImageTrigger::kBindings, LineTrigger::kBindings, IoMapping::kBindings,
+};
+static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
+static_assert(applets::lutShadowFits(LookupTable::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
+constexpr applets::AppletHandlers kHandlers{kHandlerSets, nullptr, &Simulator::configValue};
+
+constexpr framework::AppletDefinition kDefinition{
+    .name = "Jarnwell",
+    .vendorName = "Norvanta GmbH",
+    .version = "0.3",
+    .loadAppletId = 0,
+    .portCount = 1,
+    .cqParameterCount = kCqParameterCount,
+    .shadowFields = shadowFields(),
+    .create = &applets::createApplet<&jarnwellTables, kHandlers>,
+    .info = &info,
+};
+
+}  // namespace
+
+}  // namespace velk::jarnwell
+
+const velk::framework::AppletDefinition& velk::framework::appletDefinition() { return velk::jarnwell::kDefinition; }

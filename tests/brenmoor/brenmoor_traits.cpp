@@ -1,0 +1,118 @@
+// Brenmoor in the family suites: two area-scan gray cameras and the board's
+// shared trigger and I/O process.
+#include "applet_traits.h"
+#include "sdk_ids.h"
+
+namespace velk::test {
+namespace {
+
+namespace sdk = velk::applets::sdk;
+
+const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2, .maxPixelFrequency = 499.99999999999994};
+
+const LookupTableTraits kLookupTable{
+    .entries = 4096,
+    .inBits = 12,
+    .outBits = 16,
+    .colours = {{sdk::FG_LUT_VALUE, "LookupTable_LookupTable_LUTcontent", "[gray]", 3}},
+    .enableRest = "LookupTable_EnableLUT_Value",
+    .startsEnabled = false,
+};
+
+const DebugTraits kDebug{.sources = {{"CameraIn", "Debug_CameraIn", true, 65535},
+                                     {"BufferOut", "Debug_BufferOut", false, 0},
+                                     {"LutOut", "Debug_LutOut", true, 65535}},
+                         .insertReadsMode = false};
+
+const ConfigTraits kConfig{
+    .startFile = "brenmoor_start.wqf",
+    .keys = 88,
+    .cameraLines = {},
+    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
+                     {"[Port B]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
+                     {"[Port B]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/gray.lut';"},
+                     {"[Port A]", "FG_HEIGHT=1024;", "FG_HEIGHT=1;"},
+                     {"[Port B]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
+    .awayFromDefaults = {
+        {"FG_WIDTH", 0, 1000},
+        {"FG_HEIGHT", 1, 1},
+        {"FG_XOFFSET", 0, 16},
+        {"FG_FORMAT", 1, 22},                      // FG_GRAY12
+        {"FG_BITALIGNMENT", 1, 0},                 // FG_RIGHT_ALIGNED
+        {"FG_IMG_SELECT_PERIOD", 1, 4},
+        {"FG_LUT_ENABLE", 0, 1},
+        {"FG_PROCESSING_GAIN", 0, 1.5, true},
+        {"FG_PROCESSING_INVERT", 1, 1},
+        {"FG_TRIGGERIN_DEBOUNCE", 0, 0.96, true},
+        {"FG_AREATRIGGERMODE", 1, 2},              // ATM_EXTERNAL
+        {"FG_TRIGGER_FRAMESPERSECOND", 0, 4.0, true},
+        {"FG_CAMERASIMULATOR_ENABLE", 1, 1},
+        {"FG_CAMERASIMULATOR_WIDTH", 1, 1000},
+        {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 1},  // line rate
+        {"FG_CAMERASIMULATOR_LINERATE", 0, 5000.0, true},
+    },
+};
+
+const DispatchTraits kDispatch{
+    .cqParameters = 285,
+    // The debug source count and three sources of three texts, the format
+    // count, the maximum bits, four inputs of two texts and two trash switches.
+    .selfDescription = 22,
+    .events = 40,
+    .parameters = 154,
+    .readOnlyNames = 55,
+    .descriptionTexts = 111,
+    .describedName = "FG_WIDTH",
+    .description = "Image width of the acquisition ROI.",
+    .registers = {{"DRA_ControlFlags", 1000016},
+                  {"DRA_BoardRevision", 1000032},
+                  {"DRA_FrameCounter", 1000048},
+                  {"DRA_Timestamp", 1000064}},
+    .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERMODE, sdk::FG_BAYERINIT, sdk::FG_LUT_VALUE_RED},
+};
+
+const IdentityTraits kIdentity{
+    .version = 2,
+    .revision = 1,
+    .appletId = "c81d5e02-7a4f-4b93-9e16-20fb7d3a6c58",
+    .buildTime = "2026-12-02 09:14:07",
+    .temperature = 52.5,
+    .dna = 0x00319b6e0c4d2a71u,
+};
+
+// Sensor and region may be a single line high; there is no Bayer stage.
+const AreaGeometryTraits kAreaGeometry{.minHeight = 1, .bayerStage = false};
+const AreaTriggerTraits kAreaTrigger{};
+
+const CameraPortTraits kCameraPort{
+    .formats = {{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}, {"FG_GRAY12", 22, 12, false},
+                {"FG_GRAY16", 1, 16, true}},
+    .refusedFormats = {2, 5, 6},
+    .absentFormat = "FG_GRAY14",
+    .maxBits = 16,
+    .pixelDepth = 16,
+    .trashOnDmaZero = false,
+    .memories = 2,
+    .cameraTypes = {{120, 8}, {8, 0}, {112, 7}},
+    .refusedCameraTypes = {500, 9, 109},
+};
+
+const AppletTraits kBrenmoor{
+    .name = "Brenmoor",
+    .design = "applets/Brenmoor/Brenmoor.hap",
+    .cameras = 2,
+    .simulator = &kSimulator,
+    .lookupTable = &kLookupTable,
+    .debug = &kDebug,
+    .config = &kConfig,
+    .dispatch = &kDispatch,
+    .identity = &kIdentity,
+    .cameraPort = &kCameraPort,
+    .areaGeometry = &kAreaGeometry,
+    .areaTrigger = &kAreaTrigger,
+};
+
+const bool kRegistered = registerApplet(kBrenmoor);
+
+}  // namespace
+}  // namespace velk::test
