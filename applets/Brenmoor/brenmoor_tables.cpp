@@ -16,14 +16,15 @@ namespace velk::brenmoor {
 namespace {
 
 using applets::PortProcess;
+using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
 
 constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
 
 constexpr applets::AppletTables kTables{
     .processOfPort = kProcessOfPort,
     .sdkParameters = Parameters::kSdkParameters,
-    .eventRows = applets::area_trigger::kEventRows,
-    .eventBinding = applets::area_trigger::kEventBinding,
+    .eventRows = AreaTrigger::kEventRows,
+    .eventBinding = AreaTrigger::kEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kBrenmoorEnumTables,
     .infoTree = kBrenmoorInfoTree,
@@ -43,10 +44,10 @@ constexpr applets::AppletTables kTables{
                     .camSimRequestedRate = 10.0,
                     .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
                     .pixelFrequencyMax = 499.99999999999994},
-    .outputSelectStart = applets::area_trigger::kOutputSelectStart,
+    .outputSelectStart = AreaTrigger::kOutputSelectStart,
 };
 
-static_assert(std::size(applets::area_trigger::kEventRows) == kEventRowCount);
+static_assert(std::size(AreaTrigger::kEventRows) == kEventRowCount);
 static_assert(std::size(kCqParameterNames) == kCqParameterCount);
 static_assert(std::size(Parameters::kSdkParameters) == kSdkParameterCount);
 static_assert(std::size(Parameters::kParameters) == kParameterCount);

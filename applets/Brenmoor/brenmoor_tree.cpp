@@ -6,6 +6,7 @@
 #include <array>
 
 #include "area_trigger_tables.h"
+#include "brenmoor_layout.h"
 #include "sdk_ids.h"
 #include "shared_tree_rows.h"
 
@@ -50,7 +51,7 @@ constexpr InfoTreeRow kRowsBeforeLookupTable[] = {
 // board's, the debug output position ranging over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kBrenmoorInfoTree = joinRows<kInfoTreeRowCount>({
     kRowsBeforeTrigger,
-    area_trigger::treeRows(15, {.yesNo = kYesNo,
+    area_trigger::treeRows<kLayout.cameras>(15, {.yesNo = kYesNo,
                                 .onOff = kOnOff,
                                 .apply = kApply,
                                 .triggerInputSource = kTriggerInputSource,
@@ -59,8 +60,8 @@ constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kBrenmoorInfoTree = joinRow
                                 .outputSource = kOutputSource,
                                 .pulseGenerator = kPulseGenerator,
                                 .areaTriggerMode = kAreaTriggerMode,
-                                .areaTriggerModeWithSynchronization = kAreaTriggerModeWithSynchronization,
-                                .triggerState = kTriggerState}),
+                                .triggerState = kTriggerState,
+                                .areaTriggerModeWithSynchronization = kAreaTriggerModeWithSynchronization}),
     kRowsBeforeLookupTable,
     grayImagePathRows(101, {kLUTImplementation, kOnOff, kLUTType, kOutputFormat, kBitAlignment, kImageSource,
                             kSimulatorPattern, kSimulatorSpeedMode, kSimulatorTriggerMode},

@@ -85,10 +85,11 @@ using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 
 // Orvalin's area trigger: the board's trigger module in process 2, with a
 // half for each camera, as every applet with two area-scan cameras has it.
+using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
 using TriggerInputOutput = applets::TriggerInputOutputBinding<kLayout, applets::area_trigger::kTriggerInput,
-                                                               applets::area_trigger::kTriggerOutput>;
+                                                               AreaTrigger::kTriggerOutput>;
 using TriggerControl =
-    applets::TriggerControlBinding<kLayout, applets::area_trigger::kGenerators, applets::area_trigger::kTriggerMode,
+    applets::TriggerControlBinding<kLayout, applets::area_trigger::kGenerators, AreaTrigger::kTriggerMode,
                                    applets::area_trigger::kSoftwareTrigger>;
 
 // Orvalin's debug and injection interface.

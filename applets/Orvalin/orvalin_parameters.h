@@ -11,6 +11,7 @@
 #pragma once
 
 #include "area_trigger_tables.h"
+#include "orvalin_layout.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -145,7 +146,7 @@ inline constexpr ParameterDefinition kOwnRows[] = {
 // The help text request, last.
 inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR};
 
-inline constexpr auto kRows = joinDefinitions<160>({kOwnRows, area_trigger::kParameterRows, kDescriptionRow});
+inline constexpr auto kRows = joinDefinitions<160>({kOwnRows, area_trigger::Module<kLayout.cameras>::kParameterRows, kDescriptionRow});
 
 }  // namespace parameter_rows
 

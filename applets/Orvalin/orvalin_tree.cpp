@@ -8,6 +8,7 @@
 #include <array>
 
 #include "area_trigger_tables.h"
+#include "orvalin_layout.h"
 #include "sdk_ids.h"
 #include "shared_tree_rows.h"
 
@@ -95,7 +96,7 @@ constexpr InfoTreeRow kRowsAfterTrigger[] = {
 // ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kOrvalinInfoTree = joinRows<kInfoTreeRowCount>({
     kRowsBeforeTrigger,
-    area_trigger::treeRows(15, {.yesNo = kYesNo,
+    area_trigger::treeRows<kLayout.cameras>(15, {.yesNo = kYesNo,
                                 .onOff = kOnOff,
                                 .apply = kApply,
                                 .triggerInputSource = kTriggerInputSource,
@@ -104,8 +105,8 @@ constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kOrvalinInfoTree = joinRows
                                 .outputSource = kOutputSource,
                                 .pulseGenerator = kPulseGenerator,
                                 .areaTriggerMode = kAreaTriggerMode,
-                                .areaTriggerModeWithSynchronization = kAreaTriggerModeWithSynchronization,
-                                .triggerState = kTriggerState}),
+                                .triggerState = kTriggerState,
+                                .areaTriggerModeWithSynchronization = kAreaTriggerModeWithSynchronization}),
     kRowsAfterTrigger,
     miscellaneousRows(144, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 16384, 4, 65535}),
 });
