@@ -1,15 +1,12 @@
 // Kestravel's parameter-info catalogue, in the order of the adds: each
 // category, then its sub-categories with everything below them, then its own
 // nodes. The numbers of the category rows are the parents of the rows below.
-// The area trigger's rows (16 to 94) are those of the board's trigger module
-// with one camera's half.
 #include "kestravel_tree.h"
 
 #include <array>
 
 #include "area_trigger_tables.h"
 #include "kestravel_layout.h"
-#include "sdk_ids.h"
 #include "shared_tree_rows.h"
 
 namespace velk::kestravel {
@@ -17,78 +14,13 @@ namespace velk::kestravel {
 using namespace applets;
 using namespace enum_table;
 
-namespace {
-
-constexpr InfoTreeRow kRowsBeforeTrigger[] = {
-    categoryRow(-1, "Camera Link"),  // 0: Camera Link
-    enumRow(0, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, kCameraLinkCameraType, 7, 1, ""),
-    enumRow(0, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, kYesNo, 7, 1, ""),
-    uint32Row(0, "Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1, 1, 7, 1, ""),
-    uint32Row(0, "Pixel Clock X", "FG_CAMERA_LINK_PIXEL_CLOCK_X", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, 0, 85, 1, 1, 1, "MHz"),
-    uint32Row(0, "Pixel Clock Y", "FG_CAMERA_LINK_PIXEL_CLOCK_Y", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, 0, 85, 1, 1, 1, "MHz"),
-    categoryRow(-1, "Tap Geometry"),  // 6: Tap Geometry
-    enumRow(6, "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, kTapGeometry, 3, 1, ""),
-    uint32Row(6, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, 16384, 1, 3, 2, "pixel"),
-    uint32Row(6, "Sensor Height", "FG_SENSORHEIGHT", sdk::FG_SENSORHEIGHT, 1, 65535, 1, 3, 2, "pixel"),
-    enumRow(6, "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, kVantagePoint, 3, 1, ""),
-    categoryRow(-1, "ROI"),  // 11: ROI
-    uint32Row(11, "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, 16384, 4, 3, 2, "pixel"),
-    uint32Row(11, "Height", "FG_HEIGHT", sdk::FG_HEIGHT, 1, 65535, 1, 3, 2, "pixel"),
-    uint32Row(11, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, 16376, 4, 3, 2, "pixel"),
-    uint32Row(11, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 65534, 1, 3, 2, "pixel"),
-};
-
-// The rows after the area trigger's.
-constexpr InfoTreeRow kRowsAfterTrigger[] = {
-    categoryRow(-1, "Overflow"),  // 95: Overflow
-    uint32Row(95, "Buffer fill level", "FG_FILLLEVEL", sdk::FG_FILLLEVEL, 0, 100, 1, 1, 1, "%"),
-    uint32Row(95, "Buffer overflow", "FG_OVERFLOW", sdk::FG_OVERFLOW, 0, 1, 1, 1, 1, ""),
-    categoryRow(-1, "Image Selector"),  // 98: Image Selector
-    uint32Row(98, "Image select period", "FG_IMG_SELECT_PERIOD", sdk::FG_IMG_SELECT_PERIOD, 1, 256, 1, 7, 1, "image"),
-    uint32Row(98, "Image select", "FG_IMG_SELECT", sdk::FG_IMG_SELECT, 0, 255, 1, 7, 1, "image"),
-    categoryRow(-1, "Lookup Table"),  // 101: Lookup Table
-    categoryRow(101, "Applet Properties"),  // 102: Lookup Table / Applet Properties
-    enumRow(102, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", sdk::FG_LUT_IMPLEMENTATION_TYPE, kLUTImplementation, 1, 1, ""),
-    uint32Row(102, "LUT In Bits", "FG_LUT_IN_BITS", sdk::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
-    uint32Row(102, "LUT Out Bits", "FG_LUT_OUT_BITS", sdk::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
-    enumRow(101, "Type", "FG_LUT_TYPE", sdk::FG_LUT_TYPE, kLUTType, 7, 1, ""),
-    arrayRow(101, "LUT Values", "FG_LUT_VALUE", sdk::FG_LUT_VALUE, 4096, 0, 4095, 1, 7, 1, ""),
-    textRow(101, "Load File", "FG_LUT_CUSTOM_FILE", sdk::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
-    textRow(101, "Save File", "FG_LUT_SAVE_FILE", sdk::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
-    categoryRow(-1, "Processing"),  // 110: Processing
-    doubleRow(110, "Offset", "FG_PROCESSING_OFFSET", sdk::FG_PROCESSING_OFFSET, -1.0, 1.0, 0x1p-52, 7, 1, ""),
-    doubleRow(110, "Gain", "FG_PROCESSING_GAIN", sdk::FG_PROCESSING_GAIN, 0.0, 4096.0, 0x1p-52, 7, 1, ""),
-    doubleRow(110, "Gamma", "FG_PROCESSING_GAMMA", sdk::FG_PROCESSING_GAMMA, -1000.0, 1000.0, 0x1p-52, 7, 1, ""),
-    enumRow(110, "Invert", "FG_PROCESSING_INVERT", sdk::FG_PROCESSING_INVERT, kOnOff, 7, 1, ""),
-    categoryRow(-1, "Output Format"),  // 115: Output Format
-    enumRow(115, "Output Format", "FG_FORMAT", sdk::FG_FORMAT, kOutputFormat, 3, 1, ""),
-    enumRow(115, "Alignment", "FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, kBitAlignment, 7, 1, ""),
-    uint32Row(115, "Pixel Depth", "FG_PIXELDEPTH", sdk::FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"),
-    uint32Row(115, "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 0, 15, 1, 7, 2, "bit"),
-    categoryRow(-1, "Camera Simulator"),  // 120: Camera Simulator
-    enumRow(120, "Image Source", "FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, kImageSource, 7, 1, ""),
-    uint32Row(120, "Width", "FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, 1, 65536, 1, 7, 2, "pixel"),
-    uint32Row(120, "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, 0, 65536, 1, 7, 2, "pixel"),
-    uint32Row(120, "Height", "FG_CAMERASIMULATOR_HEIGHT", sdk::FG_CAMERASIMULATOR_HEIGHT, 1, 65536, 1, 7, 2, "pixel"),
-    uint32Row(120, "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0, 65536, 1, 7, 2, "pixel"),
-    enumRow(120, "Pattern", "FG_CAMERASIMULATOR_PATTERN", sdk::FG_CAMERASIMULATOR_PATTERN, kSimulatorPattern, 7, 1, ""),
-    uint32Row(120, "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, 255, 1, 7, 2, "pixel value"),
-    enumRow(120, "Roll", "FG_CAMERASIMULATOR_ROLL", sdk::FG_CAMERASIMULATOR_ROLL, kOnOff, 7, 1, ""),
-    enumRow(120, "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, kSimulatorSpeedMode, 7, 1, ""),
-    doubleRow(120, "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"),
-    doubleRow(120, "Line Rate", "FG_CAMERASIMULATOR_LINERATE", sdk::FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-    doubleRow(120, "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", sdk::FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-    enumRow(120, "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, kSimulatorTriggerMode, 7, 1, ""),
-    uint32Row(120, "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", sdk::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
-    uint32Row(120, "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", sdk::FG_CAMERASIMULATOR_PASSIVE, 1, 2000, 1, 1, 1, "pixel"),
-};
-
-}  // namespace
-
-// "Miscellaneous" (rows 136 to 175) is the board's; the debug output position
-// ranges over the camera's image.
+// The camera's port and image (rows 0 to 15), the area trigger with the one
+// camera's half (16 to 94), its buffer and image selector (95 to 100), its
+// gray image path (101 to 135) and the board's "Miscellaneous" (136 to 175),
+// whose debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kKestravelInfoTree = joinRows<kInfoTreeRowCount>({
-    kRowsBeforeTrigger,
+    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::PerChipXY}>(
+        {kCameraLinkCameraType, kYesNo, kTapGeometry, kVantagePoint}, {.minHeight = 1, .widthStep = 4}),
     area_trigger::treeRows<kLayout.cameras>(16, {.yesNo = kYesNo,
                                                  .onOff = kOnOff,
                                                  .apply = kApply,
@@ -99,7 +31,19 @@ constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kKestravelInfoTree = joinRo
                                                  .pulseGenerator = kPulseGenerator,
                                                  .areaTriggerMode = kAreaTriggerMode,
                                                  .triggerState = kTriggerState}),
-    kRowsAfterTrigger,
+    imageSelectorRows(95),
+    imagePathRows<ImagePathShape{.lut = LutRows::Gray}>(
+        101,
+        {.lutImplementations = kLUTImplementation,
+         .onOff = kOnOff,
+         .lutTypes = kLUTType,
+         .formats = kOutputFormat,
+         .imageSources = kImageSource,
+         .patterns = kSimulatorPattern,
+         .speedModes = kSimulatorSpeedMode,
+         .simulatorTriggerModes = kSimulatorTriggerMode,
+         .alignments = kBitAlignment},
+        {.lutEntries = 4096, .lutMaxValue = 4095}),
     miscellaneousRows(136, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 16384, 1, 65535}),
 });
 
