@@ -19,7 +19,7 @@ using namespace enum_table;
 // gray image path (101 to 136) and the board's "Miscellaneous" (137 to 176),
 // whose debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kBrenmoorInfoTree = joinRows<kInfoTreeRowCount>({
-    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::One}>(
+    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::Port}>(
         {kCameraLinkCameraType, kYesNo, kTapGeometry, kVantagePoint}, {.minHeight = 1, .widthStep = 4}),
     area_trigger::treeRows<kLayout.cameras>(15, {.yesNo = kYesNo,
                                                  .onOff = kOnOff,

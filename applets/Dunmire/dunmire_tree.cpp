@@ -33,7 +33,7 @@ constexpr InfoTreeRow kWhiteBalanceRows[] = {
 // as they come (105 to 139), and the board's "Miscellaneous" (140 to 179),
 // whose debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kDunmireInfoTree = joinRows<kInfoTreeRowCount>({
-    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::One}>(
+    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::Port}>(
         {kCameraLinkCameraType, kYesNo, kTapGeometry, kVantagePoint}, {.minHeight = 1, .widthStep = 1}),
     area_trigger::treeRows<kLayout.cameras>(15, {.yesNo = kYesNo,
                                                  .onOff = kOnOff,

@@ -4,6 +4,7 @@
 // with those handlers.
 #include "kestravel.h"
 
+#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
@@ -62,24 +63,12 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
 
 // Kestravel's camera simulator: four pixels per 8 ns tick.
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = &kKestravelEnumTables[enum_table::kImageSource],
-    .patterns = &kKestravelEnumTables[enum_table::kSimulatorPattern],
-    .rolls = &kKestravelEnumTables[enum_table::kOnOff],
-    .speedModes = &kKestravelEnumTables[enum_table::kSimulatorSpeedMode],
-    .triggerModes = &kKestravelEnumTables[enum_table::kSimulatorTriggerMode],
-    .pixelsPerClock = 4,
-};
+constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(4);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Kestravel's lookup table: one gray table of 4096 12-bit entries.
-constexpr applets::LookupTableConstants kLookupTable{
-    .layout = applets::LutLayout::Gray,
-    .inBits = 12,
-    .outBits = 12,
-    .types = &kKestravelEnumTables[enum_table::kLUTType],
-    .onOff = &kKestravelEnumTables[enum_table::kOnOff],
-};
+constexpr applets::LookupTableConstants kLookupTable =
+    applets::area_families::lookupTables(applets::LutLayout::Gray, 12, 12);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Kestravel's area trigger: the board's trigger module in process 1, with the
@@ -92,12 +81,7 @@ using TriggerControl =
                                    applets::area_trigger::kSoftwareTrigger>;
 
 // Kestravel's debug and injection interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = &kKestravelEnumTables[enum_table::kOnOff],
-    .apply = &kKestravelEnumTables[enum_table::kApply],
-    .writeFlags = &kKestravelEnumTables[enum_table::kDebugWriteFlag],
-};
-using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

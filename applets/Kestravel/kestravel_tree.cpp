@@ -19,7 +19,7 @@ using namespace enum_table;
 // gray image path (101 to 135) and the board's "Miscellaneous" (136 to 175),
 // whose debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kKestravelInfoTree = joinRows<kInfoTreeRowCount>({
-    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::PerChipXY}>(
+    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::ChipsXY}>(
         {kCameraLinkCameraType, kYesNo, kTapGeometry, kVantagePoint}, {.minHeight = 1, .widthStep = 4}),
     area_trigger::treeRows<kLayout.cameras>(16, {.yesNo = kYesNo,
                                                  .onOff = kOnOff,

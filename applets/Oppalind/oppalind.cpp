@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
@@ -64,24 +65,12 @@ constexpr applets::LineGeometryConstants kImageGeometry{
 using ImageGeometry = applets::LineGeometryBinding<kLayout, kImageGeometry>;
 
 // Oppalind's camera simulator: eight pixels per 8 ns tick.
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = table(enum_table::kImageSource),
-    .patterns = table(enum_table::kSimulatorPattern),
-    .rolls = table(enum_table::kOnOff),
-    .speedModes = table(enum_table::kSimulatorSpeedMode),
-    .triggerModes = table(enum_table::kSimulatorTriggerMode),
-    .pixelsPerClock = 8,
-};
+constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(8);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // One gray lookup table of 1024 10-bit entries.
-constexpr applets::LookupTableConstants kLookupTable{
-    .layout = applets::LutLayout::Gray,
-    .inBits = 10,
-    .outBits = 10,
-    .types = table(enum_table::kLUTType),
-    .onOff = table(enum_table::kOnOff),
-};
+constexpr applets::LookupTableConstants kLookupTable =
+    applets::area_families::lookupTables(applets::LutLayout::Gray, 10, 10);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Oppalind's area trigger: the board's trigger module in process 1, with the
@@ -94,12 +83,7 @@ using TriggerControl =
                                    applets::area_trigger::kSoftwareTrigger>;
 
 // The debug and injection interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = table(enum_table::kOnOff),
-    .apply = table(enum_table::kApply),
-    .writeFlags = table(enum_table::kDebugWriteFlag),
-};
-using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

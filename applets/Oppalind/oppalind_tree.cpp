@@ -20,7 +20,7 @@ using namespace enum_table;
 // and the board's "Miscellaneous" (136 to 175), whose debug output position
 // ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kOppalindInfoTree = joinRows<kInfoTreeRowCount>({
-    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::PerChipXYZ, .sensorHeight = false}>(
+    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::ChipsXYZ, .sensorHeight = false}>(
         {kCameraLinkCameraType, kYesNo, kTapGeometry, kVantagePoint}, {.minHeight = 1, .widthStep = 8}),
     area_trigger::treeRows<kLayout.cameras>(16, {.yesNo = kYesNo,
                                                  .onOff = kOnOff,

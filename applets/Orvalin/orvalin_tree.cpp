@@ -35,7 +35,7 @@ constexpr InfoTreeRow kColourRows[] = {
 // 143) and the board's "Miscellaneous" (144 to 183), whose debug output
 // position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kOrvalinInfoTree = joinRows<kInfoTreeRowCount>({
-    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::One}>(
+    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::Port}>(
         {kCameraLinkCameraType, kYesNo, kTapGeometry, kVantagePoint}, {.minHeight = 4, .widthStep = 4}),
     area_trigger::treeRows<kLayout.cameras>(15, {.yesNo = kYesNo,
                                                  .onOff = kOnOff,

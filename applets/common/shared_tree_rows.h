@@ -136,13 +136,13 @@ constexpr std::array<InfoTreeRow, N> fitted(const RowList<Capacity>& list) {
 
 // ---- an area camera's port and image --------------------------------------------
 
-// The pixel clocks a Camera Link port reports: one, or one per chip of the
-// medium (X and Y) or the full configuration (X, Y and Z).
-enum class PixelClocks : std::uint8_t { One, PerChipXY, PerChipXYZ };
+// Which pixel clocks a Camera Link port measures: one for the port, or one
+// per chip of a medium (X and Y) or full (X, Y and Z) camera input.
+enum class PixelClocks : std::size_t { Port = 1, ChipsXY = 2, ChipsXYZ = 3 };
 
 // Which rows an applet's camera port and image have.
 struct AreaCameraShape {
-    PixelClocks pixelClocks = PixelClocks::One;
+    PixelClocks pixelClocks = PixelClocks::Port;
     // FG_SENSORHEIGHT (a design reading the camera as lines lacks it).
     bool sensorHeight = true;
 };
@@ -170,13 +170,13 @@ constexpr RowList<17> areaCameraRows(AreaCameraShape shape, AreaCameraEnumTables
     list.add(enumRow(link, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, tables.cameraTypes, 7, 1, ""));
     list.add(enumRow(link, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, tables.yesNo, 7, 1, ""));
     list.add(uint32Row(link, "Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1, 1, 7, 1, ""));
-    if (shape.pixelClocks == PixelClocks::One) {
+    if (shape.pixelClocks == PixelClocks::Port) {
         list.add(uint32Row(link, "Pixel Clock", "FG_CAMERA_LINK_PIXEL_CLOCK", sdk::FG_CAMERA_LINK_PIXEL_CLOCK, 0, 85, 1, 1, 1, "MHz"));
     } else {
         list.add(uint32Row(link, "Pixel Clock X", "FG_CAMERA_LINK_PIXEL_CLOCK_X", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, 0, 85, 1, 1, 1, "MHz"));
         list.add(uint32Row(link, "Pixel Clock Y", "FG_CAMERA_LINK_PIXEL_CLOCK_Y", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, 0, 85, 1, 1, 1, "MHz"));
     }
-    if (shape.pixelClocks == PixelClocks::PerChipXYZ) {
+    if (shape.pixelClocks == PixelClocks::ChipsXYZ) {
         list.add(uint32Row(link, "Pixel Clock Z", "FG_CAMERA_LINK_PIXEL_CLOCK_Z", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, 0, 85, 1, 1, 1, "MHz"));
     }
     const std::int16_t taps = list.add(categoryRow(-1, "Tap Geometry"));
