@@ -20,23 +20,12 @@ using namespace enum_table;
 // whose debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kBrenmoorInfoTree = joinRows<kInfoTreeRowCount>({
     areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::Port}>(
-        {kCameraLinkCameraType, kYesNo, kTapGeometry, kVantagePoint}, {.minHeight = 1, .widthStep = 4}),
-    area_trigger::treeRows<kLayout.cameras>(15, {.yesNo = kYesNo,
-                                                 .onOff = kOnOff,
-                                                 .apply = kApply,
-                                                 .triggerInputSource = kTriggerInputSource,
-                                                 .polarity = kPolarity,
-                                                 .busyFlag = kBusyFlag,
-                                                 .outputSource = kOutputSource,
-                                                 .pulseGenerator = kPulseGenerator,
-                                                 .areaTriggerMode = kAreaTriggerMode,
-                                                 .triggerState = kTriggerState,
-                                                 .areaTriggerModeWithSynchronization = kAreaTriggerModeWithSynchronization}),
+        areaCameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 4}),
+    area_trigger::treeRows<kLayout.cameras>(15, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
-    grayImagePathRows(101, {kLUTImplementation, kOnOff, kLUTType, kOutputFormat, kBitAlignment, kImageSource,
-                            kSimulatorPattern, kSimulatorSpeedMode, kSimulatorTriggerMode},
-                      {4096, 65535}),
-    miscellaneousRows(137, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 16384, 1, 65535}),
+    imagePathRows<ImagePathShape{.lut = LutRows::SwitchableGray}>(
+        101, imagePathEnumTablesOf<Position>(), {.lutEntries = 4096, .lutMaxValue = 65535}),
+    miscellaneousRows(137, sharedEnumTablesOf<Position>(), {8, 16384, 1, 65535}),
 });
 
 static_assert(infoTreeIsConsistent(kBrenmoorInfoTree, kEnumTableCount));

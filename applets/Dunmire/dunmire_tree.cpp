@@ -34,32 +34,13 @@ constexpr InfoTreeRow kWhiteBalanceRows[] = {
 // whose debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kDunmireInfoTree = joinRows<kInfoTreeRowCount>({
     areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::Port}>(
-        {kCameraLinkCameraType, kYesNo, kTapGeometry, kVantagePoint}, {.minHeight = 1, .widthStep = 1}),
-    area_trigger::treeRows<kLayout.cameras>(15, {.yesNo = kYesNo,
-                                                 .onOff = kOnOff,
-                                                 .apply = kApply,
-                                                 .triggerInputSource = kTriggerInputSource,
-                                                 .polarity = kPolarity,
-                                                 .busyFlag = kBusyFlag,
-                                                 .outputSource = kOutputSource,
-                                                 .pulseGenerator = kPulseGenerator,
-                                                 .areaTriggerMode = kAreaTriggerMode,
-                                                 .triggerState = kTriggerState,
-                                                 .areaTriggerModeWithSynchronization = kAreaTriggerModeWithSynchronization}),
+        areaCameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 1}),
+    area_trigger::treeRows<kLayout.cameras>(15, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
     kWhiteBalanceRows,
     imagePathRows<ImagePathShape{.lut = LutRows::Colour, .alignment = false}>(
-        105,
-        {.lutImplementations = kLUTImplementation,
-         .onOff = kOnOff,
-         .lutTypes = kLUTType,
-         .formats = kOutputFormat,
-         .imageSources = kImageSource,
-         .patterns = kSimulatorPattern,
-         .speedModes = kSimulatorSpeedMode,
-         .simulatorTriggerModes = kSimulatorTriggerMode},
-        {.lutEntries = 256, .lutMaxValue = 255}),
-    miscellaneousRows(140, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 16384, 1, 65535}),
+        105, imagePathEnumTablesOf<Position>(), {.lutEntries = 256, .lutMaxValue = 255}),
+    miscellaneousRows(140, sharedEnumTablesOf<Position>(), {8, 16384, 1, 65535}),
 });
 
 static_assert(infoTreeIsConsistent(kDunmireInfoTree, kEnumTableCount));

@@ -20,31 +20,12 @@ using namespace enum_table;
 // whose debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kKestravelInfoTree = joinRows<kInfoTreeRowCount>({
     areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::ChipsXY}>(
-        {kCameraLinkCameraType, kYesNo, kTapGeometry, kVantagePoint}, {.minHeight = 1, .widthStep = 4}),
-    area_trigger::treeRows<kLayout.cameras>(16, {.yesNo = kYesNo,
-                                                 .onOff = kOnOff,
-                                                 .apply = kApply,
-                                                 .triggerInputSource = kTriggerInputSource,
-                                                 .polarity = kPolarity,
-                                                 .busyFlag = kBusyFlag,
-                                                 .outputSource = kOutputSource,
-                                                 .pulseGenerator = kPulseGenerator,
-                                                 .areaTriggerMode = kAreaTriggerMode,
-                                                 .triggerState = kTriggerState}),
+        areaCameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 4}),
+    area_trigger::treeRows<kLayout.cameras>(16, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
     imagePathRows<ImagePathShape{.lut = LutRows::Gray}>(
-        101,
-        {.lutImplementations = kLUTImplementation,
-         .onOff = kOnOff,
-         .lutTypes = kLUTType,
-         .formats = kOutputFormat,
-         .imageSources = kImageSource,
-         .patterns = kSimulatorPattern,
-         .speedModes = kSimulatorSpeedMode,
-         .simulatorTriggerModes = kSimulatorTriggerMode,
-         .alignments = kBitAlignment},
-        {.lutEntries = 4096, .lutMaxValue = 4095}),
-    miscellaneousRows(136, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 16384, 1, 65535}),
+        101, imagePathEnumTablesOf<Position>(), {.lutEntries = 4096, .lutMaxValue = 4095}),
+    miscellaneousRows(136, sharedEnumTablesOf<Position>(), {8, 16384, 1, 65535}),
 });
 
 static_assert(infoTreeIsConsistent(kKestravelInfoTree, kEnumTableCount));

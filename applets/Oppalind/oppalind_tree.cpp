@@ -21,31 +21,12 @@ using namespace enum_table;
 // ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kOppalindInfoTree = joinRows<kInfoTreeRowCount>({
     areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::ChipsXYZ, .sensorHeight = false}>(
-        {kCameraLinkCameraType, kYesNo, kTapGeometry, kVantagePoint}, {.minHeight = 1, .widthStep = 8}),
-    area_trigger::treeRows<kLayout.cameras>(16, {.yesNo = kYesNo,
-                                                 .onOff = kOnOff,
-                                                 .apply = kApply,
-                                                 .triggerInputSource = kTriggerInputSource,
-                                                 .polarity = kPolarity,
-                                                 .busyFlag = kBusyFlag,
-                                                 .outputSource = kOutputSource,
-                                                 .pulseGenerator = kPulseGenerator,
-                                                 .areaTriggerMode = kAreaTriggerMode,
-                                                 .triggerState = kTriggerState}),
+        areaCameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 8}),
+    area_trigger::treeRows<kLayout.cameras>(16, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
     imagePathRows<ImagePathShape{.lut = LutRows::Gray}>(
-        101,
-        {.lutImplementations = kLUTImplementation,
-         .onOff = kOnOff,
-         .lutTypes = kLUTType,
-         .formats = kOutputFormat,
-         .imageSources = kImageSource,
-         .patterns = kSimulatorPattern,
-         .speedModes = kSimulatorSpeedMode,
-         .simulatorTriggerModes = kSimulatorTriggerMode,
-         .alignments = kBitAlignment},
-        {.lutEntries = 1024, .lutMaxValue = 1023}),
-    miscellaneousRows(136, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 16384, 1, 65535}),
+        101, imagePathEnumTablesOf<Position>(), {.lutEntries = 1024, .lutMaxValue = 1023}),
+    miscellaneousRows(136, sharedEnumTablesOf<Position>(), {8, 16384, 1, 65535}),
 });
 
 static_assert(infoTreeIsConsistent(kOppalindInfoTree, kEnumTableCount));

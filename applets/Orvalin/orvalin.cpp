@@ -73,12 +73,7 @@ using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 
 // Orvalin's area trigger: the board's trigger module in process 2, with a
 // half for each camera, as every applet with two area-scan cameras has it.
-using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
-using TriggerInputOutput = applets::TriggerInputOutputBinding<kLayout, applets::area_trigger::kTriggerInput,
-                                                               AreaTrigger::kTriggerOutput>;
-using TriggerControl =
-    applets::TriggerControlBinding<kLayout, applets::area_trigger::kGenerators, AreaTrigger::kTriggerMode,
-                                   applets::area_trigger::kSoftwareTrigger>;
+using AreaTrigger = applets::area_trigger::Families<kLayout>;
 
 // Orvalin's debug and injection interface.
 using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
@@ -86,11 +81,12 @@ using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kD
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
 constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings, LookupTables::kBindings, TriggerInputOutput::kBindings, TriggerControl::kBindings, Debug::kBindings,
+    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings,
+    LookupTables::kBindings, AreaTrigger::InputOutput::kBindings, AreaTrigger::Control::kBindings, Debug::kBindings,
 };
 static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
 static_assert(applets::lutShadowFits(LookupTables::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &TriggerControl::Generators::idle, &Simulator::configValue};
+constexpr applets::AppletHandlers kHandlers{kHandlerSets, &AreaTrigger::Control::Generators::idle, &Simulator::configValue};
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Orvalin",

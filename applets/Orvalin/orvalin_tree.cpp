@@ -36,33 +36,13 @@ constexpr InfoTreeRow kColourRows[] = {
 // position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kOrvalinInfoTree = joinRows<kInfoTreeRowCount>({
     areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::Port}>(
-        {kCameraLinkCameraType, kYesNo, kTapGeometry, kVantagePoint}, {.minHeight = 4, .widthStep = 4}),
-    area_trigger::treeRows<kLayout.cameras>(15, {.yesNo = kYesNo,
-                                                 .onOff = kOnOff,
-                                                 .apply = kApply,
-                                                 .triggerInputSource = kTriggerInputSource,
-                                                 .polarity = kPolarity,
-                                                 .busyFlag = kBusyFlag,
-                                                 .outputSource = kOutputSource,
-                                                 .pulseGenerator = kPulseGenerator,
-                                                 .areaTriggerMode = kAreaTriggerMode,
-                                                 .triggerState = kTriggerState,
-                                                 .areaTriggerModeWithSynchronization = kAreaTriggerModeWithSynchronization}),
+        areaCameraEnumTablesOf<Position>(), {.minHeight = 4, .widthStep = 4}),
+    area_trigger::treeRows<kLayout.cameras>(15, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
     kColourRows,
     imagePathRows<ImagePathShape{.lut = LutRows::Colour}>(
-        107,
-        {.lutImplementations = kLUTImplementation,
-         .onOff = kOnOff,
-         .lutTypes = kLUTType,
-         .formats = kOutputFormat,
-         .imageSources = kImageSource,
-         .patterns = kSimulatorPattern,
-         .speedModes = kSimulatorSpeedMode,
-         .simulatorTriggerModes = kSimulatorTriggerMode,
-         .alignments = kBitAlignment},
-        {.lutEntries = 4096, .lutMaxValue = 4095, .minimumSimulatorParts = 4}),
-    miscellaneousRows(144, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 16384, 4, 65535}),
+        107, imagePathEnumTablesOf<Position>(), {.lutEntries = 4096, .lutMaxValue = 4095, .minimumSimulatorParts = 4}),
+    miscellaneousRows(144, sharedEnumTablesOf<Position>(), {8, 16384, 4, 65535}),
 });
 
 static_assert(infoTreeIsConsistent(kOrvalinInfoTree, kEnumTableCount));

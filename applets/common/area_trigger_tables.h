@@ -294,6 +294,26 @@ struct TreeTables {
     std::uint16_t areaTriggerModeWithSynchronization = 0;
 };
 
+// The positions of the tables in an applet's list whose enumeration
+// `Position` names them the common way (kYesNo, kOnOff, ...).
+template <typename Position>
+constexpr TreeTables treeTablesOf() {
+    TreeTables tables{.yesNo = Position::kYesNo,
+                      .onOff = Position::kOnOff,
+                      .apply = Position::kApply,
+                      .triggerInputSource = Position::kTriggerInputSource,
+                      .polarity = Position::kPolarity,
+                      .busyFlag = Position::kBusyFlag,
+                      .outputSource = Position::kOutputSource,
+                      .pulseGenerator = Position::kPulseGenerator,
+                      .areaTriggerMode = Position::kAreaTriggerMode,
+                      .triggerState = Position::kTriggerState};
+    if constexpr (requires { Position::kAreaTriggerModeWithSynchronization; }) {
+        tables.areaTriggerModeWithSynchronization = Position::kAreaTriggerModeWithSynchronization;
+    }
+    return tables;
+}
+
 namespace tree_detail {
 
 // The rows of two cameras: FG_AREATRIGGERMODE offers ATM_SYNCHRONIZED on the
@@ -658,6 +678,14 @@ struct Module {
         .secondCameraFollows = kCameras == 2,
         .modesWithSynchronization = kCameras == 2 ? &kAreaTriggerModeWithSynchronizationTable : nullptr,
     };
+};
+
+// The trigger families bound to an applet's layout with these constants.
+template <const ProcessLayout& kLayout>
+struct Families {
+    using Tables = Module<kLayout.cameras>;
+    using InputOutput = TriggerInputOutputBinding<kLayout, kTriggerInput, Tables::kTriggerOutput>;
+    using Control = TriggerControlBinding<kLayout, kGenerators, Tables::kTriggerMode, kSoftwareTrigger>;
 };
 
 }  // namespace velk::applets::area_trigger

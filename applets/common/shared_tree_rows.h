@@ -32,6 +32,13 @@ struct DebugOutputRange {
     std::uint32_t yMax;
 };
 
+// The positions of the tables in an applet's list whose enumeration
+// `Position` names them the common way (kYesNo, kOnOff, ...).
+template <typename Position>
+constexpr SharedEnumTables sharedEnumTablesOf() {
+    return {Position::kYesNo, Position::kOnOff, Position::kApply, Position::kDebugWriteFlag, Position::kPoCLState};
+}
+
 inline constexpr std::size_t kMiscellaneousRowCount = 40;
 
 // The rows of "Miscellaneous", the first of them at position `first` of the catalogue.
@@ -155,6 +162,11 @@ struct AreaCameraEnumTables {
     std::uint16_t vantagePoints;
 };
 
+template <typename Position>
+constexpr AreaCameraEnumTables areaCameraEnumTablesOf() {
+    return {Position::kCameraLinkCameraType, Position::kYesNo, Position::kTapGeometry, Position::kVantagePoint};
+}
+
 // What differs between applets in the image's limits: lines of 8 to 16384
 // pixels in steps of `widthStep`, images of `minHeight` to 65535 lines.
 struct AreaImageLimits {
@@ -247,6 +259,20 @@ struct ImagePathEnumTables {
     // With the alignment rows.
     std::uint16_t alignments = 0;
 };
+
+template <typename Position>
+constexpr ImagePathEnumTables imagePathEnumTablesOf() {
+    ImagePathEnumTables tables{.lutImplementations = Position::kLUTImplementation,
+                               .onOff = Position::kOnOff,
+                               .lutTypes = Position::kLUTType,
+                               .formats = Position::kOutputFormat,
+                               .imageSources = Position::kImageSource,
+                               .patterns = Position::kSimulatorPattern,
+                               .speedModes = Position::kSimulatorSpeedMode,
+                               .simulatorTriggerModes = Position::kSimulatorTriggerMode};
+    if constexpr (requires { Position::kBitAlignment; }) tables.alignments = Position::kBitAlignment;
+    return tables;
+}
 
 // What differs between applets in the values of an image path: each lookup
 // table's entries and their largest value (the processing gain goes up to
