@@ -28,38 +28,9 @@ namespace parameter_rows {
 using namespace applets;
 using Form = ValueForm;
 
-// Its own rows, before the area trigger's.
+// Its own rows, after the identity and status rows and before the area
+// trigger's.
 inline constexpr ParameterDefinition kOwnRows[] = {
-    param::FG_TIMEOUT,
-    param::FG_APPLET_VERSION,
-    param::FG_APPLET_REVISION,
-    param::explained::FG_APPLET_ID,
-    param::explained::FG_APPLET_BUILD_TIME,
-    param::FG_HAP_FILE,
-    param::explained::FG_DMASTATUS,
-    param::FG_CAMSTATUS,
-    param::FG_CAMSTATUS_EXTENDED,
-    param::explained::FG_SYSTEMMONITOR_FPGA_TEMPERATURE,
-    param::explained::FG_SYSTEMMONITOR_FPGA_VCC_INT,
-    param::explained::FG_SYSTEMMONITOR_FPGA_VCC_AUX,
-    param::explained::FG_SYSTEMMONITOR_FPGA_VCC_BRAM,
-    param::explained::FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH,
-    param::FG_SYSTEMMONITOR_CURRENT_LINK_SPEED,
-    param::explained::FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE,
-    param::explained::FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE,
-    param::explained::FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE,
-    param::explained::FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT,
-    param::explained::FG_ALTERNATIVE_BOARD_DETECTION,
-    param::FG_SYSTEMMONITOR_POCL_STATE_PORT_A,
-    param::FG_SYSTEMMONITOR_POCL_STATE_PORT_B,
-    param::explained::FG_SYSTEMMONITOR_FPGA_DNA,
-    param::FG_TRANSFER_LEN,
-    param::FG_NR_OF_PROCESSES,
-    param::FG_NR_OF_DMAS,
-    param::FG_NR_OF_CAMS,
-    param::FG_DMA_PORT,
-    param::FG_CAM_PORT,
-    param::FG_APC_STOP_TIMEOUT,
     setting("FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, 308)  // FG_CL_FULL_8_TAP_8_BIT
         .described("Select the Camera Link configuration and tap format of the connected camera."),
     param::explained::FG_USEDVAL,
@@ -146,8 +117,9 @@ inline constexpr auto kAreaTriggerRows = area_trigger::described(
      {sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, "Set the threshold for generating a queue fill level OFF event."},
      {sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, "Select the pulse form generator for event monitoring."}});
 
-inline constexpr auto kRows =
-    joinDefinitions<std::size(kOwnRows) + area_trigger::kParameterRowCount + 1>({kOwnRows, kAreaTriggerRows, kDescriptionRow});
+inline constexpr auto kRows = joinDefinitions<std::size(param::explained::kIdentityAndStatusRows) + std::size(kOwnRows) +
+                                              area_trigger::kParameterRowCount + 1>(
+    {param::explained::kIdentityAndStatusRows, kOwnRows, kAreaTriggerRows, kDescriptionRow});
 
 }  // namespace parameter_rows
 

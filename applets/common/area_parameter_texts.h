@@ -1,7 +1,7 @@
 // The rows of shared_parameters.h with the help texts that explain each in
 // full, which Orvalin, Dunmire and Oppalind give them (other applets give
 // shorter ones): written once, for an applet to list by name among its rows
-// (param::explained::FG_WIDTH).
+// (param::explained::FG_WIDTH), and the identity and status rows with them.
 #pragma once
 
 #include "parameter_table.h"
@@ -91,6 +91,42 @@ inline constexpr ParameterDefinition FG_LUT_CUSTOM_FILE =
     param::FG_LUT_CUSTOM_FILE.described("File from which custom lookup table values are loaded.");
 inline constexpr ParameterDefinition FG_LUT_SAVE_FILE =
     param::FG_LUT_SAVE_FILE.described("File to which the current lookup table values are saved.");
+
+// FG_TIMEOUT to FG_APC_STOP_TIMEOUT, the rows an applet lists first: its
+// identity, the board's monitors and what the frame-grabber library answers
+// itself.
+inline constexpr ParameterDefinition kIdentityAndStatusRows[] = {
+    param::FG_TIMEOUT,
+    param::FG_APPLET_VERSION,
+    param::FG_APPLET_REVISION,
+    FG_APPLET_ID,
+    FG_APPLET_BUILD_TIME,
+    param::FG_HAP_FILE,
+    FG_DMASTATUS,
+    param::FG_CAMSTATUS,
+    param::FG_CAMSTATUS_EXTENDED,
+    FG_SYSTEMMONITOR_FPGA_TEMPERATURE,
+    FG_SYSTEMMONITOR_FPGA_VCC_INT,
+    FG_SYSTEMMONITOR_FPGA_VCC_AUX,
+    FG_SYSTEMMONITOR_FPGA_VCC_BRAM,
+    FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH,
+    param::FG_SYSTEMMONITOR_CURRENT_LINK_SPEED,
+    FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE,
+    FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE,
+    FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE,
+    FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT,
+    FG_ALTERNATIVE_BOARD_DETECTION,
+    param::FG_SYSTEMMONITOR_POCL_STATE_PORT_A,
+    param::FG_SYSTEMMONITOR_POCL_STATE_PORT_B,
+    FG_SYSTEMMONITOR_FPGA_DNA,
+    param::FG_TRANSFER_LEN,
+    param::FG_NR_OF_PROCESSES,
+    param::FG_NR_OF_DMAS,
+    param::FG_NR_OF_CAMS,
+    param::FG_DMA_PORT,
+    param::FG_CAM_PORT,
+    param::FG_APC_STOP_TIMEOUT,
+};
 
 }  // namespace velk::applets::param::explained
 // NOLINTEND(readability-identifier-naming)
