@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "dunmire_cq_names.h"
 #include "dunmire_tree.h"
@@ -34,18 +35,7 @@ constexpr applets::AppletTables kTables{
     .defaults = Parameters::kDefaults,
     .shadowStarts = Parameters::kShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
-    // The simulator starts at 1024 x 1024 pixels with no gaps at 10 frames
-    // per second; the pixel clock and the highest pixel frequency offered
-    // are the largest doubles below 125 MHz (one pixel per 8 ns tick).
-    .designStart = {.camSimWidth = 1024,
-                    .camSimLineGap = 0,
-                    .camSimHeight = 1024,
-                    .camSimFrameGap = 0,
-                    .camSimPixelClockHz = 124999999.99999999,
-                    .camSimRequestedRate = 10.0,
-                    .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-                    .pixelFrequencyMax = 124.99999999999999,
-                    .outputStage = false},
+    .designStart = applets::area_families::designStart({.pixelsPerClock = 1, .outputStage = false}),
     .outputSelectStart = AreaTrigger::kOutputSelectStart,
 };
 

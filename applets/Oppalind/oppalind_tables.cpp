@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "oppalind_cq_names.h"
 #include "oppalind_tree.h"
@@ -35,18 +36,7 @@ constexpr applets::AppletTables kTables{
     .defaults = Parameters::kDefaults,
     .shadowStarts = Parameters::kShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
-    // The simulator starts at 1024 x 1024 pixels with no gaps at 10 frames
-    // per second; the pixel clock and the highest pixel frequency offered
-    // are the largest doubles below 1 GHz (eight pixels per 8 ns tick).
-    .designStart = {.camSimWidth = 1024,
-                    .camSimLineGap = 0,
-                    .camSimHeight = 1024,
-                    .camSimFrameGap = 0,
-                    .camSimPixelClockHz = 999999999.9999999,
-                    .camSimRequestedRate = 10.0,
-                    .bayerInit = 0,
-                    .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-                    .pixelFrequencyMax = 999.9999999999999},
+    .designStart = applets::area_families::designStart({.pixelsPerClock = 8}),
     .outputSelectStart = AreaTrigger::kOutputSelectStart,
 };
 
