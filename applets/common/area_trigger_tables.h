@@ -37,11 +37,11 @@ namespace velk::applets::area_trigger {
 inline constexpr std::size_t kParameterRowCount = 64;
 
 // The start codes of the outputs the cameras share, GPO 0 to 7 and then the
-// front GPOs 0 and 1, with one camera and with two: a design of two cameras
-// starts GPO 4 and 5 on the generic pulse generators and front GPO 1 on
-// camera B's. They are board-wide select codes.
-// CAM_A_NOT_PULSEGEN0 and 1, VCC, (NOT_PULSEGEN0 and 1,) CAM_A_NOT_PULSEGEN0,
-// and CAM_A_NOT_PULSEGEN1 or CAM_B_NOT_PULSEGEN0.
+// front GPOs 0 and 1, as board-wide select codes, with one camera and with
+// two: GPO 0 and 1 start on CAM_A_NOT_PULSEGEN0 and 1, the rest on VCC, front
+// GPO 0 on CAM_A_NOT_PULSEGEN0 and front GPO 1 on CAM_A_NOT_PULSEGEN1; a
+// design of two cameras starts GPO 4 and 5 on the generic NOT_PULSEGEN0 and 1
+// and front GPO 1 on CAM_B_NOT_PULSEGEN0.
 inline constexpr std::int32_t kOutputSelectStarts[kMaxCameras][10] = {
     {60, 61, 5, 5, 5, 5, 5, 5, 60, 61},
     {60, 61, 5, 5, 6, 7, 5, 5, 60, 64},
@@ -257,7 +257,7 @@ constexpr std::array<ParameterDefinition, kParameterRowCount> described(
     return rows;
 }
 
-// The rows with another help text for some of them.
+// The rows with another help text for some of them, named by id.
 struct TextOf {
     std::int32_t id;
     const char* text;
@@ -431,7 +431,7 @@ constexpr std::array<InfoTreeRow, 78 + kCameras> treeRows(std::int16_t first, Tr
 inline constexpr EnumTable kPolarityTable{enum_rows::kPolarity};
 inline constexpr EnumTable kApplyTable{enum_rows::kApply};
 inline constexpr EnumTable kOnOffTable{enum_rows::kOnOff};
-// The output sources with two cameras and with one (without camera B's).
+// The output sources with one camera (without camera B's) and with two.
 inline constexpr EnumTable kOutputSourceTables[kMaxCameras] = {enum_rows::kOneCameraOutputSource,
                                                                enum_rows::kOutputSource};
 inline constexpr EnumTable kPulseGeneratorTable{enum_rows::kPulseGenerator};
