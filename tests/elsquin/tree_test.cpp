@@ -3,14 +3,13 @@
 // id, kind and flags, the limits where Elsquin differs from the gray
 // line-scan applet, and the GenICam rendering of a port checked by xmllint.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "elsquin_fixture.h"
+#include "info_walk.h"
 #include "sdk_ids.h"
 
 namespace {
@@ -104,22 +103,13 @@ TEST_F(ElsquinTreeTest, NodesCarryElsquinsLimits) {
 
 TEST_F(ElsquinTreeTest, XmlOfEachPortIsWellFormed) {
     for (int number : {0, 1}) {
-        std::uint64_t size = 0;
-        ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, number, nullptr, &size), 0);
-        std::vector<char> buffer(size, 'x');
-        ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, number, buffer.data(), &size), 0);
-        const std::string document(buffer.data());
+        std::string document;
+        ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, number, document));
         EXPECT_NE(document.find("FG_SCALINGFACTOR_GREEN"), std::string::npos);
         EXPECT_NE(document.find("FG_SCALINGFACTOR_BLUE"), std::string::npos);
-        if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
-        const std::string path = ::testing::TempDir() + "velk_ElsquinTreeTest_port" + std::to_string(number) + ".xml";
-        {
-            std::ofstream out(path, std::ios::binary);
-            out << document;
-            ASSERT_TRUE(out.good());
-        }
-        EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
-        std::remove(path.c_str());
+        if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
+        ASSERT_NO_FATAL_FAILURE(velk::test::expectWellFormedXml(
+            document, "velk_ElsquinTreeTest_port" + std::to_string(number) + ".xml"));
     }
 }
 
