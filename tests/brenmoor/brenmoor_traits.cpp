@@ -26,11 +26,8 @@ const ConfigTraits kConfig{
     .startFile = "brenmoor_start.wqf",
     .keys = 88,
     .cameraLines = {},
-    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
-                     {"[Port B]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
-                     {"[Port B]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/gray.lut';"},
-                     {"[Port A]", "FG_HEIGHT=1024;", "FG_HEIGHT=1;"},
-                     {"[Port B]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
+    .storedOnLoad = areaStoredOnLoad("[Port B]", "FG_LUT_CUSTOM_FILE='/data/gray.lut';",
+                                     {"[Port A]", "FG_HEIGHT=1024;", "FG_HEIGHT=1;"}),
     .awayFromDefaults = joinSettings(
         {
             {"FG_WIDTH", 0, 1000},

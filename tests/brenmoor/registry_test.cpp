@@ -1,8 +1,6 @@
 // Brenmoor's registry and events as named rows: every name and id at its
 // index, and the event masks in the design's order. The family suites test
 // the registry, the binding and the dispatch.
-#include <cstdint>
-
 #include "brenmoor_fixture.h"
 #include "registry_checks.h"
 
@@ -11,10 +9,8 @@ namespace {
 using velk::test::BrenmoorFixture;
 using velk::test::eventBit;
 using velk::test::expectEvents;
-using velk::test::expectEventsUnknown;
 using velk::test::expectRegistryInOrder;
-using velk::test::kNotTwoCameraAreaScanEvents;
-using velk::test::kTwoCameraAreaScanEvents;
+using velk::test::expectTwoCameraAreaScanEventList;
 using velk::test::RegistryName;
 
 class BrenmoorRegistryTest : public BrenmoorFixture {};
@@ -187,7 +183,7 @@ TEST_F(BrenmoorRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
 // The design lists its events as every two-camera area-scan design does.
 TEST_F(BrenmoorRegistryTest, MasksAndNamesFollowTheDesign) {
     ASSERT_EQ(open(1), 0);
-    expectEvents(api, cell, kTwoCameraAreaScanEvents);
+    expectTwoCameraAreaScanEventList(api, cell);
     expectEvents(api, cell, {
         {"FG_TRIGGER_INPUT7_FALLING", eventBit(15), "FG_TRIGGER_INPUT7_FALLING"},
         {"FG_END_OF_FRAME_CAM_PORT_0", eventBit(26), "FG_END_OF_FRAME_CAM_PORT_0"},
@@ -197,8 +193,6 @@ TEST_F(BrenmoorRegistryTest, MasksAndNamesFollowTheDesign) {
         {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_OFF", eventBit(38),
          "FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_OFF"},
     });
-    expectEventsUnknown(api, cell, kNotTwoCameraAreaScanEvents);
-    EXPECT_EQ(api.Fg_getEventName(&cell, std::uint64_t{1} << 40), nullptr);
 }
 
 }  // namespace

@@ -15,21 +15,9 @@ namespace {
 using velk::test::entries;
 using velk::test::PortCensus;
 using velk::test::BrenmoorFixture;
-using velk::test::walkPort;
 using Walk = velk::test::InfoWalk;
-using velk::test::ScopedEnv;
 
-class BrenmoorTreeTest : public BrenmoorFixture {
-protected:
-    void SetUp() override {
-        BrenmoorFixture::SetUp();
-        ASSERT_EQ(open(1), 0);
-    }
-    Walk port(int number) { return walkPort(api.Fg_getParameterInfo(&cell, number)); }
-
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
-};
+class BrenmoorTreeTest : public velk::test::AppletTreeTest<BrenmoorFixture> {};
 
 const PortCensus kPortCensus{
     .categories = 29,

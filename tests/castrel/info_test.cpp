@@ -11,6 +11,7 @@ using velk::test::expectConstantsRefused;
 using velk::test::expectIconIsA32By32RgbaPng;
 using velk::test::expectImageIsTheDesign;
 using velk::test::expectInfoNumbers;
+using velk::test::expectInfoTexts;
 using velk::test::InfoConstant;
 using velk::test::infoHandle;
 using velk::test::InfoNumber;
@@ -18,14 +19,8 @@ using velk::test::InfoNumber;
 class CastrelInfoTest : public CastrelFixture {};
 
 TEST_F(CastrelInfoTest, AnswersWithoutAnInstance) {
-    const char* text = nullptr;
-    EXPECT_EQ(api.Info(4176, 0, 0, nullptr, &text), 0);
-    EXPECT_STREQ(text, "Castrel");
-    EXPECT_EQ(api.Info(4176, 0, 0, nullptr, nullptr), 0);
-    EXPECT_EQ(api.Info(4112, 0, 0, nullptr, &text), 0);
-    EXPECT_STREQ(text, "Travenne:Line");
-    EXPECT_EQ(api.Info(4208, 0, 0, nullptr, &text), 0);
-    EXPECT_STREQ(text, "2.1.0.3.20180718.075641");
+    expectInfoTexts(api, {{4176, "Castrel"}}, /*withoutOutputToo=*/true);
+    expectInfoTexts(api, {{4112, "Travenne:Line"}, {4208, "2.1.0.3.20180718.075641"}});
     const InfoNumber cases[] = {
         {2816, 0, 0, 0}, {1045, 0, 0, 1},     {1792, 0, 0, 2},     {4608, 0, 0, 2},      {2048, 0, 0, 131073},
         {2176, 0, 0, 30097}, {4656, 1, 0, 1}, {4656, 1, 1, -2070}, {4656, 2, 0, -2070}, {4672, 1, 0, 1},

@@ -14,21 +14,10 @@ namespace {
 using velk::test::entries;
 using velk::test::PortCensus;
 using velk::test::CastrelFixture;
-using velk::test::walkPort;
 using Walk = velk::test::InfoWalk;
 using velk::test::ScopedEnv;
 
-class CastrelTreeTest : public CastrelFixture {
-protected:
-    void SetUp() override {
-        CastrelFixture::SetUp();
-        ASSERT_EQ(open(1), 0);
-    }
-    Walk port(int number) { return walkPort(api.Fg_getParameterInfo(&cell, number)); }
-
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
-};
+class CastrelTreeTest : public velk::test::AppletTreeTest<CastrelFixture> {};
 
 const PortCensus kPortCensus{
     .categories = 30,

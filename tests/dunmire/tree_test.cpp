@@ -14,7 +14,6 @@ namespace {
 
 using velk::test::DunmireFixture;
 using velk::test::entries;
-using velk::test::ScopedEnv;
 
 struct Walk {
     std::vector<const ParameterInfoNode*> categories;  // top-level first, newest to oldest, each subtree in pre-order
@@ -44,16 +43,10 @@ Walk walkPort(const ParameterInfoNode* root) {
     return walk;
 }
 
-class DunmireTreeTest : public DunmireFixture {
+class DunmireTreeTest : public velk::test::AppletTreeTest<DunmireFixture> {
 protected:
-    void SetUp() override {
-        DunmireFixture::SetUp();
-        ASSERT_EQ(open(1), 0);
-    }
+    // A port walked with the category of each value node.
     Walk port(int number) { return walkPort(api.Fg_getParameterInfo(&cell, number)); }
-
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
 };
 
 // A value node as a host sees it: for integers and doubles the limits are

@@ -15,7 +15,6 @@
 namespace {
 
 using velk::test::ElsquinFixture;
-using velk::test::ScopedEnv;
 namespace sdk = velk::applets::sdk;
 
 const std::string kTree = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_tree.txt";
@@ -37,12 +36,8 @@ void describe(const ParameterInfoNode* node, const std::string& parent, std::vec
                   std::to_string(node->flagB));
 }
 
-class ElsquinTreeTest : public ElsquinFixture {
+class ElsquinTreeTest : public velk::test::AppletTreeTest<ElsquinFixture> {
 protected:
-    void SetUp() override {
-        ElsquinFixture::SetUp();
-        ASSERT_EQ(open(1), 0);
-    }
     std::vector<std::string> port(int number) {
         std::vector<const ParameterInfoNode*> tops;
         for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, number); top != nullptr;
@@ -57,8 +52,6 @@ protected:
     const ParameterInfoNode& node(const char* name) { return *byName_.at(name); }
 
     std::map<std::string, const ParameterInfoNode*> byName_;
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
 };
 
 TEST_F(ElsquinTreeTest, EachPortHoldsTheCatalogueInOrder) {

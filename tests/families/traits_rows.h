@@ -125,6 +125,17 @@ inline std::vector<KeyChange> lineScanStoredOnLoad(const char* lastSection, cons
             {lastSection, "FG_LUT_CUSTOM_FILE='';", lutFile}};
 }
 
+// File values an area-scan applet's load keeps: port A's simulator height,
+// the last camera's gamma and table file (`lutFile`, the whole key line),
+// the applet's own key `own`, and the last camera's trigger polarity.
+inline std::vector<KeyChange> areaStoredOnLoad(const char* lastSection, const char* lutFile, const KeyChange& own) {
+    return {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
+            {lastSection, "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
+            {lastSection, "FG_LUT_CUSTOM_FILE='';", lutFile},
+            own,
+            {lastSection, "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}};
+}
+
 // An area-scan applet's processing and area trigger away from their
 // defaults: the gain on port 0, the inversion and an external trigger on the
 // last camera's port, the debounce and the generator's rate on port 0.

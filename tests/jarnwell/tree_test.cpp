@@ -15,20 +15,9 @@ using velk::test::entries;
 using velk::test::JarnwellFixture;
 using velk::test::PortCensus;
 using velk::test::ScopedEnv;
-using velk::test::walkPort;
 using Walk = velk::test::InfoWalk;
 
-class JarnwellTreeTest : public JarnwellFixture {
-protected:
-    void SetUp() override {
-        JarnwellFixture::SetUp();
-        ASSERT_EQ(open(1), 0);
-    }
-    Walk port(int number) { return walkPort(api.Fg_getParameterInfo(&cell, number)); }
-
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
-};
+class JarnwellTreeTest : public velk::test::AppletTreeTest<JarnwellFixture> {};
 
 const PortCensus kPortCensus{
     .categories = 30,

@@ -26,11 +26,8 @@ const ConfigTraits kConfig{
     .startFile = "kestravel_start.wqf",
     .keys = 87,
     .cameraLines = {},
-    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
-                     {"[Port A]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
-                     {"[Port A]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
-                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"},
-                     {"[Port A]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
+    .storedOnLoad = areaStoredOnLoad("[Port A]", "FG_LUT_CUSTOM_FILE='/data/curve.lut';",
+                                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"}),
     .awayFromDefaults = joinSettings(
         {
             {"FG_CAMERA_LINK_CAMTYPE", 0, 220},  // FG_CL_MEDIUM_3_TAP_12_BIT

@@ -16,19 +16,15 @@ namespace {
 
 using velk::test::entries;
 using velk::test::KestravelFixture;
-using velk::test::ScopedEnv;
 
-class KestravelTreeTest : public KestravelFixture {
+class KestravelTreeTest : public velk::test::AppletTreeTest<KestravelFixture> {
 protected:
     void SetUp() override {
-        KestravelFixture::SetUp();
-        ASSERT_EQ(open(1), 0);
-        walk_ = velk::test::walkPort(api.Fg_getParameterInfo(&cell, 0));
+        ASSERT_NO_FATAL_FAILURE(AppletTreeTest::SetUp());
+        walk_ = port(0);
     }
     const ParameterInfoNode* at(const char* name) { return velk::test::findNode(walk_, name); }
 
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
     velk::test::InfoWalk walk_;
 };
 

@@ -9,6 +9,7 @@ using velk::test::expectConstantsByName;
 using velk::test::expectIconIsA32By32RgbaPng;
 using velk::test::expectImageIsTheDesign;
 using velk::test::expectInfoNumbers;
+using velk::test::expectInfoTexts;
 using velk::test::InfoConstant;
 using velk::test::infoHandle;
 using velk::test::InfoNumber;
@@ -17,14 +18,8 @@ using velk::test::MorviskFixture;
 class MorviskInfoTest : public MorviskFixture {};
 
 TEST_F(MorviskInfoTest, AnswersWithoutAnInstance) {
-    const char* text = nullptr;
-    EXPECT_EQ(api.Info(4176, 0, 0, nullptr, &text), 0);
-    EXPECT_STREQ(text, "Morvisk");
-    EXPECT_EQ(api.Info(4176, 0, 0, nullptr, nullptr), 0);
-    EXPECT_EQ(api.Info(4112, 0, 0, nullptr, &text), 0);
-    EXPECT_STREQ(text, "Travenne:Line");
-    EXPECT_EQ(api.Info(4208, 0, 0, nullptr, &text), 0);
-    EXPECT_STREQ(text, "2.1.0.3.20180718.094246");
+    expectInfoTexts(api, {{4176, "Morvisk"}}, /*withoutOutputToo=*/true);
+    expectInfoTexts(api, {{4112, "Travenne:Line"}, {4208, "2.1.0.3.20180718.094246"}});
     const InfoNumber cases[] = {
         {2816, 0, 0, 0},      {1045, 0, 0, 1},     {1792, 0, 0, 1},     {1872, 0, 0, 1},     {4608, 0, 0, 1},
         {2048, 0, 0, 131073}, {2176, 0, 0, 30097}, {4656, 0, 0, 0},     {4656, 0, 1, -2070}, {4656, 1, 0, -2070},

@@ -26,11 +26,8 @@ const ConfigTraits kConfig{
     .startFile = "oppalind_start.wqf",
     .keys = 86,
     .cameraLines = {},
-    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
-                     {"[Port A]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
-                     {"[Port A]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
-                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1004;"},
-                     {"[Port A]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
+    .storedOnLoad = areaStoredOnLoad("[Port A]", "FG_LUT_CUSTOM_FILE='/data/curve.lut';",
+                                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1004;"}),
     .awayFromDefaults = joinSettings(
         {
             {"FG_WIDTH", 0, 1000},

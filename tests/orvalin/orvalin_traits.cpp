@@ -26,11 +26,8 @@ const ConfigTraits kConfig{
     .startFile = "orvalin_start.wqf",
     .keys = 91,
     .cameraLines = {},
-    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
-                     {"[Port B]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
-                     {"[Port B]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
-                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"},
-                     {"[Port B]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
+    .storedOnLoad = areaStoredOnLoad("[Port B]", "FG_LUT_CUSTOM_FILE='/data/curve.lut';",
+                                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"}),
     .awayFromDefaults = joinSettings(
         {
             {"FG_WIDTH", 0, 1000},

@@ -1,19 +1,14 @@
 // Orvalin's registry and events as named rows: names and ids at their
 // indexes, and the event masks in the design's order. The family suites
 // test the registry, the binding and the dispatch.
-#include <cstdint>
-
 #include "orvalin_fixture.h"
 #include "registry_checks.h"
 
 namespace {
 
 using velk::test::OrvalinFixture;
-using velk::test::expectEvents;
-using velk::test::expectEventsUnknown;
 using velk::test::expectRegistryEntries;
-using velk::test::kNotTwoCameraAreaScanEvents;
-using velk::test::kTwoCameraAreaScanEvents;
+using velk::test::expectTwoCameraAreaScanEventList;
 
 class OrvalinRegistryTest : public OrvalinFixture {};
 
@@ -34,9 +29,7 @@ TEST_F(OrvalinRegistryTest, KnownNamesSitAtTheirIndexes) {
 // The design lists its events as every two-camera area-scan design does.
 TEST_F(OrvalinRegistryTest, MasksAndNamesFollowTheDesign) {
     ASSERT_EQ(open(1), 0);
-    expectEvents(api, cell, kTwoCameraAreaScanEvents);
-    expectEventsUnknown(api, cell, kNotTwoCameraAreaScanEvents);
-    EXPECT_EQ(api.Fg_getEventName(&cell, std::uint64_t{1} << 40), nullptr);
+    expectTwoCameraAreaScanEventList(api, cell);
     EXPECT_EQ(api.Fg_getEventName(&cell, 3), nullptr);
 }
 

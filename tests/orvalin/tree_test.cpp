@@ -19,17 +19,7 @@ using velk::test::walkPort;
 using Walk = velk::test::InfoWalk;
 using velk::test::ScopedEnv;
 
-class OrvalinTreeTest : public OrvalinFixture {
-protected:
-    void SetUp() override {
-        OrvalinFixture::SetUp();
-        ASSERT_EQ(open(1), 0);
-    }
-    Walk port(int number) { return walkPort(api.Fg_getParameterInfo(&cell, number)); }
-
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
-};
+class OrvalinTreeTest : public velk::test::AppletTreeTest<OrvalinFixture> {};
 
 const PortCensus kPortCensus{
     .categories = 31,

@@ -43,6 +43,11 @@ inline void expectInfoTexts(host::AppletApi& api, std::span<const InfoText> text
     }
 }
 
+inline void expectInfoTexts(host::AppletApi& api, std::initializer_list<InfoText> texts,
+                            bool withoutOutputToo = false) {
+    expectInfoTexts(api, std::span<const InfoText>(texts.begin(), texts.size()), withoutOutputToo);
+}
+
 // Codes 1043 and 1044 answer two different identifiers of 36 characters.
 inline void expectTwoIdentifiers(host::AppletApi& api) {
     const char* first = nullptr;

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "applet_fixture.h"
 #include "applet_host.h"
 #include "sdk_ids.h"
 #include "velk/fg_types.h"
@@ -76,6 +77,21 @@ inline const ParameterInfoNode* findNode(const InfoWalk& walk, const char* name)
     }
     return found->second;
 }
+
+// An applet's tree test: the applet opened with its defaults, without
+// direct register or CQ access, and its ports walked.
+template <class Fixture>
+class AppletTreeTest : public Fixture {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        ASSERT_EQ(this->open(1), 0);
+    }
+    InfoWalk port(int number) { return walkPort(this->api.Fg_getParameterInfo(&this->cell, number)); }
+
+    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
+    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
+};
 
 // ---- a port's nodes, counted --------------------------------------------------------------
 // How many categories and value nodes a port has, and how many value nodes

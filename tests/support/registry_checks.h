@@ -125,4 +125,12 @@ inline constexpr EventRow kTwoCameraAreaScanEvents[] = {
 inline constexpr const char* kNotTwoCameraAreaScanEvents[] = {
     "fg_overflow_cam0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameStart", ""};
 
+// A two-camera area-scan design's event list: its rows, the names it does
+// not know, and no name for the bit after its forty events.
+inline void expectTwoCameraAreaScanEventList(host::AppletApi& api, FgHandleCell& cell) {
+    expectEvents(api, cell, kTwoCameraAreaScanEvents);
+    expectEventsUnknown(api, cell, kNotTwoCameraAreaScanEvents);
+    EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(40)), nullptr);
+}
+
 }  // namespace velk::test
