@@ -10,17 +10,8 @@
 namespace {
 
 using velk::test::BrenmoorFixture;
-using velk::test::expectConstantsByName;
-using velk::test::expectConstantsRefused;
-using velk::test::expectImageIsTheDesign;
-using velk::test::expectInfoNumbers;
-using velk::test::expectInfoTexts;
-using velk::test::InfoConstant;
-using velk::test::infoHandle;
-using velk::test::InfoNumber;
-using velk::test::InfoText;
 
-class BrenmoorInfoTest : public BrenmoorFixture {};
+class BrenmoorInfoTest : public velk::test::InfoAnswers<BrenmoorFixture> {};
 
 // The codes that answer a number and write nothing; per-port codes for
 // port 1 with the second index 0.
@@ -35,7 +26,7 @@ TEST_F(BrenmoorInfoTest, NumbersAnswerWithoutAnInstance) {
         {4704, 1, 0, 9},       {4704, 2, 0, -2070},   {4704, 0xFFFFFFFFu, 0, -2070},
         {0, 0, 0, -2130},      {4353, 0, 0, -2130},   {4720, 0, 0, -2130},
     };
-    expectInfoNumbers(api, cases);
+    expectInfoNumbers(cases);
     std::int64_t wide = -1;
     EXPECT_EQ(api.Info(2304, 0, 0, &wide, nullptr), 0);
     EXPECT_EQ(wide, std::int64_t{-1} << 32) << "exactly 32 bits written";
@@ -53,7 +44,7 @@ TEST_F(BrenmoorInfoTest, TextsAnswerWithoutAnInstance) {
         {4192, "2.1.0.3"},
         {4208, "2.1.0.3.20180718.074414"},
     };
-    expectInfoTexts(api, cases, /*withoutOutputToo=*/true);
+    expectInfoTexts(cases, /*withoutOutputToo=*/true);
 }
 
 // Every constant of the enumerations, by its exact name; none of another applet.
@@ -205,8 +196,8 @@ TEST_F(BrenmoorInfoTest, EveryEnumerationConstantIsKnownByItsExactName) {
         {"VCC", 5},
     };
     ASSERT_EQ(std::size(constants), 144u);
-    expectConstantsByName(api, constants);
-    expectConstantsRefused(api, {"fg_gray16", "FG_GRAY16 ", "FG_COL24", "RedFollowedByGreen", "TRGINSOFTWARE", ""});
+    expectConstantsByName(constants);
+    expectConstantsRefused({"fg_gray16", "FG_GRAY16 ", "FG_COL24", "RedFollowedByGreen", "TRGINSOFTWARE", ""});
 }
 
 // Code 1041 hands out the icon, a PNG; code 1042 the design the library
@@ -219,15 +210,15 @@ TEST_F(BrenmoorInfoTest, IconAndImageAreEmbedded) {
     ASSERT_GT(size, 8u);
     EXPECT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
 
-    expectImageIsTheDesign(api, "Brenmoor");
+    expectImageIsTheDesign();
 }
 
 TEST_F(BrenmoorInfoTest, HandlesAreThoseOfTheLastInstanceAlsoAfterItIsFreed) {
     ASSERT_EQ(open(1), 0);
-    EXPECT_EQ(infoHandle(api, 4144), &board);
-    EXPECT_NE(infoHandle(api, 4160), nullptr);
+    EXPECT_EQ(infoHandle(4144), &board);
+    EXPECT_NE(infoHandle(4160), nullptr);
     ASSERT_EQ(api.Fg_FreeGrabber(&cell), 0);
-    EXPECT_EQ(infoHandle(api, 4144), &board);
+    EXPECT_EQ(infoHandle(4144), &board);
 }
 
 }  // namespace

@@ -7,13 +7,9 @@
 namespace {
 
 using velk::test::BrenmoorFixture;
-using velk::test::eventBit;
-using velk::test::expectEvents;
-using velk::test::expectRegistryInOrder;
-using velk::test::expectTwoCameraAreaScanEventList;
 using velk::test::RegistryName;
 
-class BrenmoorRegistryTest : public BrenmoorFixture {};
+class BrenmoorRegistryTest : public velk::test::RegistryChecks<BrenmoorFixture> {};
 
 // The 154 names in index order, as the applet documents them.
 const RegistryName kRegistry[] = {
@@ -175,7 +171,7 @@ const RegistryName kRegistry[] = {
 
 TEST_F(BrenmoorRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
     ASSERT_EQ(open(1), 0);
-    ASSERT_NO_FATAL_FAILURE(expectRegistryInOrder(api, cell, kRegistry));
+    ASSERT_NO_FATAL_FAILURE(expectRegistryInOrder(kRegistry));
     // The help-text id is answered by the dispatch but is not a registry name.
     EXPECT_LT(api.Fg_getParameterIdByName(&cell, "FG_PARAM_DESCR"), 0);
 }
@@ -183,8 +179,8 @@ TEST_F(BrenmoorRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
 // The design lists its events as every two-camera area-scan design does.
 TEST_F(BrenmoorRegistryTest, MasksAndNamesFollowTheDesign) {
     ASSERT_EQ(open(1), 0);
-    expectTwoCameraAreaScanEventList(api, cell);
-    expectEvents(api, cell, {
+    expectTwoCameraAreaScanEventList();
+    expectEvents({
         {"FG_TRIGGER_INPUT7_FALLING", eventBit(15), "FG_TRIGGER_INPUT7_FALLING"},
         {"FG_END_OF_FRAME_CAM_PORT_0", eventBit(26), "FG_END_OF_FRAME_CAM_PORT_0"},
         {"FG_MISSING_CAM0_FRAME_RESPONSE", eventBit(28), "FG_MISSING_CAM0_FRAME_RESPONSE"},

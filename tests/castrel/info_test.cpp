@@ -6,27 +6,18 @@
 namespace {
 
 using velk::test::CastrelFixture;
-using velk::test::expectConstantsByName;
-using velk::test::expectConstantsRefused;
-using velk::test::expectIconIsA32By32RgbaPng;
-using velk::test::expectImageIsTheDesign;
-using velk::test::expectInfoNumbers;
-using velk::test::expectInfoTexts;
-using velk::test::InfoConstant;
-using velk::test::infoHandle;
-using velk::test::InfoNumber;
 
-class CastrelInfoTest : public CastrelFixture {};
+class CastrelInfoTest : public velk::test::InfoAnswers<CastrelFixture> {};
 
 TEST_F(CastrelInfoTest, AnswersWithoutAnInstance) {
-    expectInfoTexts(api, {{4176, "Castrel"}}, /*withoutOutputToo=*/true);
-    expectInfoTexts(api, {{4112, "Travenne:Line"}, {4208, "2.1.0.3.20180718.075641"}});
+    expectInfoTexts({{4176, "Castrel"}}, /*withoutOutputToo=*/true);
+    expectInfoTexts({{4112, "Travenne:Line"}, {4208, "2.1.0.3.20180718.075641"}});
     const InfoNumber cases[] = {
         {2816, 0, 0, 0}, {1045, 0, 0, 1},     {1792, 0, 0, 2},     {4608, 0, 0, 2},      {2048, 0, 0, 131073},
         {2176, 0, 0, 30097}, {4656, 1, 0, 1}, {4656, 1, 1, -2070}, {4656, 2, 0, -2070}, {4672, 1, 0, 1},
         {4704, 0, 0, 9}, {4704, 1, 0, 9},     {4704, 2, 0, -2070}, {4624, 1, 0, 1},      {12345, 0, 0, -2130},
     };
-    expectInfoNumbers(api, cases);
+    expectInfoNumbers(cases);
 }
 
 TEST_F(CastrelInfoTest, ConstantsAreAnsweredByExactName) {
@@ -34,18 +25,18 @@ TEST_F(CastrelInfoTest, ConstantsAreAnsweredByExactName) {
         {"FG_GEOMETRY_2X2M", 35782656}, {"TRGINSOFTWARE", -1},          {"CC_NOT_FRONT_GPI_3", 1110},
         {"FG_SIGNAL_GPI_7", 1071},      {"ASYNC_TRIGGER_MULTIFRAME", 8}, {"FG_GRAY16", 1},
     };
-    expectConstantsByName(api, constants);
-    expectConstantsRefused(api, {"fg_geometry_2x2m"});
+    expectConstantsByName(constants);
+    expectConstantsRefused({"fg_geometry_2x2m"});
 }
 
 TEST_F(CastrelInfoTest, IconAndImageAreTheLibrarysOwn) {
-    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(api, 0, 0));
-    expectImageIsTheDesign(api, "Castrel");
+    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(0, 0));
+    expectImageIsTheDesign();
 }
 
 TEST_F(CastrelInfoTest, HandlesAreThoseOfTheLastInstance) {
     ASSERT_EQ(open(1), 0);
-    EXPECT_EQ(infoHandle(api, 4144), &board);
+    EXPECT_EQ(infoHandle(4144), &board);
 }
 
 }  // namespace

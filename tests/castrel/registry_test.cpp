@@ -10,28 +10,23 @@
 namespace {
 
 using velk::test::CastrelFixture;
-using velk::test::eventBit;
-using velk::test::expectEvents;
-using velk::test::expectEventsUnknown;
-using velk::test::expectNamesUnknown;
-using velk::test::expectRegistryEntries;
-using velk::test::helpText;
 
-class CastrelRegistryTest : public CastrelFixture {};
+class CastrelRegistryTest : public velk::test::RegistryChecks<CastrelFixture> {};
 
 // Positions and ids as documented.
 TEST_F(CastrelRegistryTest, KnownNamesSitAtTheirIndexes) {
     ASSERT_EQ(open(1), 0);
-    expectRegistryEntries(api, cell,
-                          {{0, "FG_TIMEOUT", 600},
-                           {102, "FG_LINEPERIODE", 96},
-                           {170, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}});
+    expectRegistryEntries({
+        {0, "FG_TIMEOUT", 600},
+        {102, "FG_LINEPERIODE", 96},
+        {170, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
+    });
     // The line-scan name of id 8116; the area-scan name of the trigger input
     // is not Castrel's, and has no help text.
     EXPECT_EQ(api.Fg_getParameterIdByName(&cell, "FG_IMGTRIGGERINPOLARITY"), 8116);
     EXPECT_EQ(lastError(), 0);
-    expectNamesUnknown(api, cell, {"FG_TRIGGERIN_POLARITY"});
-    EXPECT_EQ(helpText(api, cell, "FG_TRIGGERIN_POLARITY"), "-");
+    expectNamesUnknown({"FG_TRIGGERIN_POLARITY"});
+    EXPECT_EQ(helpText("FG_TRIGGERIN_POLARITY"), "-");
 }
 
 // The design lists the trigger inputs first, then camera 0's overflow (kind
@@ -39,7 +34,7 @@ TEST_F(CastrelRegistryTest, KnownNamesSitAtTheirIndexes) {
 // The SDK names replace the design's own name of a kind-1 event.
 TEST_F(CastrelRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
-    expectEvents(api, cell, {
+    expectEvents({
         {"FG_TRIGGER_INPUT0_RISING", 1},
         {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
         {"FG_OVERFLOW_CAM0", eventBit(24), "FG_OVERFLOW_CAM0"},
@@ -50,7 +45,7 @@ TEST_F(CastrelRegistryTest, MasksFollowTheDesignsEventList) {
         {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(35)},
     });
     // Not a design event, and a name in the wrong case.
-    expectEventsUnknown(api, cell, {"Device1_Process2_Trigger_Events_Events_LVAL_FVAL_Cam0FrameStart", "fg_overflow_cam0"});
+    expectEventsUnknown({"Device1_Process2_Trigger_Events_Events_LVAL_FVAL_Cam0FrameStart", "fg_overflow_cam0"});
     EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(36)), nullptr);
     EXPECT_EQ(lastError(), ErrBadArgument);
 }

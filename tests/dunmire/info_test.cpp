@@ -12,16 +12,8 @@
 namespace {
 
 using velk::test::DunmireFixture;
-using velk::test::expectConstantsByName;
-using velk::test::expectConstantsRefused;
-using velk::test::expectImageIsTheDesign;
-using velk::test::expectInfoNumbers;
-using velk::test::expectInfoTexts;
-using velk::test::InfoConstant;
-using velk::test::InfoNumber;
-using velk::test::InfoText;
 
-class DunmireInfoTest : public DunmireFixture {};
+class DunmireInfoTest : public velk::test::InfoAnswers<DunmireFixture> {};
 
 TEST_F(DunmireInfoTest, TextsAndNumbersNeedNoInstance) {
     const InfoText texts[] = {
@@ -33,7 +25,7 @@ TEST_F(DunmireInfoTest, TextsAndNumbersNeedNoInstance) {
         {4192, "2.1.0.3"},
         {4208, "2.1.0.3.20180718.074901"},
     };
-    expectInfoTexts(api, texts, /*withoutOutputToo=*/true);
+    expectInfoTexts(texts, /*withoutOutputToo=*/true);
     for (const std::int32_t code : {1043, 1044}) {
         const char* guid = nullptr;
         ASSERT_EQ(api.Info(code, 0, 0, nullptr, &guid), 0);
@@ -49,7 +41,7 @@ TEST_F(DunmireInfoTest, TextsAndNumbersNeedNoInstance) {
         {4656, 0, 0, 0},     {4656, 1, 0, 1},     {4656, 0, 1, -2070},  {4656, 2, 0, -2070}, {4672, 1, 0, 1},
         {4672, 1, 1, -2070}, {4704, 0, 0, 8},     {4704, 1, 0, 8},      {4704, 2, 0, -2070}, {5000, 0, 0, -2130},
     };
-    expectInfoNumbers(api, cases);
+    expectInfoNumbers(cases);
 }
 
 // The 130 names of the enumeration rows, each with its value; a name the
@@ -94,8 +86,8 @@ TEST_F(DunmireInfoTest, EveryEnumerationConstantIsAnsweredByExactName) {
         {"NOT_PULSEGEN1", 7}, {"NOT_PULSEGEN2", 8}, {"NOT_PULSEGEN3", 9},
     };
     static_assert(std::size(constants) == 130);
-    expectConstantsByName(api, constants);
-    expectConstantsRefused(api, {"fg_cl_rgb", "FG_BAYERINIT", "FG_COL30", "FG_CL_DUALTAP_8_BIT", "TRGINSOFTWARE", ""});
+    expectConstantsByName(constants);
+    expectConstantsRefused({"fg_cl_rgb", "FG_BAYERINIT", "FG_COL30", "FG_CL_DUALTAP_8_BIT", "TRGINSOFTWARE", ""});
 }
 
 // The icon is a PNG of its own; code 1042 hands out the design the library
@@ -109,7 +101,7 @@ TEST_F(DunmireInfoTest, IconAndImageAreTheLibrarysOwn) {
     EXPECT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
     EXPECT_EQ(std::memcmp(icon + 16, "\0\0\0\x20\0\0\0\x20", 8), 0);  // 32 x 32
 
-    expectImageIsTheDesign(api, "Dunmire");
+    expectImageIsTheDesign();
 }
 
 }  // namespace

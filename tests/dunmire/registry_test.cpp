@@ -7,15 +7,13 @@
 namespace {
 
 using velk::test::DunmireFixture;
-using velk::test::expectRegistryEntries;
-using velk::test::expectTwoCameraAreaScanEventList;
 
-class DunmireRegistryTest : public DunmireFixture {};
+class DunmireRegistryTest : public velk::test::RegistryChecks<DunmireFixture> {};
 
 // Positions and ids as the applet documents them, independent of its tables.
 TEST_F(DunmireRegistryTest, KnownNamesSitAtTheirIndexes) {
     ASSERT_EQ(open(1), 0);
-    expectRegistryEntries(api, cell, {
+    expectRegistryEntries({
         {0, "FG_TIMEOUT", 600},
         {23, "FG_TRANSFER_LEN", 5210},
         {34, "FG_DEBUGSOURCE", 900001},
@@ -34,7 +32,7 @@ TEST_F(DunmireRegistryTest, KnownNamesSitAtTheirIndexes) {
 // The design lists its events as every two-camera area-scan design does.
 TEST_F(DunmireRegistryTest, MasksAndNamesFollowTheDesign) {
     ASSERT_EQ(open(1), 0);
-    expectTwoCameraAreaScanEventList(api, cell);
+    expectTwoCameraAreaScanEventList();
     EXPECT_EQ(api.Fg_getEventName(&cell, 3), nullptr);
 }
 

@@ -11,17 +11,10 @@
 namespace {
 
 using velk::test::ElsquinFixture;
-using velk::test::expectConstantsRefused;
-using velk::test::expectIconIsA32By32RgbaPng;
-using velk::test::expectImageIsTheDesign;
-using velk::test::expectInfoNumbers;
-using velk::test::expectInfoTexts;
-using velk::test::InfoNumber;
-using velk::test::InfoText;
 
 const std::string kConstants = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_constants.txt";
 
-class ElsquinInfoTest : public ElsquinFixture {};
+class ElsquinInfoTest : public velk::test::InfoAnswers<ElsquinFixture> {};
 
 TEST_F(ElsquinInfoTest, AnswersWithoutAnInstance) {
     const InfoText texts[] = {
@@ -35,14 +28,14 @@ TEST_F(ElsquinInfoTest, AnswersWithoutAnInstance) {
         {4096, "Advanced Travenne with 8Bit image processing per component and lookup table for two Camera Link "
                "BASE configuration RGB line scan cameras."},
     };
-    expectInfoTexts(api, texts);
+    expectInfoTexts(texts);
     // A line-scan applet answers 2816 with 0; 848 with 1.
     const InfoNumber cases[] = {
         {848, 0, 0, 1},      {2816, 0, 0, 0},     {1045, 0, 0, 1},     {1792, 0, 0, 2},     {4608, 0, 0, 2},
         {2048, 0, 0, 131073}, {2176, 0, 0, 30097}, {4656, 0, 1, -2070}, {4656, 2, 0, -2070}, {4672, 1, 0, 1},
         {4704, 1, 0, 8},     {4704, 2, 0, -2070}, {4624, 1, 0, 1},     {4720, 0, 0, -2130},
     };
-    expectInfoNumbers(api, cases);
+    expectInfoNumbers(cases);
 }
 
 // All 143 constants by their exact names; other spellings and names of the
@@ -62,12 +55,12 @@ TEST_F(ElsquinInfoTest, EveryConstantIsAnsweredByExactName) {
         ++count;
     }
     EXPECT_EQ(count, 143);
-    expectConstantsRefused(api, {"fg_other", "FG_GRAY", "FG_GEOMETRY_3X", "FG_CL_DUALTAP_8_BIT", "FG_LEFT_ALIGNED"});
+    expectConstantsRefused({"fg_other", "FG_GRAY", "FG_GEOMETRY_3X", "FG_CL_DUALTAP_8_BIT", "FG_LEFT_ALIGNED"});
 }
 
 TEST_F(ElsquinInfoTest, IconAndImageAreTheLibrarysOwn) {
-    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(api, 5, 7));
-    expectImageIsTheDesign(api, "Elsquin");
+    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(5, 7));
+    expectImageIsTheDesign();
 }
 
 }  // namespace

@@ -13,19 +13,14 @@
 namespace {
 
 using velk::test::ElsquinFixture;
-using velk::test::eventBit;
-using velk::test::expectEvents;
-using velk::test::expectEventsUnknown;
-using velk::test::expectNamesUnknown;
-using velk::test::expectRegistryEntry;
 
 const std::string kRegistry = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_registry.txt";
 const std::string kDescriptions = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_descriptions.txt";
 
-class ElsquinRegistryTest : public ElsquinFixture {
+class ElsquinRegistryTest : public velk::test::RegistryChecks<ElsquinFixture> {
 protected:
     std::string description(const char* name, std::uint32_t port) {
-        return velk::test::helpText(api, cell, name, port);
+        return helpText(name, port);
     }
 };
 
@@ -42,14 +37,14 @@ TEST_F(ElsquinRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
         std::string name;
         int id = 0;
         fields >> index >> name >> id;
-        expectRegistryEntry(api, cell, {index, name.c_str(), id});
+        expectRegistryEntry({index, name.c_str(), id});
         ++rows;
     }
     EXPECT_EQ(rows, 173);
     EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 173);
     EXPECT_EQ(api.Fg_getParameterName(&cell, 173), nullptr);
     // The gray applets' table, switch, alignment and shift are not Elsquin's.
-    expectNamesUnknown(api, cell, {"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT"});
+    expectNamesUnknown({"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT"});
 }
 
 // The texts that describe behaviour, to the byte, on both ports.
@@ -94,7 +89,7 @@ TEST_F(ElsquinRegistryTest, HelpTextsAreTheSameOnBothPorts) {
 // 1) and frame and line events, camera 1's likewise, then the custom events.
 TEST_F(ElsquinRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
-    expectEvents(api, cell, {
+    expectEvents({
         {"FG_TRIGGER_INPUT0_RISING", 1},
         {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
         {"FG_OVERFLOW_CAM0", eventBit(24), "FG_OVERFLOW_CAM0"},
@@ -104,7 +99,7 @@ TEST_F(ElsquinRegistryTest, MasksFollowTheDesignsEventList) {
         {"FG_START_OF_LINE_CAM_PORT_1", eventBit(32)},
         {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(35)},
     });
-    expectEventsUnknown(api, cell, {"fg_overflow_cam0"});
+    expectEventsUnknown({"fg_overflow_cam0"});
     EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(36)), nullptr);
 }
 

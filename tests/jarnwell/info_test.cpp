@@ -8,19 +8,9 @@
 
 namespace {
 
-using velk::test::expectConstantsByName;
-using velk::test::expectConstantsRefused;
-using velk::test::expectIconIsA32By32RgbaPng;
-using velk::test::expectImageIsTheDesign;
-using velk::test::expectInfoNumbers;
-using velk::test::expectInfoTexts;
-using velk::test::expectTwoIdentifiers;
-using velk::test::InfoConstant;
-using velk::test::InfoNumber;
-using velk::test::InfoText;
 using velk::test::JarnwellFixture;
 
-class JarnwellInfoTest : public JarnwellFixture {};
+class JarnwellInfoTest : public velk::test::InfoAnswers<JarnwellFixture> {};
 
 TEST_F(JarnwellInfoTest, AnswersWithoutAnInstance) {
     const InfoText texts[] = {
@@ -32,8 +22,8 @@ TEST_F(JarnwellInfoTest, AnswersWithoutAnInstance) {
         {4192, "2.1.0.3"},
         {4208, "2.1.0.3.20180718.095601"},
     };
-    expectInfoTexts(api, texts);
-    ASSERT_NO_FATAL_FAILURE(expectTwoIdentifiers(api));
+    expectInfoTexts(texts);
+    ASSERT_NO_FATAL_FAILURE(expectTwoIdentifiers());
 
     // One camera: one process, one port; a line-scan applet answers 0 to 2816.
     const InfoNumber cases[] = {
@@ -42,7 +32,7 @@ TEST_F(JarnwellInfoTest, AnswersWithoutAnInstance) {
         {4624, 1, 0, -2070}, {4656, 0, 0, 0},     {4656, 0, 1, -2070}, {4704, 0, 0, 9},     {4704, 1, 0, -2070},
         {4609, 0, 0, -2130}, {12345, 0, 0, -2130},
     };
-    expectInfoNumbers(api, cases);
+    expectInfoNumbers(cases);
 }
 
 // Every name of the applet's enumeration rows answers its value; nothing else does.
@@ -90,13 +80,13 @@ TEST_F(JarnwellInfoTest, EveryEnumerationConstantIsAnsweredByExactName) {
     {"FG_OTHER", -1},
     };
     ASSERT_EQ(std::size(constants), 148u);
-    expectConstantsByName(api, constants);
-    expectConstantsRefused(api, {"fg_geometry_2x", "FG_CL_SINGLETAP_8_BIT", "FG_SIGNAL_CAM1_EXSYNC", "FG_LUT_ENABLE"});
+    expectConstantsByName(constants);
+    expectConstantsRefused({"fg_geometry_2x", "FG_CL_SINGLETAP_8_BIT", "FG_SIGNAL_CAM1_EXSYNC", "FG_LUT_ENABLE"});
 }
 
 TEST_F(JarnwellInfoTest, IconAndImageAreTheLibrarysOwn) {
-    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(api, 3, 1));  // index and flag do not matter
-    expectImageIsTheDesign(api, "Jarnwell");
+    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(3, 1));  // index and flag do not matter
+    expectImageIsTheDesign();
 }
 
 }  // namespace

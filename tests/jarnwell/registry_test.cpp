@@ -12,18 +12,12 @@
 
 namespace {
 
-using velk::test::eventBit;
-using velk::test::expectEvents;
-using velk::test::expectEventsUnknown;
-using velk::test::expectNamesUnknown;
-using velk::test::expectRegistryInOrder;
 using velk::test::JarnwellFixture;
-using velk::test::RegistryName;
 namespace sdk = velk::applets::sdk;
 
-class JarnwellRegistryTest : public JarnwellFixture {
+class JarnwellRegistryTest : public velk::test::RegistryChecks<velk::test::InfoAnswers<JarnwellFixture>> {
 protected:
-    std::string description(const char* name) { return velk::test::helpText(api, cell, name); }
+    std::string description(const char* name) { return helpText(name); }
 };
 
 TEST_F(JarnwellRegistryTest, EveryNameAndIdSitsAtItsIndex) {
@@ -98,11 +92,11 @@ TEST_F(JarnwellRegistryTest, EveryNameAndIdSitsAtItsIndex) {
     {"FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
     };
     ASSERT_EQ(std::size(registry), 171u);
-    ASSERT_NO_FATAL_FAILURE(expectRegistryInOrder(api, cell, registry));
+    ASSERT_NO_FATAL_FAILURE(expectRegistryInOrder(registry));
     EXPECT_EQ(lastError(), ErrBadArgument);
     // Names Jarnwell lacks: the descriptions' own id, the two-camera and
     // switchable-table names, a name in the wrong case.
-    expectNamesUnknown(api, cell, {"FG_PARAM_DESCR", "FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE", "fg_timeout", ""});
+    expectNamesUnknown({"FG_PARAM_DESCR", "FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE", "fg_timeout", ""});
 }
 
 TEST_F(JarnwellRegistryTest, HelpTextsAreTheApplets) {
@@ -134,14 +128,14 @@ TEST_F(JarnwellRegistryTest, OnePortReachesTheOneProcess) {
         EXPECT_EQ(api.Fg_setParameterWithType(&cell, sdk::FG_NR_OF_PROCESSES, &value, port, FG_VALUE_TYPE_INT32),
                   ErrBadArgument);
     }
-    EXPECT_EQ(velk::test::infoHandle(api, 4144), &board);
+    EXPECT_EQ(infoHandle(4144), &board);
 }
 
 // The design lists the trigger inputs, then the camera's overflow (kind 1),
 // its frame and line events and the custom signal events.
 TEST_F(JarnwellRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
-    expectEvents(api, cell, {
+    expectEvents({
         {"FG_TRIGGER_INPUT0_RISING", eventBit(0)},
         {"FG_TRIGGER_INPUT7_FALLING", eventBit(15)},
         {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
@@ -152,7 +146,7 @@ TEST_F(JarnwellRegistryTest, MasksFollowTheDesignsEventList) {
         {"FG_CUSTOM_SIGNAL_EVENT_0", eventBit(29)},
         {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30), "FG_CUSTOM_SIGNAL_EVENT_1"},
     });
-    expectEventsUnknown(api, cell, {"FG_OVERFLOW_CAM1", "FG_START_OF_FRAME_CAM_PORT_1", "fg_overflow_cam0"});
+    expectEventsUnknown({"FG_OVERFLOW_CAM1", "FG_START_OF_FRAME_CAM_PORT_1", "fg_overflow_cam0"});
     EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(31)), nullptr);
     EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(24) | 1), nullptr);
     EXPECT_EQ(lastError(), ErrBadArgument);

@@ -9,19 +9,9 @@
 
 namespace {
 
-using velk::test::expectConstantsByName;
-using velk::test::expectConstantsRefused;
-using velk::test::expectIconIsA32By32RgbaPng;
-using velk::test::expectImageIsTheDesign;
-using velk::test::expectInfoNumbers;
-using velk::test::expectInfoTexts;
-using velk::test::expectTwoIdentifiers;
-using velk::test::InfoConstant;
-using velk::test::InfoNumber;
-using velk::test::InfoText;
 using velk::test::KestravelFixture;
 
-class KestravelInfoTest : public KestravelFixture {};
+class KestravelInfoTest : public velk::test::InfoAnswers<KestravelFixture> {};
 
 TEST_F(KestravelInfoTest, AnswersWithoutAnInstance) {
     const InfoText texts[] = {
@@ -33,8 +23,8 @@ TEST_F(KestravelInfoTest, AnswersWithoutAnInstance) {
         {4192, "2.1.0.3"},
         {4208, "2.1.0.3.20180718.095045"},
     };
-    expectInfoTexts(api, texts);
-    ASSERT_NO_FATAL_FAILURE(expectTwoIdentifiers(api));
+    expectInfoTexts(texts);
+    ASSERT_NO_FATAL_FAILURE(expectTwoIdentifiers());
 
     const InfoNumber cases[] = {
         {848, 0, 0, 0},      {2816, 0, 0, 1},      {1045, 0, 0, 1},      {1792, 0, 0, 1},     {1872, 0, 0, 1},
@@ -42,7 +32,7 @@ TEST_F(KestravelInfoTest, AnswersWithoutAnInstance) {
         {4624, 1, 0, -2070}, {4656, 0, 0, 0},      {4656, 0, 1, -2070},  {4672, 0, 0, 0},    {4688, 0, 0, 1},
         {4704, 0, 0, 9},     {4704, 1, 0, -2070},  {4609, 0, 0, -2130},  {5000, 0, 0, -2130},
     };
-    expectInfoNumbers(api, cases);
+    expectInfoNumbers(cases);
 }
 
 // Every constant of the enumeration rows answers its value; a name of
@@ -86,13 +76,13 @@ TEST_F(KestravelInfoTest, EveryConstantIsAnsweredByItsExactName) {
     {"NOT_PULSEGEN2", 8}, {"NOT_PULSEGEN3", 9},
     };
     ASSERT_EQ(std::size(constants), 131u);
-    expectConstantsByName(api, constants);
-    expectConstantsRefused(api, {"FG_OTHER", "CAM_B_PULSEGEN0", "ATM_SYNCHRONIZED", "FG_COL24", "fg_gray", "TRGINSOFTWARE"});
+    expectConstantsByName(constants);
+    expectConstantsRefused({"FG_OTHER", "CAM_B_PULSEGEN0", "ATM_SYNCHRONIZED", "FG_COL24", "fg_gray", "TRGINSOFTWARE"});
 }
 
 TEST_F(KestravelInfoTest, IconAndImageAreTheLibrarysOwn) {
-    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(api, 3, 1));
-    expectImageIsTheDesign(api, "Kestravel");
+    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(3, 1));
+    expectImageIsTheDesign();
 }
 
 TEST_F(KestravelInfoTest, TheProcessCountIsAnsweredThroughTheDispatchToo) {

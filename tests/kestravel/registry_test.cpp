@@ -8,16 +8,11 @@
 
 namespace {
 
-using velk::test::eventBit;
-using velk::test::expectEvents;
-using velk::test::expectEventsUnknown;
-using velk::test::expectNamesUnknown;
-using velk::test::expectRegistryEntries;
 using velk::test::KestravelFixture;
 
-class KestravelRegistryTest : public KestravelFixture {
+class KestravelRegistryTest : public velk::test::RegistryChecks<KestravelFixture> {
 protected:
-    std::string description(const char* name) { return velk::test::helpText(api, cell, name); }
+    std::string description(const char* name) { return helpText(name); }
 };
 
 // Positions and ids as documented: the medium configuration's two pixel
@@ -25,17 +20,18 @@ protected:
 TEST_F(KestravelRegistryTest, KnownNamesSitAtTheirIndexes) {
     ASSERT_EQ(open(1), 0);
     EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 154);
-    expectRegistryEntries(api, cell,
-                          {{0, "FG_TIMEOUT", 600},
-                           {30, "FG_CAMERA_LINK_CAMTYPE", 11011},
-                           {33, "FG_CAMERA_LINK_PIXEL_CLOCK_X", 11014},
-                           {34, "FG_CAMERA_LINK_PIXEL_CLOCK_Y", 11015},
-                           {83, "FG_LUT_VALUE", 300001},
-                           {90, "FG_AREATRIGGERMODE", 300200},
-                           {102, "FG_SENDSOFTWARETRIGGER", 8800},
-                           {153, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242}});
+    expectRegistryEntries({
+        {0, "FG_TIMEOUT", 600},
+        {30, "FG_CAMERA_LINK_CAMTYPE", 11011},
+        {33, "FG_CAMERA_LINK_PIXEL_CLOCK_X", 11014},
+        {34, "FG_CAMERA_LINK_PIXEL_CLOCK_Y", 11015},
+        {83, "FG_LUT_VALUE", 300001},
+        {90, "FG_AREATRIGGERMODE", 300200},
+        {102, "FG_SENDSOFTWARETRIGGER", 8800},
+        {153, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
+    });
     // Names of the two-camera and colour applets are not Kestravel's.
-    expectNamesUnknown(api, cell, {"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_VALUE_RED", "FG_BAYERINIT"});
+    expectNamesUnknown({"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_VALUE_RED", "FG_BAYERINIT"});
 }
 
 // The texts are kept character for character; the library-answered names
@@ -67,7 +63,7 @@ TEST_F(KestravelRegistryTest, HelpTextsAreTheApplets) {
 // of kind 1). The SDK names replace the design's own name of a kind-1 event.
 TEST_F(KestravelRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
-    expectEvents(api, cell, {
+    expectEvents({
         {"FG_OVERFLOW_CAM0", eventBit(0), "FG_OVERFLOW_CAM0"},
         {"Device1_Process0_Overflow_Overflow", eventBit(0)},
         {"FG_START_OF_FRAME_CAM_PORT_0", eventBit(1)},
@@ -78,7 +74,7 @@ TEST_F(KestravelRegistryTest, MasksFollowTheDesignsEventList) {
         {"FG_TRIGGER_OUTPUT_CAM0", eventBit(31)},
     });
     // No second camera.
-    expectEventsUnknown(api, cell, {"FG_OVERFLOW_CAM1", "FG_TRIGGER_OUTPUT_CAM1"});
+    expectEventsUnknown({"FG_OVERFLOW_CAM1", "FG_TRIGGER_OUTPUT_CAM1"});
     EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(32)), nullptr);
 }
 

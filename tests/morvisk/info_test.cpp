@@ -5,27 +5,19 @@
 
 namespace {
 
-using velk::test::expectConstantsByName;
-using velk::test::expectIconIsA32By32RgbaPng;
-using velk::test::expectImageIsTheDesign;
-using velk::test::expectInfoNumbers;
-using velk::test::expectInfoTexts;
-using velk::test::InfoConstant;
-using velk::test::infoHandle;
-using velk::test::InfoNumber;
 using velk::test::MorviskFixture;
 
-class MorviskInfoTest : public MorviskFixture {};
+class MorviskInfoTest : public velk::test::InfoAnswers<MorviskFixture> {};
 
 TEST_F(MorviskInfoTest, AnswersWithoutAnInstance) {
-    expectInfoTexts(api, {{4176, "Morvisk"}}, /*withoutOutputToo=*/true);
-    expectInfoTexts(api, {{4112, "Travenne:Line"}, {4208, "2.1.0.3.20180718.094246"}});
+    expectInfoTexts({{4176, "Morvisk"}}, /*withoutOutputToo=*/true);
+    expectInfoTexts({{4112, "Travenne:Line"}, {4208, "2.1.0.3.20180718.094246"}});
     const InfoNumber cases[] = {
         {2816, 0, 0, 0},      {1045, 0, 0, 1},     {1792, 0, 0, 1},     {1872, 0, 0, 1},     {4608, 0, 0, 1},
         {2048, 0, 0, 131073}, {2176, 0, 0, 30097}, {4656, 0, 0, 0},     {4656, 0, 1, -2070}, {4656, 1, 0, -2070},
         {4704, 0, 0, 9},      {4704, 1, 0, -2070}, {4624, 0, 0, 1},     {4624, 1, 0, -2070}, {9999, 0, 0, -2130},
     };
-    expectInfoNumbers(api, cases);
+    expectInfoNumbers(cases);
 }
 
 // Every enumeration constant of the applet, once, by exact name; the
@@ -38,18 +30,18 @@ TEST_F(MorviskInfoTest, ConstantsAreAnsweredByExactName) {
         {"FG_CL_DUALTAP_8_BIT", -2070}, {"TRGINSOFTWARE", -1},   {"CC_NOT_FRONT_GPI_3", 1110},
         {"LUT_IMPLEMENTATION_KNEELUT", 1}, {"FG_POCL_DISABLED", 8}, {"FG_CAMERASIMULATOR", 1},
     };
-    expectConstantsByName(api, cases);
+    expectConstantsByName(cases);
     EXPECT_EQ(api.Info(4352, 0, 0, nullptr, nullptr), -2070);
 }
 
 TEST_F(MorviskInfoTest, IconAndImageAreTheLibrarysOwn) {
-    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(api, 0, 0));
-    expectImageIsTheDesign(api, "Morvisk");
+    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(0, 0));
+    expectImageIsTheDesign();
 }
 
 TEST_F(MorviskInfoTest, HandlesAreThoseOfTheLastInstance) {
     ASSERT_EQ(open(1), 0);
-    EXPECT_EQ(infoHandle(api, 4144), &board);
+    EXPECT_EQ(infoHandle(4144), &board);
 }
 
 }  // namespace

@@ -7,30 +7,25 @@
 
 namespace {
 
-using velk::test::eventBit;
-using velk::test::expectEvents;
-using velk::test::expectEventsUnknown;
-using velk::test::expectNamesUnknown;
-using velk::test::expectRegistryEntries;
-using velk::test::helpText;
 using velk::test::MorviskFixture;
 
-class MorviskRegistryTest : public MorviskFixture {};
+class MorviskRegistryTest : public velk::test::RegistryChecks<MorviskFixture> {};
 
 TEST_F(MorviskRegistryTest, KnownNamesSitAtTheirIndexes) {
     ASSERT_EQ(open(1), 0);
-    expectRegistryEntries(api, cell,
-                          {{0, "FG_TIMEOUT", 600},
-                           {33, "FG_CAMERA_LINK_PIXEL_CLOCK_X", 11014},
-                           {35, "FG_CAMERA_LINK_PIXEL_CLOCK_Z", 11016},
-                           {52, "FG_WIDTH", 100},
-                           {103, "FG_LINEPERIODE", 96},
-                           {171, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443}});
+    expectRegistryEntries({
+        {0, "FG_TIMEOUT", 600},
+        {33, "FG_CAMERA_LINK_PIXEL_CLOCK_X", 11014},
+        {35, "FG_CAMERA_LINK_PIXEL_CLOCK_Z", 11016},
+        {52, "FG_WIDTH", 100},
+        {103, "FG_LINEPERIODE", 96},
+        {171, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
+    });
     EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 172);
     EXPECT_EQ(api.Fg_getParameterName(&cell, 172), nullptr);
     EXPECT_EQ(lastError(), ErrBadArgument);
     // The base camera's one pixel clock and the LUT switch are not Morvisk's.
-    expectNamesUnknown(api, cell, {"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE"});
+    expectNamesUnknown({"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE"});
 }
 
 TEST_F(MorviskRegistryTest, HelpTextsAsWritten) {
@@ -48,14 +43,14 @@ TEST_F(MorviskRegistryTest, HelpTextsAsWritten) {
         {"FG_WIDHT", "-"},
         {"DRA_LineControl", "-"},
     };
-    for (const Case& c : cases) EXPECT_EQ(helpText(api, cell, c.name), c.text) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(helpText(c.name), c.text) << c.name;
 }
 
 // The design lists the trigger inputs first, then the camera's overflow
 // (kind 1) and frame and line events, then the custom events.
 TEST_F(MorviskRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
-    expectEvents(api, cell, {
+    expectEvents({
         {"FG_TRIGGER_INPUT0_RISING", 1},
         {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
         {"FG_OVERFLOW_CAM0", eventBit(24), "FG_OVERFLOW_CAM0"},
@@ -63,7 +58,7 @@ TEST_F(MorviskRegistryTest, MasksFollowTheDesignsEventList) {
         {"FG_END_OF_LINE_CAM_PORT_0", eventBit(28)},
         {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30)},
     });
-    expectEventsUnknown(api, cell, {"FG_OVERFLOW_CAM1", "FG_START_OF_LINE_CAM_PORT_1", "fg_overflow_cam0"});
+    expectEventsUnknown({"FG_OVERFLOW_CAM1", "FG_START_OF_LINE_CAM_PORT_1", "fg_overflow_cam0"});
     EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(31)), nullptr);
 }
 

@@ -9,19 +9,9 @@
 
 namespace {
 
-using velk::test::expectConstantsByName;
-using velk::test::expectConstantsRefused;
-using velk::test::expectIconIsA32By32RgbaPng;
-using velk::test::expectImageIsTheDesign;
-using velk::test::expectInfoNumbers;
-using velk::test::expectInfoTexts;
-using velk::test::InfoConstant;
-using velk::test::infoHandle;
-using velk::test::InfoNumber;
-using velk::test::InfoText;
 using velk::test::OppalindFixture;
 
-class OppalindInfoTest : public OppalindFixture {};
+class OppalindInfoTest : public velk::test::InfoAnswers<OppalindFixture> {};
 
 TEST_F(OppalindInfoTest, TextsAndNumbersWithoutAnInstance) {
     const InfoText texts[] = {
@@ -33,7 +23,7 @@ TEST_F(OppalindInfoTest, TextsAndNumbersWithoutAnInstance) {
         {4192, "2.1.0.3"},
         {4208, "2.1.0.3.20180718.093407"},
     };
-    expectInfoTexts(api, texts);
+    expectInfoTexts(texts);
     // A null output is not written and does not change the answer.
     EXPECT_EQ(api.Info(4096, 0, 0, nullptr, nullptr), 0);
     const InfoNumber cases[] = {
@@ -42,7 +32,7 @@ TEST_F(OppalindInfoTest, TextsAndNumbersWithoutAnInstance) {
         {4624, 0, 0, 1},     {4624, 1, 0, -2070}, {4640, 0, 0, 1},     {4688, 1, 0, -2070}, {4656, 0, 0, 0},
         {4656, 0, 1, -2070}, {4672, 1, 0, -2070}, {4704, 0, 0, 9},     {4704, 1, 0, -2070}, {12345, 0, 0, -2130},
     };
-    expectInfoNumbers(api, cases);
+    expectInfoNumbers(cases);
     std::int32_t zero = -1;
     EXPECT_EQ(api.Info(2304, 0, 0, &zero, nullptr), 0);
     EXPECT_EQ(zero, 0);
@@ -83,18 +73,18 @@ TEST_F(OppalindInfoTest, EveryConstantIsAnsweredByItsExactName) {
         {"NOT_PULSEGEN0", 6}, {"NOT_PULSEGEN1", 7}, {"NOT_PULSEGEN2", 8}, {"NOT_PULSEGEN3", 9},
     };
     static_assert(std::size(constants) == 113);
-    expectConstantsByName(api, constants);
-    expectConstantsRefused(api, {"fg_yes", "FG_COL24", "FG_GEOMETRY_1X", "CAM_B_PULSEGEN0", "ATM_SYNCHRONIZED", ""});
+    expectConstantsByName(constants);
+    expectConstantsRefused({"fg_yes", "FG_COL24", "FG_GEOMETRY_1X", "CAM_B_PULSEGEN0", "ATM_SYNCHRONIZED", ""});
 }
 
 TEST_F(OppalindInfoTest, IconAndImageAreTheLibrarysOwn) {
-    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(api, 0, 0));
-    expectImageIsTheDesign(api, "Oppalind");
+    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(0, 0));
+    expectImageIsTheDesign();
 }
 
 TEST_F(OppalindInfoTest, TheBoardHandleIsThatOfTheLastInstance) {
     ASSERT_EQ(open(1), 0);
-    EXPECT_EQ(infoHandle(api, 4144), &board);
+    EXPECT_EQ(infoHandle(4144), &board);
 }
 
 }  // namespace

@@ -9,41 +9,36 @@
 
 namespace {
 
-using velk::test::eventBit;
-using velk::test::expectEvents;
-using velk::test::expectEventsUnknown;
-using velk::test::expectNamesUnknown;
-using velk::test::expectRegistryEntries;
-using velk::test::helpText;
 using velk::test::OppalindFixture;
 
-class OppalindRegistryTest : public OppalindFixture {};
+class OppalindRegistryTest : public velk::test::RegistryChecks<OppalindFixture> {};
 
 // Positions and ids as documented; the index order is not that of the ids.
 TEST_F(OppalindRegistryTest, KnownNamesSitAtTheirIndexes) {
     ASSERT_EQ(open(1), 0);
-    expectRegistryEntries(api, cell,
-                          {{0, "FG_TIMEOUT", 600},
-                           {19, "FG_ALTERNATIVE_BOARD_DETECTION", 200381},
-                           {20, "FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 200379},
-                           {33, "FG_CAMERA_LINK_PIXEL_CLOCK_X", 11014},
-                           {35, "FG_CAMERA_LINK_PIXEL_CLOCK_Z", 11016},
-                           {49, "FG_TAPGEOMETRY", 300111},
-                           {83, "FG_LUT_VALUE", 300001},
-                           {92, "FG_TRIGGER_FRAMESPERSECOND", 90},
-                           {153, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242}});
+    expectRegistryEntries({
+        {0, "FG_TIMEOUT", 600},
+        {19, "FG_ALTERNATIVE_BOARD_DETECTION", 200381},
+        {20, "FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 200379},
+        {33, "FG_CAMERA_LINK_PIXEL_CLOCK_X", 11014},
+        {35, "FG_CAMERA_LINK_PIXEL_CLOCK_Z", 11016},
+        {49, "FG_TAPGEOMETRY", 300111},
+        {83, "FG_LUT_VALUE", 300001},
+        {92, "FG_TRIGGER_FRAMESPERSECOND", 90},
+        {153, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
+    });
     EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 154);
     EXPECT_EQ(api.Fg_getParameterName(&cell, 154), nullptr);
     EXPECT_EQ(lastError(), ErrBadArgument);
     // A base or colour camera's names are not Oppalind's.
-    expectNamesUnknown(api, cell, {"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_SENSORHEIGHT", "FG_LUT_VALUE_RED", "FG_BAYERINIT"});
+    expectNamesUnknown({"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_SENSORHEIGHT", "FG_LUT_VALUE_RED", "FG_BAYERINIT"});
 }
 
 // The texts given word for word (misspellings included), an empty one, and
 // one of Oppalind's own.
 TEST_F(OppalindRegistryTest, HelpTexts) {
     ASSERT_EQ(open(1), 0);
-    const auto description = [&](const char* name) { return helpText(api, cell, name); };
+    const auto description = [&](const char* name) { return helpText(name); };
     EXPECT_EQ(description("FG_TIMEOUT"),
               "Internal framegrabber image timeout. This is independend of the runtime timeout value.");
     EXPECT_EQ(description("FG_CAMERASIMULATOR_FRAME_GAP"), "Line Gap between frames of camera simulator.");
@@ -58,7 +53,7 @@ TEST_F(OppalindRegistryTest, HelpTexts) {
 // replace the design's own name of a kind-1 event.
 TEST_F(OppalindRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
-    expectEvents(api, cell, {
+    expectEvents({
         {"FG_TRIGGER_INPUT0_RISING", 1},
         {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
         {"FG_OVERFLOW_CAM0", eventBit(24), "FG_OVERFLOW_CAM0"},
@@ -68,7 +63,7 @@ TEST_F(OppalindRegistryTest, MasksFollowTheDesignsEventList) {
         {"FG_TRIGGER_OUTPUT_CAM0", eventBit(31)},
     });
     // A second camera's event and a name in the wrong case.
-    expectEventsUnknown(api, cell, {"FG_OVERFLOW_CAM1", "fg_overflow_cam0"});
+    expectEventsUnknown({"FG_OVERFLOW_CAM1", "fg_overflow_cam0"});
     EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(32)), nullptr);
     EXPECT_EQ(lastError(), ErrBadArgument);
 }

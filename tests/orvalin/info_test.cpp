@@ -6,11 +6,9 @@
 
 namespace {
 
-using velk::test::expectImageIsTheDesign;
-using velk::test::infoHandle;
 using velk::test::OrvalinFixture;
 
-class OrvalinInfoTest : public OrvalinFixture {};
+class OrvalinInfoTest : public velk::test::InfoAnswers<OrvalinFixture> {};
 
 TEST_F(OrvalinInfoTest, AnswersWithoutAnInstance) {
     const char* text = nullptr;
@@ -26,17 +24,17 @@ TEST_F(OrvalinInfoTest, AnswersWithoutAnInstance) {
 
 // Code 1042 hands out the design the library embeds: the bytes of Orvalin.hap.
 TEST_F(OrvalinInfoTest, ImageIsTheEmbeddedDesign) {
-    expectImageIsTheDesign(api, "Orvalin");
+    expectImageIsTheDesign();
 }
 
 TEST_F(OrvalinInfoTest, HandlesAreThoseOfTheLastInstanceAlsoAfterItIsFreed) {
     ASSERT_EQ(open(1), 0);
-    EXPECT_EQ(infoHandle(api, 4144), &board);
-    void* const hapHandle = infoHandle(api, 4160);
+    EXPECT_EQ(infoHandle(4144), &board);
+    void* const hapHandle = infoHandle(4160);
     EXPECT_NE(hapHandle, nullptr);
     ASSERT_EQ(api.Fg_FreeGrabber(&cell), 0);
-    EXPECT_EQ(infoHandle(api, 4144), &board);
-    EXPECT_EQ(infoHandle(api, 4160), hapHandle);
+    EXPECT_EQ(infoHandle(4144), &board);
+    EXPECT_EQ(infoHandle(4160), hapHandle);
 }
 
 }  // namespace

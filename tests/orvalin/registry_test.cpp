@@ -7,15 +7,13 @@
 namespace {
 
 using velk::test::OrvalinFixture;
-using velk::test::expectRegistryEntries;
-using velk::test::expectTwoCameraAreaScanEventList;
 
-class OrvalinRegistryTest : public OrvalinFixture {};
+class OrvalinRegistryTest : public velk::test::RegistryChecks<OrvalinFixture> {};
 
 // Positions and ids as the applet documents them, independent of its tables.
 TEST_F(OrvalinRegistryTest, KnownNamesSitAtTheirIndexes) {
     ASSERT_EQ(open(1), 0);
-    expectRegistryEntries(api, cell, {
+    expectRegistryEntries({
         {0, "FG_TIMEOUT", 600},
         {23, "FG_TRANSFER_LEN", 5210},
         {34, "FG_DEBUGSOURCE", 900001},
@@ -29,7 +27,7 @@ TEST_F(OrvalinRegistryTest, KnownNamesSitAtTheirIndexes) {
 // The design lists its events as every two-camera area-scan design does.
 TEST_F(OrvalinRegistryTest, MasksAndNamesFollowTheDesign) {
     ASSERT_EQ(open(1), 0);
-    expectTwoCameraAreaScanEventList(api, cell);
+    expectTwoCameraAreaScanEventList();
     EXPECT_EQ(api.Fg_getEventName(&cell, 3), nullptr);
 }
 

@@ -1,7 +1,8 @@
 // What an applet's Info export answers, checked as a host reads it: texts
 // and numbers by code, enumeration constants by their exact names, the icon
 // and the embedded design, and the handles of the last instance. An applet's
-// Info test gives its own table to each check.
+// Info test derives its fixture from InfoAnswers and gives its own table to
+// each check.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,49 +16,14 @@
 #include <string>
 #include <vector>
 
-#include "applet_host.h"
 #include "named_applet.h"
 
 namespace velk::test {
-
-// The code that looks an enumeration constant up by its name.
-inline constexpr std::int32_t kInfoConstantByName = 4352;
-// Info's answer to a name or index it does not know.
-inline constexpr std::int32_t kInfoUnknown = -2070;
 
 struct InfoText {
     std::int32_t code;
     const char* text;
 };
-
-// Each code answers 0 and writes its text; with `withoutOutputToo`, it
-// answers 0 with nowhere to write as well.
-inline void expectInfoTexts(host::AppletApi& api, std::span<const InfoText> texts, bool withoutOutputToo = false) {
-    for (const InfoText& t : texts) {
-        const char* text = nullptr;
-        EXPECT_EQ(api.Info(t.code, 0, 0, nullptr, &text), 0) << t.code;
-        EXPECT_STREQ(text, t.text) << t.code;
-        if (withoutOutputToo) {
-            EXPECT_EQ(api.Info(t.code, 0, 0, nullptr, nullptr), 0) << t.code;
-        }
-    }
-}
-
-inline void expectInfoTexts(host::AppletApi& api, std::initializer_list<InfoText> texts,
-                            bool withoutOutputToo = false) {
-    expectInfoTexts(api, std::span<const InfoText>(texts.begin(), texts.size()), withoutOutputToo);
-}
-
-// Codes 1043 and 1044 answer two different identifiers of 36 characters.
-inline void expectTwoIdentifiers(host::AppletApi& api) {
-    const char* first = nullptr;
-    const char* second = nullptr;
-    ASSERT_EQ(api.Info(1043, 0, 0, nullptr, &first), 0);
-    ASSERT_EQ(api.Info(1044, 0, 0, nullptr, &second), 0);
-    EXPECT_EQ(std::strlen(first), 36u);
-    EXPECT_EQ(std::strlen(second), 36u);
-    EXPECT_STRNE(first, second);
-}
 
 // A code that answers a number and writes nothing, with its index and third
 // argument.
@@ -68,64 +34,107 @@ struct InfoNumber {
     std::int32_t result;
 };
 
-inline void expectInfoNumbers(host::AppletApi& api, std::span<const InfoNumber> numbers) {
-    for (const InfoNumber& n : numbers) {
-        EXPECT_EQ(api.Info(n.code, n.index, n.third, nullptr, nullptr), n.result) << n.code << "/" << n.index;
-    }
-}
-
 struct InfoConstant {
     const char* name;
     std::int32_t value;
 };
 
-// Each constant answers its value by its exact name.
-inline void expectConstantsByName(host::AppletApi& api, std::span<const InfoConstant> constants) {
-    for (const InfoConstant& c : constants) {
-        EXPECT_EQ(api.Info(kInfoConstantByName, 0, 0, const_cast<char*>(c.name), nullptr), c.value) << c.name;
+// The code that looks an enumeration constant up by its name.
+inline constexpr std::int32_t kInfoConstantByName = 4352;
+// Info's answer to a name or index it does not know.
+inline constexpr std::int32_t kInfoUnknown = -2070;
+
+template <class Fixture>
+class InfoAnswers : public Fixture {
+protected:
+    using InfoText = velk::test::InfoText;
+    using InfoNumber = velk::test::InfoNumber;
+    using InfoConstant = velk::test::InfoConstant;
+
+    // Each code answers 0 and writes its text; with `withoutOutputToo`, it
+    // answers 0 with nowhere to write as well.
+    void expectInfoTexts(std::span<const InfoText> texts, bool withoutOutputToo = false) {
+        for (const InfoText& t : texts) {
+            const char* text = nullptr;
+            EXPECT_EQ(this->api.Info(t.code, 0, 0, nullptr, &text), 0) << t.code;
+            EXPECT_STREQ(text, t.text) << t.code;
+            if (withoutOutputToo) {
+                EXPECT_EQ(this->api.Info(t.code, 0, 0, nullptr, nullptr), 0) << t.code;
+            }
+        }
     }
-}
-
-// The names are not the applet's constants, and neither is no name at all.
-inline void expectConstantsRefused(host::AppletApi& api, std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        EXPECT_EQ(api.Info(kInfoConstantByName, 0, 0, const_cast<char*>(name), nullptr), kInfoUnknown) << name;
+    void expectInfoTexts(std::initializer_list<InfoText> texts, bool withoutOutputToo = false) {
+        expectInfoTexts(std::span<const InfoText>(texts.begin(), texts.size()), withoutOutputToo);
     }
-    EXPECT_EQ(api.Info(kInfoConstantByName, 0, 0, nullptr, nullptr), kInfoUnknown);
-}
 
-// Code 1041 hands out the icon, whatever the index and third argument: a
-// PNG of 32 by 32 pixels, 8-bit RGBA.
-inline void expectIconIsA32By32RgbaPng(host::AppletApi& api, std::uint32_t index, std::uint32_t third) {
-    std::uintptr_t size = 0;
-    const unsigned char* icon = nullptr;
-    ASSERT_EQ(api.Info(1041, index, third, &size, &icon), 0);
-    ASSERT_NE(icon, nullptr);
-    ASSERT_GT(size, 24u);
-    EXPECT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
-    EXPECT_EQ(std::memcmp(icon + 16, "\0\0\0\x20\0\0\0\x20\x08\x06", 10), 0);
-}
+    // Codes 1043 and 1044 answer two different identifiers of 36 characters.
+    void expectTwoIdentifiers() {
+        const char* first = nullptr;
+        const char* second = nullptr;
+        ASSERT_EQ(this->api.Info(1043, 0, 0, nullptr, &first), 0);
+        ASSERT_EQ(this->api.Info(1044, 0, 0, nullptr, &second), 0);
+        EXPECT_EQ(std::strlen(first), 36u);
+        EXPECT_EQ(std::strlen(second), 36u);
+        EXPECT_STRNE(first, second);
+    }
 
-// Code 1042 hands out the design the library embeds: the bytes of the
-// applet's design description.
-inline void expectImageIsTheDesign(host::AppletApi& api, const std::string& applet) {
-    std::ifstream file(appletDesign(applet), std::ios::binary);
-    ASSERT_TRUE(file);
-    const std::vector<char> design{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::uintptr_t size = 0;
-    const char* image = nullptr;
-    ASSERT_EQ(api.Info(1042, 0, 0, &size, &image), 0);
-    ASSERT_EQ(size, design.size());
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(std::memcmp(image, design.data(), design.size()), 0);
-}
+    void expectInfoNumbers(std::span<const InfoNumber> numbers) {
+        for (const InfoNumber& n : numbers) {
+            EXPECT_EQ(this->api.Info(n.code, n.index, n.third, nullptr, nullptr), n.result)
+                << n.code << "/" << n.index;
+        }
+    }
 
-// The handle a code hands out: 4144 the board's, 4160 the design's, both of
-// the last instance opened.
-inline void* infoHandle(host::AppletApi& api, std::int32_t code) {
-    void* handle = nullptr;
-    EXPECT_EQ(api.Info(code, 0, 0, &handle, nullptr), 0) << code;
-    return handle;
-}
+    // Each constant answers its value by its exact name.
+    void expectConstantsByName(std::span<const InfoConstant> constants) {
+        for (const InfoConstant& c : constants) {
+            EXPECT_EQ(this->api.Info(kInfoConstantByName, 0, 0, const_cast<char*>(c.name), nullptr), c.value)
+                << c.name;
+        }
+    }
+
+    // The names are not the applet's constants, and neither is no name at all.
+    void expectConstantsRefused(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            EXPECT_EQ(this->api.Info(kInfoConstantByName, 0, 0, const_cast<char*>(name), nullptr), kInfoUnknown)
+                << name;
+        }
+        EXPECT_EQ(this->api.Info(kInfoConstantByName, 0, 0, nullptr, nullptr), kInfoUnknown);
+    }
+
+    // Code 1041 hands out the icon, whatever the index and third argument: a
+    // PNG of 32 by 32 pixels, 8-bit RGBA.
+    void expectIconIsA32By32RgbaPng(std::uint32_t index, std::uint32_t third) {
+        std::uintptr_t size = 0;
+        const unsigned char* icon = nullptr;
+        ASSERT_EQ(this->api.Info(1041, index, third, &size, &icon), 0);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_GT(size, 24u);
+        EXPECT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
+        EXPECT_EQ(std::memcmp(icon + 16, "\0\0\0\x20\0\0\0\x20\x08\x06", 10), 0);
+    }
+
+    // Code 1042 hands out the design the library embeds: the bytes of the
+    // applet's design description.
+    void expectImageIsTheDesign() {
+        std::ifstream file(appletDesign(this->appletName()), std::ios::binary);
+        ASSERT_TRUE(file);
+        const std::vector<char> design{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        std::uintptr_t size = 0;
+        const char* image = nullptr;
+        ASSERT_EQ(this->api.Info(1042, 0, 0, &size, &image), 0);
+        ASSERT_EQ(size, design.size());
+        ASSERT_NE(image, nullptr);
+        EXPECT_EQ(std::memcmp(image, design.data(), design.size()), 0);
+    }
+
+    // The handle a code hands out: 4144 the board's, 4160 the design's, both
+    // of the last instance opened.
+    void* infoHandle(std::int32_t code) {
+        void* handle = nullptr;
+        EXPECT_EQ(this->api.Info(code, 0, 0, &handle, nullptr), 0) << code;
+        return handle;
+    }
+};
 
 }  // namespace velk::test
