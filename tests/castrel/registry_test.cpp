@@ -34,12 +34,8 @@ TEST_F(CastrelRegistryTest, KnownNamesSitAtTheirIndexes) {
 // The SDK names replace the design's own name of a kind-1 event.
 TEST_F(CastrelRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
+    expectEvents(velk::test::kLineScanFirstCameraEvents);
     expectEvents({
-        {"FG_TRIGGER_INPUT0_RISING", 1},
-        {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
-        {"FG_OVERFLOW_CAM0", eventBit(24), "FG_OVERFLOW_CAM0"},
-        {"Device1_Process0_Overflow_Overflow", eventBit(24)},
-        {"FG_END_OF_LINE_CAM_PORT_0", eventBit(28)},
         {"FG_OVERFLOW_CAM1", eventBit(29), "FG_OVERFLOW_CAM1"},
         {"FG_START_OF_LINE_CAM_PORT_1", eventBit(32)},
         {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(35)},

@@ -135,14 +135,10 @@ TEST_F(JarnwellRegistryTest, OnePortReachesTheOneProcess) {
 // its frame and line events and the custom signal events.
 TEST_F(JarnwellRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
+    expectEvents(velk::test::kLineScanFirstCameraEvents);
     expectEvents({
-        {"FG_TRIGGER_INPUT0_RISING", eventBit(0)},
         {"FG_TRIGGER_INPUT7_FALLING", eventBit(15)},
-        {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
-        {"FG_OVERFLOW_CAM0", eventBit(24), "FG_OVERFLOW_CAM0"},
-        {"Device1_Process0_Overflow_Overflow", eventBit(24)},
         {"FG_START_OF_FRAME_CAM_PORT_0", eventBit(25)},
-        {"FG_END_OF_LINE_CAM_PORT_0", eventBit(28)},
         {"FG_CUSTOM_SIGNAL_EVENT_0", eventBit(29)},
         {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30), "FG_CUSTOM_SIGNAL_EVENT_1"},
     });

@@ -50,14 +50,8 @@ TEST_F(MorviskRegistryTest, HelpTextsAsWritten) {
 // (kind 1) and frame and line events, then the custom events.
 TEST_F(MorviskRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
-    expectEvents({
-        {"FG_TRIGGER_INPUT0_RISING", 1},
-        {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
-        {"FG_OVERFLOW_CAM0", eventBit(24), "FG_OVERFLOW_CAM0"},
-        {"Device1_Process0_Overflow_Overflow", eventBit(24)},
-        {"FG_END_OF_LINE_CAM_PORT_0", eventBit(28)},
-        {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30)},
-    });
+    expectEvents(velk::test::kLineScanFirstCameraEvents);
+    expectEvents({{"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30)}});
     expectEventsUnknown({"FG_OVERFLOW_CAM1", "FG_START_OF_LINE_CAM_PORT_1", "fg_overflow_cam0"});
     EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(31)), nullptr);
 }

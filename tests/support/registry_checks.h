@@ -62,6 +62,17 @@ inline constexpr EventRow kTwoCameraAreaScanEvents[] = {
 inline constexpr const char* kNotTwoCameraAreaScanEvents[] = {
     "fg_overflow_cam0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameStart", ""};
 
+// A line-scan design lists the trigger inputs first, then camera 0's
+// overflow (kind 1, whose SDK name replaces the design's own) and its frame
+// and line events.
+inline constexpr EventRow kLineScanFirstCameraEvents[] = {
+    {"FG_TRIGGER_INPUT0_RISING", 1},
+    {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
+    {"FG_OVERFLOW_CAM0", eventBit(24), "FG_OVERFLOW_CAM0"},
+    {"Device1_Process0_Overflow_Overflow", eventBit(24)},
+    {"FG_END_OF_LINE_CAM_PORT_0", eventBit(28)},
+};
+
 template <class Fixture>
 class RegistryChecks : public Fixture {
 protected:
