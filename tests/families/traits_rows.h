@@ -1,8 +1,9 @@
 // Parts of the traits records that applets share because they share the
 // rows behind them: the gray or RGB lookup table, the debug sources of an
 // area-scan or line-scan design, the design registers direct register access
-// appends, and the settings of the families a line-scan or area-scan applet
-// binds. An applet names them with its own values (its last camera's port,
+// appends, the line-scan designs' identity, and the settings of the families
+// a line-scan or area-scan applet binds and the keys its load keeps. An
+// applet names them with its own values (its last camera's port,
 // its pixel maxima) and adds its own rows around them.
 #pragma once
 
