@@ -2,29 +2,21 @@
 // instance; the handles it reports are those of the last instance opened.
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iterator>
-#include <string>
-#include <vector>
 
 #include "brenmoor_fixture.h"
+#include "info_answers.h"
 
 namespace {
 
 using velk::test::BrenmoorFixture;
 
-class BrenmoorInfoTest : public BrenmoorFixture {};
+class BrenmoorInfoTest : public velk::test::InfoAnswers<BrenmoorFixture> {};
 
 // The codes that answer a number and write nothing; per-port codes for
 // port 1 with the second index 0.
 TEST_F(BrenmoorInfoTest, NumbersAnswerWithoutAnInstance) {
-    struct Case {
-        std::int32_t code;
-        std::uint32_t index;
-        std::uint32_t third;
-        std::int32_t expected;
-    };
-    const Case cases[] = {
+    const InfoNumber cases[] = {
         {848, 0, 0, 0},        {1040, 0, 0, 0},       {1045, 0, 0, 1},       {1792, 0, 0, 2},
         {1872, 0, 0, 2},       {1888, 0, 0, 2},       {2048, 0, 0, 0x20001}, {2160, 0, 0, 0},
         {2176, 0, 0, 30097},   {2192, 0, 0, 0},       {2560, 0, 0, 0},       {2816, 0, 0, 1},
@@ -34,16 +26,14 @@ TEST_F(BrenmoorInfoTest, NumbersAnswerWithoutAnInstance) {
         {4704, 1, 0, 9},       {4704, 2, 0, -2070},   {4704, 0xFFFFFFFFu, 0, -2070},
         {0, 0, 0, -2130},      {4353, 0, 0, -2130},   {4720, 0, 0, -2130},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(api.Info(c.code, c.index, c.third, nullptr, nullptr), c.expected) << c.code << "/" << c.index;
-    }
+    expectInfoNumbers(cases);
     std::int64_t wide = -1;
     EXPECT_EQ(api.Info(2304, 0, 0, &wide, nullptr), 0);
     EXPECT_EQ(wide, std::int64_t{-1} << 32) << "exactly 32 bits written";
 }
 
 TEST_F(BrenmoorInfoTest, TextsAnswerWithoutAnInstance) {
-    const std::pair<std::int32_t, const char*> cases[] = {
+    const InfoText cases[] = {
         {1043, "7e41b9a2-5c3d-4f18-a06b-3d92c5e8b104"},
         {1044, "b58f0c37-92ae-4d61-8f2c-61a7d4e039c5"},
         {4096, "Advanced Travenne with 16Bit image processing and lookup table for two Camera Link BASE "
@@ -54,18 +44,12 @@ TEST_F(BrenmoorInfoTest, TextsAnswerWithoutAnInstance) {
         {4192, "2.1.0.3"},
         {4208, "2.1.0.3.20180718.074414"},
     };
-    for (const auto& [code, expected] : cases) {
-        const char* text = nullptr;
-        EXPECT_EQ(api.Info(code, 0, 0, nullptr, &text), 0) << code;
-        EXPECT_STREQ(text, expected) << code;
-        EXPECT_EQ(api.Info(code, 0, 0, nullptr, nullptr), 0) << code;
-    }
+    expectInfoTexts(cases, /*withoutOutputToo=*/true);
 }
 
 // Every constant of the enumerations, by its exact name; none of another applet.
 TEST_F(BrenmoorInfoTest, EveryEnumerationConstantIsKnownByItsExactName) {
-    EXPECT_EQ(api.Info(4352, 0, 0, nullptr, nullptr), -2070);
-    const std::pair<const char*, std::int32_t> constants[] = {
+    const InfoConstant constants[] = {
         {"ATM_EXTERNAL", 2},
         {"ATM_GENERATOR", 1},
         {"ATM_SOFTWARE", 4},
@@ -212,12 +196,8 @@ TEST_F(BrenmoorInfoTest, EveryEnumerationConstantIsKnownByItsExactName) {
         {"VCC", 5},
     };
     ASSERT_EQ(std::size(constants), 144u);
-    for (const auto& [name, value] : constants) {
-        EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>(name), nullptr), value) << name;
-    }
-    for (const char* unknown : {"fg_gray16", "FG_GRAY16 ", "FG_COL24", "RedFollowedByGreen", "TRGINSOFTWARE", ""}) {
-        EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>(unknown), nullptr), -2070) << unknown;
-    }
+    expectConstantsByName(constants);
+    expectConstantsRefused({"fg_gray16", "FG_GRAY16 ", "FG_COL24", "RedFollowedByGreen", "TRGINSOFTWARE", ""});
 }
 
 // Code 1041 hands out the icon, a PNG; code 1042 the design the library
@@ -230,28 +210,15 @@ TEST_F(BrenmoorInfoTest, IconAndImageAreEmbedded) {
     ASSERT_GT(size, 8u);
     EXPECT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
 
-    std::ifstream file(std::string(VELK_SOURCE_DIR) + "/applets/Brenmoor/Brenmoor.hap", std::ios::binary);
-    ASSERT_TRUE(file);
-    const std::vector<char> design{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const char* image = nullptr;
-    ASSERT_EQ(api.Info(1042, 0, 0, &size, &image), 0);
-    ASSERT_EQ(size, design.size());
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(std::memcmp(image, design.data(), design.size()), 0);
+    expectImageIsTheDesign();
 }
 
 TEST_F(BrenmoorInfoTest, HandlesAreThoseOfTheLastInstanceAlsoAfterItIsFreed) {
     ASSERT_EQ(open(1), 0);
-    void* boardHandle = nullptr;
-    void* hapHandle = nullptr;
-    EXPECT_EQ(api.Info(4144, 0, 0, &boardHandle, nullptr), 0);
-    EXPECT_EQ(api.Info(4160, 0, 0, &hapHandle, nullptr), 0);
-    EXPECT_EQ(boardHandle, &board);
-    EXPECT_NE(hapHandle, nullptr);
+    EXPECT_EQ(infoHandle(4144), &board);
+    EXPECT_NE(infoHandle(4160), nullptr);
     ASSERT_EQ(api.Fg_FreeGrabber(&cell), 0);
-    void* after = nullptr;
-    EXPECT_EQ(api.Info(4144, 0, 0, &after, nullptr), 0);
-    EXPECT_EQ(after, &board);
+    EXPECT_EQ(infoHandle(4144), &board);
 }
 
 }  // namespace

@@ -1,24 +1,18 @@
 // Brenmoor's registry and events as named rows: every name and id at its
 // index, and the event masks in the design's order. The family suites test
 // the registry, the binding and the dispatch.
-#include <cstdint>
-#include <iterator>
-
 #include "brenmoor_fixture.h"
+#include "registry_checks.h"
 
 namespace {
 
 using velk::test::BrenmoorFixture;
+using velk::test::RegistryName;
 
-class BrenmoorRegistryTest : public BrenmoorFixture {};
-
-struct Entry {
-    const char* name;
-    int id;
-};
+class BrenmoorRegistryTest : public velk::test::RegistryChecks<BrenmoorFixture> {};
 
 // The 154 names in index order, as the applet documents them.
-const Entry kRegistry[] = {
+const RegistryName kRegistry[] = {
     {"FG_TIMEOUT", 600},
     {"FG_APPLET_VERSION", 24020},
     {"FG_APPLET_REVISION", 24030},
@@ -177,59 +171,24 @@ const Entry kRegistry[] = {
 
 TEST_F(BrenmoorRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
     ASSERT_EQ(open(1), 0);
-    ASSERT_EQ(api.Fg_getNrOfParameter(&cell), static_cast<int>(std::size(kRegistry)));
-    for (int index = 0; index < static_cast<int>(std::size(kRegistry)); ++index) {
-        const Entry& e = kRegistry[index];
-        EXPECT_STREQ(api.Fg_getParameterName(&cell, index), e.name) << index;
-        EXPECT_EQ(api.Fg_getParameterId(&cell, index), e.id) << index;
-        EXPECT_EQ(api.Fg_getParameterIdByName(&cell, e.name), e.id) << e.name;
-    }
-    EXPECT_EQ(api.Fg_getParameterName(&cell, 154), nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectRegistryInOrder(kRegistry));
     // The help-text id is answered by the dispatch but is not a registry name.
     EXPECT_LT(api.Fg_getParameterIdByName(&cell, "FG_PARAM_DESCR"), 0);
 }
 
-// The design lists the trigger inputs first, then camera 0's events, then
-// camera 1's; the overflows and period-limit monitors are of kind 1.
+// The design lists its events as every two-camera area-scan design does.
 TEST_F(BrenmoorRegistryTest, MasksAndNamesFollowTheDesign) {
     ASSERT_EQ(open(1), 0);
-    struct Case {
-        const char* eventName;
-        std::uint64_t mask;
-        const char* nameOfMask;
-    };
-    const Case cases[] = {
-        {"FG_TRIGGER_INPUT0_RISING", 1, "FG_TRIGGER_INPUT0_RISING"},
-        {"FG_TRIGGER_INPUT7_FALLING", std::uint64_t{1} << 15, "FG_TRIGGER_INPUT7_FALLING"},
-        {"FG_TRIGGER_FRONT_GPI3_FALLING", std::uint64_t{1} << 23, "FG_TRIGGER_FRONT_GPI3_FALLING"},
-        // A camera-0 event of kind 1 ends under the design's own name (the
-        // second design pass runs after camera 0's rows); a camera-1 one keeps its SDK name.
-        {"FG_OVERFLOW_CAM0", std::uint64_t{1} << 24, "Device1_Process0_Overflow_Overflow"},
-        {"FG_START_OF_FRAME_CAM_PORT_0", std::uint64_t{1} << 25, "FG_START_OF_FRAME_CAM_PORT_0"},
-        {"FG_END_OF_FRAME_CAM_PORT_0", std::uint64_t{1} << 26, "FG_END_OF_FRAME_CAM_PORT_0"},
-        {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", std::uint64_t{1} << 27,
-         "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0Override"},
-        {"FG_MISSING_CAM0_FRAME_RESPONSE", std::uint64_t{1} << 28, "FG_MISSING_CAM0_FRAME_RESPONSE"},
-        {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON", std::uint64_t{1} << 29,
-         "FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON"},
-        {"FG_TRIGGER_OUTPUT_CAM0", std::uint64_t{1} << 31, "FG_TRIGGER_OUTPUT_CAM0"},
-        {"FG_OVERFLOW_CAM1", std::uint64_t{1} << 32, "FG_OVERFLOW_CAM1"},
-        {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM1", std::uint64_t{1} << 35, "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM1"},
-        {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_OFF", std::uint64_t{1} << 38,
+    expectTwoCameraAreaScanEventList();
+    expectEvents({
+        {"FG_TRIGGER_INPUT7_FALLING", eventBit(15), "FG_TRIGGER_INPUT7_FALLING"},
+        {"FG_END_OF_FRAME_CAM_PORT_0", eventBit(26), "FG_END_OF_FRAME_CAM_PORT_0"},
+        {"FG_MISSING_CAM0_FRAME_RESPONSE", eventBit(28), "FG_MISSING_CAM0_FRAME_RESPONSE"},
+        {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON", eventBit(29), "FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON"},
+        {"FG_TRIGGER_OUTPUT_CAM0", eventBit(31), "FG_TRIGGER_OUTPUT_CAM0"},
+        {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_OFF", eventBit(38),
          "FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_OFF"},
-        {"FG_TRIGGER_OUTPUT_CAM1", std::uint64_t{1} << 39, "FG_TRIGGER_OUTPUT_CAM1"},
-        // Kind-1 design events are also known under their own names.
-        {"Device1_Process1_Overflow_Overflow", std::uint64_t{1} << 32, "FG_OVERFLOW_CAM1"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(api.Fg_getEventMask(&cell, c.eventName), c.mask) << c.eventName;
-        EXPECT_STREQ(api.Fg_getEventName(&cell, c.mask), c.nameOfMask) << c.eventName;
-    }
-    for (const char* unknown : {"fg_overflow_cam0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameStart", ""}) {
-        EXPECT_EQ(api.Fg_getEventMask(&cell, unknown), 0u) << unknown;
-        EXPECT_EQ(lastError(), ErrBadArgument) << unknown;
-    }
-    EXPECT_EQ(api.Fg_getEventName(&cell, std::uint64_t{1} << 40), nullptr);
+    });
 }
 
 }  // namespace

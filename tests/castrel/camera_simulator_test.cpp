@@ -13,6 +13,7 @@
 namespace {
 
 using velk::test::CastrelFixture;
+using velk::test::lineRateStartUpWrites;
 using velk::test::portAValue;
 using velk::test::SimulatorTest;
 using velk::test::simulatorWrites;
@@ -32,24 +33,7 @@ class CastrelCameraSimulatorTest : public SimulatorTest<CastrelFixture> {};
 TEST_F(CastrelCameraSimulatorTest, StartUpRunsBothSimulatorsInLineRateModeAtThreePixelsPerTick) {
     for (std::uint32_t port : {0u, 1u}) {
         SCOPED_TRACE(port);
-        EXPECT_EQ(simulatorWrites(port), (std::vector<Write>{
-                                             {"Enable_SelectSource", port, 0},
-                                             {"EnableX_Enable_Value", port, 1},
-                                             {"Y_Divisor", port, 256},
-                                             {"Offset_Value", port, 0},
-                                             {"Frame_Divisor", port, 256},
-                                             {"ControlPixelClock_Mode", port, 1},
-                                             {"Size_ImageWidth", port, 342},
-                                             {"LineGap_Number", port, 342},
-                                             {"Size_ImageHeight", port, 1024},
-                                             {"FrameGap_Number", port, 1024},
-                                             {"PixelFrequency_SequenceLength_ImageWidth", port, 12207},
-                                             {"PixelFrequency_ActivePixel_Number", port, 1},
-                                             {"Size_ImageWidth", port, 342},
-                                             {"LineGap_Number", port, 342},
-                                             {"TriggerValve_FreeRun_Select", port, 1},
-                                             {"TriggerValve_TriggerValve_Mode", port, 2},
-                                         }));
+        EXPECT_EQ(simulatorWrites(port), lineRateStartUpWrites(port, 342, 12207));
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, port), 1);
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, port), 1026);
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_HEIGHT, port), 1024);

@@ -2,6 +2,7 @@
 // shared trigger and I/O process.
 #include "applet_traits.h"
 #include "sdk_ids.h"
+#include "traits_rows.h"
 
 namespace velk::test {
 namespace {
@@ -15,17 +16,12 @@ const LookupTableTraits kLookupTable{
     .entries = 256,
     .inBits = 8,
     .outBits = 8,
-    .colours = {{sdk::FG_LUT_VALUE_RED, "LookupTable_R_LUTcontent", "[red]", 0},
-                {sdk::FG_LUT_VALUE_GREEN, "LookupTable_G_LUTcontent", "[green]", 1},
-                {sdk::FG_LUT_VALUE_BLUE, "LookupTable_B_LUTcontent", "[blue]", 2}},
+    .colours = rgbLutColours(),
     .enableRest = nullptr,
     .startsEnabled = true,
 };
 
-const DebugTraits kDebug{.sources = {{"CameraIn", "Debug_CameraIn", true, 16777215},
-                                     {"BufferOut", "Debug_BufferOut", false, 0},
-                                     {"LutOut", "Debug_LutOut", true, 16777215}},
-                         .insertReadsMode = false};
+const DebugTraits kDebug{.sources = areaScanDebugSources(16777215, 16777215), .insertReadsMode = false};
 
 const ConfigTraits kConfig{
     .startFile = "dunmire_start.wqf",
@@ -36,26 +32,24 @@ const ConfigTraits kConfig{
                      {"[Port B]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
                      {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1001;"},
                      {"[Port B]", "FG_SCALINGFACTOR_BLUE=1;", "FG_SCALINGFACTOR_BLUE=2.5;"}},
-    .awayFromDefaults = {
-        {"FG_TAPGEOMETRY", 0, 34603280},           // FG_GEOMETRY_2X_1Y
-        {"FG_WIDTH", 0, 1001},
-        {"FG_HEIGHT", 1, 1},
-        {"FG_XOFFSET", 0, 3},
-        {"FG_VANTAGEPOINT", 1, 3},                 // FG_VANTAGEPOINT_BOTTOM_RIGHT
-        {"FG_IMG_SELECT_PERIOD", 1, 4},
-        {"FG_SCALINGFACTOR_RED", 0, 0.5, true},
-        {"FG_SCALINGFACTOR_GREEN", 1, 3.9990234375, true},
-        {"FG_PROCESSING_GAIN", 0, 200.0, true},
-        {"FG_PROCESSING_INVERT", 1, 1},
-        {"FG_TRIGGERIN_DEBOUNCE", 0, 0.96, true},
-        {"FG_AREATRIGGERMODE", 1, 3},              // ATM_SYNCHRONIZED
-        {"FG_TRIGGER_FRAMESPERSECOND", 0, 4.0, true},
-        {"FG_TRIGGEROUT_SELECT_GPO_2", 1, 7},      // NOT_PULSEGEN1
-        {"FG_CAMERASIMULATOR_ENABLE", 1, 1},
-        {"FG_CAMERASIMULATOR_WIDTH", 1, 1001},
-        {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 1},  // line rate
-        {"FG_CAMERASIMULATOR_LINERATE", 0, 5000.0, true},
-    },
+    .awayFromDefaults = joinSettings(
+        {
+            {"FG_TAPGEOMETRY", 0, 34603280},           // FG_GEOMETRY_2X_1Y
+            {"FG_WIDTH", 0, 1001},
+            {"FG_HEIGHT", 1, 1},
+            {"FG_XOFFSET", 0, 3},
+            {"FG_VANTAGEPOINT", 1, 3},                 // FG_VANTAGEPOINT_BOTTOM_RIGHT
+            {"FG_IMG_SELECT_PERIOD", 1, 4},
+            {"FG_SCALINGFACTOR_RED", 0, 0.5, true},
+            {"FG_SCALINGFACTOR_GREEN", 1, 3.9990234375, true},
+            {"FG_PROCESSING_GAIN", 0, 200.0, true},
+            {"FG_PROCESSING_INVERT", 1, 1},
+            {"FG_TRIGGERIN_DEBOUNCE", 0, 0.96, true},
+            {"FG_AREATRIGGERMODE", 1, 3},              // ATM_SYNCHRONIZED
+            {"FG_TRIGGER_FRAMESPERSECOND", 0, 4.0, true},
+            {"FG_TRIGGEROUT_SELECT_GPO_2", 1, 7},      // NOT_PULSEGEN1
+        },
+        areaSimulatorSettings(1, 1001)),
 };
 
 const DispatchTraits kDispatch{
@@ -69,10 +63,7 @@ const DispatchTraits kDispatch{
     .descriptionTexts = 113,
     .describedName = "FG_SCALINGFACTOR_BLUE",
     .description = "Blue gain of the Rgb white balancing.",
-    .registers = {{"DRA_ControlFlags", 1000016},
-                  {"DRA_BoardRevision", 1000032},
-                  {"DRA_FrameCounter", 1000048},
-                  {"DRA_Timestamp", 1000064}},
+    .registers = areaScanDesignRegisters(),
     .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_BAYERINIT, sdk::FG_BITALIGNMENT, sdk::FG_CUSTOM_BIT_SHIFT_RIGHT},
 };
 

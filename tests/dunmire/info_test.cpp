@@ -3,25 +3,20 @@
 // the image is the design.
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <string>
-#include <vector>
 
 #include "dunmire_fixture.h"
+#include "info_answers.h"
 
 namespace {
 
 using velk::test::DunmireFixture;
 
-class DunmireInfoTest : public DunmireFixture {};
+class DunmireInfoTest : public velk::test::InfoAnswers<DunmireFixture> {};
 
 TEST_F(DunmireInfoTest, TextsAndNumbersNeedNoInstance) {
-    struct Text {
-        std::int32_t code;
-        const char* text;
-    };
-    const Text texts[] = {
+    const InfoText texts[] = {
         {4096, "Advanced Travenne with 8Bit image processing per component and lookup table for two Camera Link "
                "BASE configuration RGB area scan cameras and high resolution sensor."},
         {4112, "Travenne:Area"},
@@ -30,12 +25,7 @@ TEST_F(DunmireInfoTest, TextsAndNumbersNeedNoInstance) {
         {4192, "2.1.0.3"},
         {4208, "2.1.0.3.20180718.074901"},
     };
-    for (const Text& t : texts) {
-        const char* text = nullptr;
-        EXPECT_EQ(api.Info(t.code, 0, 0, nullptr, &text), 0) << t.code;
-        EXPECT_STREQ(text, t.text) << t.code;
-        EXPECT_EQ(api.Info(t.code, 0, 0, nullptr, nullptr), 0) << t.code;
-    }
+    expectInfoTexts(texts, /*withoutOutputToo=*/true);
     for (const std::int32_t code : {1043, 1044}) {
         const char* guid = nullptr;
         ASSERT_EQ(api.Info(code, 0, 0, nullptr, &guid), 0);
@@ -44,32 +34,20 @@ TEST_F(DunmireInfoTest, TextsAndNumbersNeedNoInstance) {
         ASSERT_EQ(text.size(), 36u) << text;
         for (const std::size_t dash : {8u, 13u, 18u, 23u}) EXPECT_EQ(text[dash], '-') << text;
     }
-    struct Case {
-        std::int32_t code;
-        std::uint32_t index;
-        std::uint32_t sub;
-        std::int32_t result;
-    };
-    const Case cases[] = {
+    const InfoNumber cases[] = {
         {848, 0, 0, 1},      {1040, 0, 0, 0},     {1045, 0, 0, 1},      {1792, 0, 0, 2},     {1872, 0, 0, 2},
         {1888, 0, 0, 2},     {2048, 0, 0, 131073}, {2160, 0, 0, 0},     {2176, 0, 0, 30097}, {2816, 0, 0, 1},
         {4608, 0, 0, 2},     {4624, 1, 0, 1},     {4624, 2, 0, -2070},  {4640, 1, 0, 1},     {4688, 0, 0, 1},
         {4656, 0, 0, 0},     {4656, 1, 0, 1},     {4656, 0, 1, -2070},  {4656, 2, 0, -2070}, {4672, 1, 0, 1},
         {4672, 1, 1, -2070}, {4704, 0, 0, 8},     {4704, 1, 0, 8},      {4704, 2, 0, -2070}, {5000, 0, 0, -2130},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(api.Info(c.code, c.index, c.sub, nullptr, nullptr), c.result) << c.code << "/" << c.index;
-    }
+    expectInfoNumbers(cases);
 }
 
 // The 130 names of the enumeration rows, each with its value; a name the
 // rows lack, another case or none is refused.
 TEST_F(DunmireInfoTest, EveryEnumerationConstantIsAnsweredByExactName) {
-    struct Constant {
-        const char* name;
-        std::int32_t value;
-    };
-    const Constant constants[] = {
+    const InfoConstant constants[] = {
         {"FG_YES", 1}, {"FG_NO", 0}, {"FG_ON", 1}, {"FG_OFF", 0}, {"FG_INITIALIZE", 0},
         {"FG_POCL_CONNECTION_SENSE", 1}, {"FG_POCL_WAIT_FOR_CONNECTION", 6}, {"FG_POCL_CAMERA_DETECTED", 2},
         {"FG_POCL_CAMERA_CLOCK_DETECTED", 3}, {"FG_CL_WAIT_FOR_CONNECTION", 7}, {"FG_CL_CAMERA_DETECTED", 4},
@@ -108,13 +86,8 @@ TEST_F(DunmireInfoTest, EveryEnumerationConstantIsAnsweredByExactName) {
         {"NOT_PULSEGEN1", 7}, {"NOT_PULSEGEN2", 8}, {"NOT_PULSEGEN3", 9},
     };
     static_assert(std::size(constants) == 130);
-    for (const Constant& c : constants) {
-        EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>(c.name), nullptr), c.value) << c.name;
-    }
-    for (const char* refused : {"fg_cl_rgb", "FG_BAYERINIT", "FG_COL30", "FG_CL_DUALTAP_8_BIT", "TRGINSOFTWARE", ""}) {
-        EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>(refused), nullptr), -2070) << refused;
-    }
-    EXPECT_EQ(api.Info(4352, 0, 0, nullptr, nullptr), -2070);
+    expectConstantsByName(constants);
+    expectConstantsRefused({"fg_cl_rgb", "FG_BAYERINIT", "FG_COL30", "FG_CL_DUALTAP_8_BIT", "TRGINSOFTWARE", ""});
 }
 
 // The icon is a PNG of its own; code 1042 hands out the design the library
@@ -128,14 +101,7 @@ TEST_F(DunmireInfoTest, IconAndImageAreTheLibrarysOwn) {
     EXPECT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
     EXPECT_EQ(std::memcmp(icon + 16, "\0\0\0\x20\0\0\0\x20", 8), 0);  // 32 x 32
 
-    std::ifstream file(std::string(VELK_SOURCE_DIR) + "/applets/Dunmire/Dunmire.hap", std::ios::binary);
-    ASSERT_TRUE(file);
-    const std::vector<char> design{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const char* image = nullptr;
-    ASSERT_EQ(api.Info(1042, 0, 0, &size, &image), 0);
-    ASSERT_EQ(size, design.size());
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(std::memcmp(image, design.data(), design.size()), 0);
+    expectImageIsTheDesign();
 }
 
 }  // namespace

@@ -2,19 +2,18 @@
 // node of a port as it is listed, the one difference between the ports, the
 // nesting of the categories and the GenICam rendering of each port.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "dunmire_fixture.h"
+#include "info_walk.h"
+#include "shared_tree_nodes.h"
 
 namespace {
 
 using velk::test::DunmireFixture;
-using velk::test::ScopedEnv;
+using velk::test::entries;
 
 struct Walk {
     std::vector<const ParameterInfoNode*> categories;  // top-level first, newest to oldest, each subtree in pre-order
@@ -44,26 +43,10 @@ Walk walkPort(const ParameterInfoNode* root) {
     return walk;
 }
 
-std::vector<std::string> entries(const ParameterInfoNode* node) {
-    std::vector<std::string> out;
-    const auto& e = node->u.enumeration;
-    for (std::int32_t k = 0; k < e.entryCount; ++k) {
-        out.push_back(std::string(e.entryNames[k]) + "=" + std::to_string(e.entryValues[k]) + "/" +
-                      (e.entryDescriptions[k] != nullptr ? e.entryDescriptions[k] : "(null)"));
-    }
-    return out;
-}
-
-class DunmireTreeTest : public DunmireFixture {
+class DunmireTreeTest : public velk::test::AppletTreeTest<DunmireFixture> {
 protected:
-    void SetUp() override {
-        DunmireFixture::SetUp();
-        ASSERT_EQ(open(1), 0);
-    }
+    // A port walked with the category of each value node.
     Walk port(int number) { return walkPort(api.Fg_getParameterInfo(&cell, number)); }
-
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
 };
 
 // A value node as a host sees it: for integers and doubles the limits are
@@ -329,46 +312,30 @@ TEST_F(DunmireTreeTest, PortsDifferOnlyInTheAreaTriggerMode) {
             EXPECT_EQ(entries(a), entries(b)) << a->parameterName;
         }
     }
-    EXPECT_EQ(entries(first.byName.at("FG_AREATRIGGERMODE")),
-              (std::vector<std::string>{"Generator=1/ATM_GENERATOR", "External=2/ATM_EXTERNAL",
-                                        "Software=4/ATM_SOFTWARE"}));
-    EXPECT_EQ(entries(second.byName.at("FG_AREATRIGGERMODE")),
-              (std::vector<std::string>{"Generator=1/ATM_GENERATOR", "External=2/ATM_EXTERNAL",
-                                        "Software=4/ATM_SOFTWARE", "Synchronized=3/ATM_SYNCHRONIZED"}));
+    EXPECT_EQ(entries(first.byName.at("FG_AREATRIGGERMODE")), velk::test::areaTriggerModeEntries(false));
+    EXPECT_EQ(entries(second.byName.at("FG_AREATRIGGERMODE")), velk::test::areaTriggerModeEntries(true));
 }
 
 // The top-level categories in the order of creation; there is no Bayer
 // stage and the output format has no alignment.
 TEST_F(DunmireTreeTest, CategoriesNestAsListed) {
-    std::vector<std::string> top;
-    for (const ParameterInfoNode* node = api.Fg_getParameterInfo(&cell, 0); node != nullptr; node = node->nextRoot) {
-        top.insert(top.begin(), node->displayName);
-    }
-    EXPECT_EQ(top, (std::vector<std::string>{"Camera Link", "Tap Geometry", "ROI", "Trigger", "Overflow",
-                                             "Image Selector", "White Balance", "Lookup Table", "Processing",
-                                             "Output Format", "Camera Simulator", "Miscellaneous"}));
+    EXPECT_EQ(velk::test::topLevelNamesOldestFirst(api.Fg_getParameterInfo(&cell, 0)),
+              (std::vector<std::string>{"Camera Link", "Tap Geometry", "ROI", "Trigger", "Overflow",
+                                        "Image Selector", "White Balance", "Lookup Table", "Processing",
+                                        "Output Format", "Camera Simulator", "Miscellaneous"}));
 }
 
 TEST_F(DunmireTreeTest, XmlOfEachPortIsWellFormed) {
-    const bool haveXmllint = std::system("command -v xmllint >/dev/null 2>&1") == 0;
+    const bool haveXmllint = velk::test::haveXmllint();
     for (int number : {0, 1}) {
-        std::uint64_t size = 0;
-        ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, number, nullptr, &size), 0);
-        std::vector<char> buffer(size, 'x');
-        ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, number, buffer.data(), &size), 0);
-        const std::string document(buffer.data());
+        std::string document;
+        ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, number, document));
         EXPECT_NE(document.find("FG_SCALINGFACTOR_BLUE"), std::string::npos);
         EXPECT_EQ(document.find("FG_BAYERINIT"), std::string::npos);
         EXPECT_EQ(document.find("ATM_SYNCHRONIZED") != std::string::npos, number == 1);
         if (!haveXmllint) continue;
-        const std::string path = ::testing::TempDir() + "velk_DunmireTreeTest_port" + std::to_string(number) + ".xml";
-        {
-            std::ofstream out(path, std::ios::binary);
-            out << document;
-            ASSERT_TRUE(out.good());
-        }
-        EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
-        std::remove(path.c_str());
+        ASSERT_NO_FATAL_FAILURE(velk::test::expectWellFormedXml(
+            document, "velk_DunmireTreeTest_port" + std::to_string(number) + ".xml"));
     }
     if (!haveXmllint) GTEST_SKIP() << "xmllint is not installed";
 }

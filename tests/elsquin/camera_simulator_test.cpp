@@ -13,6 +13,7 @@
 namespace {
 
 using velk::test::ElsquinFixture;
+using velk::test::lineRateStartUpWrites;
 using velk::test::portAValue;
 using velk::test::SimulatorTest;
 using velk::test::simulatorWrites;
@@ -32,24 +33,7 @@ class ElsquinCameraSimulatorTest : public SimulatorTest<ElsquinFixture> {};
 TEST_F(ElsquinCameraSimulatorTest, StartUpRunsBothSimulatorsInLineRateModeAtOnePixelPerTick) {
     for (std::uint32_t port : {0u, 1u}) {
         SCOPED_TRACE(port);
-        EXPECT_EQ(simulatorWrites(port), (std::vector<Write>{
-                                             {"Enable_SelectSource", port, 0},
-                                             {"EnableX_Enable_Value", port, 1},
-                                             {"Y_Divisor", port, 256},
-                                             {"Offset_Value", port, 0},
-                                             {"Frame_Divisor", port, 256},
-                                             {"ControlPixelClock_Mode", port, 1},
-                                             {"Size_ImageWidth", port, 1024},
-                                             {"LineGap_Number", port, 1024},
-                                             {"Size_ImageHeight", port, 1024},
-                                             {"FrameGap_Number", port, 1024},
-                                             {"PixelFrequency_SequenceLength_ImageWidth", port, 12207},
-                                             {"PixelFrequency_ActivePixel_Number", port, 1},
-                                             {"Size_ImageWidth", port, 1024},
-                                             {"LineGap_Number", port, 1024},
-                                             {"TriggerValve_FreeRun_Select", port, 1},
-                                             {"TriggerValve_TriggerValve_Mode", port, 2},
-                                         }));
+        EXPECT_EQ(simulatorWrites(port), lineRateStartUpWrites(port, 1024, 12207));
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, port), 1024);
         EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, port), 124.99999999999999);
         EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_LINERATE, port), 1.0 / (12207 * kTick));

@@ -3,29 +3,24 @@
 // applet's, and the event masks in the design's order. The family suites
 // test the registry, the binding and the dispatch.
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "elsquin_fixture.h"
-#include "sdk_ids.h"
+#include "registry_checks.h"
 
 namespace {
 
 using velk::test::ElsquinFixture;
-namespace sdk = velk::applets::sdk;
 
 const std::string kRegistry = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_registry.txt";
 const std::string kDescriptions = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_descriptions.txt";
 
-class ElsquinRegistryTest : public ElsquinFixture {
+class ElsquinRegistryTest : public velk::test::RegistryChecks<ElsquinFixture> {
 protected:
     std::string description(const char* name, std::uint32_t port) {
-        char buffer[1024] = {};
-        std::snprintf(buffer, sizeof buffer, "%s", name);
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_PARAM_DESCR, buffer, port, FG_VALUE_TYPE_CHAR_PTR), 0);
-        return buffer;
+        return helpText(name, port);
     }
 };
 
@@ -42,18 +37,14 @@ TEST_F(ElsquinRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
         std::string name;
         int id = 0;
         fields >> index >> name >> id;
-        EXPECT_STREQ(api.Fg_getParameterName(&cell, index), name.c_str()) << index;
-        EXPECT_EQ(api.Fg_getParameterId(&cell, index), id) << index;
-        EXPECT_EQ(api.Fg_getParameterIdByName(&cell, name.c_str()), id) << name;
+        expectRegistryEntry({index, name.c_str(), id});
         ++rows;
     }
     EXPECT_EQ(rows, 173);
     EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 173);
     EXPECT_EQ(api.Fg_getParameterName(&cell, 173), nullptr);
     // The gray applets' table, switch, alignment and shift are not Elsquin's.
-    for (const char* name : {"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT"}) {
-        EXPECT_EQ(api.Fg_getParameterIdByName(&cell, name), ErrBadArgument) << name;
-    }
+    expectNamesUnknown({"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT"});
 }
 
 // The texts that describe behaviour, to the byte, on both ports.
@@ -98,19 +89,18 @@ TEST_F(ElsquinRegistryTest, HelpTextsAreTheSameOnBothPorts) {
 // 1) and frame and line events, camera 1's likewise, then the custom events.
 TEST_F(ElsquinRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
-    const std::uint64_t one = 1;
-    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_TRIGGER_INPUT0_RISING"), one);
-    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_TRIGGER_FRONT_GPI3_FALLING"), one << 23);
-    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_OVERFLOW_CAM0"), one << 24);
-    EXPECT_STREQ(api.Fg_getEventName(&cell, one << 24), "FG_OVERFLOW_CAM0");
-    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_END_OF_LINE_CAM_PORT_0"), one << 28);
-    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_OVERFLOW_CAM1"), one << 29);
-    EXPECT_EQ(api.Fg_getEventMask(&cell, "Device1_Process1_Overflow_Overflow"), one << 29);
-    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_START_OF_LINE_CAM_PORT_1"), one << 32);
-    EXPECT_EQ(api.Fg_getEventMask(&cell, "FG_CUSTOM_SIGNAL_EVENT_1"), one << 35);
-    EXPECT_EQ(api.Fg_getEventMask(&cell, "fg_overflow_cam0"), 0u);
-    EXPECT_EQ(lastError(), ErrBadArgument);
-    EXPECT_EQ(api.Fg_getEventName(&cell, one << 36), nullptr);
+    expectEvents({
+        {"FG_TRIGGER_INPUT0_RISING", 1},
+        {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
+        {"FG_OVERFLOW_CAM0", eventBit(24), "FG_OVERFLOW_CAM0"},
+        {"FG_END_OF_LINE_CAM_PORT_0", eventBit(28)},
+        {"FG_OVERFLOW_CAM1", eventBit(29)},
+        {"Device1_Process1_Overflow_Overflow", eventBit(29)},
+        {"FG_START_OF_LINE_CAM_PORT_1", eventBit(32)},
+        {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(35)},
+    });
+    expectEventsUnknown({"fg_overflow_cam0"});
+    EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(36)), nullptr);
 }
 
 }  // namespace

@@ -3,20 +3,18 @@
 // id, kind and flags, the limits where Elsquin differs from the gray
 // line-scan applet, and the GenICam rendering of a port checked by xmllint.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "elsquin_fixture.h"
+#include "info_walk.h"
 #include "sdk_ids.h"
 
 namespace {
 
 using velk::test::ElsquinFixture;
-using velk::test::ScopedEnv;
 namespace sdk = velk::applets::sdk;
 
 const std::string kTree = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_tree.txt";
@@ -38,12 +36,8 @@ void describe(const ParameterInfoNode* node, const std::string& parent, std::vec
                   std::to_string(node->flagB));
 }
 
-class ElsquinTreeTest : public ElsquinFixture {
+class ElsquinTreeTest : public velk::test::AppletTreeTest<ElsquinFixture> {
 protected:
-    void SetUp() override {
-        ElsquinFixture::SetUp();
-        ASSERT_EQ(open(1), 0);
-    }
     std::vector<std::string> port(int number) {
         std::vector<const ParameterInfoNode*> tops;
         for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, number); top != nullptr;
@@ -58,8 +52,6 @@ protected:
     const ParameterInfoNode& node(const char* name) { return *byName_.at(name); }
 
     std::map<std::string, const ParameterInfoNode*> byName_;
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
 };
 
 TEST_F(ElsquinTreeTest, EachPortHoldsTheCatalogueInOrder) {
@@ -104,22 +96,13 @@ TEST_F(ElsquinTreeTest, NodesCarryElsquinsLimits) {
 
 TEST_F(ElsquinTreeTest, XmlOfEachPortIsWellFormed) {
     for (int number : {0, 1}) {
-        std::uint64_t size = 0;
-        ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, number, nullptr, &size), 0);
-        std::vector<char> buffer(size, 'x');
-        ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, number, buffer.data(), &size), 0);
-        const std::string document(buffer.data());
+        std::string document;
+        ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, number, document));
         EXPECT_NE(document.find("FG_SCALINGFACTOR_GREEN"), std::string::npos);
         EXPECT_NE(document.find("FG_SCALINGFACTOR_BLUE"), std::string::npos);
-        if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
-        const std::string path = ::testing::TempDir() + "velk_ElsquinTreeTest_port" + std::to_string(number) + ".xml";
-        {
-            std::ofstream out(path, std::ios::binary);
-            out << document;
-            ASSERT_TRUE(out.good());
-        }
-        EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
-        std::remove(path.c_str());
+        if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
+        ASSERT_NO_FATAL_FAILURE(velk::test::expectWellFormedXml(
+            document, "velk_ElsquinTreeTest_port" + std::to_string(number) + ".xml"));
     }
 }
 

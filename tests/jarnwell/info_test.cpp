@@ -1,27 +1,19 @@
 // Jarnwell's Info export, through the built library: its answers need no
 // instance; every enumeration constant by its exact name, and the image is
 // the design.
-#include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <iterator>
-#include <string>
-#include <vector>
 
+#include "info_answers.h"
 #include "jarnwell_fixture.h"
 
 namespace {
 
 using velk::test::JarnwellFixture;
 
-class JarnwellInfoTest : public JarnwellFixture {};
+class JarnwellInfoTest : public velk::test::InfoAnswers<JarnwellFixture> {};
 
 TEST_F(JarnwellInfoTest, AnswersWithoutAnInstance) {
-    struct Text {
-        std::int32_t code;
-        const char* text;
-    };
-    const Text texts[] = {
+    const InfoText texts[] = {
         {4096, "Advanced Travenne with up to 12Bit image processing and lookup table for one Camera Link Medium "
                "grayscale line scan cameras."},
         {4112, "Travenne:Line"},
@@ -30,44 +22,22 @@ TEST_F(JarnwellInfoTest, AnswersWithoutAnInstance) {
         {4192, "2.1.0.3"},
         {4208, "2.1.0.3.20180718.095601"},
     };
-    for (const Text& t : texts) {
-        const char* text = nullptr;
-        EXPECT_EQ(api.Info(t.code, 0, 0, nullptr, &text), 0) << t.code;
-        EXPECT_STREQ(text, t.text) << t.code;
-    }
-    const char* first = nullptr;
-    const char* second = nullptr;
-    ASSERT_EQ(api.Info(1043, 0, 0, nullptr, &first), 0);
-    ASSERT_EQ(api.Info(1044, 0, 0, nullptr, &second), 0);
-    EXPECT_EQ(std::strlen(first), 36u);
-    EXPECT_EQ(std::strlen(second), 36u);
-    EXPECT_STRNE(first, second);
+    expectInfoTexts(texts);
+    ASSERT_NO_FATAL_FAILURE(expectTwoIdentifiers());
 
-    struct Case {
-        std::int32_t code;
-        std::uint32_t index;
-        std::uint32_t sub;
-        std::int32_t result;
-    };
     // One camera: one process, one port; a line-scan applet answers 0 to 2816.
-    const Case cases[] = {
+    const InfoNumber cases[] = {
         {848, 0, 0, 0},      {2816, 0, 0, 0},     {1045, 0, 0, 1},     {1792, 0, 0, 1},     {1872, 0, 0, 1},
         {1888, 0, 0, 1},     {4608, 0, 0, 1},     {2048, 0, 0, 131073}, {2176, 0, 0, 30097}, {4624, 0, 0, 1},
         {4624, 1, 0, -2070}, {4656, 0, 0, 0},     {4656, 0, 1, -2070}, {4704, 0, 0, 9},     {4704, 1, 0, -2070},
         {4609, 0, 0, -2130}, {12345, 0, 0, -2130},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(api.Info(c.code, c.index, c.sub, nullptr, nullptr), c.result) << c.code << "/" << c.index;
-    }
+    expectInfoNumbers(cases);
 }
 
 // Every name of the applet's enumeration rows answers its value; nothing else does.
 TEST_F(JarnwellInfoTest, EveryEnumerationConstantIsAnsweredByExactName) {
-    struct Constant {
-        const char* name;
-        std::int32_t value;
-    };
-    const Constant constants[] = {
+    const InfoConstant constants[] = {
     {"FG_YES", 1}, {"FG_NO", 0}, {"FG_ON", 1}, {"FG_OFF", 0}, {"FG_INITIALIZE", 0}, {"FG_POCL_CONNECTION_SENSE", 1},
     {"FG_POCL_WAIT_FOR_CONNECTION", 6}, {"FG_POCL_CAMERA_DETECTED", 2}, {"FG_POCL_CAMERA_CLOCK_DETECTED", 3},
     {"FG_CL_WAIT_FOR_CONNECTION", 7}, {"FG_CL_CAMERA_DETECTED", 4}, {"FG_CL_CAMERA_CLOCK_DETECTED", 5},
@@ -110,31 +80,13 @@ TEST_F(JarnwellInfoTest, EveryEnumerationConstantIsAnsweredByExactName) {
     {"FG_OTHER", -1},
     };
     ASSERT_EQ(std::size(constants), 148u);
-    for (const Constant& c : constants) {
-        EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>(c.name), nullptr), c.value) << c.name;
-    }
-    for (const char* absent : {"fg_geometry_2x", "FG_CL_SINGLETAP_8_BIT", "FG_SIGNAL_CAM1_EXSYNC", "FG_LUT_ENABLE"}) {
-        EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>(absent), nullptr), -2070) << absent;
-    }
-    EXPECT_EQ(api.Info(4352, 0, 0, nullptr, nullptr), -2070);
+    expectConstantsByName(constants);
+    expectConstantsRefused({"fg_geometry_2x", "FG_CL_SINGLETAP_8_BIT", "FG_SIGNAL_CAM1_EXSYNC", "FG_LUT_ENABLE"});
 }
 
 TEST_F(JarnwellInfoTest, IconAndImageAreTheLibrarysOwn) {
-    std::uintptr_t size = 0;
-    const unsigned char* icon = nullptr;
-    ASSERT_EQ(api.Info(1041, 3, 1, &size, &icon), 0);  // index and flag do not matter
-    ASSERT_NE(icon, nullptr);
-    ASSERT_GT(size, 24u);
-    EXPECT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
-    EXPECT_EQ(std::memcmp(icon + 16, "\0\0\0\x20\0\0\0\x20\x08\x06", 10), 0);
-
-    std::ifstream file(velk::test::appletDesign("Jarnwell"), std::ios::binary);
-    ASSERT_TRUE(file);
-    const std::vector<char> design{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const char* image = nullptr;
-    ASSERT_EQ(api.Info(1042, 0, 0, &size, &image), 0);
-    ASSERT_EQ(size, design.size());
-    EXPECT_EQ(std::memcmp(image, design.data(), design.size()), 0);
+    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(3, 1));  // index and flag do not matter
+    expectImageIsTheDesign();
 }
 
 }  // namespace

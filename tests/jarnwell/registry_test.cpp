@@ -2,11 +2,12 @@
 // the help texts the host reads, the one port, and the event masks in the
 // design's order. The family suites test the registry, binding and dispatch.
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string>
 
+#include "info_answers.h"
 #include "jarnwell_fixture.h"
+#include "registry_checks.h"
 #include "sdk_ids.h"
 
 namespace {
@@ -14,23 +15,14 @@ namespace {
 using velk::test::JarnwellFixture;
 namespace sdk = velk::applets::sdk;
 
-class JarnwellRegistryTest : public JarnwellFixture {
+class JarnwellRegistryTest : public velk::test::RegistryChecks<velk::test::InfoAnswers<JarnwellFixture>> {
 protected:
-    std::string description(const char* name) {
-        char buffer[1024] = {};
-        std::strncpy(buffer, name, sizeof buffer - 1);
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, sdk::FG_PARAM_DESCR, buffer, 0, FG_VALUE_TYPE_CHAR_PTR), 0);
-        return buffer;
-    }
+    std::string description(const char* name) { return helpText(name); }
 };
 
 TEST_F(JarnwellRegistryTest, EveryNameAndIdSitsAtItsIndex) {
     ASSERT_EQ(open(1), 0);
-    struct Entry {
-        const char* name;
-        std::int32_t id;
-    };
-    const Entry registry[] = {
+    const RegistryName registry[] = {
     {"FG_TIMEOUT", 600}, {"FG_APPLET_VERSION", 24020}, {"FG_APPLET_REVISION", 24030}, {"FG_APPLET_ID", 24010},
     {"FG_APPLET_BUILD_TIME", 24011}, {"FG_HAP_FILE", 24108}, {"FG_DMASTATUS", 24092}, {"FG_CAMSTATUS", 2000},
     {"FG_CAMSTATUS_EXTENDED", 2050}, {"FG_SYSTEMMONITOR_FPGA_TEMPERATURE", 200341},
@@ -99,21 +91,12 @@ TEST_F(JarnwellRegistryTest, EveryNameAndIdSitsAtItsIndex) {
     {"FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", 200441}, {"FG_CUSTOM_SIGNAL_EVENT_1_SOURCE", 200442},
     {"FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
     };
-    ASSERT_EQ(api.Fg_getNrOfParameter(&cell), 171);
     ASSERT_EQ(std::size(registry), 171u);
-    for (int index = 0; index < 171; ++index) {
-        const Entry& e = registry[index];
-        EXPECT_STREQ(api.Fg_getParameterName(&cell, index), e.name) << index;
-        EXPECT_EQ(api.Fg_getParameterId(&cell, index), e.id) << index;
-        EXPECT_EQ(api.Fg_getParameterIdByName(&cell, e.name), e.id) << e.name;
-    }
-    EXPECT_EQ(api.Fg_getParameterName(&cell, 171), nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectRegistryInOrder(registry));
     EXPECT_EQ(lastError(), ErrBadArgument);
     // Names Jarnwell lacks: the descriptions' own id, the two-camera and
     // switchable-table names, a name in the wrong case.
-    for (const char* name : {"FG_PARAM_DESCR", "FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE", "fg_timeout", ""}) {
-        EXPECT_EQ(api.Fg_getParameterIdByName(&cell, name), ErrBadArgument) << name;
-    }
+    expectNamesUnknown({"FG_PARAM_DESCR", "FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE", "fg_timeout", ""});
 }
 
 TEST_F(JarnwellRegistryTest, HelpTextsAreTheApplets) {
@@ -145,35 +128,23 @@ TEST_F(JarnwellRegistryTest, OnePortReachesTheOneProcess) {
         EXPECT_EQ(api.Fg_setParameterWithType(&cell, sdk::FG_NR_OF_PROCESSES, &value, port, FG_VALUE_TYPE_INT32),
                   ErrBadArgument);
     }
-    void* boardHandle = nullptr;
-    EXPECT_EQ(api.Info(4144, 0, 0, &boardHandle, nullptr), 0);
-    EXPECT_EQ(boardHandle, &board);
+    EXPECT_EQ(infoHandle(4144), &board);
 }
 
 // The design lists the trigger inputs, then the camera's overflow (kind 1),
 // its frame and line events and the custom signal events.
 TEST_F(JarnwellRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
-    const std::uint64_t one = 1;
-    struct Event {
-        const char* name;
-        int bit;
-    };
-    for (const Event& e : {Event{"FG_TRIGGER_INPUT0_RISING", 0}, Event{"FG_TRIGGER_INPUT7_FALLING", 15},
-                           Event{"FG_TRIGGER_FRONT_GPI3_FALLING", 23}, Event{"FG_OVERFLOW_CAM0", 24},
-                           Event{"Device1_Process0_Overflow_Overflow", 24}, Event{"FG_START_OF_FRAME_CAM_PORT_0", 25},
-                           Event{"FG_END_OF_LINE_CAM_PORT_0", 28}, Event{"FG_CUSTOM_SIGNAL_EVENT_0", 29},
-                           Event{"FG_CUSTOM_SIGNAL_EVENT_1", 30}}) {
-        EXPECT_EQ(api.Fg_getEventMask(&cell, e.name), one << e.bit) << e.name;
-    }
-    EXPECT_STREQ(api.Fg_getEventName(&cell, one << 24), "FG_OVERFLOW_CAM0");
-    EXPECT_STREQ(api.Fg_getEventName(&cell, one << 30), "FG_CUSTOM_SIGNAL_EVENT_1");
-    for (const char* name : {"FG_OVERFLOW_CAM1", "FG_START_OF_FRAME_CAM_PORT_1", "fg_overflow_cam0"}) {
-        EXPECT_EQ(api.Fg_getEventMask(&cell, name), 0u) << name;
-        EXPECT_EQ(lastError(), ErrBadArgument);
-    }
-    EXPECT_EQ(api.Fg_getEventName(&cell, one << 31), nullptr);
-    EXPECT_EQ(api.Fg_getEventName(&cell, (one << 24) | 1), nullptr);
+    expectEvents(velk::test::kLineScanFirstCameraEvents);
+    expectEvents({
+        {"FG_TRIGGER_INPUT7_FALLING", eventBit(15)},
+        {"FG_START_OF_FRAME_CAM_PORT_0", eventBit(25)},
+        {"FG_CUSTOM_SIGNAL_EVENT_0", eventBit(29)},
+        {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30), "FG_CUSTOM_SIGNAL_EVENT_1"},
+    });
+    expectEventsUnknown({"FG_OVERFLOW_CAM1", "FG_START_OF_FRAME_CAM_PORT_1", "fg_overflow_cam0"});
+    EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(31)), nullptr);
+    EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(24) | 1), nullptr);
     EXPECT_EQ(lastError(), ErrBadArgument);
 }
 

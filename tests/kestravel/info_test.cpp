@@ -2,26 +2,19 @@
 // instance, every enumeration constant by its exact name, and the icon and
 // image are the library's own.
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <iterator>
-#include <string>
-#include <vector>
 
+#include "info_answers.h"
 #include "kestravel_fixture.h"
 
 namespace {
 
 using velk::test::KestravelFixture;
 
-class KestravelInfoTest : public KestravelFixture {};
+class KestravelInfoTest : public velk::test::InfoAnswers<KestravelFixture> {};
 
 TEST_F(KestravelInfoTest, AnswersWithoutAnInstance) {
-    struct Text {
-        std::int32_t code;
-        const char* text;
-    };
-    const Text texts[] = {
+    const InfoText texts[] = {
         {4096, "Advanced Travenne with 12Bit image processing and lookup table for one Camera Link MEDIUM "
                "configuration monochrome area scan camera with high resolution sensor."},
         {4112, "Travenne:Area"},
@@ -30,44 +23,22 @@ TEST_F(KestravelInfoTest, AnswersWithoutAnInstance) {
         {4192, "2.1.0.3"},
         {4208, "2.1.0.3.20180718.095045"},
     };
-    for (const Text& t : texts) {
-        const char* text = nullptr;
-        EXPECT_EQ(api.Info(t.code, 0, 0, nullptr, &text), 0) << t.code;
-        EXPECT_STREQ(text, t.text) << t.code;
-    }
-    const char* first = nullptr;
-    const char* second = nullptr;
-    ASSERT_EQ(api.Info(1043, 0, 0, nullptr, &first), 0);
-    ASSERT_EQ(api.Info(1044, 0, 0, nullptr, &second), 0);
-    EXPECT_EQ(std::strlen(first), 36u);
-    EXPECT_EQ(std::strlen(second), 36u);
-    EXPECT_STRNE(first, second);
+    expectInfoTexts(texts);
+    ASSERT_NO_FATAL_FAILURE(expectTwoIdentifiers());
 
-    struct Case {
-        std::int32_t code;
-        std::uint32_t index;
-        std::uint32_t flag;
-        std::int32_t result;
-    };
-    const Case cases[] = {
+    const InfoNumber cases[] = {
         {848, 0, 0, 0},      {2816, 0, 0, 1},      {1045, 0, 0, 1},      {1792, 0, 0, 1},     {1872, 0, 0, 1},
         {1888, 0, 0, 1},     {4608, 0, 0, 1},      {2048, 0, 0, 131073}, {2176, 0, 0, 30097}, {4624, 0, 0, 1},
         {4624, 1, 0, -2070}, {4656, 0, 0, 0},      {4656, 0, 1, -2070},  {4672, 0, 0, 0},    {4688, 0, 0, 1},
         {4704, 0, 0, 9},     {4704, 1, 0, -2070},  {4609, 0, 0, -2130},  {5000, 0, 0, -2130},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(api.Info(c.code, c.index, c.flag, nullptr, nullptr), c.result) << c.code << "/" << c.index;
-    }
+    expectInfoNumbers(cases);
 }
 
 // Every constant of the enumeration rows answers its value; a name of
 // another applet, one in another case and none at all are refused.
 TEST_F(KestravelInfoTest, EveryConstantIsAnsweredByItsExactName) {
-    struct Constant {
-        const char* name;
-        std::int32_t value;
-    };
-    const Constant constants[] = {
+    const InfoConstant constants[] = {
     {"FG_YES", 1}, {"FG_NO", 0}, {"FG_ON", 1}, {"FG_OFF", 0}, {"FG_INITIALIZE", 0}, {"FG_POCL_CONNECTION_SENSE", 1},
     {"FG_POCL_WAIT_FOR_CONNECTION", 6}, {"FG_POCL_CAMERA_DETECTED", 2}, {"FG_POCL_CAMERA_CLOCK_DETECTED", 3},
     {"FG_CL_WAIT_FOR_CONNECTION", 7}, {"FG_CL_CAMERA_DETECTED", 4}, {"FG_CL_CAMERA_CLOCK_DETECTED", 5},
@@ -105,32 +76,13 @@ TEST_F(KestravelInfoTest, EveryConstantIsAnsweredByItsExactName) {
     {"NOT_PULSEGEN2", 8}, {"NOT_PULSEGEN3", 9},
     };
     ASSERT_EQ(std::size(constants), 131u);
-    for (const Constant& c : constants) {
-        EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>(c.name), nullptr), c.value) << c.name;
-    }
-    for (const char* name : {"FG_OTHER", "CAM_B_PULSEGEN0", "ATM_SYNCHRONIZED", "FG_COL24", "fg_gray", "TRGINSOFTWARE"}) {
-        EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>(name), nullptr), -2070) << name;
-    }
-    EXPECT_EQ(api.Info(4352, 0, 0, nullptr, nullptr), -2070);
+    expectConstantsByName(constants);
+    expectConstantsRefused({"FG_OTHER", "CAM_B_PULSEGEN0", "ATM_SYNCHRONIZED", "FG_COL24", "fg_gray", "TRGINSOFTWARE"});
 }
 
 TEST_F(KestravelInfoTest, IconAndImageAreTheLibrarysOwn) {
-    std::uintptr_t size = 0;
-    const unsigned char* icon = nullptr;
-    ASSERT_EQ(api.Info(1041, 3, 1, &size, &icon), 0);
-    ASSERT_NE(icon, nullptr);
-    ASSERT_GT(size, 24u);
-    EXPECT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
-    // 32 by 32 pixels, 8-bit RGBA.
-    EXPECT_EQ(std::memcmp(icon + 16, "\0\0\0\x20\0\0\0\x20\x08\x06", 10), 0);
-
-    std::ifstream file(velk::test::appletDesign("Kestravel"), std::ios::binary);
-    ASSERT_TRUE(file);
-    const std::vector<char> design{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const char* image = nullptr;
-    ASSERT_EQ(api.Info(1042, 0, 0, &size, &image), 0);
-    ASSERT_EQ(size, design.size());
-    EXPECT_EQ(std::memcmp(image, design.data(), design.size()), 0);
+    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(3, 1));
+    expectImageIsTheDesign();
 }
 
 TEST_F(KestravelInfoTest, TheProcessCountIsAnsweredThroughTheDispatchToo) {

@@ -2,6 +2,7 @@
 // configuration (process 0, port 0) and its trigger module (process 1).
 #include "applet_traits.h"
 #include "sdk_ids.h"
+#include "traits_rows.h"
 
 namespace velk::test {
 namespace {
@@ -14,43 +15,31 @@ const LookupTableTraits kLookupTable{
     .entries = 4096,
     .inBits = 12,
     .outBits = 12,
-    .colours = {{sdk::FG_LUT_VALUE, "LookupTable_LookupTable_LUTcontent", "[gray]", 3}},
+    .colours = grayLutColours(),
     .enableRest = nullptr,
     .startsEnabled = true,
 };
 
-const DebugTraits kDebug{.sources = {{"CameraIn", "Debug_CameraIn", true, 4095},
-                                     {"BufferOut", "Debug_BufferOut", false, 0},
-                                     {"LutOut", "Debug_LutOut", true, 16777215}},
-                         .insertReadsMode = false};
+const DebugTraits kDebug{.sources = areaScanDebugSources(4095, 16777215), .insertReadsMode = false};
 
 const ConfigTraits kConfig{
     .startFile = "kestravel_start.wqf",
     .keys = 87,
     .cameraLines = {},
-    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
-                     {"[Port A]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
-                     {"[Port A]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
-                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"},
-                     {"[Port A]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
-    .awayFromDefaults = {
-        {"FG_CAMERA_LINK_CAMTYPE", 0, 220},        // FG_CL_MEDIUM_3_TAP_12_BIT
-        {"FG_WIDTH", 0, 1000},
-        {"FG_HEIGHT", 0, 512},
-        {"FG_XOFFSET", 0, 16},
-        {"FG_FORMAT", 0, 22},                      // FG_GRAY12
-        {"FG_IMG_SELECT_PERIOD", 0, 4},
-        {"FG_PROCESSING_GAIN", 0, 1.5, true},
-        {"FG_PROCESSING_INVERT", 0, 1},
-        {"FG_TRIGGERIN_DEBOUNCE", 0, 0.96, true},
-        {"FG_AREATRIGGERMODE", 0, 2},              // ATM_EXTERNAL
-        {"FG_TRIGGER_FRAMESPERSECOND", 0, 4.0, true},
-        {"FG_TRIGGEROUT_SELECT_GPO_5", 0, 53},     // CAM_A_PULSEGEN3
-        {"FG_CAMERASIMULATOR_ENABLE", 0, 1},
-        {"FG_CAMERASIMULATOR_WIDTH", 0, 1000},
-        {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 1},  // line rate
-        {"FG_CAMERASIMULATOR_LINERATE", 0, 5000.0, true},
-    },
+    .storedOnLoad = areaStoredOnLoad("[Port A]", "FG_LUT_CUSTOM_FILE='/data/curve.lut';",
+                                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"}),
+    .awayFromDefaults = joinSettings(
+        {
+            {"FG_CAMERA_LINK_CAMTYPE", 0, 220},  // FG_CL_MEDIUM_3_TAP_12_BIT
+            {"FG_WIDTH", 0, 1000},
+            {"FG_HEIGHT", 0, 512},
+            {"FG_XOFFSET", 0, 16},
+            {"FG_FORMAT", 0, 22},                // FG_GRAY12
+            {"FG_IMG_SELECT_PERIOD", 0, 4},
+        },
+        areaProcessingAndTriggerSettings(0),
+        std::vector<ConfigSetting>{{"FG_TRIGGEROUT_SELECT_GPO_5", 0, 53}},  // CAM_A_PULSEGEN3
+        areaSimulatorSettings(0)),
 };
 
 const DispatchTraits kDispatch{
@@ -64,10 +53,7 @@ const DispatchTraits kDispatch{
     .descriptionTexts = 111,
     .describedName = "FG_WIDTH",
     .description = "Image width of the acquisition ROI.",
-    .registers = {{"DRA_ControlFlags", 1000016},
-                  {"DRA_BoardRevision", 1000032},
-                  {"DRA_FrameCounter", 1000048},
-                  {"DRA_Timestamp", 1000064}},
+    .registers = areaScanDesignRegisters(),
     .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERMODE, sdk::FG_BAYERINIT, sdk::FG_LUT_VALUE_RED,
                    sdk::FG_CAMERA_LINK_PIXEL_CLOCK},
 };

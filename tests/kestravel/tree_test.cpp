@@ -4,64 +4,28 @@
 // formats and table, a trigger mode without synchronization), the
 // categories and the GenICam rendering of its port.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "info_walk.h"
 #include "kestravel_fixture.h"
+#include "shared_tree_nodes.h"
 
 namespace {
 
+using velk::test::entries;
 using velk::test::KestravelFixture;
-using velk::test::ScopedEnv;
 
-struct Walk {
-    std::vector<const ParameterInfoNode*> categories;
-    std::vector<const ParameterInfoNode*> values;
-    std::map<std::string, const ParameterInfoNode*> byName;
-};
-
-void walkBelow(const ParameterInfoNode* node, Walk& walk) {
-    if (node->kind != PNK_CATEGORY) {
-        walk.values.push_back(node);
-        if (node->parameterName != nullptr) walk.byName[node->parameterName] = node;
-        return;
-    }
-    walk.categories.push_back(node);
-    for (std::int32_t i = 0; i < node->u.category.childCount; ++i) walkBelow(node->u.category.children[i], walk);
-}
-
-std::vector<std::string> entries(const ParameterInfoNode* node) {
-    std::vector<std::string> out;
-    const auto& e = node->u.enumeration;
-    for (std::int32_t k = 0; k < e.entryCount; ++k) {
-        out.push_back(std::string(e.entryNames[k]) + "=" + std::to_string(e.entryValues[k]) + "/" +
-                      e.entryDescriptions[k]);
-    }
-    return out;
-}
-
-class KestravelTreeTest : public KestravelFixture {
+class KestravelTreeTest : public velk::test::AppletTreeTest<KestravelFixture> {
 protected:
     void SetUp() override {
-        KestravelFixture::SetUp();
-        ASSERT_EQ(open(1), 0);
-        for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, 0); top != nullptr; top = top->nextRoot) {
-            walkBelow(top, walk_);
-        }
+        ASSERT_NO_FATAL_FAILURE(AppletTreeTest::SetUp());
+        walk_ = port(0);
     }
-    const ParameterInfoNode* at(const char* name) {
-        const auto found = walk_.byName.find(name);
-        if (found == walk_.byName.end()) ADD_FAILURE() << "no node " << name;
-        return found == walk_.byName.end() ? nullptr : found->second;
-    }
+    const ParameterInfoNode* at(const char* name) { return velk::test::findNode(walk_, name); }
 
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
-    Walk walk_;
+    velk::test::InfoWalk walk_;
 };
 
 // Every SDK name but the seven the library answers, on the one port.
@@ -77,21 +41,17 @@ TEST_F(KestravelTreeTest, ThePortHoldsTheCatalogueWithItsStatedCounts) {
     }
     EXPECT_EQ(kinds, (std::map<int, int>{{PNK_UINT32, 56}, {PNK_ENUM, 56}, {PNK_TEXT, 8}, {PNK_DOUBLE, 24},
                                          {PNK_ARRAY32, 1}, {PNK_UINT64, 2}}));
-    for (const char* name : {"FG_APC_STOP_TIMEOUT", "FG_NR_OF_DMAS", "FG_NR_OF_CAMS", "FG_NR_OF_PROCESSES",
-                             "FG_DMA_PORT", "FG_CAM_PORT", "FG_TRANSFER_LEN"}) {
+    for (const char* name : velk::test::kLibraryAnsweredNames) {
         EXPECT_EQ(walk_.byName.count(name), 0u) << name;
     }
     EXPECT_EQ(api.Fg_getParameterInfo(&cell, 1), nullptr);
 }
 
 TEST_F(KestravelTreeTest, CategoriesNestAsListed) {
-    std::vector<std::string> top;
-    for (const ParameterInfoNode* node = api.Fg_getParameterInfo(&cell, 0); node != nullptr; node = node->nextRoot) {
-        top.insert(top.begin(), node->displayName);
-    }
-    EXPECT_EQ(top, (std::vector<std::string>{"Camera Link", "Tap Geometry", "ROI", "Trigger", "Overflow",
-                                             "Image Selector", "Lookup Table", "Processing", "Output Format",
-                                             "Camera Simulator", "Miscellaneous"}));
+    EXPECT_EQ(velk::test::topLevelNamesOldestFirst(api.Fg_getParameterInfo(&cell, 0)),
+              (std::vector<std::string>{"Camera Link", "Tap Geometry", "ROI", "Trigger", "Overflow",
+                                        "Image Selector", "Lookup Table", "Processing", "Output Format",
+                                        "Camera Simulator", "Miscellaneous"}));
     const ParameterInfoNode* cameraLink = walk_.categories.back();
     ASSERT_STREQ(cameraLink->displayName, "Camera Link");
     ASSERT_EQ(cameraLink->u.category.childCount, 5);
@@ -118,9 +78,7 @@ TEST_F(KestravelTreeTest, TheMediumGrayNodesAreLaidOutAsListed) {
     EXPECT_EQ(entries(at("FG_FORMAT")),
               (std::vector<std::string>{"Gray 8bit=3/FG_GRAY", "Gray 10bit=21/FG_GRAY10", "Gray 12bit=22/FG_GRAY12",
                                         "Gray 16bit=1/FG_GRAY16"}));
-    EXPECT_EQ(entries(at("FG_AREATRIGGERMODE")),
-              (std::vector<std::string>{"Generator=1/ATM_GENERATOR", "External=2/ATM_EXTERNAL",
-                                        "Software=4/ATM_SOFTWARE"}));
+    EXPECT_EQ(entries(at("FG_AREATRIGGERMODE")), velk::test::areaTriggerModeEntries(false));
     const std::vector<std::string> outputs = entries(at("FG_TRIGGEROUT_SELECT_FRONT_GPO_1"));
     ASSERT_EQ(outputs.size(), 42u);
     EXPECT_EQ(outputs[10], "Bypass GPI 0=10/BYPASS_GPI_0");
@@ -149,22 +107,12 @@ TEST_F(KestravelTreeTest, TheMediumGrayNodesAreLaidOutAsListed) {
 }
 
 TEST_F(KestravelTreeTest, XmlOfThePortIsWellFormed) {
-    std::uint64_t size = 0;
-    ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, 0, nullptr, &size), 0);
-    std::vector<char> buffer(size, 'x');
-    ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, 0, buffer.data(), &size), 0);
-    const std::string document(buffer.data());
+    std::string document;
+    ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
     EXPECT_NE(document.find("FG_CAMERA_LINK_PIXEL_CLOCK_Y"), std::string::npos);
     EXPECT_NE(document.find("FG_CL_MEDIUM_3_TAP_12_BIT"), std::string::npos);
-    if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
-    const std::string path = ::testing::TempDir() + "velk_KestravelTreeTest_port0.xml";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << document;
-        ASSERT_TRUE(out.good());
-    }
-    EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
-    std::remove(path.c_str());
+    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
+    velk::test::expectWellFormedXml(document, "velk_KestravelTreeTest_port0.xml");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // and the board's I/O process.
 #include "applet_traits.h"
 #include "sdk_ids.h"
+#include "traits_rows.h"
 
 namespace velk::test {
 namespace {
@@ -14,63 +15,31 @@ const LookupTableTraits kLookupTable{
     .entries = 1024,
     .inBits = 10,
     .outBits = 10,
-    .colours = {{sdk::FG_LUT_VALUE, "LookupTable_LookupTable_LUTcontent", "[gray]", 3}},
+    .colours = grayLutColours(),
     .enableRest = nullptr,
     .startsEnabled = true,
 };
 
-const DebugTraits kDebug{.sources = {{"CameraIn", "Debug_CameraIn", true, 65535},
-                                     {"LutOut", "Debug_LutOut", false, 0}},
-                         .insertReadsMode = false};
+const DebugTraits kDebug{.sources = lineScanDebugSources(65535), .insertReadsMode = false};
 
 const ConfigTraits kConfig{
     .startFile = "morvisk_start.wqf",
     .keys = 120,
     .cameraLines = {},
-    .storedOnLoad = {{"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=2048;"},
-                     {"[Port A]", "FG_LINEPERIODE=200;", "FG_LINEPERIODE=123.5;"},
-                     {"[Port A]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='gray.lut';"}},
-    // A camera-control line is saved as its legacy code as well, which a
-    // load applies last; a line at a fixed level has one code whatever its
-    // polarity, so the lines here carry signals.
-    .awayFromDefaults = {
-        {"FG_CAMERA_LINK_CAMTYPE", 0, 311},        // FG_CL_FULL_8_TAP_10_BIT
-        {"FG_TAPGEOMETRY", 0, 0x4210000},          // FG_GEOMETRY_4X2E
-        {"FG_SENSORWIDTH", 0, 4096},
-        {"FG_WIDTH", 0, 1000},
-        {"FG_HEIGHT", 0, 512},
-        {"FG_YOFFSET", 0, 8},
-        {"FG_FORMAT", 0, 1},                       // FG_GRAY16
-        {"FG_BITALIGNMENT", 0, 0},                 // FG_RIGHT_ALIGNED
-        {"FG_IMG_SELECT_PERIOD", 0, 4},
-        {"FG_LINETRIGGERDEBOUNCING", 0, 1.0, true},
-        {"FG_LINEPERIODE", 0, 100.0, true},
-        {"FG_LINEEXPOSURE", 0, 50.0, true},
-        {"FG_LINETRIGGERDELAY", 0, 20.0, true},
-        {"FG_LINE_DOWNSCALE", 0, 3},
-        {"FG_LINETRIGGERMODE", 0, 2},              // ASYNC_TRIGGER
-        {"FG_SHAFTENCODERON", 0, 1},
-        {"FG_SHAFTENCODERMODE", 0, 2},
-        {"FG_IMGTRIGGERMODE", 0, 8},               // ASYNC_TRIGGER_MULTIFRAME
-        {"FG_IMGTRIGGER_ASYNC_HEIGHT", 0, 300},
-        {"FG_SHAFTENCODERINSRC", 0, 17},           // TRGINSRC_FRONT_GPI_1
-        {"FG_IMGTRIGGERINSRC", 0, 2},              // TRGINSRC_GPI_2
-        {"FG_IMGTRIGGERDEBOUNCING", 0, 2.5, true},
-        {"FG_STROBEPULSEDELAY", 0, 100},
-        {"FG_FLASH_POLARITY", 0, 0},
-        {"FG_CC2_SOURCE", 0, 4},                   // GND
-        {"FG_CC3_SOURCE", 0, 2001},                // FG_SIGNAL_CAM0_EXSYNC2, saved as CC_NOT_PRESCALER
-        {"FG_CC3_POLARITY", 0, 0},
-        {"FG_TRIGGEROUT_GPO_2_SOURCE", 0, 5},      // VCC
-        {"FG_TRIGGEROUT_FRONT_GPO_1_POLARITY", 0, 0},
-        {"FG_SIGNAL_ANALYZER_1_SOURCE", 0, 2001},  // FG_SIGNAL_CAM0_EXSYNC2
-        {"FG_CUSTOM_SIGNAL_EVENT_0_POLARITY", 0, 0},
-        {"FG_CAMERASIMULATOR_ENABLE", 0, 1},
-        {"FG_CAMERASIMULATOR_WIDTH", 0, 1000},
-        {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 2},  // frame rate
-        {"FG_CAMERASIMULATOR_FRAMERATE", 0, 5.0, true},
-        {"FG_PROCESSING_GAIN", 0, 1.5, true},
-    },
+    .storedOnLoad = lineScanStoredOnLoad("[Port A]", "FG_LUT_CUSTOM_FILE='gray.lut';"),
+    .awayFromDefaults = joinSettings(
+        {
+            {"FG_CAMERA_LINK_CAMTYPE", 0, 311},  // FG_CL_FULL_8_TAP_10_BIT
+            {"FG_TAPGEOMETRY", 0, 0x4210000},    // FG_GEOMETRY_4X2E
+            {"FG_SENSORWIDTH", 0, 4096},
+            {"FG_WIDTH", 0, 1000},
+            {"FG_HEIGHT", 0, 512},
+            {"FG_YOFFSET", 0, 8},
+            {"FG_FORMAT", 0, 1},                 // FG_GRAY16
+            {"FG_BITALIGNMENT", 0, 0},           // FG_RIGHT_ALIGNED
+            {"FG_IMG_SELECT_PERIOD", 0, 4},
+        },
+        lineScanFamilySettings(0)),
 };
 
 const DispatchTraits kDispatch{
@@ -84,20 +53,8 @@ const DispatchTraits kDispatch{
     .descriptionTexts = 147,  // the debug names share one
     .describedName = "FG_WIDTH",
     .description = "Image width of the acquisition ROI.",
-    .registers = {{"DRA_LineControl", 1000008},
-                  {"DRA_DesignRevision", 1000024},
-                  {"DRA_LineCounter", 1000040},
-                  {"DRA_Heartbeat", 1000056}},
+    .registers = lineScanDesignRegisters(),
     .foreignIds = {sdk::FG_AREATRIGGERMODE, sdk::FG_LUT_ENABLE, sdk::FG_CAMERA_LINK_PIXEL_CLOCK},
-};
-
-const IdentityTraits kIdentity{
-    .version = 2,
-    .revision = 1,
-    .appletId = "6d2e90b4-31c7-4f0a-9e85-2b7c14a3f960",
-    .buildTime = "2026-11-27 15:12:08",
-    .temperature = 51.5,
-    .dna = 0x0051c4e7a90b3f26u,
 };
 
 const CameraPortTraits kCameraPort{
@@ -129,7 +86,7 @@ const AppletTraits kMorvisk{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
-    .identity = &kIdentity,
+    .identity = &kLineScanDesignIdentity,
     .cameraPort = &kCameraPort,
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,

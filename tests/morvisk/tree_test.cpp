@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design_log.h"
+#include "info_walk.h"
 #include "morvisk_fixture.h"
 #include "sdk_ids.h"
 
@@ -13,18 +14,9 @@ namespace {
 
 using velk::test::ExportAccess;
 using velk::test::MorviskFixture;
-using velk::test::ScopedEnv;
 namespace sdk = velk::applets::sdk;
 
-class MorviskTreeTest : public ExportAccess<MorviskFixture> {
-protected:
-    void SetUp() override {
-        MorviskFixture::SetUp();
-        ASSERT_EQ(open(1), 0);
-    }
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
-};
+class MorviskTreeTest : public velk::test::AppletTreeTest<ExportAccess<MorviskFixture>> {};
 
 // The root is the category made last; the links lead back to the first.
 TEST_F(MorviskTreeTest, TopLevelCategoriesInReverseOrderOfCreation) {

@@ -2,26 +2,19 @@
 // instance; every enumeration constant by its exact name, the icon, and the
 // image is the design.
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <iterator>
-#include <string>
-#include <vector>
 
+#include "info_answers.h"
 #include "oppalind_fixture.h"
 
 namespace {
 
 using velk::test::OppalindFixture;
 
-class OppalindInfoTest : public OppalindFixture {};
+class OppalindInfoTest : public velk::test::InfoAnswers<OppalindFixture> {};
 
 TEST_F(OppalindInfoTest, TextsAndNumbersWithoutAnInstance) {
-    struct Text {
-        std::int32_t code;
-        const char* text;
-    };
-    const Text texts[] = {
+    const InfoText texts[] = {
         {1043, "ad2f8a69-dcb1-4f1c-aebb-bf4acc5ab2d3"},
         {1044, "7be2f384-8706-4e9a-a05e-c20435e33a46"},
         {4112, "Travenne:Area"},
@@ -30,28 +23,16 @@ TEST_F(OppalindInfoTest, TextsAndNumbersWithoutAnInstance) {
         {4192, "2.1.0.3"},
         {4208, "2.1.0.3.20180718.093407"},
     };
-    for (const Text& t : texts) {
-        const char* text = nullptr;
-        EXPECT_EQ(api.Info(t.code, 0, 0, nullptr, &text), 0) << t.code;
-        EXPECT_STREQ(text, t.text) << t.code;
-    }
+    expectInfoTexts(texts);
     // A null output is not written and does not change the answer.
     EXPECT_EQ(api.Info(4096, 0, 0, nullptr, nullptr), 0);
-    struct Case {
-        std::int32_t code;
-        std::uint32_t index;
-        std::uint32_t option;
-        std::int32_t result;
-    };
-    const Case cases[] = {
+    const InfoNumber cases[] = {
         {848, 0, 0, 0},      {3328, 0, 0, 0},     {1045, 0, 0, 1},     {1792, 0, 0, 1},     {1872, 0, 0, 1},
         {1888, 0, 0, 1},     {2816, 0, 0, 1},     {4608, 0, 0, 1},     {2048, 0, 0, 131073}, {2176, 0, 0, 30097},
         {4624, 0, 0, 1},     {4624, 1, 0, -2070}, {4640, 0, 0, 1},     {4688, 1, 0, -2070}, {4656, 0, 0, 0},
         {4656, 0, 1, -2070}, {4672, 1, 0, -2070}, {4704, 0, 0, 9},     {4704, 1, 0, -2070}, {12345, 0, 0, -2130},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(api.Info(c.code, c.index, c.option, nullptr, nullptr), c.result) << c.code << "/" << c.index;
-    }
+    expectInfoNumbers(cases);
     std::int32_t zero = -1;
     EXPECT_EQ(api.Info(2304, 0, 0, &zero, nullptr), 0);
     EXPECT_EQ(zero, 0);
@@ -59,11 +40,7 @@ TEST_F(OppalindInfoTest, TextsAndNumbersWithoutAnInstance) {
 
 // All 113 names of the enumeration rows, each answered by its exact name.
 TEST_F(OppalindInfoTest, EveryConstantIsAnsweredByItsExactName) {
-    struct Constant {
-        const char* name;
-        std::int32_t value;
-    };
-    const Constant constants[] = {
+    const InfoConstant constants[] = {
         {"FG_YES", 1}, {"FG_NO", 0}, {"FG_ON", 1}, {"FG_OFF", 0}, {"FG_APPLY", 1}, {"FG_INITIALIZE", 0},
         {"FG_POCL_CONNECTION_SENSE", 1}, {"FG_POCL_WAIT_FOR_CONNECTION", 6}, {"FG_POCL_CAMERA_DETECTED", 2},
         {"FG_POCL_CAMERA_CLOCK_DETECTED", 3}, {"FG_CL_WAIT_FOR_CONNECTION", 7}, {"FG_CL_CAMERA_DETECTED", 4},
@@ -96,39 +73,18 @@ TEST_F(OppalindInfoTest, EveryConstantIsAnsweredByItsExactName) {
         {"NOT_PULSEGEN0", 6}, {"NOT_PULSEGEN1", 7}, {"NOT_PULSEGEN2", 8}, {"NOT_PULSEGEN3", 9},
     };
     static_assert(std::size(constants) == 113);
-    for (const Constant& c : constants) {
-        EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>(c.name), nullptr), c.value) << c.name;
-    }
-    for (const char* absent : {"fg_yes", "FG_COL24", "FG_GEOMETRY_1X", "CAM_B_PULSEGEN0", "ATM_SYNCHRONIZED", ""}) {
-        EXPECT_EQ(api.Info(4352, 0, 0, const_cast<char*>(absent), nullptr), -2070) << absent;
-    }
-    EXPECT_EQ(api.Info(4352, 0, 0, nullptr, nullptr), -2070);
+    expectConstantsByName(constants);
+    expectConstantsRefused({"fg_yes", "FG_COL24", "FG_GEOMETRY_1X", "CAM_B_PULSEGEN0", "ATM_SYNCHRONIZED", ""});
 }
 
 TEST_F(OppalindInfoTest, IconAndImageAreTheLibrarysOwn) {
-    std::uintptr_t size = 0;
-    const unsigned char* icon = nullptr;
-    ASSERT_EQ(api.Info(1041, 0, 0, &size, &icon), 0);
-    ASSERT_NE(icon, nullptr);
-    ASSERT_GT(size, 24u);
-    EXPECT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
-    // 32 by 32 pixels, 8-bit RGBA.
-    EXPECT_EQ(std::memcmp(icon + 16, "\0\0\0\x20\0\0\0\x20\x08\x06", 10), 0);
-
-    std::ifstream file(velk::test::appletDesign("Oppalind"), std::ios::binary);
-    ASSERT_TRUE(file);
-    const std::vector<char> design{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    const char* image = nullptr;
-    ASSERT_EQ(api.Info(1042, 0, 0, &size, &image), 0);
-    ASSERT_EQ(size, design.size());
-    EXPECT_EQ(std::memcmp(image, design.data(), design.size()), 0);
+    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(0, 0));
+    expectImageIsTheDesign();
 }
 
 TEST_F(OppalindInfoTest, TheBoardHandleIsThatOfTheLastInstance) {
     ASSERT_EQ(open(1), 0);
-    void* boardHandle = nullptr;
-    EXPECT_EQ(api.Info(4144, 0, 0, &boardHandle, nullptr), 0);
-    EXPECT_EQ(boardHandle, &board);
+    EXPECT_EQ(infoHandle(4144), &board);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // camera (process 0, port 0) and the board's trigger and I/O in process 1.
 #include "applet_traits.h"
 #include "sdk_ids.h"
+#include "traits_rows.h"
 
 namespace velk::test {
 namespace {
@@ -14,42 +15,29 @@ const LookupTableTraits kLookupTable{
     .entries = 1024,
     .inBits = 10,
     .outBits = 10,
-    .colours = {{sdk::FG_LUT_VALUE, "LookupTable_LookupTable_LUTcontent", "[gray]", 3}},
+    .colours = grayLutColours(),
     .enableRest = nullptr,
     .startsEnabled = true,
 };
 
-const DebugTraits kDebug{.sources = {{"CameraIn", "Debug_CameraIn", true, 1023},
-                                     {"BufferOut", "Debug_BufferOut", false, 0},
-                                     {"LutOut", "Debug_LutOut", true, 1023}},
-                         .insertReadsMode = false};
+const DebugTraits kDebug{.sources = areaScanDebugSources(1023, 1023), .insertReadsMode = false};
 
 const ConfigTraits kConfig{
     .startFile = "oppalind_start.wqf",
     .keys = 86,
     .cameraLines = {},
-    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
-                     {"[Port A]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
-                     {"[Port A]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
-                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1004;"},
-                     {"[Port A]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
-    .awayFromDefaults = {
-        {"FG_WIDTH", 0, 1000},
-        {"FG_HEIGHT", 0, 512},
-        {"FG_XOFFSET", 0, 16},
-        {"FG_TAPGEOMETRY", 0, 69206016},            // FG_GEOMETRY_4X2
-        {"FG_FORMAT", 0, 21},                       // FG_GRAY10
-        {"FG_IMG_SELECT_PERIOD", 0, 4},
-        {"FG_PROCESSING_GAIN", 0, 1.5, true},
-        {"FG_PROCESSING_INVERT", 0, 1},
-        {"FG_TRIGGERIN_DEBOUNCE", 0, 0.96, true},
-        {"FG_AREATRIGGERMODE", 0, 2},              // ATM_EXTERNAL
-        {"FG_TRIGGER_FRAMESPERSECOND", 0, 4.0, true},
-        {"FG_CAMERASIMULATOR_ENABLE", 0, 1},
-        {"FG_CAMERASIMULATOR_WIDTH", 0, 1000},
-        {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 1},  // line rate
-        {"FG_CAMERASIMULATOR_LINERATE", 0, 5000.0, true},
-    },
+    .storedOnLoad = areaStoredOnLoad("[Port A]", "FG_LUT_CUSTOM_FILE='/data/curve.lut';",
+                                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1004;"}),
+    .awayFromDefaults = joinSettings(
+        {
+            {"FG_WIDTH", 0, 1000},
+            {"FG_HEIGHT", 0, 512},
+            {"FG_XOFFSET", 0, 16},
+            {"FG_TAPGEOMETRY", 0, 69206016},  // FG_GEOMETRY_4X2
+            {"FG_FORMAT", 0, 21},             // FG_GRAY10
+            {"FG_IMG_SELECT_PERIOD", 0, 4},
+        },
+        areaProcessingAndTriggerSettings(0), areaSimulatorSettings(0)),
 };
 
 const DispatchTraits kDispatch{
@@ -63,10 +51,7 @@ const DispatchTraits kDispatch{
     .descriptionTexts = 111,
     .describedName = "FG_WIDTH",
     .description = "Width of the region of interest in pixels.",
-    .registers = {{"DRA_ControlFlags", 1000016},
-                  {"DRA_BoardRevision", 1000032},
-                  {"DRA_FrameCounter", 1000048},
-                  {"DRA_Timestamp", 1000064}},
+    .registers = areaScanDesignRegisters(),
     // Of line-scan applets, of a second camera and of colour or base-configuration cameras.
     .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERMODE, sdk::FG_SENSORHEIGHT, sdk::FG_LUT_VALUE_RED,
                    sdk::FG_CAMERA_LINK_PIXEL_CLOCK},

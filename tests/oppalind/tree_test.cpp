@@ -4,19 +4,18 @@
 // defaults leave, and the GenICam rendering checked by xmllint.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "design_log.h"
+#include "info_walk.h"
 #include "oppalind_fixture.h"
 #include "sdk_ids.h"
 
 namespace {
 
+using velk::test::entries;
 using velk::test::ExportAccess;
 using velk::test::OppalindFixture;
 using velk::test::ScopedEnv;
@@ -38,16 +37,6 @@ void walkBelow(const ParameterInfoNode* node, const std::string& path, Walk& wal
     const std::string own = path.empty() ? node->displayName : path + " / " + node->displayName;
     walk.categories.push_back(own);
     for (std::int32_t i = 0; i < node->u.category.childCount; ++i) walkBelow(node->u.category.children[i], own, walk);
-}
-
-std::vector<std::string> entries(const ParameterInfoNode* node) {
-    std::vector<std::string> out;
-    const auto& e = node->u.enumeration;
-    for (std::int32_t k = 0; k < e.entryCount; ++k) {
-        out.push_back(std::string(e.entryNames[k]) + "=" + std::to_string(e.entryValues[k]) + "/" +
-                      e.entryDescriptions[k]);
-    }
-    return out;
 }
 
 class OppalindTreeTest : public ExportAccess<OppalindFixture> {
@@ -90,13 +79,7 @@ TEST_F(OppalindTreeTest, TheFixedTreeOfThePort) {
     }
     EXPECT_EQ(access[3], 8);
     EXPECT_EQ(flagB[2], 30);
-    for (int index = 0; index < 154; ++index) {
-        const std::int32_t id = api.Fg_getParameterId(&cell, index);
-        const bool library = id == sdk::FG_APC_STOP_TIMEOUT || id == sdk::FG_NR_OF_DMAS || id == sdk::FG_NR_OF_CAMS ||
-                             id == sdk::FG_NR_OF_PROCESSES || id == sdk::FG_DMA_PORT || id == sdk::FG_CAM_PORT ||
-                             id == sdk::FG_TRANSFER_LEN;
-        EXPECT_EQ(walk.byName.count(api.Fg_getParameterName(&cell, index)), library ? 0u : 1u) << index;
-    }
+    velk::test::expectANodePerRegistryName(api, cell, walk.byName, 154);
 }
 
 // Nodes to their kind, bounds and access, as built (no defaults applied).
@@ -181,24 +164,15 @@ TEST_F(OppalindTreeTest, TheDefaultsLeaveTheBoundsOfTheirValues) {
 
 TEST_F(OppalindTreeTest, XmlOfThePortIsWellFormed) {
     ASSERT_EQ(open(0), 0);
-    std::uint64_t size = 0;
-    ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, 0, nullptr, &size), 0);
-    std::vector<char> buffer(size, 'x');
-    ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, 0, buffer.data(), &size), 0);
-    const std::string document(buffer.data());
+    std::string document;
+    ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
     EXPECT_NE(document.find("FG_CAMERA_LINK_PIXEL_CLOCK_X"), std::string::npos);
     EXPECT_NE(document.find("FG_GEOMETRY_4X2E"), std::string::npos);
     EXPECT_EQ(document.find("FG_SENSORHEIGHT"), std::string::npos);
+    std::uint64_t size = 0;
     EXPECT_NE(api.Fg_getParameterInfoXML(&cell, 1, nullptr, &size), 0);  // one port only
-    if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
-    const std::string path = ::testing::TempDir() + "velk_OppalindTreeTest_port0.xml";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << document;
-        ASSERT_TRUE(out.good());
-    }
-    EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
-    std::remove(path.c_str());
+    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
+    velk::test::expectWellFormedXml(document, "velk_OppalindTreeTest_port0.xml");
 }
 
 }  // namespace

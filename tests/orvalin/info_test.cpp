@@ -1,19 +1,14 @@
 // Orvalin's Info export, through the built library: its answers need no
 // instance; the handles it reports are those of the last instance opened.
-#include <cstdint>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <string>
-#include <vector>
 
+#include "info_answers.h"
 #include "orvalin_fixture.h"
 
 namespace {
 
 using velk::test::OrvalinFixture;
 
-class OrvalinInfoTest : public OrvalinFixture {};
+class OrvalinInfoTest : public velk::test::InfoAnswers<OrvalinFixture> {};
 
 TEST_F(OrvalinInfoTest, AnswersWithoutAnInstance) {
     const char* text = nullptr;
@@ -29,31 +24,17 @@ TEST_F(OrvalinInfoTest, AnswersWithoutAnInstance) {
 
 // Code 1042 hands out the design the library embeds: the bytes of Orvalin.hap.
 TEST_F(OrvalinInfoTest, ImageIsTheEmbeddedDesign) {
-    std::ifstream file(std::string(VELK_SOURCE_DIR) + "/applets/Orvalin/Orvalin.hap", std::ios::binary);
-    ASSERT_TRUE(file);
-    const std::vector<char> design{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    std::uintptr_t size = 0;
-    const char* image = nullptr;
-    ASSERT_EQ(api.Info(1042, 0, 0, &size, &image), 0);
-    ASSERT_EQ(size, design.size());
-    ASSERT_NE(image, nullptr);
-    EXPECT_EQ(std::memcmp(image, design.data(), design.size()), 0);
+    expectImageIsTheDesign();
 }
 
 TEST_F(OrvalinInfoTest, HandlesAreThoseOfTheLastInstanceAlsoAfterItIsFreed) {
     ASSERT_EQ(open(1), 0);
-    void* boardHandle = nullptr;
-    void* hapHandle = nullptr;
-    EXPECT_EQ(api.Info(4144, 0, 0, &boardHandle, nullptr), 0);
-    EXPECT_EQ(api.Info(4160, 0, 0, &hapHandle, nullptr), 0);
-    EXPECT_EQ(boardHandle, &board);
+    EXPECT_EQ(infoHandle(4144), &board);
+    void* const hapHandle = infoHandle(4160);
     EXPECT_NE(hapHandle, nullptr);
     ASSERT_EQ(api.Fg_FreeGrabber(&cell), 0);
-    void* after = nullptr;
-    EXPECT_EQ(api.Info(4144, 0, 0, &after, nullptr), 0);
-    EXPECT_EQ(after, &board);
-    EXPECT_EQ(api.Info(4160, 0, 0, &after, nullptr), 0);
-    EXPECT_EQ(after, hapHandle);
+    EXPECT_EQ(infoHandle(4144), &board);
+    EXPECT_EQ(infoHandle(4160), hapHandle);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // shared trigger and I/O process.
 #include "applet_traits.h"
 #include "sdk_ids.h"
+#include "traits_rows.h"
 
 namespace velk::test {
 namespace {
@@ -14,43 +15,28 @@ const LookupTableTraits kLookupTable{
     .entries = 4096,
     .inBits = 12,
     .outBits = 12,
-    .colours = {{sdk::FG_LUT_VALUE_RED, "LookupTable_R_LUTcontent", "[red]", 0},
-                {sdk::FG_LUT_VALUE_GREEN, "LookupTable_G_LUTcontent", "[green]", 1},
-                {sdk::FG_LUT_VALUE_BLUE, "LookupTable_B_LUTcontent", "[blue]", 2}},
+    .colours = rgbLutColours(),
     .enableRest = nullptr,
     .startsEnabled = true,
 };
 
-const DebugTraits kDebug{.sources = {{"CameraIn", "Debug_CameraIn", true, 4095},
-                                     {"BufferOut", "Debug_BufferOut", false, 0},
-                                     {"LutOut", "Debug_LutOut", true, 16777215}},
-                         .insertReadsMode = false};
+const DebugTraits kDebug{.sources = areaScanDebugSources(4095, 16777215), .insertReadsMode = false};
 
 const ConfigTraits kConfig{
     .startFile = "orvalin_start.wqf",
     .keys = 91,
     .cameraLines = {},
-    .storedOnLoad = {{"[Port A]", "FG_CAMERASIMULATOR_HEIGHT=1024;", "FG_CAMERASIMULATOR_HEIGHT=480;"},
-                     {"[Port B]", "FG_PROCESSING_GAMMA=1;", "FG_PROCESSING_GAMMA=1.5;"},
-                     {"[Port B]", "FG_LUT_CUSTOM_FILE='';", "FG_LUT_CUSTOM_FILE='/data/curve.lut';"},
-                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"},
-                     {"[Port B]", "FG_TRIGGERIN_POLARITY=0;", "FG_TRIGGERIN_POLARITY=1;"}},
-    .awayFromDefaults = {
-        {"FG_WIDTH", 0, 1000},
-        {"FG_HEIGHT", 1, 512},
-        {"FG_XOFFSET", 0, 16},
-        {"FG_FORMAT", 1, 5},                       // FG_COL30
-        {"FG_IMG_SELECT_PERIOD", 1, 4},
-        {"FG_PROCESSING_GAIN", 0, 1.5, true},
-        {"FG_PROCESSING_INVERT", 1, 1},
-        {"FG_TRIGGERIN_DEBOUNCE", 0, 0.96, true},
-        {"FG_AREATRIGGERMODE", 1, 2},              // ATM_EXTERNAL
-        {"FG_TRIGGER_FRAMESPERSECOND", 0, 4.0, true},
-        {"FG_CAMERASIMULATOR_ENABLE", 1, 1},
-        {"FG_CAMERASIMULATOR_WIDTH", 1, 1000},
-        {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 1},  // line rate
-        {"FG_CAMERASIMULATOR_LINERATE", 0, 5000.0, true},
-    },
+    .storedOnLoad = areaStoredOnLoad("[Port B]", "FG_LUT_CUSTOM_FILE='/data/curve.lut';",
+                                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1000;"}),
+    .awayFromDefaults = joinSettings(
+        {
+            {"FG_WIDTH", 0, 1000},
+            {"FG_HEIGHT", 1, 512},
+            {"FG_XOFFSET", 0, 16},
+            {"FG_FORMAT", 1, 5},  // FG_COL30
+            {"FG_IMG_SELECT_PERIOD", 1, 4},
+        },
+        areaProcessingAndTriggerSettings(1), areaSimulatorSettings(1)),
 };
 
 const DispatchTraits kDispatch{
@@ -64,10 +50,7 @@ const DispatchTraits kDispatch{
     .descriptionTexts = 116,
     .describedName = "FG_WIDTH",
     .description = "Width of the region of interest in pixels.",
-    .registers = {{"DRA_ControlFlags", 1000016},
-                  {"DRA_BoardRevision", 1000032},
-                  {"DRA_FrameCounter", 1000048},
-                  {"DRA_Timestamp", 1000064}},
+    .registers = areaScanDesignRegisters(),
     .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERMODE},  // of line-scan applets
 };
 

@@ -67,6 +67,31 @@ inline std::vector<SimulatorWrite> simulatorWrites(std::uint32_t port = 0) {
     return out;
 }
 
+// What a line-scan applet's start-up writes to a camera's simulator, in
+// order, for its defaults in line-rate mode: lines of `groups` pixel groups
+// (the width over the pixels per clock) with a line period of `period`
+// ticks. The size goes twice, before and after the pacing.
+inline std::vector<SimulatorWrite> lineRateStartUpWrites(std::uint32_t port, std::int64_t groups, std::int64_t period) {
+    return {
+        {"Enable_SelectSource", port, 0},
+        {"EnableX_Enable_Value", port, 1},
+        {"Y_Divisor", port, 256},
+        {"Offset_Value", port, 0},
+        {"Frame_Divisor", port, 256},
+        {"ControlPixelClock_Mode", port, 1},
+        {"Size_ImageWidth", port, groups},
+        {"LineGap_Number", port, groups},
+        {"Size_ImageHeight", port, 1024},
+        {"FrameGap_Number", port, 1024},
+        {"PixelFrequency_SequenceLength_ImageWidth", port, period},
+        {"PixelFrequency_ActivePixel_Number", port, 1},
+        {"Size_ImageWidth", port, groups},
+        {"LineGap_Number", port, groups},
+        {"TriggerValve_FreeRun_Select", port, 1},
+        {"TriggerValve_TriggerValve_Mode", port, 2},
+    };
+}
+
 // The value of a key in the port A section of a configuration file.
 inline std::string portAValue(const std::string& file, const std::string& key) {
     return keyValue(file, "[Port A]", key);

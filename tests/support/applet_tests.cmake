@@ -1,0 +1,28 @@
+# An applet's own tests, end to end: its *_test.cpp files in one executable
+# that opens the built applet through its exports on the simulated board,
+# and the host listing the applet's parameters (the output matching
+# `last_parameter`, the last one's line), rendering port 0's parameter-info
+# tree as GenICam XML and exiting 0, and saving the configuration and
+# loading the file again. Called from the applet's test directory, which
+# adds the host runs that are the applet's own.
+include_guard(GLOBAL)
+
+function(velk_applet_tests applet last_parameter)
+  string(TOLOWER ${applet} dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  velk_test_executable(${dir}_tests ${sources})
+  # velk_test_executable names the support directory of the directory that calls it.
+  target_include_directories(${dir}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/support
+                                                  ${PROJECT_SOURCE_DIR}/applets/common ${PROJECT_SOURCE_DIR}/include)
+  add_dependencies(${dir}_tests ${applet} pentaro delmora velk_hw logrelay)
+  add_test(NAME ${dir}_tests COMMAND ${dir}_tests)
+
+  add_test(NAME ${dir}_fghost_list COMMAND fghost ${applet} list)
+  set_tests_properties(${dir}_fghost_list PROPERTIES PASS_REGULAR_EXPRESSION "${last_parameter}")
+
+  add_test(NAME ${dir}_fghost_xml COMMAND fghost ${applet} xml 0)
+
+  add_test(NAME ${dir}_fghost_save_load
+           COMMAND fghost ${applet} save ${CMAKE_CURRENT_BINARY_DIR}/${dir}_host.wqf
+                   load ${CMAKE_CURRENT_BINARY_DIR}/${dir}_host.wqf)
+endfunction()
