@@ -453,6 +453,48 @@ constexpr std::array<InfoTreeRow, kTriggerAndIoTreeRowCount> triggerAndIoTreeRow
     }};
 }
 
+// Positions in the applet's list of enumeration tables.
+struct LineSensorEnumTables {
+    std::uint16_t tapGeometry;
+    std::uint16_t vantagePoint;
+};
+
+// The longest line a camera's sensor and region of interest may have, and
+// the step of the region's width and x offset (widths of 8 pixels at least).
+struct LineRoiLimits {
+    std::uint32_t maxLine;
+    std::uint32_t step;
+};
+
+// "Tap Geometry" and "ROI" of a line camera, at position `first`.
+constexpr std::array<InfoTreeRow, 9> sensorAndRoiTreeRows(std::int16_t first, LineSensorEnumTables tables,
+                                                          LineRoiLimits roi) {
+    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+    return {{
+        categoryRow(-1, "Tap Geometry"),
+        enumRow(at(0), "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, tables.tapGeometry, 3, 1, ""),
+        uint32Row(at(0), "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, roi.maxLine, 1, 3, 2, "pixel"),
+        enumRow(at(0), "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, tables.vantagePoint, 3, 1, ""),
+        categoryRow(-1, "ROI"),
+        uint32Row(at(4), "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, roi.maxLine, roi.step, 3, 2, "pixel"),
+        uint32Row(at(4), "Height", "FG_HEIGHT", sdk::FG_HEIGHT, 1, 16777216, 1, 3, 2, "pixel"),
+        uint32Row(at(4), "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, roi.maxLine - 8, roi.step, 3, 2, "pixel"),
+        uint32Row(at(4), "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 16777215, 1, 3, 2, "pixel"),
+    }};
+}
+
+// "Legacy Parameter", at position `first`: the camera-control outputs in
+// the codes of the boards before the I/O mapping.
+constexpr std::array<InfoTreeRow, 5> legacyCcTreeRows(std::int16_t first, std::uint16_t legacyCcSelect) {
+    return {{
+        categoryRow(-1, "Legacy Parameter"),
+        enumRow(first, "CC 1", "FG_CCSEL0", sdk::FG_CCSEL0, legacyCcSelect, 7, 1, ""),
+        enumRow(first, "CC 2", "FG_CCSEL1", sdk::FG_CCSEL1, legacyCcSelect, 7, 1, ""),
+        enumRow(first, "CC 3", "FG_CCSEL2", sdk::FG_CCSEL2, legacyCcSelect, 7, 1, ""),
+        enumRow(first, "CC 4", "FG_CCSEL3", sdk::FG_CCSEL3, legacyCcSelect, 7, 1, ""),
+    }};
+}
+
 // Both runs bind 31 positions.
 constexpr std::size_t rowsOf(std::span<const EventRowRange> ranges) {
     std::size_t count = 0;
