@@ -1,10 +1,11 @@
-// The tables that the line-scan applets of two cameras have alike, written
-// once: the SDK parameters of the line trigger, ExSync and shaft encoder, the
-// image trigger, flash and software trigger, and the board's I/O mapping
-// with its signal analyzers and custom signal events, in registry order; and
-// the SDK events with the order in which the two camera runs bind them; and
-// the rows of a line camera's sensor, region of interest and simulator. An
-// applet places the parameter rows among its own (joinRowSets).
+// The tables that the line-scan applets have alike, written once: the SDK
+// parameters of a line camera's sensor, region of interest and simulator,
+// and of the line trigger, ExSync and shaft encoder, the image trigger,
+// flash and software trigger, and the board's I/O mapping with its signal
+// analyzers and custom signal events, in registry order (for a camera pair,
+// and in the form of one camera); the SDK events of one camera or two, with
+// the order in which the camera runs bind them; and the catalogue rows of
+// the same. An applet places the rows among its own (joinRowSets, joinRows).
 #pragma once
 
 #include <array>
@@ -15,8 +16,8 @@
 #include <span>
 
 #include "applet_base.h"
-#include "line_board_rows.h"
 #include "info_tree.h"
+#include "line_board_rows.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -321,6 +322,46 @@ inline constexpr EventBindingStep kEventBinding[] = {
     rowPass(kCamera1Rows),
 };
 
+// A design with one camera has the first camera's run alone, its board's
+// I/O in process 1.
+inline constexpr EventRow kOneCameraEventRows[] = {
+    {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},  // 0
+    {"FG_TRIGGER_INPUT0_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin0"},  // 1
+    {"FG_TRIGGER_INPUT0_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin0"},  // 2
+    {"FG_TRIGGER_INPUT1_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin1"},  // 3
+    {"FG_TRIGGER_INPUT1_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin1"},  // 4
+    {"FG_TRIGGER_INPUT2_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin2"},  // 5
+    {"FG_TRIGGER_INPUT2_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin2"},  // 6
+    {"FG_TRIGGER_INPUT3_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin3"},  // 7
+    {"FG_TRIGGER_INPUT3_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin3"},  // 8
+    {"FG_TRIGGER_INPUT4_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin4"},  // 9
+    {"FG_TRIGGER_INPUT4_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin4"},  // 10
+    {"FG_TRIGGER_INPUT5_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin5"},  // 11
+    {"FG_TRIGGER_INPUT5_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin5"},  // 12
+    {"FG_TRIGGER_INPUT6_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin6"},  // 13
+    {"FG_TRIGGER_INPUT6_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin6"},  // 14
+    {"FG_TRIGGER_INPUT7_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin7"},  // 15
+    {"FG_TRIGGER_INPUT7_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin7"},  // 16
+    {"FG_TRIGGER_FRONT_GPI0_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin0"},  // 17
+    {"FG_TRIGGER_FRONT_GPI0_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin0"},  // 18
+    {"FG_TRIGGER_FRONT_GPI1_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin1"},  // 19
+    {"FG_TRIGGER_FRONT_GPI1_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin1"},  // 20
+    {"FG_TRIGGER_FRONT_GPI2_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin2"},  // 21
+    {"FG_TRIGGER_FRONT_GPI2_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin2"},  // 22
+    {"FG_TRIGGER_FRONT_GPI3_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin3"},  // 23
+    {"FG_TRIGGER_FRONT_GPI3_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin3"},  // 24
+    {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0FrameStart"},  // 25
+    {"FG_END_OF_FRAME_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0FrameEnd"},  // 26
+    {"FG_START_OF_LINE_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0LineStart"},  // 27
+    {"FG_END_OF_LINE_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0LineEnd"},  // 28
+    {"FG_CUSTOM_SIGNAL_EVENT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent0"},  // 29
+    {"FG_CUSTOM_SIGNAL_EVENT_1", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent1"},  // 30
+};
+inline constexpr EventBindingStep kOneCameraEventBinding[] = {
+    designEventPass(),
+    rowPass(kCamera0Rows),
+};
+
 // Positions in the applet's list of enumeration tables of those the rows
 // below use.
 struct LineScanEnumTables {
@@ -502,7 +543,7 @@ constexpr std::size_t rowsOf(std::span<const EventRowRange> ranges) {
     return count;
 }
 static_assert(rowsOf(kCamera0Rows) == 31 && rowsOf(kCamera1Rows) == 31);
-static_assert(std::size(kEventRows) == 36);
+static_assert(std::size(kEventRows) == 36 && std::size(kOneCameraEventRows) == 31);
 
 }  // namespace line_scan
 
