@@ -53,25 +53,13 @@ constexpr applets::LookupTableConstants kLookupTable{
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Castrel's camera simulator: three pixels per 8 ns tick (375 MHz at most).
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = &kCastrelEnumTables[enum_table::kImageSource],
-    .patterns = &kCastrelEnumTables[enum_table::kSimulatorPattern],
-    .rolls = &kCastrelEnumTables[enum_table::kOnOff],
-    .speedModes = &kCastrelEnumTables[enum_table::kSimulatorSpeedMode],
-    .triggerModes = &kCastrelEnumTables[enum_table::kSimulatorTriggerMode],
-    .pixelsPerClock = 3,
-};
-
+constexpr applets::CameraSimulatorConstants kSimulator = applets::line_scan::cameraSimulator(3);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
-// Castrel's debug and inject interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = &kCastrelEnumTables[enum_table::kOnOff],
-    .apply = &kCastrelEnumTables[enum_table::kApply],
-    .writeFlags = &kCastrelEnumTables[enum_table::kDebugWriteFlag],
-    // Castrel inserts only at a source whose operation mode it can read.
-    .insertCheck = applets::DebugChoiceCheck::OperationModeReadable,
-};
+// Castrel's debug and inject interface: it inserts only at a source whose
+// operation mode it can read.
+constexpr applets::DebugInterfaceConstants kDebug =
+    applets::line_scan::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
 using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Castrel's camera type, tap geometry and region of interest.

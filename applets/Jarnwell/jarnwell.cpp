@@ -54,25 +54,13 @@ constexpr applets::LookupTableConstants kLookupTable{
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Jarnwell's camera simulator: four pixels per 8 ns tick (500 MHz at most).
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = &kJarnwellEnumTables[enum_table::kImageSource],
-    .patterns = &kJarnwellEnumTables[enum_table::kSimulatorPattern],
-    .rolls = &kJarnwellEnumTables[enum_table::kOnOff],
-    .speedModes = &kJarnwellEnumTables[enum_table::kSimulatorSpeedMode],
-    .triggerModes = &kJarnwellEnumTables[enum_table::kSimulatorTriggerMode],
-    .pixelsPerClock = 4,
-};
-
+constexpr applets::CameraSimulatorConstants kSimulator = applets::line_scan::cameraSimulator(4);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
-// Jarnwell's debug and inject interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = &kJarnwellEnumTables[enum_table::kOnOff],
-    .apply = &kJarnwellEnumTables[enum_table::kApply],
-    .writeFlags = &kJarnwellEnumTables[enum_table::kDebugWriteFlag],
-    // Jarnwell inserts only at a source whose operation mode it can read.
-    .insertCheck = applets::DebugChoiceCheck::OperationModeReadable,
-};
+// Jarnwell's debug and inject interface: it inserts only at a source whose
+// operation mode it can read.
+constexpr applets::DebugInterfaceConstants kDebug =
+    applets::line_scan::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
 using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Jarnwell's medium camera types, its 15 tap geometries and its region of

@@ -12,7 +12,6 @@
 #include "camera_simulator.h"
 #include "debug_interface.h"
 #include "full_configuration.h"
-#include "io_mapping.h"
 #include "line_geometry.h"
 #include "line_scan_constants.h"
 #include "lookup_table.h"
@@ -57,22 +56,13 @@ constexpr applets::LookupTableConstants kLookupTable{
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Morvisk's camera simulator: eight pixels per 8 ns tick (just below 1 GHz).
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = table(enum_table::kImageSource),
-    .patterns = table(enum_table::kSimulatorPattern),
-    .rolls = table(enum_table::kOnOff),
-    .speedModes = table(enum_table::kSimulatorSpeedMode),
-    .triggerModes = table(enum_table::kSimulatorTriggerMode),
-    .pixelsPerClock = 8,
-};
+constexpr applets::CameraSimulatorConstants kSimulator = applets::line_scan::cameraSimulator(8);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
-// Morvisk's debug and inject interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = table(enum_table::kOnOff),
-    .apply = table(enum_table::kApply),
-    .writeFlags = table(enum_table::kDebugWriteFlag),
-};
+// Morvisk's debug and inject interface: it inserts at the selected source
+// without checking it first.
+constexpr applets::DebugInterfaceConstants kDebug =
+    applets::line_scan::debugInterface(applets::DebugChoiceCheck::None);
 using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Morvisk's camera types, tap geometry and region of interest: a full
@@ -93,21 +83,11 @@ constexpr applets::LineGeometryConstants kGeometry{
 };
 using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
 
-// The image trigger and the line trigger are those every line-scan applet of
-// the board has.
+// The line and image trigger, shaft encoder and I/O mapping are the
+// line-scan applets'; the I/O block offers the signals of the one camera.
 using ImageTrigger = applets::ImageTriggerBinding<kLayout, applets::line_scan::kImageTrigger>;
 using LineTrigger = applets::LineTriggerBinding<kLayout, applets::line_scan::kLineTrigger>;
-
-// Morvisk's output mapping, signal analyzers and custom signal events: the
-// one camera's signals and the board's (its own source tables).
-constexpr applets::IoMappingConstants kIoMapping{
-    .outputSources = table(enum_table::kOutputSignalSource),
-    .observerSources = table(enum_table::kEventAndAnalyzerSource),
-    .polarities = table(enum_table::kOutputPolarity),
-    .legacyCcCodes = table(enum_table::kLegacyCCSelect),
-    .apply = table(enum_table::kApply),
-};
-using IoMapping = applets::IoMappingBinding<kLayout, kIoMapping>;
+using IoMapping = applets::IoMappingBinding<kLayout, applets::line_scan::kOneCameraIoMapping>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

@@ -1,8 +1,14 @@
-// The constants that the line-scan applets of two cameras give their line
-// and image trigger and I/O-mapping families alike, written once: an applet
-// binds ImageTriggerBinding<kLayout, line_scan::kImageTrigger> and so on.
+// The constants that the line-scan applets give their families alike,
+// written once: an applet binds ImageTriggerBinding<kLayout,
+// line_scan::kImageTrigger> and so on, and takes its camera simulator's and
+// debug interface's constants from cameraSimulator and debugInterface with
+// its own values.
 #pragma once
 
+#include <cstdint>
+
+#include "camera_simulator.h"
+#include "debug_interface.h"
 #include "image_trigger.h"
 #include "info_tree.h"
 #include "io_mapping.h"
@@ -83,5 +89,30 @@ inline constexpr IoMappingConstants kOneCameraIoMapping{
     .legacyCcCodes = &kLegacyCCSelectTable,
     .apply = &kApplyTable,
 };
+
+// The camera simulator and the debug interface: the board's enumerations.
+inline constexpr EnumTable kImageSourceTable{enum_rows::kImageSource};
+inline constexpr EnumTable kSimulatorPatternTable{enum_rows::kSimulatorPattern};
+inline constexpr EnumTable kSimulatorSpeedModeTable{enum_rows::kSimulatorSpeedMode};
+inline constexpr EnumTable kSimulatorTriggerModeTable{enum_rows::kSimulatorTriggerMode};
+inline constexpr EnumTable kDebugWriteFlagTable{enum_rows::kDebugWriteFlag};
+
+// A camera simulator of `pixelsPerClock` pixels per 8 ns tick.
+constexpr CameraSimulatorConstants cameraSimulator(std::uint32_t pixelsPerClock) {
+    return {
+        .sources = &kImageSourceTable,
+        .patterns = &kSimulatorPatternTable,
+        .rolls = &kOnOffTable,
+        .speedModes = &kSimulatorSpeedModeTable,
+        .triggerModes = &kSimulatorTriggerModeTable,
+        .pixelsPerClock = pixelsPerClock,
+    };
+}
+
+// The debug and inject interface; `insertCheck` is what inserting an image
+// makes sure of at the selected source first.
+constexpr DebugInterfaceConstants debugInterface(DebugChoiceCheck insertCheck) {
+    return {.onOff = &kOnOffTable, .apply = &kApplyTable, .writeFlags = &kDebugWriteFlagTable, .insertCheck = insertCheck};
+}
 
 }  // namespace velk::applets::line_scan
