@@ -18,6 +18,7 @@
 #include "applet_base.h"
 #include "info_tree.h"
 #include "line_board_rows.h"
+#include "line_scan_enum_tables.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -378,6 +379,25 @@ struct LineScanEnumTables {
     std::uint16_t shaftEncoderFilter;
     std::uint16_t triggerInputPolarity;
     std::uint16_t triggerInputSource;
+};
+
+// Where the trigger and I/O rows find their tables in a list laid out as
+// `Positions` (GrayEnumTable or ColorEnumTable).
+template <typename Positions>
+inline constexpr LineScanEnumTables kTriggerAndIoTablesIn{
+    .apply = Positions::kApply,
+    .busyFlag = Positions::kBusyFlag,
+    .eventAndAnalyzerSource = Positions::kEventAndAnalyzerSource,
+    .imageTriggerMode = Positions::kImageTriggerMode,
+    .imageTriggerSource = Positions::kImageTriggerSource,
+    .leadingSignal = Positions::kLeadingSignal,
+    .lineTriggerMode = Positions::kLineTriggerMode,
+    .onOff = Positions::kOnOff,
+    .outputPolarity = Positions::kOutputPolarity,
+    .outputSignalSource = Positions::kOutputSignalSource,
+    .shaftEncoderFilter = Positions::kShaftEncoderFilter,
+    .triggerInputPolarity = Positions::kTriggerInputPolarity,
+    .triggerInputSource = Positions::kTriggerInputSource,
 };
 
 inline constexpr std::size_t kTriggerAndIoTreeRowCount = 99;
