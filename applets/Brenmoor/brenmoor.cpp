@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "brenmoor_tables.h"
@@ -57,53 +58,31 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
 
 // Brenmoor's camera simulator: four pixels per 8 ns tick.
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = &kBrenmoorEnumTables[enum_table::kImageSource],
-    .patterns = &kBrenmoorEnumTables[enum_table::kSimulatorPattern],
-    .rolls = &kBrenmoorEnumTables[enum_table::kOnOff],
-    .speedModes = &kBrenmoorEnumTables[enum_table::kSimulatorSpeedMode],
-    .triggerModes = &kBrenmoorEnumTables[enum_table::kSimulatorTriggerMode],
-    .pixelsPerClock = 4,
-};
-
+constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(4);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Brenmoor's lookup table: one gray table of 4096 16-bit entries per camera
 // process, which the design can switch out of the pixel path.
-constexpr applets::LookupTableConstants kLookupTables{
-    .layout = applets::LutLayout::Gray,
-    .inBits = 12,
-    .outBits = 16,
-    .types = &kBrenmoorEnumTables[enum_table::kLUTType],
-    .onOff = &kBrenmoorEnumTables[enum_table::kOnOff],
-    .switchable = true,
-};
+constexpr applets::LookupTableConstants kLookupTables =
+    applets::area_families::lookupTables(applets::LutLayout::Gray, 12, 16, true);
 using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 
 // Brenmoor's area trigger: the board's trigger module in process 2, with a
 // half for each camera, as every applet with two area-scan cameras has it.
-using TriggerInputOutput = applets::TriggerInputOutputBinding<kLayout, applets::area_trigger::kTriggerInput,
-                                                               applets::area_trigger::kTriggerOutput>;
-using TriggerControl =
-    applets::TriggerControlBinding<kLayout, applets::area_trigger::kGenerators, applets::area_trigger::kTriggerMode,
-                                   applets::area_trigger::kSoftwareTrigger>;
+using AreaTrigger = applets::area_trigger::Families<kLayout>;
 
 // Brenmoor's debug and injection interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = &kBrenmoorEnumTables[enum_table::kOnOff],
-    .apply = &kBrenmoorEnumTables[enum_table::kApply],
-    .writeFlags = &kBrenmoorEnumTables[enum_table::kDebugWriteFlag],
-};
-using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
 constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings, LookupTables::kBindings, TriggerInputOutput::kBindings, TriggerControl::kBindings, Debug::kBindings,
+    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings,
+    LookupTables::kBindings, AreaTrigger::InputOutput::kBindings, AreaTrigger::Control::kBindings, Debug::kBindings,
 };
 static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
 static_assert(applets::lutShadowFits(LookupTables::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &TriggerControl::Generators::idle, &Simulator::configValue};
+constexpr applets::AppletHandlers kHandlers{kHandlerSets, &AreaTrigger::Control::Generators::idle, &Simulator::configValue};
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Brenmoor",

@@ -12,6 +12,7 @@
 #include <iterator>
 
 #include "area_trigger_tables.h"
+#include "brenmoor_layout.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -116,79 +117,14 @@ inline constexpr ParameterDefinition kOwnRows[] = {
     param::FG_PROCESSING_INVERT.described("Invert output. Available when LUT functionality is enabled."),
 };
 
-// The area trigger's rows, with Brenmoor's own help texts.
-inline constexpr const char* kAreaTriggerTexts[] = {
-    "Trigger mode for the area trigger signal generation.",  // FG_AREATRIGGERMODE
-    "State of the trigger system.",  // FG_TRIGGERSTATE
-    "Base frequency (=frame rate) of the trigger output.",  // FG_TRIGGER_FRAMESPERSECOND
-    "The trigger input signal frequency exceeds the allowed output frequency.",  // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS
-    "Clear the exceeded period limits register.",  // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR
-    "Set the debounce time for trigger input signals.",  // FG_TRIGGERIN_DEBOUNCE
-    "Current input signal levels of all GPI inputs (Bitmask).",  // FG_GPI
-    "Current input signal levels of all Front GPI inputs (Bitmask).",  // FG_FRONT_GPI
-    "Select the trigger input source for external trigger mode.",  // FG_TRIGGERIN_SRC
-    "Polarity of the trigger input signal.",  // FG_TRIGGERIN_POLARITY
-    "Downscale of the trigger input signals.",  // FG_TRIGGERIN_DOWNSCALE
-    "Select the pulse index for each downscale series.",  // FG_TRIGGERIN_DOWNSCALE_PHASE
-    "Add pulses to trigger queue.",  // FG_SENDSOFTWARETRIGGER
-    "Check if the trigger system is still processing software trigger pulses.",  // FG_SOFTWARETRIGGER_IS_BUSY
-    "Number of pulses in queue which have to be processed.",  // FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL
-    "Select the trigger input source for statistics.",  // FG_TRIGGERIN_STATS_SOURCE
-    "Polarity of the trigger input signal for statistics.",  // FG_TRIGGERIN_STATS_POLARITY
-    "Pulse count of input.",  // FG_TRIGGERIN_STATS_PULSECOUNT
-    "Clear the input signal pulse counter.",  // FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR
-    "Current Frequency of the input pulses.",  // FG_TRIGGERIN_STATS_FREQUENCY
-    "The detected minimum input frequency.",  // FG_TRIGGERIN_STATS_MINFREQUENCY
-    "The detected maximum input frequency.",  // FG_TRIGGERIN_STATS_MAXFREQUENCY
-    "Clear minimum and maximum frequency measurement.",  // FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
-    "Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC.",  // FG_TRIGGER_MULTIPLY_PULSES
-    "Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC.",  // FG_TRIGGERQUEUE_MODE
-    "Filllevel of trigger queue.",  // FG_TRIGGERQUEUE_FILLLEVEL
-    "Set the threshold for generating a queue fill level ON event.",  // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD
-    "Set the threshold for generating a queue fill level OFF event.",  // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD
-    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE
-    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE
-    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN0_DELAY
-    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN0_WIDTH
-    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE
-    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE
-    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN1_DELAY
-    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN1_WIDTH
-    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE
-    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE
-    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN2_DELAY
-    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN2_WIDTH
-    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE
-    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE
-    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN3_DELAY
-    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN3_WIDTH
-    "Select the output source.",  // FG_TRIGGERCC_SELECT0
-    "Select the output source.",  // FG_TRIGGERCC_SELECT1
-    "Select the output source.",  // FG_TRIGGERCC_SELECT2
-    "Select the output source.",  // FG_TRIGGERCC_SELECT3
-    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_0
-    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_1
-    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_2
-    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_3
-    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_4
-    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_5
-    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_6
-    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_7
-    "Select the output source for this Front GPO.",  // FG_TRIGGEROUT_SELECT_FRONT_GPO_0
-    "Select the output source for this Front GPO.",  // FG_TRIGGEROUT_SELECT_FRONT_GPO_1
-    "Select the pulse form generator which has to be analyzed.",  // FG_TRIGGEROUT_STATS_SOURCE
-    "Pulse count.",  // FG_TRIGGEROUT_STATS_PULSECOUNT
-    "Clear pulse counter.",  // FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR
-    "Frame grabber received no frame for trigger pulse.",  // FG_MISSING_CAMERA_FRAME_RESPONSE
-    "Clear Missing Camera Frame Response Register.",  // FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR
-    "Select the pulse form generator for event monitoring.",  // FG_TRIGGER_OUTPUT_EVENT_SELECT
-};
-
 // The help text request, last.
 inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR};
 
+// Its own rows, the area trigger's with the shorter help texts, the help
+// text request.
 inline constexpr auto kRows = joinDefinitions<std::size(kOwnRows) + area_trigger::kParameterRowCount + 1>(
-    {kOwnRows, area_trigger::parameterRowsDescribed(kAreaTriggerTexts), kDescriptionRow});
+    {kOwnRows, area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+     kDescriptionRow});
 
 }  // namespace parameter_rows
 

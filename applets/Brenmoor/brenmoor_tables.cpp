@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "brenmoor_cq_names.h"
 #include "brenmoor_tree.h"
@@ -16,14 +17,15 @@ namespace velk::brenmoor {
 namespace {
 
 using applets::PortProcess;
+using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
 
 constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
 
 constexpr applets::AppletTables kTables{
     .processOfPort = kProcessOfPort,
     .sdkParameters = Parameters::kSdkParameters,
-    .eventRows = applets::area_trigger::kEventRows,
-    .eventBinding = applets::area_trigger::kEventBinding,
+    .eventRows = AreaTrigger::kEventRows,
+    .eventBinding = AreaTrigger::kEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kBrenmoorEnumTables,
     .infoTree = kBrenmoorInfoTree,
@@ -32,21 +34,11 @@ constexpr applets::AppletTables kTables{
     .defaults = Parameters::kDefaults,
     .shadowStarts = Parameters::kShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
-    // The simulator starts at 1024 x 1024 pixels with no gaps at 10 frames
-    // per second; the pixel clock and the highest pixel frequency offered
-    // are the largest doubles below 500 MHz.
-    .designStart = {.camSimWidth = 1024,
-                    .camSimLineGap = 0,
-                    .camSimHeight = 1024,
-                    .camSimFrameGap = 0,
-                    .camSimPixelClockHz = 499999999.99999994,
-                    .camSimRequestedRate = 10.0,
-                    .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-                    .pixelFrequencyMax = 499.99999999999994},
-    .outputSelectStart = applets::area_trigger::kOutputSelectStart,
+    .designStart = applets::area_families::designStart({.pixelsPerClock = 4}),
+    .outputSelectStart = AreaTrigger::kOutputSelectStart,
 };
 
-static_assert(std::size(applets::area_trigger::kEventRows) == kEventRowCount);
+static_assert(std::size(AreaTrigger::kEventRows) == kEventRowCount);
 static_assert(std::size(kCqParameterNames) == kCqParameterCount);
 static_assert(std::size(Parameters::kSdkParameters) == kSdkParameterCount);
 static_assert(std::size(Parameters::kParameters) == kParameterCount);

@@ -10,9 +10,10 @@
 
 namespace velk::brenmoor {
 
-// The enumeration tables, by position in brenmoorEnumTables.
+// The enumeration tables, by position in brenmoorEnumTables; the shared rows
+// read the positions they use from Position by these names.
 namespace enum_table {
-enum : std::uint16_t {
+enum Position : std::uint16_t {
     kCameraLinkCameraType,
     kYesNo,
     kTapGeometry,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
@@ -87,52 +88,31 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
 
 // Dunmire's camera simulator: one pixel per 8 ns tick.
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = &kDunmireEnumTables[enum_table::kImageSource],
-    .patterns = &kDunmireEnumTables[enum_table::kSimulatorPattern],
-    .rolls = &kDunmireEnumTables[enum_table::kOnOff],
-    .speedModes = &kDunmireEnumTables[enum_table::kSimulatorSpeedMode],
-    .triggerModes = &kDunmireEnumTables[enum_table::kSimulatorTriggerMode],
-    .pixelsPerClock = 1,
-};
-
+constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(1);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Dunmire's lookup tables: three colour tables of 256 8-bit entries per
 // camera process.
-constexpr applets::LookupTableConstants kLookupTables{
-    .layout = applets::LutLayout::Colour,
-    .inBits = 8,
-    .outBits = 8,
-    .types = &kDunmireEnumTables[enum_table::kLUTType],
-    .onOff = &kDunmireEnumTables[enum_table::kOnOff],
-};
+constexpr applets::LookupTableConstants kLookupTables =
+    applets::area_families::lookupTables(applets::LutLayout::Colour, 8, 8);
 using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 
 // Dunmire's area trigger: the board's trigger module in process 2, with a
 // half for each camera, as every applet with two area-scan cameras has it.
-using TriggerInputOutput = applets::TriggerInputOutputBinding<kLayout, applets::area_trigger::kTriggerInput,
-                                                               applets::area_trigger::kTriggerOutput>;
-using TriggerControl =
-    applets::TriggerControlBinding<kLayout, applets::area_trigger::kGenerators, applets::area_trigger::kTriggerMode,
-                                   applets::area_trigger::kSoftwareTrigger>;
+using AreaTrigger = applets::area_trigger::Families<kLayout>;
 
 // Dunmire's debug and injection interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = &kDunmireEnumTables[enum_table::kOnOff],
-    .apply = &kDunmireEnumTables[enum_table::kApply],
-    .writeFlags = &kDunmireEnumTables[enum_table::kDebugWriteFlag],
-};
-using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
 constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings, LookupTables::kBindings, TriggerInputOutput::kBindings, TriggerControl::kBindings, Debug::kBindings,
+    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings,
+    LookupTables::kBindings, AreaTrigger::InputOutput::kBindings, AreaTrigger::Control::kBindings, Debug::kBindings,
 };
 static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
 static_assert(applets::lutShadowFits(LookupTables::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &TriggerControl::Generators::idle, &Simulator::configValue};
+constexpr applets::AppletHandlers kHandlers{kHandlerSets, &AreaTrigger::Control::Generators::idle, &Simulator::configValue};
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Dunmire",

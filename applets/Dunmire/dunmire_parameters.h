@@ -3,14 +3,17 @@
 // help text, the start value of its shadow field, how configuration files
 // keep it and whether start-up sets it. Every table the machinery reads of
 // a parameter is a view of these rows (dunmire_tables.h). The rows every
-// applet of the board has alike are shared_parameters.h's, those of the
-// area trigger area_trigger_tables.h's.
+// applet of the board has alike are shared_parameters.h's (many with the
+// texts of area_parameter_texts.h), those of the area trigger
+// area_trigger_tables.h's.
 //
 // In a header, so that the library checks its handler bindings against
 // the rows at compile time.
 #pragma once
 
+#include "area_parameter_texts.h"
 #include "area_trigger_tables.h"
+#include "dunmire_layout.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -27,40 +30,31 @@ inline constexpr ParameterDefinition kOwnRows[] = {
     param::FG_TIMEOUT,
     param::FG_APPLET_VERSION,
     param::FG_APPLET_REVISION,
-    param::FG_APPLET_ID
-        .described("Returns the unique identifier of the applet."),
+    param::explained::FG_APPLET_ID,
     param::FG_APPLET_BUILD_TIME
         .described("Returns the timestamp, the hardware applet file has been generated."),
     param::FG_HAP_FILE,
-    param::FG_DMASTATUS
-        .described("Returns the status of the DMA channel of this port."),
+    param::explained::FG_DMASTATUS,
     param::FG_CAMSTATUS,
     param::FG_CAMSTATUS_EXTENDED,
-    param::FG_SYSTEMMONITOR_FPGA_TEMPERATURE
-        .described("Returns the die temperature of the FPGA in degrees Celsius."),
-    param::FG_SYSTEMMONITOR_FPGA_VCC_INT
-        .described("Returns the internal supply voltage of the FPGA in volts."),
-    param::FG_SYSTEMMONITOR_FPGA_VCC_AUX
-        .described("Returns the auxiliary supply voltage of the FPGA in volts."),
-    param::FG_SYSTEMMONITOR_FPGA_VCC_BRAM
-        .described("Returns the block RAM supply voltage of the FPGA in volts."),
-    param::FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH
-        .described("Returns the number of lanes of the current PCIe link."),
+    param::explained::FG_SYSTEMMONITOR_FPGA_TEMPERATURE,
+    param::explained::FG_SYSTEMMONITOR_FPGA_VCC_INT,
+    param::explained::FG_SYSTEMMONITOR_FPGA_VCC_AUX,
+    param::explained::FG_SYSTEMMONITOR_FPGA_VCC_BRAM,
+    param::explained::FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH,
     param::FG_SYSTEMMONITOR_CURRENT_LINK_SPEED,
     param::FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE
         .described("Information if the PCIe link is generation 2 capable."),
     param::FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE
         .described("Information if the PCIe link partner is generation 2 capable."),
-    param::FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE
-        .described("Returns the PCIe payload size negotiated during link training, in bytes."),
+    param::explained::FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE,
     param::FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT
         .described("Information if the extension connector is present."),
     param::FG_ALTERNATIVE_BOARD_DETECTION
         .described("Indicates if the grabber is configured for an alternative PCIe board detection algorithm."),
     param::FG_SYSTEMMONITOR_POCL_STATE_PORT_A,
     param::FG_SYSTEMMONITOR_POCL_STATE_PORT_B,
-    param::FG_SYSTEMMONITOR_FPGA_DNA
-        .described("Returns the unique device identifier of the FPGA."),
+    param::explained::FG_SYSTEMMONITOR_FPGA_DNA,
     param::FG_TRANSFER_LEN,
     param::FG_NR_OF_PROCESSES,
     param::FG_NR_OF_DMAS,
@@ -96,16 +90,11 @@ inline constexpr ParameterDefinition kOwnRows[] = {
         .described("Sensor Height in selected tap geometry. Value is ignored if only one Y-zone and vantage pont = Top-Left"),
     param::FG_VANTAGEPOINT
         .described("Vantage point. Use for mirroring."),
-    param::FG_WIDTH
-        .described("Width of the region of interest in pixels."),
-    param::FG_HEIGHT
-        .described("Height of the region of interest in lines."),
-    param::FG_XOFFSET
-        .described("Horizontal offset of the region of interest from the left image border, in pixels."),
-    param::FG_YOFFSET
-        .described("Vertical offset of the region of interest from the top image border, in lines."),
-    param::FG_FILLLEVEL
-        .described("Returns the fill level of the image buffer in percent."),
+    param::explained::FG_WIDTH,
+    param::explained::FG_HEIGHT,
+    param::explained::FG_XOFFSET,
+    param::explained::FG_YOFFSET,
+    param::explained::FG_FILLLEVEL,
     param::FG_OVERFLOW
         .described("Signals if the image buffer is in overflow state."),
     setting("FG_FORMAT", sdk::FG_FORMAT, 2)  // FG_COL24
@@ -116,24 +105,19 @@ inline constexpr ParameterDefinition kOwnRows[] = {
         .described("Use internal frame generator or Camera input."),
     param::FG_CAMERASIMULATOR_WIDTH,
     param::FG_CAMERASIMULATOR_LINE_GAP,
-    param::FG_CAMERASIMULATOR_HEIGHT
-        .described("Image height of camera simulator in lines."),
+    param::explained::FG_CAMERASIMULATOR_HEIGHT,
     param::FG_CAMERASIMULATOR_FRAME_GAP
         .described("Line Gap between frames of camera simulator."),
-    param::FG_CAMERASIMULATOR_PATTERN
-        .described("Select the test pattern generated by the camera simulator."),
+    param::explained::FG_CAMERASIMULATOR_PATTERN,
     param::FG_CAMERASIMULATOR_PATTERN_OFFSET
         .described("Adds the defined value as an offset to the generated patterns."),
     param::FG_CAMERASIMULATOR_ROLL
         .described("Select rolling or static pattern."),
     setting("FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2)  // FG_FRAMERATE
         .described("Select input parameter for speed control."),
-    param::FG_CAMERASIMULATOR_PIXEL_FREQUENCY
-        .described("Pixel frequency of the camera simulator in MHz."),
-    param::FG_CAMERASIMULATOR_LINERATE
-        .described("Line rate of the camera simulator in lines per second."),
-    param::FG_CAMERASIMULATOR_FRAMERATE
-        .described("Frame rate of the camera simulator in frames per second."),
+    param::explained::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
+    param::explained::FG_CAMERASIMULATOR_LINERATE,
+    param::explained::FG_CAMERASIMULATOR_FRAMERATE,
     param::FG_CAMERASIMULATOR_TRIGGER_MODE
         .described("Select the trigger module to trigger the camera simulator."),
     param::FG_CAMERASIMULATOR_ACTIVE
@@ -144,8 +128,7 @@ inline constexpr ParameterDefinition kOwnRows[] = {
     param::FG_IMG_SELECT
         .described("Defines which image in a sequence is grabbed."),
     param::FG_LUT_TYPE,
-    param::FG_LUT_IMPLEMENTATION_TYPE
-        .described("Returns the implementation type of the lookup table."),
+    param::explained::FG_LUT_IMPLEMENTATION_TYPE,
     param::FG_LUT_IN_BITS
         .described("Pixel bit depth at LUT input."),
     param::FG_LUT_OUT_BITS
@@ -156,10 +139,8 @@ inline constexpr ParameterDefinition kOwnRows[] = {
         .described("Values of the green lookup table, one entry per input value."),
     writable("FG_LUT_VALUE_BLUE", sdk::FG_LUT_VALUE_BLUE, lutElements(256))
         .described("Values of the blue lookup table, one entry per input value."),
-    param::FG_LUT_CUSTOM_FILE
-        .described("File from which custom lookup table values are loaded."),
-    param::FG_LUT_SAVE_FILE
-        .described("File to which the current lookup table values are saved."),
+    param::explained::FG_LUT_CUSTOM_FILE,
+    param::explained::FG_LUT_SAVE_FILE,
     param::FG_PROCESSING_OFFSET,
     param::FG_PROCESSING_GAIN,
     param::FG_PROCESSING_GAMMA,
@@ -176,7 +157,7 @@ inline constexpr ParameterDefinition kOwnRows[] = {
 // The help text request, last.
 inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR};
 
-inline constexpr auto kRows = joinDefinitions<157>({kOwnRows, area_trigger::kParameterRows, kDescriptionRow});
+inline constexpr auto kRows = joinDefinitions<157>({kOwnRows, area_trigger::Module<kLayout.cameras>::kParameterRows, kDescriptionRow});
 
 }  // namespace parameter_rows
 

@@ -1,13 +1,12 @@
 // Dunmire's parameter-info catalogue, in the order of the adds: each
 // category, then its sub-categories with everything below them, then its own
 // nodes. The numbers of the category rows are the parents of the rows below.
-// The area trigger's rows (15 to 94) are those every applet with two
-// area-scan cameras has.
 #include "dunmire_tree.h"
 
 #include <array>
 
 #include "area_trigger_tables.h"
+#include "dunmire_layout.h"
 #include "sdk_ids.h"
 #include "shared_tree_rows.h"
 
@@ -18,92 +17,30 @@ using namespace enum_table;
 
 namespace {
 
-constexpr InfoTreeRow kRowsBeforeTrigger[] = {
-    categoryRow(-1, "Camera Link"),  // 0: Camera Link
-    enumRow(0, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, kCameraLinkCameraType, 7, 1, ""),
-    enumRow(0, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, kYesNo, 7, 1, ""),
-    uint32Row(0, "Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1, 1, 7, 1, ""),
-    uint32Row(0, "Pixel Clock", "FG_CAMERA_LINK_PIXEL_CLOCK", sdk::FG_CAMERA_LINK_PIXEL_CLOCK, 0, 85, 1, 1, 1, "MHz"),
-    categoryRow(-1, "Tap Geometry"),  // 5: Tap Geometry
-    enumRow(5, "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, kTapGeometry, 3, 1, ""),
-    uint32Row(5, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, 16384, 1, 3, 2, "pixel"),
-    uint32Row(5, "Sensor Height", "FG_SENSORHEIGHT", sdk::FG_SENSORHEIGHT, 1, 65535, 1, 3, 2, "pixel"),
-    enumRow(5, "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, kVantagePoint, 3, 1, ""),
-    categoryRow(-1, "ROI"),  // 10: ROI
-    uint32Row(10, "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, 16384, 1, 3, 2, "pixel"),
-    uint32Row(10, "Height", "FG_HEIGHT", sdk::FG_HEIGHT, 1, 65535, 1, 3, 2, "pixel"),
-    uint32Row(10, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, 16376, 1, 3, 2, "pixel"),
-    uint32Row(10, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 65534, 1, 3, 2, "pixel"),
-};
-
-// The rows after the area trigger's.
-constexpr InfoTreeRow kRowsAfterTrigger[] = {
-    categoryRow(-1, "Overflow"),  // 95: Overflow
-    uint32Row(95, "Buffer fill level", "FG_FILLLEVEL", sdk::FG_FILLLEVEL, 0, 100, 1, 1, 1, "%"),
-    uint32Row(95, "Buffer overflow", "FG_OVERFLOW", sdk::FG_OVERFLOW, 0, 1, 1, 1, 1, ""),
-    categoryRow(-1, "Image Selector"),  // 98: Image Selector
-    uint32Row(98, "Image select period", "FG_IMG_SELECT_PERIOD", sdk::FG_IMG_SELECT_PERIOD, 1, 256, 1, 7, 1, "image"),
-    uint32Row(98, "Image select", "FG_IMG_SELECT", sdk::FG_IMG_SELECT, 0, 255, 1, 7, 1, "image"),
+// The white balance, before the image path.
+constexpr InfoTreeRow kWhiteBalanceRows[] = {
     categoryRow(-1, "White Balance"),  // 101: White Balance
     doubleRow(101, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
     doubleRow(101, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
     doubleRow(101, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-    categoryRow(-1, "Lookup Table"),  // 105: Lookup Table
-    categoryRow(105, "Applet Properties"),  // 106: Lookup Table / Applet Properties
-    enumRow(106, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", sdk::FG_LUT_IMPLEMENTATION_TYPE, kLUTImplementation, 1, 1, ""),
-    uint32Row(106, "LUT In Bits", "FG_LUT_IN_BITS", sdk::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
-    uint32Row(106, "LUT Out Bits", "FG_LUT_OUT_BITS", sdk::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
-    enumRow(105, "Type", "FG_LUT_TYPE", sdk::FG_LUT_TYPE, kLUTType, 7, 1, ""),
-    arrayRow(105, "Red LUT Values", "FG_LUT_VALUE_RED", sdk::FG_LUT_VALUE_RED, 256, 0, 255, 1, 7, 1, ""),
-    arrayRow(105, "Green LUT Values", "FG_LUT_VALUE_GREEN", sdk::FG_LUT_VALUE_GREEN, 256, 0, 255, 1, 7, 1, ""),
-    arrayRow(105, "Blue LUT Values", "FG_LUT_VALUE_BLUE", sdk::FG_LUT_VALUE_BLUE, 256, 0, 255, 1, 7, 1, ""),
-    textRow(105, "Load File", "FG_LUT_CUSTOM_FILE", sdk::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
-    textRow(105, "Save File", "FG_LUT_SAVE_FILE", sdk::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
-    categoryRow(-1, "Processing"),  // 116: Processing
-    doubleRow(116, "Offset", "FG_PROCESSING_OFFSET", sdk::FG_PROCESSING_OFFSET, -1.0, 1.0, 0x1p-52, 7, 1, ""),
-    doubleRow(116, "Gain", "FG_PROCESSING_GAIN", sdk::FG_PROCESSING_GAIN, 0.0, 256.0, 0x1p-52, 7, 1, ""),
-    doubleRow(116, "Gamma", "FG_PROCESSING_GAMMA", sdk::FG_PROCESSING_GAMMA, -1000.0, 1000.0, 0x1p-52, 7, 1, ""),
-    enumRow(116, "Invert", "FG_PROCESSING_INVERT", sdk::FG_PROCESSING_INVERT, kOnOff, 7, 1, ""),
-    categoryRow(-1, "Output Format"),  // 121: Output Format
-    enumRow(121, "Output Format", "FG_FORMAT", sdk::FG_FORMAT, kOutputFormat, 3, 1, ""),
-    uint32Row(121, "Pixel Depth", "FG_PIXELDEPTH", sdk::FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"),
-    categoryRow(-1, "Camera Simulator"),  // 124: Camera Simulator
-    enumRow(124, "Image Source", "FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, kImageSource, 7, 1, ""),
-    uint32Row(124, "Width", "FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, 1, 65536, 1, 7, 2, "pixel"),
-    uint32Row(124, "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, 0, 65536, 1, 7, 2, "pixel"),
-    uint32Row(124, "Height", "FG_CAMERASIMULATOR_HEIGHT", sdk::FG_CAMERASIMULATOR_HEIGHT, 1, 65536, 1, 7, 2, "pixel"),
-    uint32Row(124, "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0, 65536, 1, 7, 2, "pixel"),
-    enumRow(124, "Pattern", "FG_CAMERASIMULATOR_PATTERN", sdk::FG_CAMERASIMULATOR_PATTERN, kSimulatorPattern, 7, 1, ""),
-    uint32Row(124, "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, 255, 1, 7, 2, "pixel value"),
-    enumRow(124, "Roll", "FG_CAMERASIMULATOR_ROLL", sdk::FG_CAMERASIMULATOR_ROLL, kOnOff, 7, 1, ""),
-    enumRow(124, "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, kSimulatorSpeedMode, 7, 1, ""),
-    doubleRow(124, "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"),
-    doubleRow(124, "Line Rate", "FG_CAMERASIMULATOR_LINERATE", sdk::FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-    doubleRow(124, "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", sdk::FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-    enumRow(124, "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, kSimulatorTriggerMode, 7, 1, ""),
-    uint32Row(124, "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", sdk::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
-    uint32Row(124, "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", sdk::FG_CAMERASIMULATOR_PASSIVE, 1, 2000, 1, 1, 1, "pixel"),
 };
 
 }  // namespace
 
-// "Miscellaneous" (rows 140 to 179) is the board's; the debug output position
-// ranges over the camera's image.
+// Each camera's port and image (rows 0 to 14), the area trigger with a half
+// for each camera (15 to 94), the buffer and image selector (95 to 100), the
+// white balance (101 to 104), the colour image path, whose components pass
+// as they come (105 to 139), and the board's "Miscellaneous" (140 to 179),
+// whose debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kDunmireInfoTree = joinRows<kInfoTreeRowCount>({
-    kRowsBeforeTrigger,
-    area_trigger::treeRows(15, {.yesNo = kYesNo,
-                                .onOff = kOnOff,
-                                .apply = kApply,
-                                .triggerInputSource = kTriggerInputSource,
-                                .polarity = kPolarity,
-                                .busyFlag = kBusyFlag,
-                                .outputSource = kOutputSource,
-                                .pulseGenerator = kPulseGenerator,
-                                .areaTriggerMode = kAreaTriggerMode,
-                                .areaTriggerModeWithSynchronization = kAreaTriggerModeWithSynchronization,
-                                .triggerState = kTriggerState}),
-    kRowsAfterTrigger,
-    miscellaneousRows(140, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 16384, 1, 65535}),
+    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::Port}>(
+        areaCameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 1}),
+    area_trigger::treeRows<kLayout.cameras>(15, area_trigger::treeTablesOf<Position>()),
+    imageSelectorRows(95),
+    kWhiteBalanceRows,
+    imagePathRows<ImagePathShape{.lut = LutRows::Colour, .alignment = false}>(
+        105, imagePathEnumTablesOf<Position>(), {.lutEntries = 256, .lutMaxValue = 255}),
+    miscellaneousRows(140, sharedEnumTablesOf<Position>(), {8, 16384, 1, 65535}),
 });
 
 static_assert(infoTreeIsConsistent(kDunmireInfoTree, kEnumTableCount));

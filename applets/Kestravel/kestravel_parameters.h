@@ -3,12 +3,17 @@
 // help text, the start value of its shadow field, how configuration files
 // keep it and whether start-up sets it. Every table the machinery reads of
 // a parameter is a view of these rows (kestravel_tables.h). The rows every
-// applet of the board has alike are shared_parameters.h's.
+// applet of the board has alike are shared_parameters.h's, those of the
+// area trigger area_trigger_tables.h's.
 //
 // In a header, so that the library checks its handler bindings against
 // the rows at compile time.
 #pragma once
 
+#include <iterator>
+
+#include "area_trigger_tables.h"
+#include "kestravel_layout.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -20,7 +25,8 @@ namespace parameter_rows {
 using namespace applets;
 using Form = ValueForm;
 
-inline constexpr ParameterDefinition kRows[] = {
+// Its own rows, before the area trigger's.
+inline constexpr ParameterDefinition kOwnRows[] = {
     param::FG_TIMEOUT,
     param::FG_APPLET_VERSION,
     param::FG_APPLET_REVISION,
@@ -162,136 +168,16 @@ inline constexpr ParameterDefinition kRows[] = {
     param::FG_PROCESSING_GAMMA,
     param::FG_PROCESSING_INVERT
         .described("Invert output. Available when LUT functionality is enabled."),
-    setting("FG_AREATRIGGERMODE", sdk::FG_AREATRIGGERMODE, 1, key::kSetOnLoad)  // ATM_GENERATOR
-        .described("Trigger mode for the area trigger signal generation."),
-    setting("FG_TRIGGERSTATE", sdk::FG_TRIGGERSTATE, 2, key::kSetOnLoad)  // TS_SYNC_STOP
-        .described("State of the trigger system."),
-    setting("FG_TRIGGER_FRAMESPERSECOND", sdk::FG_TRIGGER_FRAMESPERSECOND, 8.0, key::kAppliedFromGetter)
-        .described("Base frequency (=frame rate) of the trigger output."),
-    readOnly("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, Form::Int32)
-        .described("The trigger input signal frequency exceeds the allowed output frequency."),
-    writable("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, 1)
-        .described("Clear the exceeded period limits register."),
-    setting("FG_TRIGGERIN_DEBOUNCE", sdk::FG_TRIGGERIN_DEBOUNCE, 1.0, key::kAppliedFromGetter)
-        .described("Set the debounce time for trigger input signals."),
-    readOnly("FG_GPI", sdk::FG_GPI, Form::Int32)
-        .described("Current input signal levels of all GPI inputs (Bitmask)."),
-    readOnly("FG_FRONT_GPI", sdk::FG_FRONT_GPI, Form::Int32)
-        .described("Current input signal levels of all Front GPI inputs (Bitmask)."),
-    setting("FG_TRIGGERIN_SRC", sdk::FG_TRIGGERIN_SRC, 0)  // TRGINSRC_GPI_0
-        .described("Select the trigger input source for external trigger mode."),
-    setting("FG_TRIGGERIN_POLARITY", sdk::FG_TRIGGERIN_POLARITY, 0)  // HIGH_ACTIVE
-        .described("Polarity of the trigger input signal."),
-    setting("FG_TRIGGERIN_DOWNSCALE", sdk::FG_TRIGGERIN_DOWNSCALE, 1)
-        .described("Downscale of the trigger input signals."),
-    setting("FG_TRIGGERIN_DOWNSCALE_PHASE", sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 0)
-        .described("Select the pulse index for each downscale series."),
-    param::FG_SENDSOFTWARETRIGGER
-        .described("Add pulses to trigger queue."),
-    readOnly("FG_SOFTWARETRIGGER_IS_BUSY", sdk::FG_SOFTWARETRIGGER_IS_BUSY, Form::Int32)
-        .described("Check if the trigger system is still processing software trigger pulses."),
-    readOnly("FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, Form::Int32)
-        .described("Number of pulses in queue which have to be processed."),
-    setting("FG_TRIGGERIN_STATS_SOURCE", sdk::FG_TRIGGERIN_STATS_SOURCE, 0)  // TRGINSRC_GPI_0
-        .described("Select the trigger input source for statistics."),
-    setting("FG_TRIGGERIN_STATS_POLARITY", sdk::FG_TRIGGERIN_STATS_POLARITY, 0)  // HIGH_ACTIVE
-        .described("Polarity of the trigger input signal for statistics."),
-    readOnly("FG_TRIGGERIN_STATS_PULSECOUNT", sdk::FG_TRIGGERIN_STATS_PULSECOUNT, Form::Int32)
-        .described("Pulse count of input."),
-    setting("FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, 1, key::kNone)  // FG_APPLY
-        .described("Clear the input signal pulse counter."),
-    readOnly("FG_TRIGGERIN_STATS_FREQUENCY", sdk::FG_TRIGGERIN_STATS_FREQUENCY, Form::Double)
-        .described("Current Frequency of the input pulses."),
-    readOnly("FG_TRIGGERIN_STATS_MINFREQUENCY", sdk::FG_TRIGGERIN_STATS_MINFREQUENCY, Form::Double)
-        .described("The detected minimum input frequency."),
-    readOnly("FG_TRIGGERIN_STATS_MAXFREQUENCY", sdk::FG_TRIGGERIN_STATS_MAXFREQUENCY, Form::Double)
-        .described("The detected maximum input frequency."),
-    writable("FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1)
-        .described("Clear minimum and maximum frequency measurement."),
-    setting("FG_TRIGGER_MULTIPLY_PULSES", sdk::FG_TRIGGER_MULTIPLY_PULSES, 1)
-        .described("Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC."),
-    setting("FG_TRIGGERQUEUE_MODE", sdk::FG_TRIGGERQUEUE_MODE, 0)  // FG_OFF
-        .described("Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC."),
-    readOnly("FG_TRIGGERQUEUE_FILLLEVEL", sdk::FG_TRIGGERQUEUE_FILLLEVEL, Form::Int32)
-        .described("Filllevel of trigger queue."),
-    setting("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2047)
-        .described("Set the threshold for generating a queue fill level ON event."),
-    setting("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2)
-        .described("Set the threshold for generating a queue fill level OFF event."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1)
-        .described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0)
-        .described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0, key::kAppliedFromGetter)
-        .described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4.0, key::kAppliedFromGetter)
-        .described("Signal Output Width."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1)
-        .described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0)
-        .described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0, key::kAppliedFromGetter)
-        .described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 4.0, key::kAppliedFromGetter)
-        .described("Signal Output Width."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1)
-        .described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0)
-        .described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0, key::kAppliedFromGetter)
-        .described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 4.0, key::kAppliedFromGetter)
-        .described("Signal Output Width."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1)
-        .described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0)
-        .described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0, key::kAppliedFromGetter)
-        .described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 4.0, key::kAppliedFromGetter)
-        .described("Signal Output Width."),
-    setting("FG_TRIGGERCC_SELECT0", sdk::FG_TRIGGERCC_SELECT0, 6)  // NOT_PULSEGEN0
-        .described("Select the output source."),
-    setting("FG_TRIGGERCC_SELECT1", sdk::FG_TRIGGERCC_SELECT1, 5)
-        .described("Select the output source."),
-    setting("FG_TRIGGERCC_SELECT2", sdk::FG_TRIGGERCC_SELECT2, 5)
-        .described("Select the output source."),
-    setting("FG_TRIGGERCC_SELECT3", sdk::FG_TRIGGERCC_SELECT3, 5)
-        .described("Select the output source."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_GPO_0, 60, key::kAppliedFromGetter)  // CAM_A_NOT_PULSEGEN0
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_GPO_1, 61, key::kAppliedFromGetter)  // CAM_A_NOT_PULSEGEN1
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_2", sdk::FG_TRIGGEROUT_SELECT_GPO_2, 5, key::kAppliedFromGetter)  // VCC
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_3", sdk::FG_TRIGGEROUT_SELECT_GPO_3, 5, key::kAppliedFromGetter)  // VCC
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_4", sdk::FG_TRIGGEROUT_SELECT_GPO_4, 5, key::kAppliedFromGetter)  // VCC
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_5", sdk::FG_TRIGGEROUT_SELECT_GPO_5, 5, key::kAppliedFromGetter)  // VCC
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_6", sdk::FG_TRIGGEROUT_SELECT_GPO_6, 5, key::kAppliedFromGetter)  // VCC
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_7", sdk::FG_TRIGGEROUT_SELECT_GPO_7, 5, key::kAppliedFromGetter)  // VCC
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_FRONT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0, 60, key::kAppliedFromGetter)  // CAM_A_NOT_PULSEGEN0
-        .described("Select the output source for this Front GPO."),
-    setting("FG_TRIGGEROUT_SELECT_FRONT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_1, 61, key::kAppliedFromGetter)  // CAM_A_NOT_PULSEGEN1
-        .described("Select the output source for this Front GPO."),
-    setting("FG_TRIGGEROUT_STATS_SOURCE", sdk::FG_TRIGGEROUT_STATS_SOURCE, 0)  // PULSEGEN0
-        .described("Select the pulse form generator which has to be analyzed."),
-    readOnly("FG_TRIGGEROUT_STATS_PULSECOUNT", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT, Form::Int32)
-        .described("Pulse count."),
-    writable("FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, 1)
-        .described("Clear pulse counter."),
-    readOnly("FG_MISSING_CAMERA_FRAME_RESPONSE", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, Form::Int32)
-        .described("Frame grabber received no frame for trigger pulse."),
-    writable("FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, 1)
-        .described("Clear Missing Camera Frame Response Register."),
-    setting("FG_TRIGGER_OUTPUT_EVENT_SELECT", sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, 0)  // PULSEGEN0
-        .described("Select the pulse form generator for event monitoring."),
-    param::FG_PARAM_DESCR,
 };
+
+// The help text request, last.
+inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR};
+
+// Its own rows, the area trigger's with the shorter help texts, the help
+// text request.
+inline constexpr auto kRows = joinDefinitions<std::size(kOwnRows) + area_trigger::kParameterRowCount + 1>(
+    {kOwnRows, area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+     kDescriptionRow});
 
 }  // namespace parameter_rows
 

@@ -10,9 +10,10 @@
 
 namespace velk::kestravel {
 
-// The enumeration tables, by position in kKestravelEnumTables.
+// The enumeration tables, by position in kKestravelEnumTables; the shared rows
+// read the positions they use from Position by these names.
 namespace enum_table {
-enum : std::uint16_t {
+enum Position : std::uint16_t {
     kCameraLinkCameraType,
     kYesNo,
     kTapGeometry,

@@ -10,9 +10,10 @@
 
 namespace velk::oppalind {
 
-// The enumeration tables, by position in kOppalindEnumTables.
+// The enumeration tables, by position in kOppalindEnumTables; the shared rows
+// read the positions they use from Position by these names.
 namespace enum_table {
-enum : std::uint16_t {
+enum Position : std::uint16_t {
     kYesNo,
     kOnOff,
     kApply,

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
@@ -61,52 +62,31 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
 
 // Orvalin's camera simulator: four pixels per 8 ns tick.
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = &kOrvalinEnumTables[enum_table::kImageSource],
-    .patterns = &kOrvalinEnumTables[enum_table::kSimulatorPattern],
-    .rolls = &kOrvalinEnumTables[enum_table::kOnOff],
-    .speedModes = &kOrvalinEnumTables[enum_table::kSimulatorSpeedMode],
-    .triggerModes = &kOrvalinEnumTables[enum_table::kSimulatorTriggerMode],
-    .pixelsPerClock = 4,
-};
-
+constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(4);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Orvalin's lookup tables: three colour tables of 4096 12-bit entries per
 // camera process.
-constexpr applets::LookupTableConstants kLookupTables{
-    .layout = applets::LutLayout::Colour,
-    .inBits = 12,
-    .outBits = 12,
-    .types = &kOrvalinEnumTables[enum_table::kLUTType],
-    .onOff = &kOrvalinEnumTables[enum_table::kOnOff],
-};
+constexpr applets::LookupTableConstants kLookupTables =
+    applets::area_families::lookupTables(applets::LutLayout::Colour, 12, 12);
 using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 
 // Orvalin's area trigger: the board's trigger module in process 2, with a
 // half for each camera, as every applet with two area-scan cameras has it.
-using TriggerInputOutput = applets::TriggerInputOutputBinding<kLayout, applets::area_trigger::kTriggerInput,
-                                                               applets::area_trigger::kTriggerOutput>;
-using TriggerControl =
-    applets::TriggerControlBinding<kLayout, applets::area_trigger::kGenerators, applets::area_trigger::kTriggerMode,
-                                   applets::area_trigger::kSoftwareTrigger>;
+using AreaTrigger = applets::area_trigger::Families<kLayout>;
 
 // Orvalin's debug and injection interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = &kOrvalinEnumTables[enum_table::kOnOff],
-    .apply = &kOrvalinEnumTables[enum_table::kApply],
-    .writeFlags = &kOrvalinEnumTables[enum_table::kDebugWriteFlag],
-};
-using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
 constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings, LookupTables::kBindings, TriggerInputOutput::kBindings, TriggerControl::kBindings, Debug::kBindings,
+    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings,
+    LookupTables::kBindings, AreaTrigger::InputOutput::kBindings, AreaTrigger::Control::kBindings, Debug::kBindings,
 };
 static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
 static_assert(applets::lutShadowFits(LookupTables::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &TriggerControl::Generators::idle, &Simulator::configValue};
+constexpr applets::AppletHandlers kHandlers{kHandlerSets, &AreaTrigger::Control::Generators::idle, &Simulator::configValue};
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Orvalin",

@@ -10,9 +10,10 @@
 
 namespace velk::orvalin {
 
-// The enumeration tables, by position in orvalinEnumTables.
+// The enumeration tables, by position in orvalinEnumTables; the shared rows
+// read the positions they use from Position by these names.
 namespace enum_table {
-enum : std::uint16_t {
+enum Position : std::uint16_t {
     kCameraLinkCameraType,
     kYesNo,
     kTapGeometry,

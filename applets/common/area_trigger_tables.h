@@ -1,20 +1,26 @@
-// The tables of an applet whose two area-scan cameras share the board's
-// trigger module in process 2, a trigger half for each camera (TriggerCam0
-// for port A, TriggerCam1 for port B): the area trigger's parameter rows,
-// its section of the parameter-info tree, the SDK events of both cameras,
-// what the design makes of each output source and the constants of the
-// trigger families. Written once; such an applet lists them among its own
-// tables and binds the families with these constants.
+// The tables of an applet whose one or two area-scan cameras share the
+// board's trigger module in the process after the cameras' (process 1 or 2),
+// a trigger half for each camera (TriggerCam0 for port A, TriggerCam1 for
+// port B): the area trigger's parameter rows, its section of the
+// parameter-info tree, the SDK events of the cameras, what the design makes
+// of each output source and the constants of the trigger families. Written
+// once; such an applet lists them among its own tables (Module<cameras> of
+// its layout) and binds the families with these constants.
 #pragma once
 
 #include <array>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <iterator>
+#include <span>
+#include <string_view>
 
 #include "applet_base.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
 #include "sdk_ids.h"
 #include "shared_enum_rows.h"
 #include "shared_parameters.h"
@@ -28,146 +34,245 @@ namespace velk::applets::area_trigger {
 
 // ---- parameter rows ----------------------------------------------------------
 
+inline constexpr std::size_t kParameterRowCount = 64;
+
+// The start codes of the outputs the cameras share, GPO 0 to 7 and then the
+// front GPOs 0 and 1, as board-wide select codes, with one camera and with
+// two: GPO 0 and 1 start on CAM_A_NOT_PULSEGEN0 and 1, the rest on VCC, front
+// GPO 0 on CAM_A_NOT_PULSEGEN0 and front GPO 1 on CAM_A_NOT_PULSEGEN1; a
+// design of two cameras starts GPO 4 and 5 on the generic NOT_PULSEGEN0 and 1
+// and front GPO 1 on CAM_B_NOT_PULSEGEN0.
+inline constexpr std::int32_t kOutputSelectStarts[kMaxCameras][10] = {
+    {60, 61, 5, 5, 5, 5, 5, 5, 60, 61},
+    {60, 61, 5, 5, 6, 7, 5, 5, 60, 64},
+};
+
 namespace parameter_rows {
 using Form = ValueForm;
 
-// The area trigger's SDK parameters, in registry order.
-inline constexpr ParameterDefinition kRows[] = {
-    setting("FG_AREATRIGGERMODE", sdk::FG_AREATRIGGERMODE, 1, key::kSetOnLoad)  // ATM_GENERATOR
-        .described("Select the trigger mode: free run, generator, external or synchronized."),
-    setting("FG_TRIGGERSTATE", sdk::FG_TRIGGERSTATE, 2, key::kSetOnLoad)  // TS_SYNC_STOP
-        .described("Select the state of the trigger: active, synchronous stop or asynchronous stop."),
-    setting("FG_TRIGGER_FRAMESPERSECOND", sdk::FG_TRIGGER_FRAMESPERSECOND, 8.0, key::kAppliedFromGetter)
-        .described("Frequency of the trigger pulses in frames per second."),
-    readOnly("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, Form::Int32)
-        .described("The trigger input signal frequency exceeds the allowed output frequency."),
-    writable("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, 1)
-        .described("Clear the flag that the trigger input frequency exceeded the output frequency."),
-    setting("FG_TRIGGERIN_DEBOUNCE", sdk::FG_TRIGGERIN_DEBOUNCE, 1.0, key::kAppliedFromGetter)
-        .described("Debounce time of the trigger inputs in microseconds."),
-    readOnly("FG_GPI", sdk::FG_GPI, Form::Int32)
-        .described("Returns the state of the general purpose inputs, one bit per input."),
-    readOnly("FG_FRONT_GPI", sdk::FG_FRONT_GPI, Form::Int32)
-        .described("Returns the state of the front general purpose inputs, one bit per input."),
-    setting("FG_TRIGGERIN_SRC", sdk::FG_TRIGGERIN_SRC, 0)  // TRGINSRC_GPI_0
-        .described("Select the trigger input source."),
-    setting("FG_TRIGGERIN_POLARITY", sdk::FG_TRIGGERIN_POLARITY, 0)  // HIGH_ACTIVE
-        .described("Select the active edge of the trigger input."),
-    setting("FG_TRIGGERIN_DOWNSCALE", sdk::FG_TRIGGERIN_DOWNSCALE, 1)
-        .described("Downscale factor of the trigger input pulses."),
-    setting("FG_TRIGGERIN_DOWNSCALE_PHASE", sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 0)
-        .described("Select the pulse index for each downscale series."),
-    param::FG_SENDSOFTWARETRIGGER.described("Generates the given number of software trigger pulses."),
-    readOnly("FG_SOFTWARETRIGGER_IS_BUSY", sdk::FG_SOFTWARETRIGGER_IS_BUSY, Form::Int32)
-        .described("Returns whether software trigger pulses are still being processed."),
-    readOnly("FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, Form::Int32)
-        .described("Returns the number of software trigger pulses waiting in the queue."),
-    setting("FG_TRIGGERIN_STATS_SOURCE", sdk::FG_TRIGGERIN_STATS_SOURCE, 0)  // TRGINSRC_GPI_0
-        .described("Select the input whose pulses the trigger input statistics measure."),
-    setting("FG_TRIGGERIN_STATS_POLARITY", sdk::FG_TRIGGERIN_STATS_POLARITY, 0)  // HIGH_ACTIVE
-        .described("Select the edge counted by the trigger input statistics."),
-    readOnly("FG_TRIGGERIN_STATS_PULSECOUNT", sdk::FG_TRIGGERIN_STATS_PULSECOUNT, Form::Int32)
-        .described("Returns the number of pulses counted by the trigger input statistics."),
-    setting("FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, 1, key::kNone)  // FG_APPLY
-        .described("Clear the pulse counter of the trigger input statistics."),
-    readOnly("FG_TRIGGERIN_STATS_FREQUENCY", sdk::FG_TRIGGERIN_STATS_FREQUENCY, Form::Double)
-        .described("Returns the frequency of the pulses measured by the trigger input statistics, in Hz."),
-    readOnly("FG_TRIGGERIN_STATS_MINFREQUENCY", sdk::FG_TRIGGERIN_STATS_MINFREQUENCY, Form::Double)
-        .described("Returns the lowest frequency measured by the trigger input statistics since the last clear."),
-    readOnly("FG_TRIGGERIN_STATS_MAXFREQUENCY", sdk::FG_TRIGGERIN_STATS_MAXFREQUENCY, Form::Double)
-        .described("Returns the highest frequency measured by the trigger input statistics since the last clear."),
-    writable("FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1)
-        .described("Clear the lowest and highest frequency of the trigger input statistics."),
-    setting("FG_TRIGGER_MULTIPLY_PULSES", sdk::FG_TRIGGER_MULTIPLY_PULSES, 1)
-        .described("Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC."),
-    setting("FG_TRIGGERQUEUE_MODE", sdk::FG_TRIGGERQUEUE_MODE, 0)  // FG_OFF
-        .described("Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC."),
-    readOnly("FG_TRIGGERQUEUE_FILLLEVEL", sdk::FG_TRIGGERQUEUE_FILLLEVEL, Form::Int32)
-        .described("Returns the number of trigger pulses waiting in the trigger queue."),
-    setting("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2047)
-        .described("Fill level of the trigger queue at which the fill level event is switched on."),
-    setting("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2)
-        .described("Fill level of the trigger queue at which the fill level event is switched off."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1)
-        .described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0)
-        .described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0, key::kAppliedFromGetter)
-        .described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN0_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4.0, key::kAppliedFromGetter)
-        .described("Signal Output Width."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1)
-        .described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0)
-        .described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0, key::kAppliedFromGetter)
-        .described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN1_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 4.0, key::kAppliedFromGetter)
-        .described("Signal Output Width."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1)
-        .described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0)
-        .described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0, key::kAppliedFromGetter)
-        .described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN2_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 4.0, key::kAppliedFromGetter)
-        .described("Signal Output Width."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1)
-        .described("Downscale factor of the pulse form generator input."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0)
-        .described("Select the pulse index for each downscale series."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0, key::kAppliedFromGetter)
-        .described("Delay between the input and the output."),
-    setting("FG_TRIGGER_PULSEFORMGEN3_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 4.0, key::kAppliedFromGetter)
-        .described("Signal Output Width."),
-    setting("FG_TRIGGERCC_SELECT0", sdk::FG_TRIGGERCC_SELECT0, 6)  // NOT_PULSEGEN0
-        .described("Select the output source."),
-    setting("FG_TRIGGERCC_SELECT1", sdk::FG_TRIGGERCC_SELECT1, 5).described("Select the output source."),  // VCC
-    setting("FG_TRIGGERCC_SELECT2", sdk::FG_TRIGGERCC_SELECT2, 5).described("Select the output source."),  // VCC
-    setting("FG_TRIGGERCC_SELECT3", sdk::FG_TRIGGERCC_SELECT3, 5).described("Select the output source."),  // VCC
-    setting("FG_TRIGGEROUT_SELECT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_GPO_0, 60, key::kAppliedFromGetter)  // CAM_A_NOT_PULSEGEN0; board-wide select code
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_GPO_1, 61, key::kAppliedFromGetter)  // CAM_A_NOT_PULSEGEN1; board-wide select code
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_2", sdk::FG_TRIGGEROUT_SELECT_GPO_2, 5, key::kAppliedFromGetter)  // VCC; board-wide select code
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_3", sdk::FG_TRIGGEROUT_SELECT_GPO_3, 5, key::kAppliedFromGetter)  // VCC; board-wide select code
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_4", sdk::FG_TRIGGEROUT_SELECT_GPO_4, 6, key::kAppliedFromGetter)  // NOT_PULSEGEN0; board-wide select code
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_5", sdk::FG_TRIGGEROUT_SELECT_GPO_5, 7, key::kAppliedFromGetter)  // NOT_PULSEGEN1; board-wide select code
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_6", sdk::FG_TRIGGEROUT_SELECT_GPO_6, 5, key::kAppliedFromGetter)  // VCC; board-wide select code
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_GPO_7", sdk::FG_TRIGGEROUT_SELECT_GPO_7, 5, key::kAppliedFromGetter)  // VCC; board-wide select code
-        .described("Select the output source for this GPO."),
-    setting("FG_TRIGGEROUT_SELECT_FRONT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0, 60, key::kAppliedFromGetter)  // CAM_A_NOT_PULSEGEN0; board-wide select code
-        .described("Select the output source for this Front GPO."),
-    setting("FG_TRIGGEROUT_SELECT_FRONT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_1, 64, key::kAppliedFromGetter)  // CAM_B_NOT_PULSEGEN0; board-wide select code
-        .described("Select the output source for this Front GPO."),
-    setting("FG_TRIGGEROUT_STATS_SOURCE", sdk::FG_TRIGGEROUT_STATS_SOURCE, 0)  // PULSEGEN0
-        .described("Select the output whose pulses the trigger output statistics count."),
-    readOnly("FG_TRIGGEROUT_STATS_PULSECOUNT", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT, Form::Int32)
-        .described("Returns the number of pulses counted by the trigger output statistics."),
-    writable("FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, 1)
-        .described("Clear the pulse counter of the trigger output statistics."),
-    readOnly("FG_MISSING_CAMERA_FRAME_RESPONSE", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, Form::Int32)
-        .described("Returns whether the camera missed sending a frame for a trigger pulse."),
-    writable("FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, 1)
-        .described("Clear Missing Camera Frame Response Register."),
-    setting("FG_TRIGGER_OUTPUT_EVENT_SELECT", sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, 0)  // PULSEGEN0
-        .described("Select the pulse form generator whose output raises the trigger output event."),
-};
+// The area trigger's SDK parameters, in registry order, the outputs starting
+// on `outputStart`.
+constexpr std::array<ParameterDefinition, kParameterRowCount> rows(const std::int32_t (&outputStart)[10]) {
+    return {{
+        setting("FG_AREATRIGGERMODE", sdk::FG_AREATRIGGERMODE, 1, key::kSetOnLoad)  // ATM_GENERATOR
+            .described("Select the trigger mode: free run, generator, external or synchronized."),
+        setting("FG_TRIGGERSTATE", sdk::FG_TRIGGERSTATE, 2, key::kSetOnLoad)  // TS_SYNC_STOP
+            .described("Select the state of the trigger: active, synchronous stop or asynchronous stop."),
+        setting("FG_TRIGGER_FRAMESPERSECOND", sdk::FG_TRIGGER_FRAMESPERSECOND, 8.0, key::kAppliedFromGetter)
+            .described("Frequency of the trigger pulses in frames per second."),
+        readOnly("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, Form::Int32)
+            .described("The trigger input signal frequency exceeds the allowed output frequency."),
+        writable("FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR", sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR, 1)
+            .described("Clear the flag that the trigger input frequency exceeded the output frequency."),
+        setting("FG_TRIGGERIN_DEBOUNCE", sdk::FG_TRIGGERIN_DEBOUNCE, 1.0, key::kAppliedFromGetter)
+            .described("Debounce time of the trigger inputs in microseconds."),
+        readOnly("FG_GPI", sdk::FG_GPI, Form::Int32)
+            .described("Returns the state of the general purpose inputs, one bit per input."),
+        readOnly("FG_FRONT_GPI", sdk::FG_FRONT_GPI, Form::Int32)
+            .described("Returns the state of the front general purpose inputs, one bit per input."),
+        setting("FG_TRIGGERIN_SRC", sdk::FG_TRIGGERIN_SRC, 0)  // TRGINSRC_GPI_0
+            .described("Select the trigger input source."),
+        setting("FG_TRIGGERIN_POLARITY", sdk::FG_TRIGGERIN_POLARITY, 0)  // HIGH_ACTIVE
+            .described("Select the active edge of the trigger input."),
+        setting("FG_TRIGGERIN_DOWNSCALE", sdk::FG_TRIGGERIN_DOWNSCALE, 1)
+            .described("Downscale factor of the trigger input pulses."),
+        setting("FG_TRIGGERIN_DOWNSCALE_PHASE", sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 0)
+            .described("Select the pulse index for each downscale series."),
+        param::FG_SENDSOFTWARETRIGGER.described("Generates the given number of software trigger pulses."),
+        readOnly("FG_SOFTWARETRIGGER_IS_BUSY", sdk::FG_SOFTWARETRIGGER_IS_BUSY, Form::Int32)
+            .described("Returns whether software trigger pulses are still being processed."),
+        readOnly("FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, Form::Int32)
+            .described("Returns the number of software trigger pulses waiting in the queue."),
+        setting("FG_TRIGGERIN_STATS_SOURCE", sdk::FG_TRIGGERIN_STATS_SOURCE, 0)  // TRGINSRC_GPI_0
+            .described("Select the input whose pulses the trigger input statistics measure."),
+        setting("FG_TRIGGERIN_STATS_POLARITY", sdk::FG_TRIGGERIN_STATS_POLARITY, 0)  // HIGH_ACTIVE
+            .described("Select the edge counted by the trigger input statistics."),
+        readOnly("FG_TRIGGERIN_STATS_PULSECOUNT", sdk::FG_TRIGGERIN_STATS_PULSECOUNT, Form::Int32)
+            .described("Returns the number of pulses counted by the trigger input statistics."),
+        setting("FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, 1, key::kNone)  // FG_APPLY
+            .described("Clear the pulse counter of the trigger input statistics."),
+        readOnly("FG_TRIGGERIN_STATS_FREQUENCY", sdk::FG_TRIGGERIN_STATS_FREQUENCY, Form::Double)
+            .described("Returns the frequency of the pulses measured by the trigger input statistics, in Hz."),
+        readOnly("FG_TRIGGERIN_STATS_MINFREQUENCY", sdk::FG_TRIGGERIN_STATS_MINFREQUENCY, Form::Double)
+            .described("Returns the lowest frequency measured by the trigger input statistics since the last clear."),
+        readOnly("FG_TRIGGERIN_STATS_MAXFREQUENCY", sdk::FG_TRIGGERIN_STATS_MAXFREQUENCY, Form::Double)
+            .described("Returns the highest frequency measured by the trigger input statistics since the last clear."),
+        writable("FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, 1)
+            .described("Clear the lowest and highest frequency of the trigger input statistics."),
+        setting("FG_TRIGGER_MULTIPLY_PULSES", sdk::FG_TRIGGER_MULTIPLY_PULSES, 1)
+            .described("Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC."),
+        setting("FG_TRIGGERQUEUE_MODE", sdk::FG_TRIGGERQUEUE_MODE, 0)  // FG_OFF
+            .described("Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC."),
+        readOnly("FG_TRIGGERQUEUE_FILLLEVEL", sdk::FG_TRIGGERQUEUE_FILLLEVEL, Form::Int32)
+            .described("Returns the number of trigger pulses waiting in the trigger queue."),
+        setting("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2047)
+            .described("Fill level of the trigger queue at which the fill level event is switched on."),
+        setting("FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2)
+            .described("Fill level of the trigger queue at which the fill level event is switched off."),
+        setting("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1)
+            .described("Downscale factor of the pulse form generator input."),
+        setting("FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0)
+            .described("Select the pulse index for each downscale series."),
+        setting("FG_TRIGGER_PULSEFORMGEN0_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0, key::kAppliedFromGetter)
+            .described("Delay between the input and the output."),
+        setting("FG_TRIGGER_PULSEFORMGEN0_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4.0, key::kAppliedFromGetter)
+            .described("Signal Output Width."),
+        setting("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1)
+            .described("Downscale factor of the pulse form generator input."),
+        setting("FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0)
+            .described("Select the pulse index for each downscale series."),
+        setting("FG_TRIGGER_PULSEFORMGEN1_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0, key::kAppliedFromGetter)
+            .described("Delay between the input and the output."),
+        setting("FG_TRIGGER_PULSEFORMGEN1_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 4.0, key::kAppliedFromGetter)
+            .described("Signal Output Width."),
+        setting("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1)
+            .described("Downscale factor of the pulse form generator input."),
+        setting("FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0)
+            .described("Select the pulse index for each downscale series."),
+        setting("FG_TRIGGER_PULSEFORMGEN2_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0, key::kAppliedFromGetter)
+            .described("Delay between the input and the output."),
+        setting("FG_TRIGGER_PULSEFORMGEN2_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 4.0, key::kAppliedFromGetter)
+            .described("Signal Output Width."),
+        setting("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1)
+            .described("Downscale factor of the pulse form generator input."),
+        setting("FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0)
+            .described("Select the pulse index for each downscale series."),
+        setting("FG_TRIGGER_PULSEFORMGEN3_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0, key::kAppliedFromGetter)
+            .described("Delay between the input and the output."),
+        setting("FG_TRIGGER_PULSEFORMGEN3_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 4.0, key::kAppliedFromGetter)
+            .described("Signal Output Width."),
+        setting("FG_TRIGGERCC_SELECT0", sdk::FG_TRIGGERCC_SELECT0, 6)  // NOT_PULSEGEN0
+            .described("Select the output source."),
+        setting("FG_TRIGGERCC_SELECT1", sdk::FG_TRIGGERCC_SELECT1, 5).described("Select the output source."),  // VCC
+        setting("FG_TRIGGERCC_SELECT2", sdk::FG_TRIGGERCC_SELECT2, 5).described("Select the output source."),  // VCC
+        setting("FG_TRIGGERCC_SELECT3", sdk::FG_TRIGGERCC_SELECT3, 5).described("Select the output source."),  // VCC
+        setting("FG_TRIGGEROUT_SELECT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_GPO_0, outputStart[0], key::kAppliedFromGetter)
+            .described("Select the output source for this GPO."),
+        setting("FG_TRIGGEROUT_SELECT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_GPO_1, outputStart[1], key::kAppliedFromGetter)
+            .described("Select the output source for this GPO."),
+        setting("FG_TRIGGEROUT_SELECT_GPO_2", sdk::FG_TRIGGEROUT_SELECT_GPO_2, outputStart[2], key::kAppliedFromGetter)
+            .described("Select the output source for this GPO."),
+        setting("FG_TRIGGEROUT_SELECT_GPO_3", sdk::FG_TRIGGEROUT_SELECT_GPO_3, outputStart[3], key::kAppliedFromGetter)
+            .described("Select the output source for this GPO."),
+        setting("FG_TRIGGEROUT_SELECT_GPO_4", sdk::FG_TRIGGEROUT_SELECT_GPO_4, outputStart[4], key::kAppliedFromGetter)
+            .described("Select the output source for this GPO."),
+        setting("FG_TRIGGEROUT_SELECT_GPO_5", sdk::FG_TRIGGEROUT_SELECT_GPO_5, outputStart[5], key::kAppliedFromGetter)
+            .described("Select the output source for this GPO."),
+        setting("FG_TRIGGEROUT_SELECT_GPO_6", sdk::FG_TRIGGEROUT_SELECT_GPO_6, outputStart[6], key::kAppliedFromGetter)
+            .described("Select the output source for this GPO."),
+        setting("FG_TRIGGEROUT_SELECT_GPO_7", sdk::FG_TRIGGEROUT_SELECT_GPO_7, outputStart[7], key::kAppliedFromGetter)
+            .described("Select the output source for this GPO."),
+        setting("FG_TRIGGEROUT_SELECT_FRONT_GPO_0", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0, outputStart[8], key::kAppliedFromGetter)
+            .described("Select the output source for this Front GPO."),
+        setting("FG_TRIGGEROUT_SELECT_FRONT_GPO_1", sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_1, outputStart[9], key::kAppliedFromGetter)
+            .described("Select the output source for this Front GPO."),
+        setting("FG_TRIGGEROUT_STATS_SOURCE", sdk::FG_TRIGGEROUT_STATS_SOURCE, 0)  // PULSEGEN0
+            .described("Select the output whose pulses the trigger output statistics count."),
+        readOnly("FG_TRIGGEROUT_STATS_PULSECOUNT", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT, Form::Int32)
+            .described("Returns the number of pulses counted by the trigger output statistics."),
+        writable("FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR", sdk::FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR, 1)
+            .described("Clear the pulse counter of the trigger output statistics."),
+        readOnly("FG_MISSING_CAMERA_FRAME_RESPONSE", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, Form::Int32)
+            .described("Returns whether the camera missed sending a frame for a trigger pulse."),
+        writable("FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR", sdk::FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR, 1)
+            .described("Clear Missing Camera Frame Response Register."),
+        setting("FG_TRIGGER_OUTPUT_EVENT_SELECT", sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, 0)  // PULSEGEN0
+            .described("Select the pulse form generator whose output raises the trigger output event."),
+    }};
+}
 }  // namespace parameter_rows
-inline constexpr const auto& kParameterRows = parameter_rows::kRows;
-inline constexpr std::size_t kParameterRowCount = 64;
-static_assert(std::size(kParameterRows) == kParameterRowCount);
 
-// The same rows with an applet's own help texts, one per row in row order.
-constexpr std::array<ParameterDefinition, kParameterRowCount> parameterRowsDescribed(
-    const char* const (&texts)[kParameterRowCount]) {
-    std::array<ParameterDefinition, kParameterRowCount> rows{};
-    for (std::size_t i = 0; i < kParameterRowCount; ++i) rows[i] = kParameterRows[i].described(texts[i]);
+// Shorter help texts that some applets give the rows, one per row in row order.
+inline constexpr const char* kShortTexts[kParameterRowCount] = {
+    "Trigger mode for the area trigger signal generation.",  // FG_AREATRIGGERMODE
+    "State of the trigger system.",  // FG_TRIGGERSTATE
+    "Base frequency (=frame rate) of the trigger output.",  // FG_TRIGGER_FRAMESPERSECOND
+    "The trigger input signal frequency exceeds the allowed output frequency.",  // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS
+    "Clear the exceeded period limits register.",  // FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CLEAR
+    "Set the debounce time for trigger input signals.",  // FG_TRIGGERIN_DEBOUNCE
+    "Current input signal levels of all GPI inputs (Bitmask).",  // FG_GPI
+    "Current input signal levels of all Front GPI inputs (Bitmask).",  // FG_FRONT_GPI
+    "Select the trigger input source for external trigger mode.",  // FG_TRIGGERIN_SRC
+    "Polarity of the trigger input signal.",  // FG_TRIGGERIN_POLARITY
+    "Downscale of the trigger input signals.",  // FG_TRIGGERIN_DOWNSCALE
+    "Select the pulse index for each downscale series.",  // FG_TRIGGERIN_DOWNSCALE_PHASE
+    "Add pulses to trigger queue.",  // FG_SENDSOFTWARETRIGGER
+    "Check if the trigger system is still processing software trigger pulses.",  // FG_SOFTWARETRIGGER_IS_BUSY
+    "Number of pulses in queue which have to be processed.",  // FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL
+    "Select the trigger input source for statistics.",  // FG_TRIGGERIN_STATS_SOURCE
+    "Polarity of the trigger input signal for statistics.",  // FG_TRIGGERIN_STATS_POLARITY
+    "Pulse count of input.",  // FG_TRIGGERIN_STATS_PULSECOUNT
+    "Clear the input signal pulse counter.",  // FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR
+    "Current Frequency of the input pulses.",  // FG_TRIGGERIN_STATS_FREQUENCY
+    "The detected minimum input frequency.",  // FG_TRIGGERIN_STATS_MINFREQUENCY
+    "The detected maximum input frequency.",  // FG_TRIGGERIN_STATS_MAXFREQUENCY
+    "Clear minimum and maximum frequency measurement.",  // FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR
+    "Upscale i.e. duplicate each external or software generated trigger pulse with a period specified by FG_TRIGGER_FRAMESPERSEC.",  // FG_TRIGGER_MULTIPLY_PULSES
+    "Enable or disable the trigger queue and output frequency limitation specified by FG_TRIGGER_FRAMESPERSEC.",  // FG_TRIGGERQUEUE_MODE
+    "Filllevel of trigger queue.",  // FG_TRIGGERQUEUE_FILLLEVEL
+    "Set the threshold for generating a queue fill level ON event.",  // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD
+    "Set the threshold for generating a queue fill level OFF event.",  // FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD
+    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE
+    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE
+    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN0_DELAY
+    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN0_WIDTH
+    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE
+    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE
+    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN1_DELAY
+    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN1_WIDTH
+    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE
+    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE
+    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN2_DELAY
+    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN2_WIDTH
+    "Downscale factor of the pulse form generator input.",  // FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE
+    "Select the pulse index for each downscale series.",  // FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE
+    "Delay between the input and the output.",  // FG_TRIGGER_PULSEFORMGEN3_DELAY
+    "Signal Output Width.",  // FG_TRIGGER_PULSEFORMGEN3_WIDTH
+    "Select the output source.",  // FG_TRIGGERCC_SELECT0
+    "Select the output source.",  // FG_TRIGGERCC_SELECT1
+    "Select the output source.",  // FG_TRIGGERCC_SELECT2
+    "Select the output source.",  // FG_TRIGGERCC_SELECT3
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_0
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_1
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_2
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_3
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_4
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_5
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_6
+    "Select the output source for this GPO.",  // FG_TRIGGEROUT_SELECT_GPO_7
+    "Select the output source for this Front GPO.",  // FG_TRIGGEROUT_SELECT_FRONT_GPO_0
+    "Select the output source for this Front GPO.",  // FG_TRIGGEROUT_SELECT_FRONT_GPO_1
+    "Select the pulse form generator which has to be analyzed.",  // FG_TRIGGEROUT_STATS_SOURCE
+    "Pulse count.",  // FG_TRIGGEROUT_STATS_PULSECOUNT
+    "Clear pulse counter.",  // FG_TRIGGEROUT_STATS_PULSECOUNT_CLEAR
+    "Frame grabber received no frame for trigger pulse.",  // FG_MISSING_CAMERA_FRAME_RESPONSE
+    "Clear Missing Camera Frame Response Register.",  // FG_MISSING_CAMERA_FRAME_RESPONSE_CLEAR
+    "Select the pulse form generator for event monitoring.",  // FG_TRIGGER_OUTPUT_EVENT_SELECT
+};
+
+// The rows with other help texts, one per row in row order.
+constexpr std::array<ParameterDefinition, kParameterRowCount> described(
+    std::array<ParameterDefinition, kParameterRowCount> rows, const char* const (&texts)[kParameterRowCount]) {
+    for (std::size_t i = 0; i < kParameterRowCount; ++i) rows[i] = rows[i].described(texts[i]);
+    return rows;
+}
+
+// The rows with another help text for some of them, named by id.
+struct TextOf {
+    std::int32_t id;
+    const char* text;
+};
+constexpr std::array<ParameterDefinition, kParameterRowCount> described(
+    std::array<ParameterDefinition, kParameterRowCount> rows, std::initializer_list<TextOf> texts) {
+    for (const TextOf& text : texts) {
+        bool found = false;
+        for (ParameterDefinition& row : rows) {
+            if (row.id != text.id) continue;
+            row = row.described(text.text);
+            found = true;
+        }
+        if (!found) throw "a help text for a row the area trigger lacks";
+    }
     return rows;
 }
 
@@ -184,15 +289,36 @@ struct TreeTables {
     std::uint16_t outputSource;
     std::uint16_t pulseGenerator;
     std::uint16_t areaTriggerMode;
-    std::uint16_t areaTriggerModeWithSynchronization;
     std::uint16_t triggerState;
+    // The second camera's modes, of two cameras only.
+    std::uint16_t areaTriggerModeWithSynchronization = 0;
 };
 
-inline constexpr std::size_t kTreeRowCount = 80;
+// The positions of the tables in an applet's list whose enumeration
+// `Position` names them the common way (kYesNo, kOnOff, ...).
+template <typename Position>
+constexpr TreeTables treeTablesOf() {
+    TreeTables tables{.yesNo = Position::kYesNo,
+                      .onOff = Position::kOnOff,
+                      .apply = Position::kApply,
+                      .triggerInputSource = Position::kTriggerInputSource,
+                      .polarity = Position::kPolarity,
+                      .busyFlag = Position::kBusyFlag,
+                      .outputSource = Position::kOutputSource,
+                      .pulseGenerator = Position::kPulseGenerator,
+                      .areaTriggerMode = Position::kAreaTriggerMode,
+                      .triggerState = Position::kTriggerState};
+    if constexpr (requires { Position::kAreaTriggerModeWithSynchronization; }) {
+        tables.areaTriggerModeWithSynchronization = Position::kAreaTriggerModeWithSynchronization;
+    }
+    return tables;
+}
 
-// The "Trigger" category from row `first` on; FG_AREATRIGGERMODE offers
-// ATM_SYNCHRONIZED on the second process only.
-constexpr std::array<InfoTreeRow, kTreeRowCount> treeRows(std::int16_t first, TreeTables tables) {
+namespace tree_detail {
+
+// The rows of two cameras: FG_AREATRIGGERMODE offers ATM_SYNCHRONIZED on the
+// second process only (row 77).
+constexpr std::array<InfoTreeRow, 80> rows(std::int16_t first, TreeTables tables) {
     const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
     return {{
         categoryRow(-1, "Trigger"),  // 0: Trigger
@@ -278,13 +404,36 @@ constexpr std::array<InfoTreeRow, kTreeRowCount> treeRows(std::int16_t first, Tr
     }};
 }
 
+}  // namespace tree_detail
+
+// The "Trigger" category from row `first` on. With one camera FG_AREATRIGGERMODE
+// is one row for the process, without ATM_SYNCHRONIZED.
+template <std::uint8_t kCameras>
+constexpr std::array<InfoTreeRow, 78 + kCameras> treeRows(std::int16_t first, TreeTables tables) {
+    static_assert(kCameras == 1 || kCameras == 2, "an area trigger of one or two cameras");
+    const std::array<InfoTreeRow, 80> both = tree_detail::rows(first, tables);
+    if constexpr (kCameras == 2) {
+        return both;
+    } else {
+        std::array<InfoTreeRow, 79> rows{};
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < both.size(); ++i) {
+            if (i != 77) rows[n++] = both[i];
+        }
+        rows[76].process = kEveryProcess;
+        return rows;
+    }
+}
+
 // ---- enumeration tables ---------------------------------------------------------
 
 // The tables the trigger families take their values from.
 inline constexpr EnumTable kPolarityTable{enum_rows::kPolarity};
 inline constexpr EnumTable kApplyTable{enum_rows::kApply};
 inline constexpr EnumTable kOnOffTable{enum_rows::kOnOff};
-inline constexpr EnumTable kOutputSourceTable{enum_rows::kOutputSource};
+// The output sources with one camera (without camera B's) and with two.
+inline constexpr EnumTable kOutputSourceTables[kMaxCameras] = {enum_rows::kOneCameraOutputSource,
+                                                               enum_rows::kOutputSource};
 inline constexpr EnumTable kPulseGeneratorTable{enum_rows::kPulseGenerator};
 inline constexpr EnumTable kAreaTriggerModeTable{enum_rows::kAreaTriggerMode};
 inline constexpr EnumTable kAreaTriggerModeWithSynchronizationTable{enum_rows::kAreaTriggerModeWithSynchronization};
@@ -292,70 +441,96 @@ inline constexpr EnumTable kTriggerStateTable{enum_rows::kTriggerState};
 
 // ---- events ------------------------------------------------------------------------
 
-// Rows 0 to 31 belong to camera 0, 32 to 39 to camera 1; rows 3 to 26 (the
-// trigger inputs and front inputs) are shared by both cameras.
-inline constexpr EventRow kEventRows[] = {
-    {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},  // 0
-    {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameStart"},  // 1
-    {"FG_END_OF_FRAME_CAM_PORT_0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameEnd"},  // 2
-    {"FG_TRIGGER_INPUT0_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin0"},  // 3
-    {"FG_TRIGGER_INPUT0_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin0"},  // 4
-    {"FG_TRIGGER_INPUT1_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin1"},  // 5
-    {"FG_TRIGGER_INPUT1_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin1"},  // 6
-    {"FG_TRIGGER_INPUT2_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin2"},  // 7
-    {"FG_TRIGGER_INPUT2_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin2"},  // 8
-    {"FG_TRIGGER_INPUT3_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin3"},  // 9
-    {"FG_TRIGGER_INPUT3_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin3"},  // 10
-    {"FG_TRIGGER_INPUT4_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin4"},  // 11
-    {"FG_TRIGGER_INPUT4_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin4"},  // 12
-    {"FG_TRIGGER_INPUT5_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin5"},  // 13
-    {"FG_TRIGGER_INPUT5_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin5"},  // 14
-    {"FG_TRIGGER_INPUT6_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin6"},  // 15
-    {"FG_TRIGGER_INPUT6_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin6"},  // 16
-    {"FG_TRIGGER_INPUT7_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_Pin7"},  // 17
-    {"FG_TRIGGER_INPUT7_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputEvents_NotPin7"},  // 18
-    {"FG_TRIGGER_FRONT_GPI0_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin0"},  // 19
-    {"FG_TRIGGER_FRONT_GPI0_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin0"},  // 20
-    {"FG_TRIGGER_FRONT_GPI1_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin1"},  // 21
-    {"FG_TRIGGER_FRONT_GPI1_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin1"},  // 22
-    {"FG_TRIGGER_FRONT_GPI2_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin2"},  // 23
-    {"FG_TRIGGER_FRONT_GPI2_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin2"},  // 24
-    {"FG_TRIGGER_FRONT_GPI3_RISING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin3"},  // 25
-    {"FG_TRIGGER_FRONT_GPI3_FALLING", "Device1_Process2_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin3"},  // 26
-    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0Override"},  // 27
-    {"FG_MISSING_CAM0_FRAME_RESPONSE", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame"},  // 28
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOn"},  // 29
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_OFF", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOff"},  // 30
-    {"FG_TRIGGER_OUTPUT_CAM0", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0OutputEvent"},  // 31
-    {"FG_OVERFLOW_CAM1", "Device1_Process1_Overflow_Overflow"},  // 32
-    {"FG_START_OF_FRAME_CAM_PORT_1", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam1_FrameStart"},  // 33
-    {"FG_END_OF_FRAME_CAM_PORT_1", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam1_FrameEnd"},  // 34
-    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM1", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1Override"},  // 35
-    {"FG_MISSING_CAM1_FRAME_RESPONSE", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1MissingFrame"},  // 36
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_ON", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1HysteresisOn"},  // 37
-    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_OFF", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1HysteresisOff"},  // 38
-    {"FG_TRIGGER_OUTPUT_CAM1", "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam1OutputEvent"},  // 39
+namespace event_detail {
+
+// The events of both cameras, the design's names with "{board}" for the
+// process of the trigger module. Rows 0 to 31 belong to camera 0, 32 to 39 to
+// camera 1; rows 3 to 26 (the trigger inputs and front inputs) are shared by
+// both cameras.
+struct EventPattern {
+    const char* eventName;
+    std::string_view internalName;
 };
+inline constexpr EventPattern kPatterns[] = {
+    {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},  // 0
+    {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process{board}_Trigger_Monitoring_FVALEvents_Cam0_FrameStart"},  // 1
+    {"FG_END_OF_FRAME_CAM_PORT_0", "Device1_Process{board}_Trigger_Monitoring_FVALEvents_Cam0_FrameEnd"},  // 2
+    {"FG_TRIGGER_INPUT0_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_Pin0"},  // 3
+    {"FG_TRIGGER_INPUT0_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_NotPin0"},  // 4
+    {"FG_TRIGGER_INPUT1_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_Pin1"},  // 5
+    {"FG_TRIGGER_INPUT1_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_NotPin1"},  // 6
+    {"FG_TRIGGER_INPUT2_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_Pin2"},  // 7
+    {"FG_TRIGGER_INPUT2_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_NotPin2"},  // 8
+    {"FG_TRIGGER_INPUT3_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_Pin3"},  // 9
+    {"FG_TRIGGER_INPUT3_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_NotPin3"},  // 10
+    {"FG_TRIGGER_INPUT4_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_Pin4"},  // 11
+    {"FG_TRIGGER_INPUT4_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_NotPin4"},  // 12
+    {"FG_TRIGGER_INPUT5_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_Pin5"},  // 13
+    {"FG_TRIGGER_INPUT5_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_NotPin5"},  // 14
+    {"FG_TRIGGER_INPUT6_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_Pin6"},  // 15
+    {"FG_TRIGGER_INPUT6_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_NotPin6"},  // 16
+    {"FG_TRIGGER_INPUT7_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_Pin7"},  // 17
+    {"FG_TRIGGER_INPUT7_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputEvents_NotPin7"},  // 18
+    {"FG_TRIGGER_FRONT_GPI0_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin0"},  // 19
+    {"FG_TRIGGER_FRONT_GPI0_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin0"},  // 20
+    {"FG_TRIGGER_FRONT_GPI1_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin1"},  // 21
+    {"FG_TRIGGER_FRONT_GPI1_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin1"},  // 22
+    {"FG_TRIGGER_FRONT_GPI2_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin2"},  // 23
+    {"FG_TRIGGER_FRONT_GPI2_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin2"},  // 24
+    {"FG_TRIGGER_FRONT_GPI3_RISING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontPin3"},  // 25
+    {"FG_TRIGGER_FRONT_GPI3_FALLING", "Device1_Process{board}_Trigger_TriggerInput_InputEvents_InputFrontEvents_FrontNotPin3"},  // 26
+    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", "Device1_Process{board}_Trigger_Monitoring_MonitoringEvents_Cam0Override"},  // 27
+    {"FG_MISSING_CAM0_FRAME_RESPONSE", "Device1_Process{board}_Trigger_Monitoring_MonitoringEvents_Cam0MissingFrame"},  // 28
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON", "Device1_Process{board}_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOn"},  // 29
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_OFF", "Device1_Process{board}_Trigger_Monitoring_MonitoringEvents_Cam0HysteresisOff"},  // 30
+    {"FG_TRIGGER_OUTPUT_CAM0", "Device1_Process{board}_Trigger_Monitoring_MonitoringEvents_Cam0OutputEvent"},  // 31
+    {"FG_OVERFLOW_CAM1", "Device1_Process1_Overflow_Overflow"},  // 32
+    {"FG_START_OF_FRAME_CAM_PORT_1", "Device1_Process{board}_Trigger_Monitoring_FVALEvents_Cam1_FrameStart"},  // 33
+    {"FG_END_OF_FRAME_CAM_PORT_1", "Device1_Process{board}_Trigger_Monitoring_FVALEvents_Cam1_FrameEnd"},  // 34
+    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM1", "Device1_Process{board}_Trigger_Monitoring_MonitoringEvents_Cam1Override"},  // 35
+    {"FG_MISSING_CAM1_FRAME_RESPONSE", "Device1_Process{board}_Trigger_Monitoring_MonitoringEvents_Cam1MissingFrame"},  // 36
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_ON", "Device1_Process{board}_Trigger_Monitoring_MonitoringEvents_Cam1HysteresisOn"},  // 37
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_OFF", "Device1_Process{board}_Trigger_Monitoring_MonitoringEvents_Cam1HysteresisOff"},  // 38
+    {"FG_TRIGGER_OUTPUT_CAM1", "Device1_Process{board}_Trigger_Monitoring_MonitoringEvents_Cam1OutputEvent"},  // 39
+};
+static_assert(std::size(kPatterns) == 40);
+
+// The design's names with the trigger module in process `kBoard`, of the
+// first `kRows` patterns.
+template <int kBoard, std::size_t kRows>
+inline constexpr auto kInternalNames = [] {
+    std::array<layout_detail::Name, kRows> names{};
+    for (std::size_t i = 0; i < kRows; ++i) names[i] = layout_detail::expand(kPatterns[i].internalName, -1, kBoard);
+    return names;
+}();
+
+template <std::uint8_t kCameras>
+inline constexpr auto kRows = [] {
+    constexpr std::size_t kCount = kCameras == 1 ? 32 : 40;
+    std::array<EventRow, kCount> rows{};
+    for (std::size_t i = 0; i < kCount; ++i) {
+        rows[i] = {kPatterns[i].eventName, kInternalNames<kCameras, kCount>[i].text};
+    }
+    return rows;
+}();
 
 // Each camera pass is preceded by a pass over the design's own events; the
 // second camera binds its own rows around the shared trigger rows.
 inline constexpr EventRowRange kCamera0Rows[] = {{0, 31}};
 inline constexpr EventRowRange kCamera1Rows[] = {{32, 34}, {3, 26}, {35, 39}};
-inline constexpr EventBindingStep kEventBinding[] = {
+inline constexpr EventBindingStep kBinding[] = {
     designEventPass(),
     rowPass(kCamera0Rows),
     designEventPass(),
     rowPass(kCamera1Rows),
 };
 
-// The start codes of the outputs the cameras share: GPO 0 to 7, then the
-// front GPOs 0 and 1.
-inline constexpr std::int32_t kOutputSelectStart[] = {60, 61, 5, 5, 6, 7, 5, 5, 60, 64};
+}  // namespace event_detail
 
 // ---- family constants --------------------------------------------------------------
 
-// The trigger input, input statistics and trigger outputs: the board's
-// trigger module in process 2, with a half for each camera.
+// The trigger input and input statistics: the board's trigger module in the
+// process after the cameras', with a half for each camera.
 inline constexpr TriggerInputConstants kTriggerInput{
     .sources = &enum_rows::kTriggerInputSource,
     .polarities = &kPolarityTable,
@@ -370,10 +545,11 @@ inline constexpr TriggerInputConstants kTriggerInput{
     .statisticsTickNanoseconds = 8.0,
 };
 
-// What the design makes of each output source constant, in the order of
-// the source table: select code per process, select index per process,
-// invert flag. The generic pulse generators are those of the process's
-// own camera: A (select 0 to 3) for process 0, B (4 to 7) for process 1.
+// What the design makes of each output source constant of two cameras, in
+// the order of the source table: select code per process, select index per
+// process, invert flag. The generic pulse generators are those of the
+// process's own camera: A (select 0 to 3) for process 0, B (4 to 7) for
+// process 1.
 inline constexpr OutputSourceCode kOutputSourceCodes[] = {
     {5, {5, 5}, {20, 20}, 1},     // VCC
     {4, {4, 4}, {20, 20}, 0},     // GND
@@ -428,17 +604,9 @@ inline constexpr OutputSourceCode kOutputSourceCodes[] = {
 };
 static_assert(std::size(kOutputSourceCodes) == 50);
 
-inline constexpr OutputSources kOutputSources{&kOutputSourceTable, kOutputSourceCodes};
-
-inline constexpr TriggerOutputConstants kTriggerOutput{
-    .sources = &kOutputSources,
-    .pulseGenerators = &kPulseGeneratorTable,
-    .apply = &kApplyTable,
-};
-
-// The pulse-form generators and frame rate, area trigger mode machine
-// and software trigger with its queue: one trigger half per camera in the
-// board's trigger module, TriggerCam0 for port A and TriggerCam1 for port B.
+// The pulse-form generators and frame rate, and the software trigger with
+// its queue: one trigger half per camera in the board's trigger module,
+// TriggerCam0 for port A and TriggerCam1 for port B.
 inline constexpr TriggerGeneratorConstants kGenerators{
     .tickNanoseconds = 8.0,
     .periodOverhead = 9,
@@ -452,20 +620,72 @@ inline constexpr TriggerGeneratorConstants kGenerators{
     .queueCapacity = 2040,
 };
 
-inline constexpr TriggerModeConstants kTriggerMode{
-    .modes = &kAreaTriggerModeTable,
-    .states = &kTriggerStateTable,
-    // Camera B's half can follow camera A's generator.
-    .secondCameraFollows = true,
-    .modesWithSynchronization = &kAreaTriggerModeWithSynchronizationTable,
-};
-
 inline constexpr SoftwareTriggerConstants kSoftwareTrigger{
     .queueModeTable = &kOnOffTable,
     .unqueuedPeriod = 10,
     .pulsePause = std::chrono::nanoseconds{80},
     .minimumThreshold = 2,
     .maximumThreshold = 2047,
+};
+
+// The codes of the sources in `sources`, in its order.
+template <std::size_t N>
+constexpr std::array<OutputSourceCode, N> outputSourceCodes(EnumTable sources) {
+    if (sources.size() != N) throw "another number of output sources than N";
+    std::array<OutputSourceCode, N> codes{};
+    for (std::size_t i = 0; i < N; ++i) {
+        bool found = false;
+        for (const OutputSourceCode& code : kOutputSourceCodes) {
+            if (code.value != sources[i].value) continue;
+            codes[i] = code;
+            found = true;
+        }
+        if (!found) throw "an output source without its code";
+    }
+    return codes;
+}
+
+// ---- one or two cameras ------------------------------------------------------------
+
+// The area trigger of a design with `kCameras` cameras (its layout's), the
+// trigger module in process `kCameras`: what an applet lists among its
+// tables and binds its trigger families with.
+template <std::uint8_t kCameras>
+struct Module {
+    static_assert(kCameras == 1 || kCameras == 2, "an area trigger of one or two cameras");
+
+    static constexpr const std::int32_t (&kOutputSelectStart)[10] = kOutputSelectStarts[kCameras - 1];
+    static constexpr std::array<ParameterDefinition, kParameterRowCount> kParameterRows =
+        parameter_rows::rows(kOutputSelectStart);
+
+    // The events of the cameras, and the order in which the camera passes bind them.
+    static constexpr const auto& kEventRows = event_detail::kRows<kCameras>;
+    static constexpr std::span<const EventBindingStep> kEventBinding{event_detail::kBinding, 2 * kCameras};
+
+    static constexpr const EnumTable& kOutputSourceTable = kOutputSourceTables[kCameras - 1];
+    static constexpr auto kOutputSourceCodes = outputSourceCodes<kOutputSourceTable.size()>(kOutputSourceTable);
+    static constexpr OutputSources kOutputSources{&kOutputSourceTable, kOutputSourceCodes};
+    static constexpr TriggerOutputConstants kTriggerOutput{
+        .sources = &kOutputSources,
+        .pulseGenerators = &kPulseGeneratorTable,
+        .apply = &kApplyTable,
+    };
+
+    // With two cameras camera B's half can follow camera A's generator.
+    static constexpr TriggerModeConstants kTriggerMode{
+        .modes = &kAreaTriggerModeTable,
+        .states = &kTriggerStateTable,
+        .secondCameraFollows = kCameras == 2,
+        .modesWithSynchronization = kCameras == 2 ? &kAreaTriggerModeWithSynchronizationTable : nullptr,
+    };
+};
+
+// The trigger families bound to an applet's layout with these constants.
+template <const ProcessLayout& kLayout>
+struct Families {
+    using Tables = Module<kLayout.cameras>;
+    using InputOutput = TriggerInputOutputBinding<kLayout, kTriggerInput, Tables::kTriggerOutput>;
+    using Control = TriggerControlBinding<kLayout, kGenerators, Tables::kTriggerMode, kSoftwareTrigger>;
 };
 
 }  // namespace velk::applets::area_trigger

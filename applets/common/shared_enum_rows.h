@@ -387,14 +387,16 @@ inline constexpr EnumTableRow kLegacyCCSelect[] = {
     {"Other", -1, "FG_OTHER"},
 };
 
-// The rows of a two-camera signal list but those of the second camera: the
-// signals of a design with one camera, in the same order.
+// The rows of a two-camera list but those of the second camera (whose
+// constant names start with `secondCamera`): the list of a design with one
+// camera, in the same order.
 template <std::size_t Kept, std::size_t N>
-constexpr std::array<EnumTableRow, Kept> withoutSecondCamera(const EnumTableRow (&rows)[N]) {
+constexpr std::array<EnumTableRow, Kept> withoutSecondCamera(const EnumTableRow (&rows)[N],
+                                                             std::string_view secondCamera = "FG_SIGNAL_CAM1_") {
     std::array<EnumTableRow, Kept> kept{};
     std::size_t n = 0;
     for (const EnumTableRow& row : rows) {
-        if (std::string_view(row.constantName).starts_with("FG_SIGNAL_CAM1_")) continue;
+        if (std::string_view(row.constantName).starts_with(secondCamera)) continue;
         if (n == Kept) throw "more rows than Kept";
         kept[n++] = row;
     }
@@ -407,6 +409,9 @@ inline constexpr auto kOneCameraOutputSignalSource = withoutSecondCamera<19>(kOu
 
 // Event and analyzer source of one camera (23 rows), of the line-scan applets.
 inline constexpr auto kOneCameraEventAndAnalyzerSource = withoutSecondCamera<23>(kEventAndAnalyzerSource);
+
+// Output source of one camera (42 rows), without camera B's pulse generators.
+inline constexpr auto kOneCameraOutputSource = withoutSecondCamera<42>(kOutputSource, "CAM_B_");
 
 // Line-scan tap geometry of a base camera (12 rows), used by FG_TAPGEOMETRY.
 inline constexpr EnumTableRow kLineTapGeometry[] = {

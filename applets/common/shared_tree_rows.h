@@ -1,9 +1,10 @@
 // The parameter-info catalogue rows that applets of this board have alike,
 // written once: the "Miscellaneous" category with the debug interface, the
-// identity and the board status, and the categories of a gray image path
-// after its image selector. An applet places them among its own rows
-// (joinRows) and says where its enumeration tables hold the tables they use;
-// the range of the debug output position is the camera's.
+// identity and the board status, the categories of an area camera's port
+// and image, and those of an image path from its buffer on. An applet
+// places them among its own rows (joinRows) and says where its enumeration
+// tables hold the tables they use; the range of the debug output position
+// is the camera's.
 #pragma once
 
 #include <array>
@@ -30,6 +31,13 @@ struct DebugOutputRange {
     std::uint32_t yMin;
     std::uint32_t yMax;
 };
+
+// The positions of the tables in an applet's list whose enumeration
+// `Position` names them the common way (kYesNo, kOnOff, ...).
+template <typename Position>
+constexpr SharedEnumTables sharedEnumTablesOf() {
+    return {Position::kYesNo, Position::kOnOff, Position::kApply, Position::kDebugWriteFlag, Position::kPoCLState};
+}
 
 inline constexpr std::size_t kMiscellaneousRowCount = 40;
 
@@ -104,7 +112,249 @@ constexpr std::array<InfoTreeRow, kMiscellaneousRowCount> miscellaneousRows(std:
     }};
 }
 
-// The positions of the tables a gray image path's rows use.
+namespace tree_rows_detail {
+
+// Rows added one after another from position `first` of the catalogue, for a
+// set some of whose rows an applet's design may lack: add() answers the
+// position of the row it added, the parent of the rows below a category.
+template <std::size_t Capacity>
+struct RowList {
+    std::int16_t first = 0;
+    std::array<InfoTreeRow, Capacity> rows{};
+    std::size_t count = 0;
+
+    constexpr std::int16_t add(InfoTreeRow row) {
+        if (count == Capacity) throw "more rows than the list holds";
+        rows[count] = row;
+        return static_cast<std::int16_t>(first + static_cast<std::int16_t>(count++));
+    }
+};
+
+// The list's rows as an array of their number.
+template <std::size_t N, std::size_t Capacity>
+constexpr std::array<InfoTreeRow, N> fitted(const RowList<Capacity>& list) {
+    if (list.count != N) throw "another number of rows than N";
+    std::array<InfoTreeRow, N> rows{};
+    for (std::size_t i = 0; i < N; ++i) rows[i] = list.rows[i];
+    return rows;
+}
+
+}  // namespace tree_rows_detail
+
+// ---- an area camera's port and image --------------------------------------------
+
+// Which pixel clocks a Camera Link port measures: one for the port, or one
+// per chip of a medium (X and Y) or full (X, Y and Z) camera input.
+enum class PixelClocks : std::size_t { Port = 1, ChipsXY = 2, ChipsXYZ = 3 };
+
+// Which rows an applet's camera port and image have.
+struct AreaCameraShape {
+    PixelClocks pixelClocks = PixelClocks::Port;
+    // FG_SENSORHEIGHT (a design reading the camera as lines lacks it).
+    bool sensorHeight = true;
+};
+
+// The positions of the tables the rows use.
+struct AreaCameraEnumTables {
+    std::uint16_t cameraTypes;
+    std::uint16_t yesNo;
+    std::uint16_t tapGeometries;
+    std::uint16_t vantagePoints;
+};
+
+template <typename Position>
+constexpr AreaCameraEnumTables areaCameraEnumTablesOf() {
+    return {Position::kCameraLinkCameraType, Position::kYesNo, Position::kTapGeometry, Position::kVantagePoint};
+}
+
+// What differs between applets in the image's limits: lines of 8 to 16384
+// pixels in steps of `widthStep`, images of `minHeight` to 65535 lines.
+struct AreaImageLimits {
+    std::uint32_t minHeight;
+    std::uint32_t widthStep;
+};
+
+namespace tree_rows_detail {
+
+constexpr RowList<17> areaCameraRows(AreaCameraShape shape, AreaCameraEnumTables tables, AreaImageLimits limits) {
+    RowList<17> list;
+    const std::int16_t link = list.add(categoryRow(-1, "Camera Link"));
+    list.add(enumRow(link, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, tables.cameraTypes, 7, 1, ""));
+    list.add(enumRow(link, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, tables.yesNo, 7, 1, ""));
+    list.add(uint32Row(link, "Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1, 1, 7, 1, ""));
+    if (shape.pixelClocks == PixelClocks::Port) {
+        list.add(uint32Row(link, "Pixel Clock", "FG_CAMERA_LINK_PIXEL_CLOCK", sdk::FG_CAMERA_LINK_PIXEL_CLOCK, 0, 85, 1, 1, 1, "MHz"));
+    } else {
+        list.add(uint32Row(link, "Pixel Clock X", "FG_CAMERA_LINK_PIXEL_CLOCK_X", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, 0, 85, 1, 1, 1, "MHz"));
+        list.add(uint32Row(link, "Pixel Clock Y", "FG_CAMERA_LINK_PIXEL_CLOCK_Y", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, 0, 85, 1, 1, 1, "MHz"));
+    }
+    if (shape.pixelClocks == PixelClocks::ChipsXYZ) {
+        list.add(uint32Row(link, "Pixel Clock Z", "FG_CAMERA_LINK_PIXEL_CLOCK_Z", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, 0, 85, 1, 1, 1, "MHz"));
+    }
+    const std::int16_t taps = list.add(categoryRow(-1, "Tap Geometry"));
+    list.add(enumRow(taps, "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, tables.tapGeometries, 3, 1, ""));
+    list.add(uint32Row(taps, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, 16384, 1, 3, 2, "pixel"));
+    if (shape.sensorHeight) {
+        list.add(uint32Row(taps, "Sensor Height", "FG_SENSORHEIGHT", sdk::FG_SENSORHEIGHT, limits.minHeight, 65535, 1, 3, 2, "pixel"));
+    }
+    list.add(enumRow(taps, "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, tables.vantagePoints, 3, 1, ""));
+    const std::int16_t roi = list.add(categoryRow(-1, "ROI"));
+    list.add(uint32Row(roi, "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, 16384, limits.widthStep, 3, 2, "pixel"));
+    list.add(uint32Row(roi, "Height", "FG_HEIGHT", sdk::FG_HEIGHT, limits.minHeight, 65535, 1, 3, 2, "pixel"));
+    list.add(uint32Row(roi, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, 16376, limits.widthStep, 3, 2, "pixel"));
+    list.add(uint32Row(roi, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 65535 - limits.minHeight, 1, 3, 2, "pixel"));
+    return list;
+}
+
+}  // namespace tree_rows_detail
+
+// The first rows of an area-scan catalogue: the categories "Camera Link",
+// "Tap Geometry" and "ROI" of the camera's port and image.
+template <AreaCameraShape kShape>
+constexpr auto areaCameraRows(AreaCameraEnumTables tables, AreaImageLimits limits) {
+    constexpr std::size_t kCount = tree_rows_detail::areaCameraRows(kShape, {}, {}).count;
+    return tree_rows_detail::fitted<kCount>(tree_rows_detail::areaCameraRows(kShape, tables, limits));
+}
+
+// ---- the image path -------------------------------------------------------------
+
+inline constexpr std::size_t kImageSelectorRowCount = 6;
+
+// The categories "Overflow" and "Image Selector" of a camera's image buffer,
+// the first of their rows at position `first` of the catalogue.
+constexpr std::array<InfoTreeRow, kImageSelectorRowCount> imageSelectorRows(std::int16_t first) {
+    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+    return {{
+        categoryRow(-1, "Overflow"),
+        uint32Row(at(0), "Buffer fill level", "FG_FILLLEVEL", sdk::FG_FILLLEVEL, 0, 100, 1, 1, 1, "%"),
+        uint32Row(at(0), "Buffer overflow", "FG_OVERFLOW", sdk::FG_OVERFLOW, 0, 1, 1, 1, 1, ""),
+        categoryRow(-1, "Image Selector"),
+        uint32Row(at(3), "Image select period", "FG_IMG_SELECT_PERIOD", sdk::FG_IMG_SELECT_PERIOD, 1, 256, 1, 7, 1, "image"),
+        uint32Row(at(3), "Image select", "FG_IMG_SELECT", sdk::FG_IMG_SELECT, 0, 255, 1, 7, 1, "image"),
+    }};
+}
+
+// The lookup tables of an image path: one gray table, which the design may
+// switch out of the pixel path (FG_LUT_ENABLE), or a table per colour.
+enum class LutRows : std::uint8_t { Gray, SwitchableGray, Colour };
+
+// Which rows an applet's image path has.
+struct ImagePathShape {
+    LutRows lut = LutRows::SwitchableGray;
+    // FG_BITALIGNMENT and FG_CUSTOM_BIT_SHIFT_RIGHT (a design that passes the
+    // camera's pixels on as they come lacks them).
+    bool alignment = true;
+};
+
+// The positions of the tables an image path's rows use.
+struct ImagePathEnumTables {
+    std::uint16_t lutImplementations;
+    std::uint16_t onOff;
+    std::uint16_t lutTypes;
+    std::uint16_t formats;
+    std::uint16_t imageSources;
+    std::uint16_t patterns;
+    std::uint16_t speedModes;
+    std::uint16_t simulatorTriggerModes;
+    // With the alignment rows.
+    std::uint16_t alignments = 0;
+};
+
+template <typename Position>
+constexpr ImagePathEnumTables imagePathEnumTablesOf() {
+    ImagePathEnumTables tables{.lutImplementations = Position::kLUTImplementation,
+                               .onOff = Position::kOnOff,
+                               .lutTypes = Position::kLUTType,
+                               .formats = Position::kOutputFormat,
+                               .imageSources = Position::kImageSource,
+                               .patterns = Position::kSimulatorPattern,
+                               .speedModes = Position::kSimulatorSpeedMode,
+                               .simulatorTriggerModes = Position::kSimulatorTriggerMode};
+    if constexpr (requires { Position::kBitAlignment; }) tables.alignments = Position::kBitAlignment;
+    return tables;
+}
+
+// What differs between applets in the values of an image path: each lookup
+// table's entries and their largest value (the processing gain goes up to
+// the number of entries), and the fewest active and passive parts of the
+// camera simulator's frequency.
+struct ImagePathLimits {
+    std::uint32_t lutEntries;
+    std::uint32_t lutMaxValue;
+    std::uint32_t minimumSimulatorParts = 1;
+};
+
+namespace tree_rows_detail {
+
+constexpr RowList<40> imagePathRows(std::int16_t first, ImagePathShape shape, ImagePathEnumTables tables,
+                                    ImagePathLimits limits) {
+    RowList<40> list{first};
+    const auto entries = static_cast<std::int32_t>(limits.lutEntries);
+    const std::int16_t lut = list.add(categoryRow(-1, "Lookup Table"));
+    const std::int16_t properties = list.add(categoryRow(lut, "Applet Properties"));
+    list.add(enumRow(properties, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", sdk::FG_LUT_IMPLEMENTATION_TYPE, tables.lutImplementations, 1, 1, ""));
+    list.add(uint32Row(properties, "LUT In Bits", "FG_LUT_IN_BITS", sdk::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"));
+    list.add(uint32Row(properties, "LUT Out Bits", "FG_LUT_OUT_BITS", sdk::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"));
+    if (shape.lut == LutRows::SwitchableGray) {
+        list.add(enumRow(lut, "Enabled", "FG_LUT_ENABLE", sdk::FG_LUT_ENABLE, tables.onOff, 7, 1, ""));
+    }
+    list.add(enumRow(lut, "Type", "FG_LUT_TYPE", sdk::FG_LUT_TYPE, tables.lutTypes, 7, 1, ""));
+    if (shape.lut == LutRows::Colour) {
+        list.add(arrayRow(lut, "Red LUT Values", "FG_LUT_VALUE_RED", sdk::FG_LUT_VALUE_RED, entries, 0, limits.lutMaxValue, 1, 7, 1, ""));
+        list.add(arrayRow(lut, "Green LUT Values", "FG_LUT_VALUE_GREEN", sdk::FG_LUT_VALUE_GREEN, entries, 0, limits.lutMaxValue, 1, 7, 1, ""));
+        list.add(arrayRow(lut, "Blue LUT Values", "FG_LUT_VALUE_BLUE", sdk::FG_LUT_VALUE_BLUE, entries, 0, limits.lutMaxValue, 1, 7, 1, ""));
+    } else {
+        list.add(arrayRow(lut, "LUT Values", "FG_LUT_VALUE", sdk::FG_LUT_VALUE, entries, 0, limits.lutMaxValue, 1, 7, 1, ""));
+    }
+    list.add(textRow(lut, "Load File", "FG_LUT_CUSTOM_FILE", sdk::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""));
+    list.add(textRow(lut, "Save File", "FG_LUT_SAVE_FILE", sdk::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""));
+    const std::int16_t processing = list.add(categoryRow(-1, "Processing"));
+    list.add(doubleRow(processing, "Offset", "FG_PROCESSING_OFFSET", sdk::FG_PROCESSING_OFFSET, -1.0, 1.0, 0x1p-52, 7, 1, ""));
+    list.add(doubleRow(processing, "Gain", "FG_PROCESSING_GAIN", sdk::FG_PROCESSING_GAIN, 0.0, static_cast<double>(limits.lutEntries), 0x1p-52, 7, 1, ""));
+    list.add(doubleRow(processing, "Gamma", "FG_PROCESSING_GAMMA", sdk::FG_PROCESSING_GAMMA, -1000.0, 1000.0, 0x1p-52, 7, 1, ""));
+    list.add(enumRow(processing, "Invert", "FG_PROCESSING_INVERT", sdk::FG_PROCESSING_INVERT, tables.onOff, 7, 1, ""));
+    const std::int16_t format = list.add(categoryRow(-1, "Output Format"));
+    list.add(enumRow(format, "Output Format", "FG_FORMAT", sdk::FG_FORMAT, tables.formats, 3, 1, ""));
+    if (shape.alignment) {
+        list.add(enumRow(format, "Alignment", "FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, tables.alignments, 7, 1, ""));
+    }
+    list.add(uint32Row(format, "Pixel Depth", "FG_PIXELDEPTH", sdk::FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"));
+    if (shape.alignment) {
+        list.add(uint32Row(format, "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 0, 15, 1, 7, 2, "bit"));
+    }
+    const std::int16_t simulator = list.add(categoryRow(-1, "Camera Simulator"));
+    list.add(enumRow(simulator, "Image Source", "FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, tables.imageSources, 7, 1, ""));
+    list.add(uint32Row(simulator, "Width", "FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, 1, 65536, 1, 7, 2, "pixel"));
+    list.add(uint32Row(simulator, "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, 0, 65536, 1, 7, 2, "pixel"));
+    list.add(uint32Row(simulator, "Height", "FG_CAMERASIMULATOR_HEIGHT", sdk::FG_CAMERASIMULATOR_HEIGHT, 1, 65536, 1, 7, 2, "pixel"));
+    list.add(uint32Row(simulator, "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0, 65536, 1, 7, 2, "pixel"));
+    list.add(enumRow(simulator, "Pattern", "FG_CAMERASIMULATOR_PATTERN", sdk::FG_CAMERASIMULATOR_PATTERN, tables.patterns, 7, 1, ""));
+    list.add(uint32Row(simulator, "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, 255, 1, 7, 2, "pixel value"));
+    list.add(enumRow(simulator, "Roll", "FG_CAMERASIMULATOR_ROLL", sdk::FG_CAMERASIMULATOR_ROLL, tables.onOff, 7, 1, ""));
+    list.add(enumRow(simulator, "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, tables.speedModes, 7, 1, ""));
+    list.add(doubleRow(simulator, "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"));
+    list.add(doubleRow(simulator, "Line Rate", "FG_CAMERASIMULATOR_LINERATE", sdk::FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"));
+    list.add(doubleRow(simulator, "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", sdk::FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"));
+    list.add(enumRow(simulator, "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, tables.simulatorTriggerModes, 7, 1, ""));
+    list.add(uint32Row(simulator, "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", sdk::FG_CAMERASIMULATOR_ACTIVE, limits.minimumSimulatorParts, 2000, 1, 1, 1, "pixel"));
+    list.add(uint32Row(simulator, "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", sdk::FG_CAMERASIMULATOR_PASSIVE, limits.minimumSimulatorParts, 2000, 1, 1, 1, "pixel"));
+    return list;
+}
+
+}  // namespace tree_rows_detail
+
+// The categories of a camera's image path after its image selector, the
+// first of their rows at position `first` of the catalogue: its lookup
+// tables with their processing curve, its output format and its camera
+// simulator.
+template <ImagePathShape kShape>
+constexpr auto imagePathRows(std::int16_t first, ImagePathEnumTables tables, ImagePathLimits limits) {
+    constexpr std::size_t kCount = tree_rows_detail::imagePathRows(0, kShape, {}, {1, 0}).count;
+    return tree_rows_detail::fitted<kCount>(tree_rows_detail::imagePathRows(first, kShape, tables, limits));
+}
+
+// The positions of the tables a gray image path's rows use, in the order of
+// its rows.
 struct GrayImagePathEnumTables {
     std::uint16_t lutImplementations;
     std::uint16_t onOff;
@@ -125,51 +375,22 @@ struct GrayLutShape {
 
 inline constexpr std::size_t kGrayImagePathRowCount = 36;
 
-// The categories of a camera's gray image path, the first of its rows at
-// position `first` of the catalogue: one switchable gray lookup table with
-// its processing curve, output format and camera simulator.
+// The image path of one switchable gray lookup table.
 constexpr std::array<InfoTreeRow, kGrayImagePathRowCount> grayImagePathRows(std::int16_t first,
                                                                             GrayImagePathEnumTables tables,
                                                                             GrayLutShape lut) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
-    return {{
-        categoryRow(-1, "Lookup Table"),
-        categoryRow(at(0), "Applet Properties"),
-        enumRow(at(1), "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", sdk::FG_LUT_IMPLEMENTATION_TYPE, tables.lutImplementations, 1, 1, ""),
-        uint32Row(at(1), "LUT In Bits", "FG_LUT_IN_BITS", sdk::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
-        uint32Row(at(1), "LUT Out Bits", "FG_LUT_OUT_BITS", sdk::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
-        enumRow(at(0), "Enabled", "FG_LUT_ENABLE", sdk::FG_LUT_ENABLE, tables.onOff, 7, 1, ""),
-        enumRow(at(0), "Type", "FG_LUT_TYPE", sdk::FG_LUT_TYPE, tables.lutTypes, 7, 1, ""),
-        arrayRow(at(0), "LUT Values", "FG_LUT_VALUE", sdk::FG_LUT_VALUE, lut.entries, 0, lut.maxValue, 1, 7, 1, ""),
-        textRow(at(0), "Load File", "FG_LUT_CUSTOM_FILE", sdk::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
-        textRow(at(0), "Save File", "FG_LUT_SAVE_FILE", sdk::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
-        categoryRow(-1, "Processing"),
-        doubleRow(at(10), "Offset", "FG_PROCESSING_OFFSET", sdk::FG_PROCESSING_OFFSET, -1.0, 1.0, 0x1p-52, 7, 1, ""),
-        doubleRow(at(10), "Gain", "FG_PROCESSING_GAIN", sdk::FG_PROCESSING_GAIN, 0.0, static_cast<double>(lut.entries), 0x1p-52, 7, 1, ""),
-        doubleRow(at(10), "Gamma", "FG_PROCESSING_GAMMA", sdk::FG_PROCESSING_GAMMA, -1000.0, 1000.0, 0x1p-52, 7, 1, ""),
-        enumRow(at(10), "Invert", "FG_PROCESSING_INVERT", sdk::FG_PROCESSING_INVERT, tables.onOff, 7, 1, ""),
-        categoryRow(-1, "Output Format"),
-        enumRow(at(15), "Output Format", "FG_FORMAT", sdk::FG_FORMAT, tables.formats, 3, 1, ""),
-        enumRow(at(15), "Alignment", "FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, tables.alignments, 7, 1, ""),
-        uint32Row(at(15), "Pixel Depth", "FG_PIXELDEPTH", sdk::FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"),
-        uint32Row(at(15), "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 0, 15, 1, 7, 2, "bit"),
-        categoryRow(-1, "Camera Simulator"),
-        enumRow(at(20), "Image Source", "FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, tables.imageSources, 7, 1, ""),
-        uint32Row(at(20), "Width", "FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, 1, 65536, 1, 7, 2, "pixel"),
-        uint32Row(at(20), "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, 0, 65536, 1, 7, 2, "pixel"),
-        uint32Row(at(20), "Height", "FG_CAMERASIMULATOR_HEIGHT", sdk::FG_CAMERASIMULATOR_HEIGHT, 1, 65536, 1, 7, 2, "pixel"),
-        uint32Row(at(20), "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0, 65536, 1, 7, 2, "pixel"),
-        enumRow(at(20), "Pattern", "FG_CAMERASIMULATOR_PATTERN", sdk::FG_CAMERASIMULATOR_PATTERN, tables.patterns, 7, 1, ""),
-        uint32Row(at(20), "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, 255, 1, 7, 2, "pixel value"),
-        enumRow(at(20), "Roll", "FG_CAMERASIMULATOR_ROLL", sdk::FG_CAMERASIMULATOR_ROLL, tables.onOff, 7, 1, ""),
-        enumRow(at(20), "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, tables.speedModes, 7, 1, ""),
-        doubleRow(at(20), "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"),
-        doubleRow(at(20), "Line Rate", "FG_CAMERASIMULATOR_LINERATE", sdk::FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-        doubleRow(at(20), "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", sdk::FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-        enumRow(at(20), "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, tables.simulatorTriggerModes, 7, 1, ""),
-        uint32Row(at(20), "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", sdk::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
-        uint32Row(at(20), "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", sdk::FG_CAMERASIMULATOR_PASSIVE, 1, 2000, 1, 1, 1, "pixel"),
-    }};
+    return imagePathRows<ImagePathShape{.lut = LutRows::SwitchableGray}>(
+        first,
+        {.lutImplementations = tables.lutImplementations,
+         .onOff = tables.onOff,
+         .lutTypes = tables.lutTypes,
+         .formats = tables.formats,
+         .imageSources = tables.imageSources,
+         .patterns = tables.patterns,
+         .speedModes = tables.speedModes,
+         .simulatorTriggerModes = tables.simulatorTriggerModes,
+         .alignments = tables.alignments},
+        {.lutEntries = lut.entries, .lutMaxValue = lut.maxValue});
 }
 
 }  // namespace velk::applets
