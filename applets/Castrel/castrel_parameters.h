@@ -26,7 +26,7 @@ using namespace applets;
 // switched out of the pixel path. The line and image trigger and the I/O
 // mapping are the line-scan pair's.
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
-                                          board_rows::cameraLinkRows<board_rows::PixelClocks::Port>(108),  // FG_CL_DUALTAP_8_BIT
+                                          board_rows::cameraLinkRows<PixelClocks::Port>(108),  // FG_CL_DUALTAP_8_BIT
                                           board_rows::kDebugRows,
                                           line_scan::sensorAndRoiRows(0x1100000),  // FG_GEOMETRY_1X
                                           board_rows::kGrayOutputRows,

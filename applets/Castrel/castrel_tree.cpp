@@ -6,7 +6,6 @@
 
 #include <array>
 
-#include "line_board_rows.h"
 #include "line_scan_rows.h"
 #include "shared_tree_rows.h"
 
@@ -21,13 +20,11 @@ using namespace enum_table;
 // 149 to 188) is the board's; the debug output position ranges over the
 // camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kCastrelInfoTree = joinRows<kInfoTreeRowCount>({
-    board_rows::cameraLinkTreeRows<board_rows::PixelClocks::Port>({kCameraLinkCameraType, kYesNo}),
-    line_scan::sensorAndRoiTreeRows(5, {kTapGeometry, kVantagePoint}, {49140, 4}),
-    line_scan::triggerAndIoTreeRows(14, line_scan::kTriggerAndIoTablesIn<line_scan::GrayEnumTable>),
-    grayImagePathRows(113, {kLUTImplementation, kOnOff, kLUTType, kOutputFormat, kBitAlignment, kImageSource,
-                            kSimulatorPattern, kSimulatorSpeedMode, kSimulatorTriggerMode},
-                      {4096, 65535}),
-    miscellaneousRows(149, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 49140, 1, 16777216}),
+    line_scan::lineCameraTreeRows<PixelClocks::Port>(areaCameraEnumTablesOf<Position>(), {49140, 4}),
+    line_scan::triggerAndIoTreeRows(14, line_scan::triggerAndIoEnumTablesOf<Position>()),
+    imagePathRows<ImagePathShape{.lut = LutRows::SwitchableGray}>(
+        113, imagePathEnumTablesOf<Position>(), {.lutEntries = 4096, .lutMaxValue = 65535}),
+    miscellaneousRows(149, sharedEnumTablesOf<Position>(), {8, 49140, 1, 16777216}),
     line_scan::legacyCcTreeRows(189, kLegacyCCSelect),
 });
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "area_family_constants.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
@@ -45,17 +46,12 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 // Elsquin's lookup tables: per camera process a red, a green and a blue
 // table of 256 entries mapping 8-bit components to 8-bit values, always in
 // the pixel path.
-constexpr applets::LookupTableConstants kLookupTable{
-    .layout = applets::LutLayout::Colour,
-    .inBits = 8,
-    .outBits = 8,
-    .types = &kElsquinEnumTables[enum_table::kLUTType],
-    .onOff = &kElsquinEnumTables[enum_table::kOnOff],
-};
+constexpr applets::LookupTableConstants kLookupTable =
+    applets::area_families::lookupTables(applets::LutLayout::Colour, 8, 8);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Elsquin's camera simulator: one pixel per 8 ns tick (just below 125 MHz).
-constexpr applets::CameraSimulatorConstants kSimulator = applets::line_scan::cameraSimulator(1);
+constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(1);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Elsquin's debug and inject interface: it inserts only at a source whose

@@ -48,7 +48,7 @@ namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Elsquin's own camera types, tap
 // geometries, output formats and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kElsquinEnumTables = applets::line_scan::colorEnumTables({
+constexpr std::array<applets::EnumTable, kEnumTableCount> kElsquinEnumTables = applets::line_scan::colourEnumTables({
     .cameraTypes = kCameraTypeRows,
     .tapGeometries = kTapGeometryRows,
     .outputFormats = kOutputFormatRows,

@@ -25,7 +25,7 @@ using namespace applets;
 // An RGB camera, 1X taps; no output stage (24-bit colour, kept); white
 // balance and a red, green and blue table of 256 entries. The line and image
 // trigger and the I/O mapping are the line-scan pair's.
-inline constexpr ParameterDefinition kColorOutputRows[] = {
+inline constexpr ParameterDefinition kColourOutputRows[] = {
     setting("FG_FORMAT", sdk::FG_FORMAT, 2).described("Pixel format of the output image."),  // FG_COL24
     param::FG_PIXELDEPTH.described("Internal processing bit depth of the applet."),
 };
@@ -38,13 +38,13 @@ inline constexpr ParameterDefinition kWhiteBalanceRows[] = {
         .described("White balance scaling factor of the green color component."),
 };
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
-                                          board_rows::cameraLinkRows<board_rows::PixelClocks::Port>(500),  // FG_CL_RGB
+                                          board_rows::cameraLinkRows<PixelClocks::Port>(500),  // FG_CL_RGB
                                           board_rows::kDebugRows,
                                           line_scan::sensorAndRoiRows(0x1100000),  // FG_GEOMETRY_1X
-                                          kColorOutputRows,
+                                          kColourOutputRows,
                                           line_scan::kSimulatorAndImageSelectorRows,
                                           kWhiteBalanceRows,
-                                          board_rows::colorLutRows(256),
+                                          board_rows::colourLutRows(256),
                                           line_scan::kTriggerAndIoRows,
                                           board_rows::kDescriptionRow);
 

@@ -16,21 +16,17 @@ using namespace applets;
 using namespace enum_table;
 
 // The Camera Link port of an RGB camera; the digital I/O to the image
-// selector (rows 14 to 112) are the line-scan pair's, the image path after it
-// (rows 113 to 151) a colour one. "Miscellaneous" (rows 152 to 191) is the
-// board's; the debug output position ranges over the camera's image.
+// selector (rows 14 to 112) are the line-scan pair's; after it the white
+// balance (113 to 116) and a colour image path whose components pass as they
+// come (117 to 151). "Miscellaneous" (rows 152 to 191) is the board's; the
+// debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kElsquinInfoTree = joinRows<kInfoTreeRowCount>({
-    board_rows::cameraLinkTreeRows<board_rows::PixelClocks::Port>({kCameraLinkCameraType, kYesNo}),
-    line_scan::sensorAndRoiTreeRows(5, {kTapGeometry, kVantagePoint}, {32768, 1}),
-    line_scan::triggerAndIoTreeRows(14, line_scan::kTriggerAndIoTablesIn<line_scan::ColorEnumTable>),
-    board_rows::colorImagePathRows(113, {.lutImplementations = kLUTImplementation,
-                                         .onOff = kOnOff,
-                                         .lutTypes = kLUTType,
-                                         .formats = kOutputFormat,
-                                         .simulator = {kImageSource, kOnOff, kSimulatorPattern, kSimulatorSpeedMode,
-                                                       kSimulatorTriggerMode}},
-                                   {256, 255}),
-    miscellaneousRows(152, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 32768, 1, 16777216}),
+    line_scan::lineCameraTreeRows<PixelClocks::Port>(areaCameraEnumTablesOf<Position>(), {32768, 1}),
+    line_scan::triggerAndIoTreeRows(14, line_scan::triggerAndIoEnumTablesOf<Position>()),
+    board_rows::whiteBalanceTreeRows(113),
+    imagePathRows<ImagePathShape{.lut = LutRows::Colour, .alignment = false}>(
+        117, imagePathEnumTablesOf<Position>(), {.lutEntries = 256, .lutMaxValue = 255}),
+    miscellaneousRows(152, sharedEnumTablesOf<Position>(), {8, 32768, 1, 16777216}),
     line_scan::legacyCcTreeRows(192, kLegacyCCSelect),
 });
 

@@ -26,7 +26,7 @@ using namespace applets;
 // lookup table of 4096 entries, always in the pixel path. The line and image
 // trigger and the I/O mapping are the line-scan rows of one camera.
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
-                                          board_rows::cameraLinkRows<board_rows::PixelClocks::ChipsXY>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT
+                                          board_rows::cameraLinkRows<PixelClocks::ChipsXY>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT
                                           board_rows::kDebugRows,
                                           line_scan::sensorAndRoiRows(0x1100000),  // FG_GEOMETRY_1X
                                           board_rows::kGrayOutputRows,

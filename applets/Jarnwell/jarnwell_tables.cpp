@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+#include "area_family_constants.h"
 #include "jarnwell_cq_names.h"
 #include "jarnwell_tree.h"
 #include "line_scan_rows.h"
@@ -33,18 +34,8 @@ constexpr applets::AppletTables kTables{
     .defaults = kJarnwellDefaults,
     .shadowStarts = kJarnwellShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
-    // The simulator starts at 1024 pixels per line with no gaps at 10 frames
-    // per second, from a pixel clock of 4 pixels per 8 ns tick, whose
-    // highest frequency the tree offers.
-    .designStart = {.camSimWidth = 1024,
-                    .camSimLineGap = 0,
-                    .camSimHeight = 1024,
-                    .camSimFrameGap = 0,
-                    .camSimPixelClockHz = 499999999.99999994,
-                    .camSimRequestedRate = 10.0,
-                    .bayerInit = 0,
-                    .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-                    .pixelFrequencyMax = 499.99999999999994},
+    // The simulator starts from four pixels per 8 ns tick.
+    .designStart = applets::area_families::designStart({.pixelsPerClock = 4}),
 };
 
 static_assert(std::size(applets::line_scan::kOneCameraEventRows) == kEventRowCount);

@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "line_board_rows.h"
 #include "line_scan_rows.h"
 #include "shared_tree_rows.h"
 
@@ -20,15 +19,11 @@ using namespace enum_table;
 // table is always in the pixel path. "Miscellaneous" (rows 149 to 188) is the
 // board's; the debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kJarnwellInfoTree = joinRows<kInfoTreeRowCount>({
-    board_rows::cameraLinkTreeRows<board_rows::PixelClocks::ChipsXY>({kCameraLinkCameraType, kYesNo}),
-    line_scan::sensorAndRoiTreeRows(6, {kTapGeometry, kVantagePoint}, {49136, 8}),
-    line_scan::triggerAndIoTreeRows(15, line_scan::kTriggerAndIoTablesIn<line_scan::GrayEnumTable>),
-    board_rows::withoutCatalogueRow(grayImagePathRows(114, {kLUTImplementation, kOnOff, kLUTType, kOutputFormat, kBitAlignment,
-                                                        kImageSource, kSimulatorPattern, kSimulatorSpeedMode,
-                                                        kSimulatorTriggerMode},
-                                                  {4096, 4095}),
-                                    114, sdk::FG_LUT_ENABLE),
-    miscellaneousRows(149, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 49136, 1, 16777216}),
+    line_scan::lineCameraTreeRows<PixelClocks::ChipsXY>(areaCameraEnumTablesOf<Position>(), {49136, 8}),
+    line_scan::triggerAndIoTreeRows(15, line_scan::triggerAndIoEnumTablesOf<Position>()),
+    imagePathRows<ImagePathShape{.lut = LutRows::Gray}>(
+        114, imagePathEnumTablesOf<Position>(), {.lutEntries = 4096, .lutMaxValue = 4095}),
+    miscellaneousRows(149, sharedEnumTablesOf<Position>(), {8, 49136, 1, 16777216}),
     line_scan::legacyCcTreeRows(189, kLegacyCCSelect),
 });
 

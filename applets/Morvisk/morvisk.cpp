@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "area_family_constants.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
@@ -25,15 +26,13 @@ namespace {
 // Version 2, revision 1.
 using Identity = applets::IdentityAndBoardStatus<kLayout, 2, 1>;
 
-constexpr const applets::EnumTable* table(std::size_t position) { return &kMorviskEnumTables[position]; }
-
 // Morvisk's camera port, image selector, camera status and output format.
 // The gray formats of the output stage and their pixel widths; right-aligned
 // output keeps at most 10 bits.
 constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {1, 16}, {21, 10}};
 
 constexpr applets::CameraPortConstants kCameraPort{
-    .yesNo = table(enum_table::kYesNo),
+    .yesNo = &kMorviskEnumTables[enum_table::kYesNo],
     .outputFormats = kOutputFormats,
     .rightAlignedBits = 10,
     .trashOnDmaZero = false,
@@ -46,24 +45,17 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 
 // Morvisk's gray lookup table: 1024 entries mapping 10-bit pixels to 10-bit
 // values, always in the pixel path.
-constexpr applets::LookupTableConstants kLookupTable{
-    .layout = applets::LutLayout::Gray,
-    .inBits = 10,
-    .outBits = 10,
-    .types = table(enum_table::kLUTType),
-    .onOff = table(enum_table::kOnOff),
-};
+constexpr applets::LookupTableConstants kLookupTable =
+    applets::area_families::lookupTables(applets::LutLayout::Gray, 10, 10);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Morvisk's camera simulator: eight pixels per 8 ns tick (just below 1 GHz).
-constexpr applets::CameraSimulatorConstants kSimulator = applets::line_scan::cameraSimulator(8);
+constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(8);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Morvisk's debug and inject interface: it inserts at the selected source
 // without checking it first.
-constexpr applets::DebugInterfaceConstants kDebug =
-    applets::line_scan::debugInterface(applets::DebugChoiceCheck::None);
-using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
 
 // Morvisk's camera types, tap geometry and region of interest: a full
 // camera's sorter, lines of up to 52416 pixels in steps of 8, up to 2^24
@@ -72,7 +64,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .cameraTypes = &applets::kCameraLinkFullTypes,
     .sorter = applets::kFullConfigurationSorter,
     .geometries = applets::kFullLineTapGeometries,
-    .vantagePoints = table(enum_table::kVantagePoint),
+    .vantagePoints = &kMorviskEnumTables[enum_table::kVantagePoint],
     .limits = {.maxLine = 52416,
                .maxHeight = 0x1000000,
                .minSensorWidth = 8,

@@ -26,7 +26,7 @@ using namespace applets;
 // gray lookup table of 1024 entries, always in the pixel path. The line and
 // image trigger and the I/O mapping are the line-scan rows of one camera.
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
-                                          board_rows::cameraLinkRows<board_rows::PixelClocks::ChipsXYZ>(308),  // FG_CL_FULL_8_TAP_8_BIT
+                                          board_rows::cameraLinkRows<PixelClocks::ChipsXYZ>(308),  // FG_CL_FULL_8_TAP_8_BIT
                                           board_rows::kDebugRows,
                                           line_scan::sensorAndRoiRows(0x1800000),  // FG_GEOMETRY_1X8
                                           board_rows::kGrayOutputRows,

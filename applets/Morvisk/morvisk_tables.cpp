@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+#include "area_family_constants.h"
 #include "morvisk_cq_names.h"
 #include "morvisk_tree.h"
 #include "line_scan_rows.h"
@@ -33,18 +34,8 @@ constexpr applets::AppletTables kTables{
     .defaults = kMorviskDefaults,
     .shadowStarts = Parameters::kShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
-    // The simulator starts at 1024 pixels per line with no gaps at 10 frames
-    // per second, from a pixel clock just below 1 GHz (8 pixels per 8 ns
-    // tick), which is also the highest pixel frequency the tree offers.
-    .designStart = {.camSimWidth = 1024,
-                    .camSimLineGap = 0,
-                    .camSimHeight = 1024,
-                    .camSimFrameGap = 0,
-                    .camSimPixelClockHz = 999999999.9999999,
-                    .camSimRequestedRate = 10.0,
-                    .bayerInit = 0,
-                    .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-                    .pixelFrequencyMax = 999.9999999999999},
+    // The simulator starts from eight pixels per 8 ns tick.
+    .designStart = applets::area_families::designStart({.pixelsPerClock = 8}),
 };
 
 static_assert(std::size(applets::line_scan::kOneCameraEventRows) == kEventRowCount);

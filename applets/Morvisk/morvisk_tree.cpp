@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "line_board_rows.h"
 #include "line_scan_rows.h"
 #include "shared_tree_rows.h"
 
@@ -21,15 +20,11 @@ using namespace enum_table;
 // the pixel path. "Miscellaneous" (rows 150 to 189) is the board's; the debug
 // output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kMorviskInfoTree = joinRows<kInfoTreeRowCount>({
-    board_rows::cameraLinkTreeRows<board_rows::PixelClocks::ChipsXYZ>({kCameraLinkCameraType, kYesNo}),
-    line_scan::sensorAndRoiTreeRows(7, {kTapGeometry, kVantagePoint}, {52416, 8}),
-    line_scan::triggerAndIoTreeRows(16, line_scan::kTriggerAndIoTablesIn<line_scan::GrayEnumTable>, 1048.568),
-    board_rows::withoutCatalogueRow(grayImagePathRows(115, {kLUTImplementation, kOnOff, kLUTType, kOutputFormat, kBitAlignment,
-                                                        kImageSource, kSimulatorPattern, kSimulatorSpeedMode,
-                                                        kSimulatorTriggerMode},
-                                                  {1024, 1023}),
-                                    115, sdk::FG_LUT_ENABLE),
-    miscellaneousRows(150, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 52416, 1, 16777216}),
+    line_scan::lineCameraTreeRows<PixelClocks::ChipsXYZ>(areaCameraEnumTablesOf<Position>(), {52416, 8}),
+    line_scan::triggerAndIoTreeRows(16, line_scan::triggerAndIoEnumTablesOf<Position>(), 1048.568),
+    imagePathRows<ImagePathShape{.lut = LutRows::Gray}>(
+        115, imagePathEnumTablesOf<Position>(), {.lutEntries = 1024, .lutMaxValue = 1023}),
+    miscellaneousRows(150, sharedEnumTablesOf<Position>(), {8, 52416, 1, 16777216}),
     line_scan::legacyCcTreeRows(190, kLegacyCCSelect),
 });
 

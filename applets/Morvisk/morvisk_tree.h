@@ -12,8 +12,9 @@
 namespace velk::morvisk {
 
 // The enumeration tables, by position in kMorviskEnumTables: a gray line-scan
-// applet's.
+// applet's; the shared rows read the positions they use from Position.
 namespace enum_table {
+using Position = applets::line_scan::GrayEnumTable::Position;
 using enum applets::line_scan::GrayEnumTable::Position;
 }  // namespace enum_table
 

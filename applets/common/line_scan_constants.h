@@ -1,13 +1,11 @@
 // The constants that the line-scan applets give their families alike,
 // written once: an applet binds ImageTriggerBinding<kLayout,
-// line_scan::kImageTrigger> and so on, and takes its camera simulator's and
-// debug interface's constants from cameraSimulator and debugInterface with
-// its own values.
+// line_scan::kImageTrigger> and so on. The camera simulator, lookup tables
+// and debug interface are area_family_constants.h's, which serve every
+// applet of the board; a line-scan debug interface names its insert check.
 #pragma once
 
-#include <cstdint>
-
-#include "camera_simulator.h"
+#include "area_family_constants.h"
 #include "debug_interface.h"
 #include "image_trigger.h"
 #include "info_tree.h"
@@ -90,29 +88,13 @@ inline constexpr IoMappingConstants kOneCameraIoMapping{
     .apply = &kApplyTable,
 };
 
-// The camera simulator and the debug interface: the board's enumerations.
-inline constexpr EnumTable kImageSourceTable{enum_rows::kImageSource};
-inline constexpr EnumTable kSimulatorPatternTable{enum_rows::kSimulatorPattern};
-inline constexpr EnumTable kSimulatorSpeedModeTable{enum_rows::kSimulatorSpeedMode};
-inline constexpr EnumTable kSimulatorTriggerModeTable{enum_rows::kSimulatorTriggerMode};
-inline constexpr EnumTable kDebugWriteFlagTable{enum_rows::kDebugWriteFlag};
-
-// A camera simulator of `pixelsPerClock` pixels per 8 ns tick.
-constexpr CameraSimulatorConstants cameraSimulator(std::uint32_t pixelsPerClock) {
-    return {
-        .sources = &kImageSourceTable,
-        .patterns = &kSimulatorPatternTable,
-        .rolls = &kOnOffTable,
-        .speedModes = &kSimulatorSpeedModeTable,
-        .triggerModes = &kSimulatorTriggerModeTable,
-        .pixelsPerClock = pixelsPerClock,
-    };
-}
-
-// The debug and inject interface; `insertCheck` is what inserting an image
-// makes sure of at the selected source first.
+// The debug and inject interface of area_families::kDebugInterface;
+// `insertCheck` is what inserting an image makes sure of at the selected
+// source first.
 constexpr DebugInterfaceConstants debugInterface(DebugChoiceCheck insertCheck) {
-    return {.onOff = &kOnOffTable, .apply = &kApplyTable, .writeFlags = &kDebugWriteFlagTable, .insertCheck = insertCheck};
+    DebugInterfaceConstants constants = area_families::kDebugInterface;
+    constants.insertCheck = insertCheck;
+    return constants;
 }
 
 }  // namespace velk::applets::line_scan

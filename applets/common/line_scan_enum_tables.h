@@ -15,8 +15,9 @@ namespace velk::applets::line_scan {
 
 // The positions of a line-scan applet's enumeration tables in its list: a
 // gray applet's (grayEnumTables) and a colour applet's, which has no bit
-// alignment (colorEnumTables). An applet names them as its own
-// (`using enum GrayEnumTable::Position`).
+// alignment (colourEnumTables). An applet names them as its own
+// enum_table::Position, from which the shared rows read the positions they
+// use by name.
 struct GrayEnumTable {
     enum Position : std::uint16_t {
         kYesNo,
@@ -51,7 +52,7 @@ struct GrayEnumTable {
     };
 };
 
-struct ColorEnumTable {
+struct ColourEnumTable {
     enum Position : std::uint16_t {
         kYesNo,
         kOnOff,
@@ -129,19 +130,19 @@ constexpr std::array<EnumTable, GrayEnumTable::kCount> grayEnumTables(OwnEnumTab
     }};
 }
 
-// A colour applet's, in the order of ColorEnumTable: the gray list without
+// A colour applet's, in the order of ColourEnumTable: the gray list without
 // the bit alignment.
-constexpr std::array<EnumTable, ColorEnumTable::kCount> colorEnumTables(OwnEnumTables own) {
+constexpr std::array<EnumTable, ColourEnumTable::kCount> colourEnumTables(OwnEnumTables own) {
     const std::array<EnumTable, GrayEnumTable::kCount> gray = grayEnumTables(own);
-    std::array<EnumTable, ColorEnumTable::kCount> tables{};
+    std::array<EnumTable, ColourEnumTable::kCount> tables{};
     std::size_t next = 0;
     for (std::size_t i = 0; i < gray.size(); ++i) {
         if (i != GrayEnumTable::kBitAlignment) tables[next++] = gray[i];
     }
     return tables;
 }
-static_assert(int{ColorEnumTable::kOutputFormat} == int{GrayEnumTable::kOutputFormat} &&
-              int{ColorEnumTable::kImageSource} + 1 == int{GrayEnumTable::kImageSource} &&
-              int{ColorEnumTable::kLegacyCCSelect} + 1 == int{GrayEnumTable::kLegacyCCSelect});
+static_assert(int{ColourEnumTable::kOutputFormat} == int{GrayEnumTable::kOutputFormat} &&
+              int{ColourEnumTable::kImageSource} + 1 == int{GrayEnumTable::kImageSource} &&
+              int{ColourEnumTable::kLegacyCCSelect} + 1 == int{GrayEnumTable::kLegacyCCSelect});
 
 }  // namespace velk::applets::line_scan

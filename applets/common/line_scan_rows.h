@@ -22,6 +22,7 @@
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
+#include "shared_tree_rows.h"
 
 namespace velk::applets {
 
@@ -381,24 +382,26 @@ struct LineScanEnumTables {
     std::uint16_t triggerInputSource;
 };
 
-// Where the trigger and I/O rows find their tables in a list laid out as
-// `Positions` (GrayEnumTable or ColorEnumTable).
-template <typename Positions>
-inline constexpr LineScanEnumTables kTriggerAndIoTablesIn{
-    .apply = Positions::kApply,
-    .busyFlag = Positions::kBusyFlag,
-    .eventAndAnalyzerSource = Positions::kEventAndAnalyzerSource,
-    .imageTriggerMode = Positions::kImageTriggerMode,
-    .imageTriggerSource = Positions::kImageTriggerSource,
-    .leadingSignal = Positions::kLeadingSignal,
-    .lineTriggerMode = Positions::kLineTriggerMode,
-    .onOff = Positions::kOnOff,
-    .outputPolarity = Positions::kOutputPolarity,
-    .outputSignalSource = Positions::kOutputSignalSource,
-    .shaftEncoderFilter = Positions::kShaftEncoderFilter,
-    .triggerInputPolarity = Positions::kTriggerInputPolarity,
-    .triggerInputSource = Positions::kTriggerInputSource,
-};
+// The positions of the tables in an applet's list whose enumeration
+// `Position` names them the common way (kApply, kBusyFlag, ...).
+template <typename Position>
+constexpr LineScanEnumTables triggerAndIoEnumTablesOf() {
+    return {
+        .apply = Position::kApply,
+        .busyFlag = Position::kBusyFlag,
+        .eventAndAnalyzerSource = Position::kEventAndAnalyzerSource,
+        .imageTriggerMode = Position::kImageTriggerMode,
+        .imageTriggerSource = Position::kImageTriggerSource,
+        .leadingSignal = Position::kLeadingSignal,
+        .lineTriggerMode = Position::kLineTriggerMode,
+        .onOff = Position::kOnOff,
+        .outputPolarity = Position::kOutputPolarity,
+        .outputSignalSource = Position::kOutputSignalSource,
+        .shaftEncoderFilter = Position::kShaftEncoderFilter,
+        .triggerInputPolarity = Position::kTriggerInputPolarity,
+        .triggerInputSource = Position::kTriggerInputSource,
+    };
+}
 
 inline constexpr std::size_t kTriggerAndIoTreeRowCount = 99;
 
@@ -514,12 +517,6 @@ constexpr std::array<InfoTreeRow, kTriggerAndIoTreeRowCount> triggerAndIoTreeRow
     }};
 }
 
-// Positions in the applet's list of enumeration tables.
-struct LineSensorEnumTables {
-    std::uint16_t tapGeometry;
-    std::uint16_t vantagePoint;
-};
-
 // The longest line a camera's sensor and region of interest may have, and
 // the step of the region's width and x offset (widths of 8 pixels at least).
 struct LineRoiLimits {
@@ -527,21 +524,45 @@ struct LineRoiLimits {
     std::uint32_t step;
 };
 
-// "Tap Geometry" and "ROI" of a line camera, at position `first`.
-constexpr std::array<InfoTreeRow, 9> sensorAndRoiTreeRows(std::int16_t first, LineSensorEnumTables tables,
-                                                          LineRoiLimits roi) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
-    return {{
+// The first rows of a line-scan catalogue: the categories "Camera Link",
+// "Tap Geometry" and "ROI" of a line camera (whose sensor has no height).
+template <PixelClocks kClocks>
+constexpr std::array<InfoTreeRow, 13 + static_cast<std::size_t>(kClocks)> lineCameraTreeRows(AreaCameraEnumTables tables,
+                                                                                              LineRoiLimits roi) {
+    constexpr auto kLink = static_cast<std::size_t>(kClocks) + 4;
+    const auto taps = static_cast<std::int16_t>(kLink);
+    const auto region = static_cast<std::int16_t>(kLink + 4);
+    std::array<InfoTreeRow, 13 + static_cast<std::size_t>(kClocks)> rows{
+        categoryRow(-1, "Camera Link"),
+        enumRow(0, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, tables.cameraTypes, 7, 1, ""),
+        enumRow(0, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, tables.yesNo, 7, 1, ""),
+        uint32Row(0, "Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1, 1, 7, 1, ""),
+    };
+    const auto clock = [](const char* displayName, const char* parameterName, std::int32_t id) {
+        return uint32Row(0, displayName, parameterName, id, 0, 85, 1, 1, 1, "MHz");
+    };
+    if constexpr (kClocks == PixelClocks::Port) {
+        rows[4] = clock("Pixel Clock", "FG_CAMERA_LINK_PIXEL_CLOCK", sdk::FG_CAMERA_LINK_PIXEL_CLOCK);
+    } else {
+        rows[4] = clock("Pixel Clock X", "FG_CAMERA_LINK_PIXEL_CLOCK_X", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X);
+        rows[5] = clock("Pixel Clock Y", "FG_CAMERA_LINK_PIXEL_CLOCK_Y", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y);
+        if constexpr (kClocks == PixelClocks::ChipsXYZ) {
+            rows[6] = clock("Pixel Clock Z", "FG_CAMERA_LINK_PIXEL_CLOCK_Z", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z);
+        }
+    }
+    const InfoTreeRow tapsAndRegion[] = {
         categoryRow(-1, "Tap Geometry"),
-        enumRow(at(0), "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, tables.tapGeometry, 3, 1, ""),
-        uint32Row(at(0), "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, roi.maxLine, 1, 3, 2, "pixel"),
-        enumRow(at(0), "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, tables.vantagePoint, 3, 1, ""),
+        enumRow(taps, "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, tables.tapGeometries, 3, 1, ""),
+        uint32Row(taps, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, roi.maxLine, 1, 3, 2, "pixel"),
+        enumRow(taps, "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, tables.vantagePoints, 3, 1, ""),
         categoryRow(-1, "ROI"),
-        uint32Row(at(4), "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, roi.maxLine, roi.step, 3, 2, "pixel"),
-        uint32Row(at(4), "Height", "FG_HEIGHT", sdk::FG_HEIGHT, 1, 16777216, 1, 3, 2, "pixel"),
-        uint32Row(at(4), "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, roi.maxLine - 8, roi.step, 3, 2, "pixel"),
-        uint32Row(at(4), "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 16777215, 1, 3, 2, "pixel"),
-    }};
+        uint32Row(region, "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, roi.maxLine, roi.step, 3, 2, "pixel"),
+        uint32Row(region, "Height", "FG_HEIGHT", sdk::FG_HEIGHT, 1, 16777216, 1, 3, 2, "pixel"),
+        uint32Row(region, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, roi.maxLine - 8, roi.step, 3, 2, "pixel"),
+        uint32Row(region, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 16777215, 1, 3, 2, "pixel"),
+    };
+    for (std::size_t i = 0; i < std::size(tapsAndRegion); ++i) rows[kLink + i] = tapsAndRegion[i];
+    return rows;
 }
 
 // "Legacy Parameter", at position `first`: the camera-control outputs in
