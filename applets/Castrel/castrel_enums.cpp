@@ -16,11 +16,12 @@ namespace velk::castrel {
 namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Castrel's own camera types, tap
-// geometries, output formats and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kCastrelEnumTables = applets::line_scan::grayEnumTables({
+// geometries, output formats and alignments, and signal lists.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kCastrelEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = rows::kCameraLinkCameraType,
     .tapGeometries = rows::kLineTapGeometry,
     .outputFormats = rows::kGrayOutputFormat,
+    .bitAlignments = rows::kBitAlignment,
     .outputSignalSources = rows::kOutputSignalSource,
     .eventAndAnalyzerSources = rows::kEventAndAnalyzerSource,
 });

@@ -47,11 +47,12 @@ constexpr EnumTableRow kOutputFormatRows[] = {
 namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Elsquin's own camera types, tap
-// geometries, output formats and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kElsquinEnumTables = applets::line_scan::colourEnumTables({
+// geometries, output formats and alignments, and signal lists.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kElsquinEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = kCameraTypeRows,
     .tapGeometries = kTapGeometryRows,
     .outputFormats = kOutputFormatRows,
+    .bitAlignments = {},  // the design passes its RGB pixels on as they come
     .outputSignalSources = rows::kOutputSignalSource,
     .eventAndAnalyzerSources = rows::kEventAndAnalyzerSource,
 });

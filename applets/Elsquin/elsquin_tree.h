@@ -11,11 +11,11 @@
 
 namespace velk::elsquin {
 
-// The enumeration tables, by position in kElsquinEnumTables: a colour line-scan
+// The enumeration tables, by position in kElsquinEnumTables: a line-scan
 // applet's; the shared rows read the positions they use from Position.
 namespace enum_table {
-using Position = applets::line_scan::ColourEnumTable::Position;
-using enum applets::line_scan::ColourEnumTable::Position;
+using Position = applets::line_scan::LineScanEnumTable::Position;
+using enum applets::line_scan::LineScanEnumTable::Position;
 }  // namespace enum_table
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;

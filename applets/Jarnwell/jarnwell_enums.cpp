@@ -17,11 +17,12 @@ namespace velk::jarnwell {
 namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Jarnwell's own camera types, tap
-// geometries, output formats and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kJarnwellEnumTables = applets::line_scan::grayEnumTables({
+// geometries, output formats and alignments, and signal lists.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kJarnwellEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = rows::kCameraLinkMediumCameraType,
     .tapGeometries = rows::kMediumLineTapGeometry,
     .outputFormats = rows::kGrayOutputFormat,
+    .bitAlignments = rows::kBitAlignment,
     .outputSignalSources = rows::kOneCameraOutputSignalSource,
     .eventAndAnalyzerSources = rows::kOneCameraEventAndAnalyzerSource,
 });

@@ -11,11 +11,11 @@
 
 namespace velk::jarnwell {
 
-// The enumeration tables, by position in kJarnwellEnumTables: a gray line-scan
+// The enumeration tables, by position in kJarnwellEnumTables: a line-scan
 // applet's; the shared rows read the positions they use from Position.
 namespace enum_table {
-using Position = applets::line_scan::GrayEnumTable::Position;
-using enum applets::line_scan::GrayEnumTable::Position;
+using Position = applets::line_scan::LineScanEnumTable::Position;
+using enum applets::line_scan::LineScanEnumTable::Position;
 }  // namespace enum_table
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;

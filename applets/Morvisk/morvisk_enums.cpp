@@ -31,11 +31,12 @@ constexpr EnumTableRow kOutputFormatRows[] = {
 namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Morvisk's own camera types, tap
-// geometries, output formats and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kMorviskEnumTables = applets::line_scan::grayEnumTables({
+// geometries, output formats and alignments, and signal lists.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kMorviskEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = rows::kCameraLinkFullCameraType,
     .tapGeometries = rows::kFullTapGeometry,
     .outputFormats = kOutputFormatRows,
+    .bitAlignments = rows::kBitAlignment,
     .outputSignalSources = rows::kOneCameraOutputSignalSource,
     .eventAndAnalyzerSources = rows::kOneCameraEventAndAnalyzerSource,
 });

@@ -1,7 +1,7 @@
 // The enumeration tables of a line-scan applet, in the order they all
-// keep: the board's and the line trigger's tables, and five whose rows the
-// applet chooses (its camera types, tap geometries and output formats, and
-// the signal lists of its cameras).
+// keep: the board's and the line trigger's tables, and six whose rows the
+// applet chooses (its camera types, tap geometries, output formats and
+// alignments, and the signal lists of its cameras).
 #pragma once
 
 #include <array>
@@ -13,12 +13,10 @@
 
 namespace velk::applets::line_scan {
 
-// The positions of a line-scan applet's enumeration tables in its list: a
-// gray applet's (grayEnumTables) and a colour applet's, which has no bit
-// alignment (colourEnumTables). An applet names them as its own
-// enum_table::Position, from which the shared rows read the positions they
-// use by name.
-struct GrayEnumTable {
+// The positions of the tables in a line-scan applet's list. An applet names
+// them as its own enum_table::Position, from which the shared rows read the
+// positions they use by name.
+struct LineScanEnumTable {
     enum Position : std::uint16_t {
         kYesNo,
         kOnOff,
@@ -52,52 +50,21 @@ struct GrayEnumTable {
     };
 };
 
-struct ColourEnumTable {
-    enum Position : std::uint16_t {
-        kYesNo,
-        kOnOff,
-        kApply,
-        kPoCLState,
-        kCameraLinkCameraType,
-        kDebugWriteFlag,
-        kTapGeometry,
-        kVantagePoint,
-        kOutputFormat,
-        kImageSource,
-        kSimulatorPattern,
-        kSimulatorSpeedMode,
-        kSimulatorTriggerMode,
-        kLUTType,
-        kLUTImplementation,
-        kLineTriggerMode,
-        kTriggerInputSource,
-        kTriggerInputPolarity,
-        kShaftEncoderFilter,
-        kLeadingSignal,
-        kOutputPolarity,
-        kImageTriggerMode,
-        kBusyFlag,
-        kImageTriggerSource,
-        kOutputSignalSource,
-        kEventAndAnalyzerSource,
-        kLegacyCCSelect,
-        kCount,
-    };
-};
-
 // The tables whose rows are the applet's own choice: what its camera input
-// and output stage offer, and the signal lists of its cameras (a pair's or
-// one camera's).
+// and output stage offer (no alignments where the stage has no alignment to
+// choose: that table stays empty), and the signal lists of its cameras (a
+// pair's or one camera's).
 struct OwnEnumTables {
     EnumTable cameraTypes;
     EnumTable tapGeometries;
     EnumTable outputFormats;
+    EnumTable bitAlignments;
     EnumTable outputSignalSources;
     EnumTable eventAndAnalyzerSources;
 };
 
-// A gray applet's enumeration tables, in the order of GrayEnumTable.
-constexpr std::array<EnumTable, GrayEnumTable::kCount> grayEnumTables(OwnEnumTables own) {
+// A line-scan applet's enumeration tables, in the order of LineScanEnumTable.
+constexpr std::array<EnumTable, LineScanEnumTable::kCount> lineScanEnumTables(OwnEnumTables own) {
     return {{
         enum_rows::kYesNo,
         enum_rows::kOnOff,
@@ -108,7 +75,7 @@ constexpr std::array<EnumTable, GrayEnumTable::kCount> grayEnumTables(OwnEnumTab
         own.tapGeometries,
         enum_rows::kTopVantagePoints,
         own.outputFormats,
-        enum_rows::kBitAlignment,
+        own.bitAlignments,
         enum_rows::kImageSource,
         enum_rows::kSimulatorPattern,
         enum_rows::kSimulatorSpeedMode,
@@ -129,20 +96,5 @@ constexpr std::array<EnumTable, GrayEnumTable::kCount> grayEnumTables(OwnEnumTab
         enum_rows::kLegacyCCSelect,
     }};
 }
-
-// A colour applet's, in the order of ColourEnumTable: the gray list without
-// the bit alignment.
-constexpr std::array<EnumTable, ColourEnumTable::kCount> colourEnumTables(OwnEnumTables own) {
-    const std::array<EnumTable, GrayEnumTable::kCount> gray = grayEnumTables(own);
-    std::array<EnumTable, ColourEnumTable::kCount> tables{};
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < gray.size(); ++i) {
-        if (i != GrayEnumTable::kBitAlignment) tables[next++] = gray[i];
-    }
-    return tables;
-}
-static_assert(int{ColourEnumTable::kOutputFormat} == int{GrayEnumTable::kOutputFormat} &&
-              int{ColourEnumTable::kImageSource} + 1 == int{GrayEnumTable::kImageSource} &&
-              int{ColourEnumTable::kLegacyCCSelect} + 1 == int{GrayEnumTable::kLegacyCCSelect});
 
 }  // namespace velk::applets::line_scan
