@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "area_family_constants.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
@@ -42,36 +43,18 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 // Castrel's gray lookup table: per camera process one table of 4096 entries
 // mapping 12-bit pixels to 16-bit values, and a switch that puts it into the
 // pixel path.
-constexpr applets::LookupTableConstants kLookupTable{
-    .layout = applets::LutLayout::Gray,
-    .inBits = 12,
-    .outBits = 16,
-    .types = &kCastrelEnumTables[enum_table::kLUTType],
-    .onOff = &kCastrelEnumTables[enum_table::kOnOff],
-    .switchable = true,
-};
+constexpr applets::LookupTableConstants kLookupTable =
+    applets::area_families::lookupTables(applets::LutLayout::Gray, 12, 16, true);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Castrel's camera simulator: three pixels per 8 ns tick (375 MHz at most).
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = &kCastrelEnumTables[enum_table::kImageSource],
-    .patterns = &kCastrelEnumTables[enum_table::kSimulatorPattern],
-    .rolls = &kCastrelEnumTables[enum_table::kOnOff],
-    .speedModes = &kCastrelEnumTables[enum_table::kSimulatorSpeedMode],
-    .triggerModes = &kCastrelEnumTables[enum_table::kSimulatorTriggerMode],
-    .pixelsPerClock = 3,
-};
-
+constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(3);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
-// Castrel's debug and inject interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = &kCastrelEnumTables[enum_table::kOnOff],
-    .apply = &kCastrelEnumTables[enum_table::kApply],
-    .writeFlags = &kCastrelEnumTables[enum_table::kDebugWriteFlag],
-    // Castrel inserts only at a source whose operation mode it can read.
-    .insertCheck = applets::DebugChoiceCheck::OperationModeReadable,
-};
+// Castrel's debug and inject interface: it inserts only at a source whose
+// operation mode it can read.
+constexpr applets::DebugInterfaceConstants kDebug =
+    applets::line_scan::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
 using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Castrel's camera type, tap geometry and region of interest.

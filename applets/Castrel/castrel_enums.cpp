@@ -8,42 +8,23 @@
 #include "castrel_info_data.h"
 #include "castrel_tree.h"
 #include "applet_info.h"
+#include "line_scan_enum_tables.h"
 #include "shared_enum_rows.h"
 
 namespace velk::castrel {
 
 namespace rows = applets::enum_rows;
 
-constexpr applets::EnumTable kCastrelEnumTables[kEnumTableCount] = {
-    rows::kYesNo,
-    rows::kOnOff,
-    rows::kApply,
-    rows::kPoCLState,
-    rows::kCameraLinkCameraType,
-    rows::kDebugWriteFlag,
-    rows::kLineTapGeometry,
-    rows::kTopVantagePoints,
-    rows::kGrayOutputFormat,
-    rows::kBitAlignment,
-    rows::kImageSource,
-    rows::kSimulatorPattern,
-    rows::kSimulatorSpeedMode,
-    rows::kSimulatorTriggerMode,
-    rows::kLUTType,
-    rows::kLUTImplementation,
-    rows::kLineTriggerMode,
-    rows::kTriggerInputSource,
-    rows::kTriggerInputPolarity,
-    rows::kShaftEncoderFilter,
-    rows::kLeadingSignal,
-    rows::kOutputPolarity,
-    rows::kImageTriggerMode,
-    rows::kBusyFlag,
-    rows::kTriggerInputSourceOrSoftware,
-    rows::kOutputSignalSource,
-    rows::kEventAndAnalyzerSource,
-    rows::kLegacyCCSelect,
-};
+// The line-scan applets' tables, with Castrel's own camera types, tap
+// geometries, output formats and alignments, and signal lists.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kCastrelEnumTables = applets::line_scan::lineScanEnumTables({
+    .cameraTypes = rows::kCameraLinkCameraType,
+    .tapGeometries = rows::kLineTapGeometry,
+    .outputFormats = rows::kGrayOutputFormat,
+    .bitAlignments = rows::kBitAlignment,
+    .outputSignalSources = rows::kOutputSignalSource,
+    .eventAndAnalyzerSources = rows::kEventAndAnalyzerSource,
+});
 
 namespace {
 

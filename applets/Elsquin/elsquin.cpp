@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "area_family_constants.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
@@ -45,35 +46,18 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 // Elsquin's lookup tables: per camera process a red, a green and a blue
 // table of 256 entries mapping 8-bit components to 8-bit values, always in
 // the pixel path.
-constexpr applets::LookupTableConstants kLookupTable{
-    .layout = applets::LutLayout::Colour,
-    .inBits = 8,
-    .outBits = 8,
-    .types = &kElsquinEnumTables[enum_table::kLUTType],
-    .onOff = &kElsquinEnumTables[enum_table::kOnOff],
-};
+constexpr applets::LookupTableConstants kLookupTable =
+    applets::area_families::lookupTables(applets::LutLayout::Colour, 8, 8);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Elsquin's camera simulator: one pixel per 8 ns tick (just below 125 MHz).
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = &kElsquinEnumTables[enum_table::kImageSource],
-    .patterns = &kElsquinEnumTables[enum_table::kSimulatorPattern],
-    .rolls = &kElsquinEnumTables[enum_table::kOnOff],
-    .speedModes = &kElsquinEnumTables[enum_table::kSimulatorSpeedMode],
-    .triggerModes = &kElsquinEnumTables[enum_table::kSimulatorTriggerMode],
-    .pixelsPerClock = 1,
-};
-
+constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(1);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
-// Elsquin's debug and inject interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = &kElsquinEnumTables[enum_table::kOnOff],
-    .apply = &kElsquinEnumTables[enum_table::kApply],
-    .writeFlags = &kElsquinEnumTables[enum_table::kDebugWriteFlag],
-    // Elsquin inserts only at a source whose operation mode it can read.
-    .insertCheck = applets::DebugChoiceCheck::OperationModeReadable,
-};
+// Elsquin's debug and inject interface: it inserts only at a source whose
+// operation mode it can read.
+constexpr applets::DebugInterfaceConstants kDebug =
+    applets::line_scan::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
 using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Elsquin's one camera type: RGB of three 8-bit components, 24 bits a

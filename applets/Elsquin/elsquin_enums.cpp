@@ -8,6 +8,7 @@
 #include "elsquin_info_data.h"
 #include "elsquin_tree.h"
 #include "applet_info.h"
+#include "line_scan_enum_tables.h"
 #include "shared_enum_rows.h"
 
 namespace velk::elsquin {
@@ -45,35 +46,16 @@ constexpr EnumTableRow kOutputFormatRows[] = {
 
 namespace rows = applets::enum_rows;
 
-constexpr applets::EnumTable kElsquinEnumTables[kEnumTableCount] = {
-    rows::kYesNo,
-    rows::kOnOff,
-    rows::kApply,
-    rows::kPoCLState,
-    kCameraTypeRows,
-    rows::kDebugWriteFlag,
-    kTapGeometryRows,
-    rows::kTopVantagePoints,
-    kOutputFormatRows,
-    rows::kImageSource,
-    rows::kSimulatorPattern,
-    rows::kSimulatorSpeedMode,
-    rows::kSimulatorTriggerMode,
-    rows::kLUTType,
-    rows::kLUTImplementation,
-    rows::kLineTriggerMode,
-    rows::kTriggerInputSource,
-    rows::kTriggerInputPolarity,
-    rows::kShaftEncoderFilter,
-    rows::kLeadingSignal,
-    rows::kOutputPolarity,
-    rows::kImageTriggerMode,
-    rows::kBusyFlag,
-    rows::kTriggerInputSourceOrSoftware,
-    rows::kOutputSignalSource,
-    rows::kEventAndAnalyzerSource,
-    rows::kLegacyCCSelect,
-};
+// The line-scan applets' tables, with Elsquin's own camera types, tap
+// geometries, output formats and alignments, and signal lists.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kElsquinEnumTables = applets::line_scan::lineScanEnumTables({
+    .cameraTypes = kCameraTypeRows,
+    .tapGeometries = kTapGeometryRows,
+    .outputFormats = kOutputFormatRows,
+    .bitAlignments = {},  // the design passes its RGB pixels on as they come
+    .outputSignalSources = rows::kOutputSignalSource,
+    .eventAndAnalyzerSources = rows::kEventAndAnalyzerSource,
+});
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include <iterator>
 
+#include "area_family_constants.h"
 #include "elsquin_cq_names.h"
 #include "elsquin_tree.h"
 #include "line_scan_rows.h"
@@ -32,19 +33,8 @@ constexpr applets::AppletTables kTables{
     .defaults = kElsquinDefaults,
     .shadowStarts = kElsquinShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
-    // The simulator starts at 1024 pixels per line with no gaps at 10 frames
-    // per second, from a pixel clock just below 125 MHz (one pixel per 8 ns
-    // tick), which is also the highest pixel frequency the tree offers.
-    .designStart = {.camSimWidth = 1024,
-                    .camSimLineGap = 0,
-                    .camSimHeight = 1024,
-                    .camSimFrameGap = 0,
-                    .camSimPixelClockHz = 124999999.99999999,
-                    .camSimRequestedRate = 10.0,
-                    .bayerInit = 0,
-                    .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-                    .pixelFrequencyMax = 124.99999999999999,
-                    .outputStage = false},
+    // The simulator starts from one pixel per 8 ns tick.
+    .designStart = applets::area_families::designStart({.pixelsPerClock = 1, .outputStage = false}),
 };
 
 static_assert(std::size(applets::line_scan::kEventRows) == kEventRowCount);

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "sdk_ids.h"
+#include "line_board_rows.h"
 #include "line_scan_rows.h"
 #include "shared_tree_rows.h"
 
@@ -15,98 +15,19 @@ namespace velk::elsquin {
 using namespace applets;
 using namespace enum_table;
 
-namespace {
-
-constexpr InfoTreeRow kRowsBeforeDigitalIo[] = {
-    categoryRow(-1, "Camera Link"),  // 0: Camera Link
-    enumRow(0, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, kCameraLinkCameraType, 7, 1, ""),
-    enumRow(0, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, kYesNo, 7, 1, ""),
-    uint32Row(0, "Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1, 1, 7, 1, ""),
-    uint32Row(0, "Pixel Clock", "FG_CAMERA_LINK_PIXEL_CLOCK", sdk::FG_CAMERA_LINK_PIXEL_CLOCK, 0, 85, 1, 1, 1, "MHz"),
-    categoryRow(-1, "Tap Geometry"),  // 5: Tap Geometry
-    enumRow(5, "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, kTapGeometry, 3, 1, ""),
-    uint32Row(5, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, 32768, 1, 3, 2, "pixel"),
-    enumRow(5, "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, kVantagePoint, 3, 1, ""),
-    categoryRow(-1, "ROI"),  // 9: ROI
-    uint32Row(9, "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, 32768, 1, 3, 2, "pixel"),
-    uint32Row(9, "Height", "FG_HEIGHT", sdk::FG_HEIGHT, 1, 16777216, 1, 3, 2, "pixel"),
-    uint32Row(9, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, 32760, 1, 3, 2, "pixel"),
-    uint32Row(9, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 16777215, 1, 3, 2, "pixel"),
-};
-
-constexpr InfoTreeRow kRowsAfterImageSelector[] = {
-    categoryRow(-1, "White Balance"),  // 113: White Balance
-    doubleRow(113, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-    doubleRow(113, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-    doubleRow(113, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-    categoryRow(-1, "Lookup Table"),  // 117: Lookup Table
-    categoryRow(117, "Applet Properties"),  // 118: Lookup Table / Applet Properties
-    enumRow(118, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", sdk::FG_LUT_IMPLEMENTATION_TYPE, kLUTImplementation, 1, 1, ""),
-    uint32Row(118, "LUT In Bits", "FG_LUT_IN_BITS", sdk::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
-    uint32Row(118, "LUT Out Bits", "FG_LUT_OUT_BITS", sdk::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
-    enumRow(117, "Type", "FG_LUT_TYPE", sdk::FG_LUT_TYPE, kLUTType, 7, 1, ""),
-    arrayRow(117, "Red LUT Values", "FG_LUT_VALUE_RED", sdk::FG_LUT_VALUE_RED, 256, 0, 255, 1, 7, 1, ""),
-    arrayRow(117, "Green LUT Values", "FG_LUT_VALUE_GREEN", sdk::FG_LUT_VALUE_GREEN, 256, 0, 255, 1, 7, 1, ""),
-    arrayRow(117, "Blue LUT Values", "FG_LUT_VALUE_BLUE", sdk::FG_LUT_VALUE_BLUE, 256, 0, 255, 1, 7, 1, ""),
-    textRow(117, "Load File", "FG_LUT_CUSTOM_FILE", sdk::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
-    textRow(117, "Save File", "FG_LUT_SAVE_FILE", sdk::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
-    categoryRow(-1, "Processing"),  // 128: Processing
-    doubleRow(128, "Offset", "FG_PROCESSING_OFFSET", sdk::FG_PROCESSING_OFFSET, -1.0, 1.0, 0x1p-52, 7, 1, ""),
-    doubleRow(128, "Gain", "FG_PROCESSING_GAIN", sdk::FG_PROCESSING_GAIN, 0.0, 256.0, 0x1p-52, 7, 1, ""),
-    doubleRow(128, "Gamma", "FG_PROCESSING_GAMMA", sdk::FG_PROCESSING_GAMMA, -1000.0, 1000.0, 0x1p-52, 7, 1, ""),
-    enumRow(128, "Invert", "FG_PROCESSING_INVERT", sdk::FG_PROCESSING_INVERT, kOnOff, 7, 1, ""),
-    categoryRow(-1, "Output Format"),  // 133: Output Format
-    enumRow(133, "Output Format", "FG_FORMAT", sdk::FG_FORMAT, kOutputFormat, 3, 1, ""),
-    uint32Row(133, "Pixel Depth", "FG_PIXELDEPTH", sdk::FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"),
-    categoryRow(-1, "Camera Simulator"),  // 136: Camera Simulator
-    enumRow(136, "Image Source", "FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, kImageSource, 7, 1, ""),
-    uint32Row(136, "Width", "FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, 1, 65536, 1, 7, 2, "pixel"),
-    uint32Row(136, "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, 0, 65536, 1, 7, 2, "pixel"),
-    uint32Row(136, "Height", "FG_CAMERASIMULATOR_HEIGHT", sdk::FG_CAMERASIMULATOR_HEIGHT, 1, 65536, 1, 7, 2, "pixel"),
-    uint32Row(136, "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0, 65536, 1, 7, 2, "pixel"),
-    enumRow(136, "Pattern", "FG_CAMERASIMULATOR_PATTERN", sdk::FG_CAMERASIMULATOR_PATTERN, kSimulatorPattern, 7, 1, ""),
-    uint32Row(136, "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, 255, 1, 7, 2, "pixel value"),
-    enumRow(136, "Roll", "FG_CAMERASIMULATOR_ROLL", sdk::FG_CAMERASIMULATOR_ROLL, kOnOff, 7, 1, ""),
-    enumRow(136, "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, kSimulatorSpeedMode, 7, 1, ""),
-    doubleRow(136, "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"),
-    doubleRow(136, "Line Rate", "FG_CAMERASIMULATOR_LINERATE", sdk::FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-    doubleRow(136, "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", sdk::FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-    enumRow(136, "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, kSimulatorTriggerMode, 7, 1, ""),
-    uint32Row(136, "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", sdk::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
-    uint32Row(136, "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", sdk::FG_CAMERASIMULATOR_PASSIVE, 1, 2000, 1, 1, 1, "pixel"),
-};
-
-constexpr InfoTreeRow kRowsAfterMiscellaneous[] = {
-    categoryRow(-1, "Legacy Parameter"),  // 192: Legacy Parameter
-    enumRow(192, "CC 1", "FG_CCSEL0", sdk::FG_CCSEL0, kLegacyCCSelect, 7, 1, ""),
-    enumRow(192, "CC 2", "FG_CCSEL1", sdk::FG_CCSEL1, kLegacyCCSelect, 7, 1, ""),
-    enumRow(192, "CC 3", "FG_CCSEL2", sdk::FG_CCSEL2, kLegacyCCSelect, 7, 1, ""),
-    enumRow(192, "CC 4", "FG_CCSEL3", sdk::FG_CCSEL3, kLegacyCCSelect, 7, 1, ""),
-};
-
-}  // namespace
-
-// The digital I/O to the image selector (rows 14 to 112) are the line-scan
-// pair's. "Miscellaneous" (rows 152 to 191) is the board's; the debug output position
-// ranges over the camera's image.
+// The Camera Link port of an RGB camera; the digital I/O to the image
+// selector (rows 14 to 112) are the line-scan pair's; after it the white
+// balance (113 to 116) and a colour image path whose components pass as they
+// come (117 to 151). "Miscellaneous" (rows 152 to 191) is the board's; the
+// debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kElsquinInfoTree = joinRows<kInfoTreeRowCount>({
-    kRowsBeforeDigitalIo,
-    line_scan::triggerAndIoTreeRows(14, {.apply = kApply,
-                                         .busyFlag = kBusyFlag,
-                                         .eventAndAnalyzerSource = kEventAndAnalyzerSource,
-                                         .imageTriggerMode = kImageTriggerMode,
-                                         .imageTriggerSource = kImageTriggerSource,
-                                         .leadingSignal = kLeadingSignal,
-                                         .lineTriggerMode = kLineTriggerMode,
-                                         .onOff = kOnOff,
-                                         .outputPolarity = kOutputPolarity,
-                                         .outputSignalSource = kOutputSignalSource,
-                                         .shaftEncoderFilter = kShaftEncoderFilter,
-                                         .triggerInputPolarity = kTriggerInputPolarity,
-                                         .triggerInputSource = kTriggerInputSource}),
-    kRowsAfterImageSelector,
-    miscellaneousRows(152, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 32768, 1, 16777216}),
-    kRowsAfterMiscellaneous,
+    line_scan::lineCameraTreeRows<PixelClocks::Port>(areaCameraEnumTablesOf<Position>(), {32768, 1}),
+    line_scan::triggerAndIoTreeRows(14, line_scan::triggerAndIoEnumTablesOf<Position>()),
+    board_rows::whiteBalanceTreeRows(113),
+    imagePathRows<ImagePathShape{.lut = LutRows::Colour, .alignment = false}>(
+        117, imagePathEnumTablesOf<Position>(), {.lutEntries = 256, .lutMaxValue = 255}),
+    miscellaneousRows(152, sharedEnumTablesOf<Position>(), {8, 32768, 1, 16777216}),
+    line_scan::legacyCcTreeRows(192, kLegacyCCSelect),
 });
 
 static_assert(infoTreeIsConsistent(kElsquinInfoTree, kEnumTableCount));

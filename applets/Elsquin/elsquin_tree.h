@@ -7,41 +7,15 @@
 #include <cstdint>
 
 #include "info_tree.h"
+#include "line_scan_enum_tables.h"
 
 namespace velk::elsquin {
 
-// The enumeration tables, by position in kElsquinEnumTables.
+// The enumeration tables, by position in kElsquinEnumTables: a line-scan
+// applet's; the shared rows read the positions they use from Position.
 namespace enum_table {
-enum : std::uint16_t {
-    kYesNo,
-    kOnOff,
-    kApply,
-    kPoCLState,
-    kCameraLinkCameraType,
-    kDebugWriteFlag,
-    kTapGeometry,
-    kVantagePoint,
-    kOutputFormat,
-    kImageSource,
-    kSimulatorPattern,
-    kSimulatorSpeedMode,
-    kSimulatorTriggerMode,
-    kLUTType,
-    kLUTImplementation,
-    kLineTriggerMode,
-    kTriggerInputSource,
-    kTriggerInputPolarity,
-    kShaftEncoderFilter,
-    kLeadingSignal,
-    kOutputPolarity,
-    kImageTriggerMode,
-    kBusyFlag,
-    kImageTriggerSource,
-    kOutputSignalSource,
-    kEventAndAnalyzerSource,
-    kLegacyCCSelect,
-    kCount
-};
+using Position = applets::line_scan::LineScanEnumTable::Position;
+using enum applets::line_scan::LineScanEnumTable::Position;
 }  // namespace enum_table
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
@@ -49,7 +23,7 @@ inline constexpr std::size_t kEnumRowCount = 181;
 // 31 categories and 166 nodes.
 inline constexpr std::size_t kInfoTreeRowCount = 197;
 
-extern const applets::EnumTable kElsquinEnumTables[kEnumTableCount];
+extern const std::array<applets::EnumTable, kEnumTableCount> kElsquinEnumTables;
 extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kElsquinInfoTree;
 
 }  // namespace velk::elsquin

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "area_family_constants.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
@@ -43,36 +44,18 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 
 // Jarnwell's gray lookup table: one table of 4096 entries mapping 12-bit
 // pixels to 12-bit values, always in the pixel path.
-constexpr applets::LookupTableConstants kLookupTable{
-    .layout = applets::LutLayout::Gray,
-    .inBits = 12,
-    .outBits = 12,
-    .types = &kJarnwellEnumTables[enum_table::kLUTType],
-    .onOff = &kJarnwellEnumTables[enum_table::kOnOff],
-    .switchable = false,
-};
+constexpr applets::LookupTableConstants kLookupTable =
+    applets::area_families::lookupTables(applets::LutLayout::Gray, 12, 12);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Jarnwell's camera simulator: four pixels per 8 ns tick (500 MHz at most).
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = &kJarnwellEnumTables[enum_table::kImageSource],
-    .patterns = &kJarnwellEnumTables[enum_table::kSimulatorPattern],
-    .rolls = &kJarnwellEnumTables[enum_table::kOnOff],
-    .speedModes = &kJarnwellEnumTables[enum_table::kSimulatorSpeedMode],
-    .triggerModes = &kJarnwellEnumTables[enum_table::kSimulatorTriggerMode],
-    .pixelsPerClock = 4,
-};
-
+constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(4);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
-// Jarnwell's debug and inject interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = &kJarnwellEnumTables[enum_table::kOnOff],
-    .apply = &kJarnwellEnumTables[enum_table::kApply],
-    .writeFlags = &kJarnwellEnumTables[enum_table::kDebugWriteFlag],
-    // Jarnwell inserts only at a source whose operation mode it can read.
-    .insertCheck = applets::DebugChoiceCheck::OperationModeReadable,
-};
+// Jarnwell's debug and inject interface: it inserts only at a source whose
+// operation mode it can read.
+constexpr applets::DebugInterfaceConstants kDebug =
+    applets::line_scan::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
 using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Jarnwell's medium camera types, its 15 tap geometries and its region of

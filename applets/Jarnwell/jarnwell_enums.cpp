@@ -9,42 +9,23 @@
 #include "jarnwell_tree.h"
 #include "applet_info.h"
 #include "medium_configuration.h"
+#include "line_scan_enum_tables.h"
 #include "shared_enum_rows.h"
 
 namespace velk::jarnwell {
 
 namespace rows = applets::enum_rows;
 
-constexpr applets::EnumTable kJarnwellEnumTables[kEnumTableCount] = {
-    rows::kYesNo,
-    rows::kOnOff,
-    rows::kApply,
-    rows::kPoCLState,
-    rows::kCameraLinkMediumCameraType,
-    rows::kDebugWriteFlag,
-    rows::kMediumLineTapGeometry,
-    rows::kTopVantagePoints,
-    rows::kGrayOutputFormat,
-    rows::kBitAlignment,
-    rows::kImageSource,
-    rows::kSimulatorPattern,
-    rows::kSimulatorSpeedMode,
-    rows::kSimulatorTriggerMode,
-    rows::kLUTType,
-    rows::kLUTImplementation,
-    rows::kLineTriggerMode,
-    rows::kTriggerInputSource,
-    rows::kTriggerInputPolarity,
-    rows::kShaftEncoderFilter,
-    rows::kLeadingSignal,
-    rows::kOutputPolarity,
-    rows::kImageTriggerMode,
-    rows::kBusyFlag,
-    rows::kTriggerInputSourceOrSoftware,
-    rows::kOneCameraOutputSignalSource,
-    rows::kOneCameraEventAndAnalyzerSource,
-    rows::kLegacyCCSelect,
-};
+// The line-scan applets' tables, with Jarnwell's own camera types, tap
+// geometries, output formats and alignments, and signal lists.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kJarnwellEnumTables = applets::line_scan::lineScanEnumTables({
+    .cameraTypes = rows::kCameraLinkMediumCameraType,
+    .tapGeometries = rows::kMediumLineTapGeometry,
+    .outputFormats = rows::kGrayOutputFormat,
+    .bitAlignments = rows::kBitAlignment,
+    .outputSignalSources = rows::kOneCameraOutputSignalSource,
+    .eventAndAnalyzerSources = rows::kOneCameraEventAndAnalyzerSource,
+});
 
 namespace {
 

@@ -7,42 +7,15 @@
 #include <cstdint>
 
 #include "info_tree.h"
+#include "line_scan_enum_tables.h"
 
 namespace velk::jarnwell {
 
-// The enumeration tables, by position in kJarnwellEnumTables.
+// The enumeration tables, by position in kJarnwellEnumTables: a line-scan
+// applet's; the shared rows read the positions they use from Position.
 namespace enum_table {
-enum : std::uint16_t {
-    kYesNo,
-    kOnOff,
-    kApply,
-    kPoCLState,
-    kCameraLinkCameraType,
-    kDebugWriteFlag,
-    kTapGeometry,
-    kVantagePoint,
-    kOutputFormat,
-    kBitAlignment,
-    kImageSource,
-    kSimulatorPattern,
-    kSimulatorSpeedMode,
-    kSimulatorTriggerMode,
-    kLUTType,
-    kLUTImplementation,
-    kLineTriggerMode,
-    kTriggerInputSource,
-    kTriggerInputPolarity,
-    kShaftEncoderFilter,
-    kLeadingSignal,
-    kOutputPolarity,
-    kImageTriggerMode,
-    kBusyFlag,
-    kImageTriggerSource,
-    kOutputSignalSource,
-    kEventAndAnalyzerSource,
-    kLegacyCCSelect,
-    kCount
-};
+using Position = applets::line_scan::LineScanEnumTable::Position;
+using enum applets::line_scan::LineScanEnumTable::Position;
 }  // namespace enum_table
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
@@ -50,7 +23,7 @@ inline constexpr std::size_t kEnumRowCount = 181;
 // 30 categories and 164 nodes.
 inline constexpr std::size_t kInfoTreeRowCount = 194;
 
-extern const applets::EnumTable kJarnwellEnumTables[kEnumTableCount];
+extern const std::array<applets::EnumTable, kEnumTableCount> kJarnwellEnumTables;
 extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kJarnwellInfoTree;
 
 }  // namespace velk::jarnwell

@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "area_family_constants.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
 #include "debug_interface.h"
 #include "full_configuration.h"
-#include "io_mapping.h"
 #include "line_geometry.h"
 #include "line_scan_constants.h"
 #include "lookup_table.h"
@@ -26,15 +26,13 @@ namespace {
 // Version 2, revision 1.
 using Identity = applets::IdentityAndBoardStatus<kLayout, 2, 1>;
 
-constexpr const applets::EnumTable* table(std::size_t position) { return &kMorviskEnumTables[position]; }
-
 // Morvisk's camera port, image selector, camera status and output format.
 // The gray formats of the output stage and their pixel widths; right-aligned
 // output keeps at most 10 bits.
 constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {1, 16}, {21, 10}};
 
 constexpr applets::CameraPortConstants kCameraPort{
-    .yesNo = table(enum_table::kYesNo),
+    .yesNo = &kMorviskEnumTables[enum_table::kYesNo],
     .outputFormats = kOutputFormats,
     .rightAlignedBits = 10,
     .trashOnDmaZero = false,
@@ -47,33 +45,17 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 
 // Morvisk's gray lookup table: 1024 entries mapping 10-bit pixels to 10-bit
 // values, always in the pixel path.
-constexpr applets::LookupTableConstants kLookupTable{
-    .layout = applets::LutLayout::Gray,
-    .inBits = 10,
-    .outBits = 10,
-    .types = table(enum_table::kLUTType),
-    .onOff = table(enum_table::kOnOff),
-};
+constexpr applets::LookupTableConstants kLookupTable =
+    applets::area_families::lookupTables(applets::LutLayout::Gray, 10, 10);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Morvisk's camera simulator: eight pixels per 8 ns tick (just below 1 GHz).
-constexpr applets::CameraSimulatorConstants kSimulator{
-    .sources = table(enum_table::kImageSource),
-    .patterns = table(enum_table::kSimulatorPattern),
-    .rolls = table(enum_table::kOnOff),
-    .speedModes = table(enum_table::kSimulatorSpeedMode),
-    .triggerModes = table(enum_table::kSimulatorTriggerMode),
-    .pixelsPerClock = 8,
-};
+constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(8);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
-// Morvisk's debug and inject interface.
-constexpr applets::DebugInterfaceConstants kDebug{
-    .onOff = table(enum_table::kOnOff),
-    .apply = table(enum_table::kApply),
-    .writeFlags = table(enum_table::kDebugWriteFlag),
-};
-using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
+// Morvisk's debug and inject interface: it inserts at the selected source
+// without checking it first.
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
 
 // Morvisk's camera types, tap geometry and region of interest: a full
 // camera's sorter, lines of up to 52416 pixels in steps of 8, up to 2^24
@@ -82,7 +64,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .cameraTypes = &applets::kCameraLinkFullTypes,
     .sorter = applets::kFullConfigurationSorter,
     .geometries = applets::kFullLineTapGeometries,
-    .vantagePoints = table(enum_table::kVantagePoint),
+    .vantagePoints = &kMorviskEnumTables[enum_table::kVantagePoint],
     .limits = {.maxLine = 52416,
                .maxHeight = 0x1000000,
                .minSensorWidth = 8,
@@ -93,21 +75,11 @@ constexpr applets::LineGeometryConstants kGeometry{
 };
 using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
 
-// The image trigger and the line trigger are those every line-scan applet of
-// the board has.
+// The line and image trigger, shaft encoder and I/O mapping are the
+// line-scan applets'; the I/O block offers the signals of the one camera.
 using ImageTrigger = applets::ImageTriggerBinding<kLayout, applets::line_scan::kImageTrigger>;
 using LineTrigger = applets::LineTriggerBinding<kLayout, applets::line_scan::kLineTrigger>;
-
-// Morvisk's output mapping, signal analyzers and custom signal events: the
-// one camera's signals and the board's (its own source tables).
-constexpr applets::IoMappingConstants kIoMapping{
-    .outputSources = table(enum_table::kOutputSignalSource),
-    .observerSources = table(enum_table::kEventAndAnalyzerSource),
-    .polarities = table(enum_table::kOutputPolarity),
-    .legacyCcCodes = table(enum_table::kLegacyCCSelect),
-    .apply = table(enum_table::kApply),
-};
-using IoMapping = applets::IoMappingBinding<kLayout, kIoMapping>;
+using IoMapping = applets::IoMappingBinding<kLayout, applets::line_scan::kOneCameraIoMapping>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

@@ -10,6 +10,7 @@
 #include "morvisk_info_data.h"
 #include "morvisk_tree.h"
 #include "full_configuration.h"
+#include "line_scan_enum_tables.h"
 #include "shared_enum_rows.h"
 
 namespace velk::morvisk {
@@ -29,36 +30,16 @@ constexpr EnumTableRow kOutputFormatRows[] = {
 
 namespace rows = applets::enum_rows;
 
-constexpr applets::EnumTable kMorviskEnumTables[kEnumTableCount] = {
-    rows::kYesNo,
-    rows::kOnOff,
-    rows::kApply,
-    rows::kPoCLState,
-    rows::kCameraLinkFullCameraType,
-    rows::kDebugWriteFlag,
-    rows::kFullTapGeometry,
-    rows::kTopVantagePoints,
-    kOutputFormatRows,
-    rows::kBitAlignment,
-    rows::kImageSource,
-    rows::kSimulatorPattern,
-    rows::kSimulatorSpeedMode,
-    rows::kSimulatorTriggerMode,
-    rows::kLUTType,
-    rows::kLUTImplementation,
-    rows::kLineTriggerMode,
-    rows::kTriggerInputSource,
-    rows::kTriggerInputPolarity,
-    rows::kShaftEncoderFilter,
-    rows::kLeadingSignal,
-    rows::kOutputPolarity,
-    rows::kImageTriggerMode,
-    rows::kBusyFlag,
-    rows::kTriggerInputSourceOrSoftware,
-    rows::kOneCameraOutputSignalSource,
-    rows::kOneCameraEventAndAnalyzerSource,
-    rows::kLegacyCCSelect,
-};
+// The line-scan applets' tables, with Morvisk's own camera types, tap
+// geometries, output formats and alignments, and signal lists.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kMorviskEnumTables = applets::line_scan::lineScanEnumTables({
+    .cameraTypes = rows::kCameraLinkFullCameraType,
+    .tapGeometries = rows::kFullTapGeometry,
+    .outputFormats = kOutputFormatRows,
+    .bitAlignments = rows::kBitAlignment,
+    .outputSignalSources = rows::kOneCameraOutputSignalSource,
+    .eventAndAnalyzerSources = rows::kOneCameraEventAndAnalyzerSource,
+});
 
 namespace {
 

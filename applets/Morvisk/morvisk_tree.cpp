@@ -5,7 +5,6 @@
 
 #include <array>
 
-#include "sdk_ids.h"
 #include "line_scan_rows.h"
 #include "shared_tree_rows.h"
 
@@ -14,100 +13,19 @@ namespace velk::morvisk {
 using namespace applets;
 using namespace enum_table;
 
-namespace {
-
-// Where the line-scan trigger and I/O rows find their enumeration tables.
-constexpr line_scan::LineScanEnumTables kTriggerAndIoTables{
-    .apply = kApply,
-    .busyFlag = kBusyFlag,
-    .eventAndAnalyzerSource = kEventAndAnalyzerSource,
-    .imageTriggerMode = kImageTriggerMode,
-    .imageTriggerSource = kImageTriggerSource,
-    .leadingSignal = kLeadingSignal,
-    .lineTriggerMode = kLineTriggerMode,
-    .onOff = kOnOff,
-    .outputPolarity = kOutputPolarity,
-    .outputSignalSource = kOutputSignalSource,
-    .shaftEncoderFilter = kShaftEncoderFilter,
-    .triggerInputPolarity = kTriggerInputPolarity,
-    .triggerInputSource = kTriggerInputSource,
-};
-
-constexpr InfoTreeRow kRowsBeforeTriggerAndIo[] = {
-    categoryRow(-1, "Camera Link"),  // 0: Camera Link
-    enumRow(0, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, kCameraLinkCameraType, 7, 1, ""),
-    enumRow(0, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, kYesNo, 7, 1, ""),
-    uint32Row(0, "Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1, 1, 7, 1, ""),
-    uint32Row(0, "Pixel Clock X", "FG_CAMERA_LINK_PIXEL_CLOCK_X", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, 0, 85, 1, 1, 1, "MHz"),
-    uint32Row(0, "Pixel Clock Y", "FG_CAMERA_LINK_PIXEL_CLOCK_Y", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, 0, 85, 1, 1, 1, "MHz"),
-    uint32Row(0, "Pixel Clock Z", "FG_CAMERA_LINK_PIXEL_CLOCK_Z", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, 0, 85, 1, 1, 1, "MHz"),
-    categoryRow(-1, "Tap Geometry"),  // 7: Tap Geometry
-    enumRow(7, "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, kTapGeometry, 3, 1, ""),
-    uint32Row(7, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, 52416, 1, 3, 2, "pixel"),
-    enumRow(7, "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, kVantagePoint, 3, 1, ""),
-    categoryRow(-1, "ROI"),  // 11: ROI
-    uint32Row(11, "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, 52416, 8, 3, 2, "pixel"),
-    uint32Row(11, "Height", "FG_HEIGHT", sdk::FG_HEIGHT, 1, 16777216, 1, 3, 2, "pixel"),
-    uint32Row(11, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, 52408, 8, 3, 2, "pixel"),
-    uint32Row(11, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 16777215, 1, 3, 2, "pixel"),
-};
-
-constexpr InfoTreeRow kRowsAfterTriggerAndIo[] = {
-    categoryRow(-1, "Lookup Table"),  // 115: Lookup Table
-    categoryRow(115, "Applet Properties"),  // 116: Lookup Table / Applet Properties
-    enumRow(116, "LUT Implementation Type", "FG_LUT_IMPLEMENTATION_TYPE", sdk::FG_LUT_IMPLEMENTATION_TYPE, kLUTImplementation, 1, 1, ""),
-    uint32Row(116, "LUT In Bits", "FG_LUT_IN_BITS", sdk::FG_LUT_IN_BITS, 0, 0, 0, 1, 1, "bit"),
-    uint32Row(116, "LUT Out Bits", "FG_LUT_OUT_BITS", sdk::FG_LUT_OUT_BITS, 0, 0, 0, 1, 1, "bit"),
-    enumRow(115, "Type", "FG_LUT_TYPE", sdk::FG_LUT_TYPE, kLUTType, 7, 1, ""),
-    arrayRow(115, "LUT Values", "FG_LUT_VALUE", sdk::FG_LUT_VALUE, 1024, 0, 1023, 1, 7, 1, ""),
-    textRow(115, "Load File", "FG_LUT_CUSTOM_FILE", sdk::FG_LUT_CUSTOM_FILE, "*.lut", 7, 1, ""),
-    textRow(115, "Save File", "FG_LUT_SAVE_FILE", sdk::FG_LUT_SAVE_FILE, "*.lut", 7, 1, ""),
-    categoryRow(-1, "Processing"),  // 124: Processing
-    doubleRow(124, "Offset", "FG_PROCESSING_OFFSET", sdk::FG_PROCESSING_OFFSET, -1.0, 1.0, 0x1p-52, 7, 1, ""),
-    doubleRow(124, "Gain", "FG_PROCESSING_GAIN", sdk::FG_PROCESSING_GAIN, 0.0, 1024.0, 0x1p-52, 7, 1, ""),
-    doubleRow(124, "Gamma", "FG_PROCESSING_GAMMA", sdk::FG_PROCESSING_GAMMA, -1000.0, 1000.0, 0x1p-52, 7, 1, ""),
-    enumRow(124, "Invert", "FG_PROCESSING_INVERT", sdk::FG_PROCESSING_INVERT, kOnOff, 7, 1, ""),
-    categoryRow(-1, "Output Format"),  // 129: Output Format
-    enumRow(129, "Output Format", "FG_FORMAT", sdk::FG_FORMAT, kOutputFormat, 3, 1, ""),
-    enumRow(129, "Alignment", "FG_BITALIGNMENT", sdk::FG_BITALIGNMENT, kBitAlignment, 7, 1, ""),
-    uint32Row(129, "Pixel Depth", "FG_PIXELDEPTH", sdk::FG_PIXELDEPTH, 0, 128, 1, 1, 1, "bit"),
-    uint32Row(129, "Bit Shift Right", "FG_CUSTOM_BIT_SHIFT_RIGHT", sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 0, 15, 1, 7, 2, "bit"),
-    categoryRow(-1, "Camera Simulator"),  // 134: Camera Simulator
-    enumRow(134, "Image Source", "FG_CAMERASIMULATOR_ENABLE", sdk::FG_CAMERASIMULATOR_ENABLE, kImageSource, 7, 1, ""),
-    uint32Row(134, "Width", "FG_CAMERASIMULATOR_WIDTH", sdk::FG_CAMERASIMULATOR_WIDTH, 1, 65536, 1, 7, 2, "pixel"),
-    uint32Row(134, "Line Gap", "FG_CAMERASIMULATOR_LINE_GAP", sdk::FG_CAMERASIMULATOR_LINE_GAP, 0, 65536, 1, 7, 2, "pixel"),
-    uint32Row(134, "Height", "FG_CAMERASIMULATOR_HEIGHT", sdk::FG_CAMERASIMULATOR_HEIGHT, 1, 65536, 1, 7, 2, "pixel"),
-    uint32Row(134, "Frame Gap", "FG_CAMERASIMULATOR_FRAME_GAP", sdk::FG_CAMERASIMULATOR_FRAME_GAP, 0, 65536, 1, 7, 2, "pixel"),
-    enumRow(134, "Pattern", "FG_CAMERASIMULATOR_PATTERN", sdk::FG_CAMERASIMULATOR_PATTERN, kSimulatorPattern, 7, 1, ""),
-    uint32Row(134, "Pattern Offset", "FG_CAMERASIMULATOR_PATTERN_OFFSET", sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0, 255, 1, 7, 2, "pixel value"),
-    enumRow(134, "Roll", "FG_CAMERASIMULATOR_ROLL", sdk::FG_CAMERASIMULATOR_ROLL, kOnOff, 7, 1, ""),
-    enumRow(134, "Speed Mode", "FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, kSimulatorSpeedMode, 7, 1, ""),
-    doubleRow(134, "Pixel Frequency", "FG_CAMERASIMULATOR_PIXEL_FREQUENCY", sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.0, 4000.0, 0x1p-52, 7, 2, "MHz"),
-    doubleRow(134, "Line Rate", "FG_CAMERASIMULATOR_LINERATE", sdk::FG_CAMERASIMULATOR_LINERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-    doubleRow(134, "Framerate", "FG_CAMERASIMULATOR_FRAMERATE", sdk::FG_CAMERASIMULATOR_FRAMERATE, 0.1, 10000000.0, 0x1p-52, 7, 2, "Hz"),
-    enumRow(134, "Trigger Mode", "FG_CAMERASIMULATOR_TRIGGER_MODE", sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, kSimulatorTriggerMode, 7, 1, ""),
-    uint32Row(134, "Active Parts", "FG_CAMERASIMULATOR_ACTIVE", sdk::FG_CAMERASIMULATOR_ACTIVE, 1, 2000, 1, 1, 1, "pixel"),
-    uint32Row(134, "Passive Parts", "FG_CAMERASIMULATOR_PASSIVE", sdk::FG_CAMERASIMULATOR_PASSIVE, 1, 2000, 1, 1, 1, "pixel"),
-};
-
-constexpr InfoTreeRow kRowsAfterMiscellaneous[] = {
-    categoryRow(-1, "Legacy Parameter"),  // 190: Legacy Parameter
-    enumRow(190, "CC 1", "FG_CCSEL0", sdk::FG_CCSEL0, kLegacyCCSelect, 7, 1, ""),
-    enumRow(190, "CC 2", "FG_CCSEL1", sdk::FG_CCSEL1, kLegacyCCSelect, 7, 1, ""),
-    enumRow(190, "CC 3", "FG_CCSEL2", sdk::FG_CCSEL2, kLegacyCCSelect, 7, 1, ""),
-    enumRow(190, "CC 4", "FG_CCSEL3", sdk::FG_CCSEL3, kLegacyCCSelect, 7, 1, ""),
-};
-
-}  // namespace
-
-// "Miscellaneous" (rows 150 to 189) is the board's; the debug output position
-// ranges over the camera's image.
+// The Camera Link port of a full camera; the digital I/O to the image
+// selector (rows 16 to 114) are the line-scan applets', over the signals of
+// one camera, with the exposure up to the line trigger's own maximum; the
+// image path after it (rows 115 to 149) a gray one whose table is always in
+// the pixel path. "Miscellaneous" (rows 150 to 189) is the board's; the debug
+// output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kMorviskInfoTree = joinRows<kInfoTreeRowCount>({
-    kRowsBeforeTriggerAndIo,
-    line_scan::triggerAndIoTreeRows(16, kTriggerAndIoTables, 1048.568),
-    kRowsAfterTriggerAndIo,
-    miscellaneousRows(150, {kYesNo, kOnOff, kApply, kDebugWriteFlag, kPoCLState}, {8, 52416, 1, 16777216}),
-    kRowsAfterMiscellaneous,
+    line_scan::lineCameraTreeRows<PixelClocks::ChipsXYZ>(areaCameraEnumTablesOf<Position>(), {52416, 8}),
+    line_scan::triggerAndIoTreeRows(16, line_scan::triggerAndIoEnumTablesOf<Position>(), 1048.568),
+    imagePathRows<ImagePathShape{.lut = LutRows::Gray}>(
+        115, imagePathEnumTablesOf<Position>(), {.lutEntries = 1024, .lutMaxValue = 1023}),
+    miscellaneousRows(150, sharedEnumTablesOf<Position>(), {8, 52416, 1, 16777216}),
+    line_scan::legacyCcTreeRows(190, kLegacyCCSelect),
 });
 
 static_assert(infoTreeIsConsistent(kMorviskInfoTree, kEnumTableCount));

@@ -7,42 +7,15 @@
 #include <cstdint>
 
 #include "info_tree.h"
+#include "line_scan_enum_tables.h"
 
 namespace velk::morvisk {
 
-// The enumeration tables, by position in kMorviskEnumTables.
+// The enumeration tables, by position in kMorviskEnumTables: a line-scan
+// applet's; the shared rows read the positions they use from Position.
 namespace enum_table {
-enum : std::uint16_t {
-    kYesNo,
-    kOnOff,
-    kApply,
-    kPoCLState,
-    kCameraLinkCameraType,
-    kDebugWriteFlag,
-    kTapGeometry,
-    kVantagePoint,
-    kOutputFormat,
-    kBitAlignment,
-    kImageSource,
-    kSimulatorPattern,
-    kSimulatorSpeedMode,
-    kSimulatorTriggerMode,
-    kLUTType,
-    kLUTImplementation,
-    kLineTriggerMode,
-    kTriggerInputSource,
-    kTriggerInputPolarity,
-    kShaftEncoderFilter,
-    kLeadingSignal,
-    kOutputPolarity,
-    kImageTriggerMode,
-    kBusyFlag,
-    kImageTriggerSource,
-    kOutputSignalSource,
-    kEventAndAnalyzerSource,
-    kLegacyCCSelect,
-    kCount
-};
+using Position = applets::line_scan::LineScanEnumTable::Position;
+using enum applets::line_scan::LineScanEnumTable::Position;
 }  // namespace enum_table
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
@@ -50,7 +23,7 @@ inline constexpr std::size_t kEnumRowCount = 170;
 // 30 categories and 165 nodes.
 inline constexpr std::size_t kInfoTreeRowCount = 195;
 
-extern const applets::EnumTable kMorviskEnumTables[kEnumTableCount];
+extern const std::array<applets::EnumTable, kEnumTableCount> kMorviskEnumTables;
 extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kMorviskInfoTree;
 
 }  // namespace velk::morvisk

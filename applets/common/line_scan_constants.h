@@ -1,8 +1,12 @@
-// The constants that the line-scan applets of two cameras give their line
-// and image trigger and I/O-mapping families alike, written once: an applet
-// binds ImageTriggerBinding<kLayout, line_scan::kImageTrigger> and so on.
+// The constants that the line-scan applets give their families alike,
+// written once: an applet binds ImageTriggerBinding<kLayout,
+// line_scan::kImageTrigger> and so on. The camera simulator, lookup tables
+// and debug interface are area_family_constants.h's, which serve every
+// applet of the board; a line-scan debug interface names its insert check.
 #pragma once
 
+#include "area_family_constants.h"
+#include "debug_interface.h"
 #include "image_trigger.h"
 #include "info_tree.h"
 #include "io_mapping.h"
@@ -83,5 +87,14 @@ inline constexpr IoMappingConstants kOneCameraIoMapping{
     .legacyCcCodes = &kLegacyCCSelectTable,
     .apply = &kApplyTable,
 };
+
+// The debug and inject interface of area_families::kDebugInterface;
+// `insertCheck` is what inserting an image makes sure of at the selected
+// source first.
+constexpr DebugInterfaceConstants debugInterface(DebugChoiceCheck insertCheck) {
+    DebugInterfaceConstants constants = area_families::kDebugInterface;
+    constants.insertCheck = insertCheck;
+    return constants;
+}
 
 }  // namespace velk::applets::line_scan

@@ -1,9 +1,11 @@
-// The tables that the line-scan applets of two cameras have alike, written
-// once: the SDK parameters of the line trigger, ExSync and shaft encoder, the
-// image trigger, flash and software trigger, and the board's I/O mapping
-// with its signal analyzers and custom signal events, in registry order; and
-// the SDK events with the order in which the two camera runs bind them. An
-// applet places the parameter rows among its own (joinParameterRows).
+// The tables that the line-scan applets have alike, written once: the SDK
+// parameters of a line camera's sensor, region of interest and simulator,
+// and of the line trigger, ExSync and shaft encoder, the image trigger,
+// flash and software trigger, and the board's I/O mapping with its signal
+// analyzers and custom signal events, in registry order (for a camera pair,
+// and in the form of one camera); the SDK events of one camera or two, with
+// the order in which the camera runs bind them; and the catalogue rows of
+// the same. An applet places the rows among its own (joinRowSets, joinRows).
 #pragma once
 
 #include <array>
@@ -15,28 +17,59 @@
 
 #include "applet_base.h"
 #include "info_tree.h"
+#include "line_board_rows.h"
+#include "line_scan_enum_tables.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
+#include "shared_tree_rows.h"
 
 namespace velk::applets {
-
-// The rows of `parts` in order, as one table of N rows.
-template <std::size_t N>
-constexpr std::array<ParameterDefinition, N> joinParameterRows(
-    std::initializer_list<std::span<const ParameterDefinition>> parts) {
-    std::array<ParameterDefinition, N> rows{};
-    std::size_t next = 0;
-    for (std::span<const ParameterDefinition> part : parts) {
-        for (const ParameterDefinition& row : part) rows[next++] = row;
-    }
-    if (next != N) throw "joinParameterRows: the parts do not make N rows";
-    return rows;
-}
 
 namespace line_scan {
 
 using Form = ValueForm;
+
+// The tap geometry, which starts at `tapGeometry`, the sensor width and
+// vantage point, the region of interest and the image buffer of a line
+// camera (whose sensor has no height).
+constexpr std::array<ParameterDefinition, 9> sensorAndRoiRows(std::int32_t tapGeometry) {
+    return {{
+        setting("FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, tapGeometry)
+            .described("Select the tap geometry according to the GenICam SFNC."),
+        param::FG_SENSORWIDTH,
+        param::FG_VANTAGEPOINT.described("Vantage point. Use for mirroring."),
+        param::FG_WIDTH.described("Image width of the acquisition ROI."),
+        param::FG_HEIGHT.described("Image height of the acquisition ROI."),
+        param::FG_XOFFSET.described("X-offset of the acquisition ROI."),
+        param::FG_YOFFSET.described("Y-offset of the acquisition ROI."),
+        param::FG_FILLLEVEL.described("Fill level of the buffers."),
+        param::FG_OVERFLOW.described("Signals if the image buffer is in overflow state."),
+    }};
+}
+
+// The camera simulator, whose speed a line-scan applet sets by its line
+// rate first, and the image selector after it.
+inline constexpr ParameterDefinition kSimulatorAndImageSelectorRows[] = {
+    param::FG_CAMERASIMULATOR_ENABLE.described("Use internal frame generator or Camera input."),
+    param::FG_CAMERASIMULATOR_WIDTH,
+    param::FG_CAMERASIMULATOR_LINE_GAP,
+    param::FG_CAMERASIMULATOR_HEIGHT.described("Image height of camera simulator."),
+    param::FG_CAMERASIMULATOR_FRAME_GAP.described("Line Gap between frames of camera simulator."),
+    param::FG_CAMERASIMULATOR_PATTERN.described("Camera simulator pattern selector."),
+    param::FG_CAMERASIMULATOR_PATTERN_OFFSET.described("Adds the defined value as an offset to the generated patterns."),
+    param::FG_CAMERASIMULATOR_ROLL.described("Select rolling or static pattern."),
+    setting("FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1)  // FG_LINERATE
+        .described("Select input parameter for speed control."),
+    param::FG_CAMERASIMULATOR_PIXEL_FREQUENCY.described("Defines the pixel frequency of the camera simulator."),
+    param::FG_CAMERASIMULATOR_LINERATE.described("Defines the line rate of the camera simulator."),
+    param::FG_CAMERASIMULATOR_FRAMERATE.described("Camera simulator framerate."),
+    param::FG_CAMERASIMULATOR_TRIGGER_MODE.described("Select the trigger module to trigger the camera simulator."),
+    param::FG_CAMERASIMULATOR_ACTIVE.described("Active parts for frequency generation."),
+    param::FG_CAMERASIMULATOR_PASSIVE.described("Passive part for frequency generation."),
+    param::FG_IMG_SELECT_PERIOD,
+    param::FG_IMG_SELECT.described("Defines which image in a sequence is grabbed."),
+};
 
 // The line and image trigger and the I/O mapping of a camera pair. The
 // source of the first camera-control line starts on each camera's own
@@ -233,6 +266,13 @@ constexpr std::array<ParameterDefinition, N> oneCameraRows(const ParameterDefini
     return out;
 }
 
+// The trigger and I/O rows of a line-scan design with one camera: GPO 4 to
+// 6, which a pair gives the second camera's signals, start at VCC.
+inline constexpr auto kOneCameraTriggerAndIoRows = oneCameraRows(kTriggerAndIoRows,
+                                                                 {{sdk::FG_TRIGGEROUT_GPO_4_SOURCE, 5},
+                                                                  {sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 5},
+                                                                  {sdk::FG_TRIGGEROUT_GPO_6_SOURCE, 5}});
+
 // Rows 0 to 30 are the first camera's run; rows 31 to 35 the second camera's
 // own events, which replace the first camera's overflow and frame and line
 // events in its run. The trigger inputs and custom events are shared.
@@ -284,6 +324,46 @@ inline constexpr EventBindingStep kEventBinding[] = {
     rowPass(kCamera1Rows),
 };
 
+// A design with one camera has the first camera's run alone, its board's
+// I/O in process 1.
+inline constexpr EventRow kOneCameraEventRows[] = {
+    {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},  // 0
+    {"FG_TRIGGER_INPUT0_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin0"},  // 1
+    {"FG_TRIGGER_INPUT0_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin0"},  // 2
+    {"FG_TRIGGER_INPUT1_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin1"},  // 3
+    {"FG_TRIGGER_INPUT1_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin1"},  // 4
+    {"FG_TRIGGER_INPUT2_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin2"},  // 5
+    {"FG_TRIGGER_INPUT2_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin2"},  // 6
+    {"FG_TRIGGER_INPUT3_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin3"},  // 7
+    {"FG_TRIGGER_INPUT3_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin3"},  // 8
+    {"FG_TRIGGER_INPUT4_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin4"},  // 9
+    {"FG_TRIGGER_INPUT4_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin4"},  // 10
+    {"FG_TRIGGER_INPUT5_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin5"},  // 11
+    {"FG_TRIGGER_INPUT5_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin5"},  // 12
+    {"FG_TRIGGER_INPUT6_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin6"},  // 13
+    {"FG_TRIGGER_INPUT6_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin6"},  // 14
+    {"FG_TRIGGER_INPUT7_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin7"},  // 15
+    {"FG_TRIGGER_INPUT7_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin7"},  // 16
+    {"FG_TRIGGER_FRONT_GPI0_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin0"},  // 17
+    {"FG_TRIGGER_FRONT_GPI0_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin0"},  // 18
+    {"FG_TRIGGER_FRONT_GPI1_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin1"},  // 19
+    {"FG_TRIGGER_FRONT_GPI1_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin1"},  // 20
+    {"FG_TRIGGER_FRONT_GPI2_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin2"},  // 21
+    {"FG_TRIGGER_FRONT_GPI2_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin2"},  // 22
+    {"FG_TRIGGER_FRONT_GPI3_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin3"},  // 23
+    {"FG_TRIGGER_FRONT_GPI3_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin3"},  // 24
+    {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0FrameStart"},  // 25
+    {"FG_END_OF_FRAME_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0FrameEnd"},  // 26
+    {"FG_START_OF_LINE_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0LineStart"},  // 27
+    {"FG_END_OF_LINE_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0LineEnd"},  // 28
+    {"FG_CUSTOM_SIGNAL_EVENT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent0"},  // 29
+    {"FG_CUSTOM_SIGNAL_EVENT_1", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent1"},  // 30
+};
+inline constexpr EventBindingStep kOneCameraEventBinding[] = {
+    designEventPass(),
+    rowPass(kCamera0Rows),
+};
+
 // Positions in the applet's list of enumeration tables of those the rows
 // below use.
 struct LineScanEnumTables {
@@ -301,6 +381,27 @@ struct LineScanEnumTables {
     std::uint16_t triggerInputPolarity;
     std::uint16_t triggerInputSource;
 };
+
+// The positions of the tables in an applet's list whose enumeration
+// `Position` names them the common way (kApply, kBusyFlag, ...).
+template <typename Position>
+constexpr LineScanEnumTables triggerAndIoEnumTablesOf() {
+    return {
+        .apply = Position::kApply,
+        .busyFlag = Position::kBusyFlag,
+        .eventAndAnalyzerSource = Position::kEventAndAnalyzerSource,
+        .imageTriggerMode = Position::kImageTriggerMode,
+        .imageTriggerSource = Position::kImageTriggerSource,
+        .leadingSignal = Position::kLeadingSignal,
+        .lineTriggerMode = Position::kLineTriggerMode,
+        .onOff = Position::kOnOff,
+        .outputPolarity = Position::kOutputPolarity,
+        .outputSignalSource = Position::kOutputSignalSource,
+        .shaftEncoderFilter = Position::kShaftEncoderFilter,
+        .triggerInputPolarity = Position::kTriggerInputPolarity,
+        .triggerInputSource = Position::kTriggerInputSource,
+    };
+}
 
 inline constexpr std::size_t kTriggerAndIoTreeRowCount = 99;
 
@@ -416,6 +517,66 @@ constexpr std::array<InfoTreeRow, kTriggerAndIoTreeRowCount> triggerAndIoTreeRow
     }};
 }
 
+// The longest line a camera's sensor and region of interest may have, and
+// the step of the region's width and x offset (widths of 8 pixels at least).
+struct LineRoiLimits {
+    std::uint32_t maxLine;
+    std::uint32_t step;
+};
+
+// The first rows of a line-scan catalogue: the categories "Camera Link",
+// "Tap Geometry" and "ROI" of a line camera (whose sensor has no height).
+template <PixelClocks kClocks>
+constexpr std::array<InfoTreeRow, 13 + static_cast<std::size_t>(kClocks)> lineCameraTreeRows(AreaCameraEnumTables tables,
+                                                                                              LineRoiLimits roi) {
+    constexpr auto kLink = static_cast<std::size_t>(kClocks) + 4;
+    const auto taps = static_cast<std::int16_t>(kLink);
+    const auto region = static_cast<std::int16_t>(kLink + 4);
+    std::array<InfoTreeRow, 13 + static_cast<std::size_t>(kClocks)> rows{
+        categoryRow(-1, "Camera Link"),
+        enumRow(0, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, tables.cameraTypes, 7, 1, ""),
+        enumRow(0, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, tables.yesNo, 7, 1, ""),
+        uint32Row(0, "Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1, 1, 7, 1, ""),
+    };
+    const auto clock = [](const char* displayName, const char* parameterName, std::int32_t id) {
+        return uint32Row(0, displayName, parameterName, id, 0, 85, 1, 1, 1, "MHz");
+    };
+    if constexpr (kClocks == PixelClocks::Port) {
+        rows[4] = clock("Pixel Clock", "FG_CAMERA_LINK_PIXEL_CLOCK", sdk::FG_CAMERA_LINK_PIXEL_CLOCK);
+    } else {
+        rows[4] = clock("Pixel Clock X", "FG_CAMERA_LINK_PIXEL_CLOCK_X", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X);
+        rows[5] = clock("Pixel Clock Y", "FG_CAMERA_LINK_PIXEL_CLOCK_Y", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y);
+        if constexpr (kClocks == PixelClocks::ChipsXYZ) {
+            rows[6] = clock("Pixel Clock Z", "FG_CAMERA_LINK_PIXEL_CLOCK_Z", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z);
+        }
+    }
+    const InfoTreeRow tapsAndRegion[] = {
+        categoryRow(-1, "Tap Geometry"),
+        enumRow(taps, "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, tables.tapGeometries, 3, 1, ""),
+        uint32Row(taps, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, roi.maxLine, 1, 3, 2, "pixel"),
+        enumRow(taps, "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, tables.vantagePoints, 3, 1, ""),
+        categoryRow(-1, "ROI"),
+        uint32Row(region, "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, roi.maxLine, roi.step, 3, 2, "pixel"),
+        uint32Row(region, "Height", "FG_HEIGHT", sdk::FG_HEIGHT, 1, 16777216, 1, 3, 2, "pixel"),
+        uint32Row(region, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, roi.maxLine - 8, roi.step, 3, 2, "pixel"),
+        uint32Row(region, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 16777215, 1, 3, 2, "pixel"),
+    };
+    for (std::size_t i = 0; i < std::size(tapsAndRegion); ++i) rows[kLink + i] = tapsAndRegion[i];
+    return rows;
+}
+
+// "Legacy Parameter", at position `first`: the camera-control outputs in
+// the codes of the boards before the I/O mapping.
+constexpr std::array<InfoTreeRow, 5> legacyCcTreeRows(std::int16_t first, std::uint16_t legacyCcSelect) {
+    return {{
+        categoryRow(-1, "Legacy Parameter"),
+        enumRow(first, "CC 1", "FG_CCSEL0", sdk::FG_CCSEL0, legacyCcSelect, 7, 1, ""),
+        enumRow(first, "CC 2", "FG_CCSEL1", sdk::FG_CCSEL1, legacyCcSelect, 7, 1, ""),
+        enumRow(first, "CC 3", "FG_CCSEL2", sdk::FG_CCSEL2, legacyCcSelect, 7, 1, ""),
+        enumRow(first, "CC 4", "FG_CCSEL3", sdk::FG_CCSEL3, legacyCcSelect, 7, 1, ""),
+    }};
+}
+
 // Both runs bind 31 positions.
 constexpr std::size_t rowsOf(std::span<const EventRowRange> ranges) {
     std::size_t count = 0;
@@ -423,7 +584,7 @@ constexpr std::size_t rowsOf(std::span<const EventRowRange> ranges) {
     return count;
 }
 static_assert(rowsOf(kCamera0Rows) == 31 && rowsOf(kCamera1Rows) == 31);
-static_assert(std::size(kEventRows) == 36);
+static_assert(std::size(kEventRows) == 36 && std::size(kOneCameraEventRows) == 31);
 
 }  // namespace line_scan
 

@@ -1,0 +1,187 @@
+// Row-sets that applets of this board list alike. SDK parameters, in
+// registry order and with the short help texts most applets give: the
+// identity and board status, the Camera Link port, the debug interface, a
+// gray output stage and the lookup table with its processing; and the
+// catalogue rows of the white balance. An applet names the sets among its
+// own rows (joinRowSets, joinRows), with its own values where a set takes
+// one. The area-scan applets that have these rows alike can take them as
+// they stand.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <span>
+#include <type_traits>
+
+#include "info_tree.h"
+#include "parameter_table.h"
+#include "sdk_ids.h"
+#include "shared_parameters.h"
+#include "shared_tree_rows.h"
+
+namespace velk::applets {
+
+namespace row_set_detail {
+template <typename T>
+inline constexpr std::size_t kRowCount = std::tuple_size_v<T>;
+template <typename T, std::size_t N>
+inline constexpr std::size_t kRowCount<T[N]> = N;
+}  // namespace row_set_detail
+
+// The rows of `parts` in order, as one table; its size is counted from the
+// parts' types, so that no applet states it.
+template <typename... Parts>
+constexpr auto joinRowSets(const Parts&... parts) {
+    return joinDefinitions<(row_set_detail::kRowCount<std::remove_cvref_t<Parts>> + ...)>(
+        {std::span<const ParameterDefinition>(parts)...});
+}
+
+namespace board_rows {
+
+// FG_TIMEOUT to FG_APC_STOP_TIMEOUT: the applet's identity, the board's
+// monitors and what the frame-grabber library answers itself.
+inline constexpr ParameterDefinition kIdentityAndStatusRows[] = {
+    param::FG_TIMEOUT,
+    param::FG_APPLET_VERSION,
+    param::FG_APPLET_REVISION,
+    param::FG_APPLET_ID.described("Returns the applet id."),
+    param::FG_APPLET_BUILD_TIME.described("Returns the timestamp, the hardware applet file has been generated."),
+    param::FG_HAP_FILE,
+    param::FG_DMASTATUS.described("Returns the status of the DMA transmission."),
+    param::FG_CAMSTATUS,
+    param::FG_CAMSTATUS_EXTENDED,
+    param::FG_SYSTEMMONITOR_FPGA_TEMPERATURE.described("Returns the current FPGA die temperature."),
+    param::FG_SYSTEMMONITOR_FPGA_VCC_INT.described("Returns the current FPGA internal Vcc."),
+    param::FG_SYSTEMMONITOR_FPGA_VCC_AUX.described("Returns the current FPGA auxiliary Vcc."),
+    param::FG_SYSTEMMONITOR_FPGA_VCC_BRAM.described("Returns the current FPGA BRAM Vcc."),
+    param::FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH.described("Returns the current PCIe link width."),
+    param::FG_SYSTEMMONITOR_CURRENT_LINK_SPEED,
+    param::FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE.described("Information if the PCIe link is generation 2 capable."),
+    param::FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE
+        .described("Information if the PCIe link partner is generation 2 capable."),
+    param::FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE.described("Returns the PCIe trained payload size."),
+    param::FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT.described("Information if the extension connector is present."),
+    param::FG_ALTERNATIVE_BOARD_DETECTION
+        .described("Indicates if the grabber is configured for an alternative PCIe board detection algorithm."),
+    param::FG_SYSTEMMONITOR_POCL_STATE_PORT_A,
+    param::FG_SYSTEMMONITOR_POCL_STATE_PORT_B,
+    param::FG_SYSTEMMONITOR_FPGA_DNA.described("Returns the FPGA DNA."),
+    param::FG_TRANSFER_LEN,
+    param::FG_NR_OF_PROCESSES,
+    param::FG_NR_OF_DMAS,
+    param::FG_NR_OF_CAMS,
+    param::FG_DMA_PORT,
+    param::FG_CAM_PORT,
+    param::FG_APC_STOP_TIMEOUT,
+};
+
+// The Camera Link port: the camera type, which starts at `cameraType`, the
+// DVAL switch, the core reset and the pixel clocks.
+template <PixelClocks kClocks>
+constexpr std::array<ParameterDefinition, 3 + static_cast<std::size_t>(kClocks)> cameraLinkRows(
+    std::int32_t cameraType) {
+    std::array<ParameterDefinition, 3 + static_cast<std::size_t>(kClocks)> rows{
+        setting("FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, cameraType)
+            .described("Select the Camera Link Mode."),
+        param::FG_USEDVAL.described("Use the Camera Link DVAL signal or ignore it."),
+        param::FG_CAMERA_LINK_CORE_RESET.described("Reset Camera Core."),
+    };
+    if constexpr (kClocks == PixelClocks::Port) {
+        rows[3] = param::FG_CAMERA_LINK_PIXEL_CLOCK.described("Returns the currently measured pixel clock.");
+    } else {
+        rows[3] = param::FG_CAMERA_LINK_PIXEL_CLOCK_X;
+        rows[4] = param::FG_CAMERA_LINK_PIXEL_CLOCK_Y;
+        if constexpr (kClocks == PixelClocks::ChipsXYZ) rows[5] = param::FG_CAMERA_LINK_PIXEL_CLOCK_Z;
+    }
+    return rows;
+}
+
+// The debug and inject interface.
+inline constexpr ParameterDefinition kDebugRows[] = {
+    param::FG_DEBUGSOURCE,     param::FG_DEBUGSOURCENAME, param::FG_DEBUGINENABLE, param::FG_DEBUGFILE,
+    param::FG_DEBUGINSERT,     param::FG_DEBUGWRITEPIXEL, param::FG_DEBUGWRITEFLAG, param::FG_DEBUGOUTENABLE,
+    param::FG_DEBUGOUTXPOS,    param::FG_DEBUGOUTYPOS,    param::FG_DEBUGOUTPIXEL, param::FG_DEBUGREADY,
+    param::FG_DEBUGSAVECONFIG,
+};
+
+// A gray output stage: the format (starting at 8-bit gray), its alignment,
+// the pixel depth and the shift of a right-aligned pixel.
+inline constexpr ParameterDefinition kGrayOutputRows[] = {
+    setting("FG_FORMAT", sdk::FG_FORMAT, 3).described("Pixel format of the output image."),  // FG_GRAY
+    param::FG_BITALIGNMENT.described("Defines if the output data are right aligned or left aligned."),
+    param::FG_PIXELDEPTH.described("Internal processing bit depth of the applet."),
+    param::FG_CUSTOM_BIT_SHIFT_RIGHT,
+};
+
+// The switch of a lookup table that can be taken out of the pixel path; it
+// stands before the table's rows.
+inline constexpr ParameterDefinition kLutSwitchRow[] = {
+    setting("FG_LUT_ENABLE", sdk::FG_LUT_ENABLE, 0)  // FG_OFF
+        .described("Switch the LUT and processing functionality on or off."),
+};
+
+// The rows of a lookup table before its values, and those after them: its
+// files and the processing curve that fills it.
+inline constexpr ParameterDefinition kLutPropertyRows[] = {
+    param::FG_LUT_TYPE,
+    param::FG_LUT_IMPLEMENTATION_TYPE.described("Type of LUT implementation."),
+    param::FG_LUT_IN_BITS.described("Pixel bit depth at LUT input."),
+    param::FG_LUT_OUT_BITS.described("Pixel bit depth at LUT output."),
+};
+inline constexpr ParameterDefinition kLutFileAndProcessingRows[] = {
+    param::FG_LUT_CUSTOM_FILE.described("Filename with custom lookup table values."),
+    param::FG_LUT_SAVE_FILE.described("Save current LUT configuration."),
+    param::FG_PROCESSING_OFFSET,
+    param::FG_PROCESSING_GAIN,
+    param::FG_PROCESSING_GAMMA,
+    param::FG_PROCESSING_INVERT.described("Invert output. Available when LUT functionality is enabled."),
+};
+
+inline constexpr std::size_t kGrayLutRowCount = std::size(kLutPropertyRows) + 1 + std::size(kLutFileAndProcessingRows);
+
+// A gray lookup table of `entries` values.
+constexpr std::array<ParameterDefinition, kGrayLutRowCount> grayLutRows(std::uint32_t entries) {
+    const ParameterDefinition values[] = {
+        writable("FG_LUT_VALUE", sdk::FG_LUT_VALUE, lutElements(entries)).described("Field with LUT Values."),
+    };
+    return joinDefinitions<kGrayLutRowCount>({kLutPropertyRows, values, kLutFileAndProcessingRows});
+}
+
+inline constexpr std::size_t kColourLutRowCount = std::size(kLutPropertyRows) + 3 + std::size(kLutFileAndProcessingRows);
+
+// A red, a green and a blue lookup table of `entries` values each.
+constexpr std::array<ParameterDefinition, kColourLutRowCount> colourLutRows(std::uint32_t entries) {
+    const ParameterDefinition values[] = {
+        writable("FG_LUT_VALUE_RED", sdk::FG_LUT_VALUE_RED, lutElements(entries))
+            .described("Values of the red lookup table, one entry per input value."),
+        writable("FG_LUT_VALUE_GREEN", sdk::FG_LUT_VALUE_GREEN, lutElements(entries))
+            .described("Values of the green lookup table, one entry per input value."),
+        writable("FG_LUT_VALUE_BLUE", sdk::FG_LUT_VALUE_BLUE, lutElements(entries))
+            .described("Values of the blue lookup table, one entry per input value."),
+    };
+    return joinDefinitions<kColourLutRowCount>({kLutPropertyRows, values, kLutFileAndProcessingRows});
+}
+
+// The last row of every applet: the help texts, answered by the dispatch.
+inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR};
+
+// ---- catalogue rows ----
+
+inline constexpr std::size_t kWhiteBalanceTreeRowCount = 4;
+
+// "White Balance", at position `first`: gains up to 4095/1024 in steps of
+// 1/1024, where a colour image path starts.
+constexpr std::array<InfoTreeRow, kWhiteBalanceTreeRowCount> whiteBalanceTreeRows(std::int16_t first) {
+    return {{
+        categoryRow(-1, "White Balance"),
+        doubleRow(first, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
+        doubleRow(first, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
+        doubleRow(first, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
+    }};
+}
+
+}  // namespace board_rows
+
+}  // namespace velk::applets
