@@ -2,10 +2,10 @@
 // their indexes), FG_PARAM_DESCR last: for each its form and access, its
 // help text, the start value of its shadow field, how configuration files
 // keep it and whether start-up sets it. Every table the machinery reads of
-// a parameter is a view of these rows (dunmire_tables.h). The rows every
-// applet of the board has alike are shared_parameters.h's (many with the
-// texts of area_parameter_texts.h), those of the area trigger
-// area_trigger_tables.h's.
+// a parameter is a view of these rows (dunmire_tables.h). They are the
+// row-sets the applets of the board list alike (board_rows.h, many rows with
+// the texts of area_parameter_texts.h) and those of the area trigger
+// (area_trigger_tables.h), named here with Dunmire's own values.
 //
 // In a header, so that the library checks its handler bindings against
 // the rows at compile time.
@@ -13,6 +13,7 @@
 
 #include "area_parameter_texts.h"
 #include "area_trigger_tables.h"
+#include "board_rows.h"
 #include "dunmire_layout.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -23,141 +24,44 @@ namespace velk::dunmire {
 namespace parameter_rows {
 
 using namespace applets;
-using Form = ValueForm;
 
-// Its own rows, before the area trigger's.
-inline constexpr ParameterDefinition kOwnRows[] = {
-    param::FG_TIMEOUT,
-    param::FG_APPLET_VERSION,
-    param::FG_APPLET_REVISION,
-    param::explained::FG_APPLET_ID,
-    param::FG_APPLET_BUILD_TIME
-        .described("Returns the timestamp, the hardware applet file has been generated."),
-    param::FG_HAP_FILE,
-    param::explained::FG_DMASTATUS,
-    param::FG_CAMSTATUS,
-    param::FG_CAMSTATUS_EXTENDED,
-    param::explained::FG_SYSTEMMONITOR_FPGA_TEMPERATURE,
-    param::explained::FG_SYSTEMMONITOR_FPGA_VCC_INT,
-    param::explained::FG_SYSTEMMONITOR_FPGA_VCC_AUX,
-    param::explained::FG_SYSTEMMONITOR_FPGA_VCC_BRAM,
-    param::explained::FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH,
-    param::FG_SYSTEMMONITOR_CURRENT_LINK_SPEED,
-    param::FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE
-        .described("Information if the PCIe link is generation 2 capable."),
-    param::FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE
-        .described("Information if the PCIe link partner is generation 2 capable."),
-    param::explained::FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE,
-    param::FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT
-        .described("Information if the extension connector is present."),
-    param::FG_ALTERNATIVE_BOARD_DETECTION
-        .described("Indicates if the grabber is configured for an alternative PCIe board detection algorithm."),
-    param::FG_SYSTEMMONITOR_POCL_STATE_PORT_A,
-    param::FG_SYSTEMMONITOR_POCL_STATE_PORT_B,
-    param::explained::FG_SYSTEMMONITOR_FPGA_DNA,
-    param::FG_TRANSFER_LEN,
-    param::FG_NR_OF_PROCESSES,
-    param::FG_NR_OF_DMAS,
-    param::FG_NR_OF_CAMS,
-    param::FG_DMA_PORT,
-    param::FG_CAM_PORT,
-    param::FG_APC_STOP_TIMEOUT,
-    setting("FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, 500)  // FG_CL_RGB
-        .described("Select the Camera Link Mode."),
-    param::FG_USEDVAL
-        .described("Use the Camera Link DVAL signal or ignore it."),
-    param::FG_CAMERA_LINK_CORE_RESET
-        .described("Reset Camera Core."),
-    param::FG_CAMERA_LINK_PIXEL_CLOCK
-        .described("Returns the currently measured pixel clock."),
-    param::FG_DEBUGSOURCE,
-    param::FG_DEBUGSOURCENAME,
-    param::FG_DEBUGINENABLE,
-    param::FG_DEBUGFILE,
-    param::FG_DEBUGINSERT,
-    param::FG_DEBUGWRITEPIXEL,
-    param::FG_DEBUGWRITEFLAG,
-    param::FG_DEBUGOUTENABLE,
-    param::FG_DEBUGOUTXPOS,
-    param::FG_DEBUGOUTYPOS,
-    param::FG_DEBUGOUTPIXEL,
-    param::FG_DEBUGREADY,
-    param::FG_DEBUGSAVECONFIG,
-    setting("FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, 17826064)  // FG_GEOMETRY_1X_1Y
-        .described("Select the tap geometry according to the GenICam SFNC."),
-    param::FG_SENSORWIDTH,
-    setting("FG_SENSORHEIGHT", sdk::FG_SENSORHEIGHT, 1024)
-        .described("Sensor Height in selected tap geometry. Value is ignored if only one Y-zone and vantage pont = Top-Left"),
-    param::FG_VANTAGEPOINT
-        .described("Vantage point. Use for mirroring."),
-    param::explained::FG_WIDTH,
-    param::explained::FG_HEIGHT,
-    param::explained::FG_XOFFSET,
-    param::explained::FG_YOFFSET,
-    param::explained::FG_FILLLEVEL,
-    param::FG_OVERFLOW
-        .described("Signals if the image buffer is in overflow state."),
+// An RGB camera, 1X_1Y taps; 24-bit colour with no alignment stage; a red,
+// green and blue table of 256 entries and the white balance after them. The
+// board's row-sets, some of their rows with the full help texts.
+inline constexpr ParameterDefinition kColourOutputRows[] = {
     setting("FG_FORMAT", sdk::FG_FORMAT, 2)  // FG_COL24
         .described("Select the pixel format of the images transferred to the host."),
-    param::FG_PIXELDEPTH
-        .described("Internal processing bit depth of the applet."),
-    param::FG_CAMERASIMULATOR_ENABLE
-        .described("Use internal frame generator or Camera input."),
-    param::FG_CAMERASIMULATOR_WIDTH,
-    param::FG_CAMERASIMULATOR_LINE_GAP,
-    param::explained::FG_CAMERASIMULATOR_HEIGHT,
-    param::FG_CAMERASIMULATOR_FRAME_GAP
-        .described("Line Gap between frames of camera simulator."),
-    param::explained::FG_CAMERASIMULATOR_PATTERN,
-    param::FG_CAMERASIMULATOR_PATTERN_OFFSET
-        .described("Adds the defined value as an offset to the generated patterns."),
-    param::FG_CAMERASIMULATOR_ROLL
-        .described("Select rolling or static pattern."),
-    setting("FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2)  // FG_FRAMERATE
-        .described("Select input parameter for speed control."),
-    param::explained::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-    param::explained::FG_CAMERASIMULATOR_LINERATE,
-    param::explained::FG_CAMERASIMULATOR_FRAMERATE,
-    param::FG_CAMERASIMULATOR_TRIGGER_MODE
-        .described("Select the trigger module to trigger the camera simulator."),
-    param::FG_CAMERASIMULATOR_ACTIVE
-        .described("Active parts for frequency generation."),
-    param::FG_CAMERASIMULATOR_PASSIVE
-        .described("Passive part for frequency generation."),
-    param::FG_IMG_SELECT_PERIOD,
-    param::FG_IMG_SELECT
-        .described("Defines which image in a sequence is grabbed."),
-    param::FG_LUT_TYPE,
-    param::explained::FG_LUT_IMPLEMENTATION_TYPE,
-    param::FG_LUT_IN_BITS
-        .described("Pixel bit depth at LUT input."),
-    param::FG_LUT_OUT_BITS
-        .described("Pixel bit depth at LUT output."),
-    writable("FG_LUT_VALUE_RED", sdk::FG_LUT_VALUE_RED, lutElements(256))
-        .described("Values of the red lookup table, one entry per input value."),
-    writable("FG_LUT_VALUE_GREEN", sdk::FG_LUT_VALUE_GREEN, lutElements(256))
-        .described("Values of the green lookup table, one entry per input value."),
-    writable("FG_LUT_VALUE_BLUE", sdk::FG_LUT_VALUE_BLUE, lutElements(256))
-        .described("Values of the blue lookup table, one entry per input value."),
-    param::explained::FG_LUT_CUSTOM_FILE,
-    param::explained::FG_LUT_SAVE_FILE,
-    param::FG_PROCESSING_OFFSET,
-    param::FG_PROCESSING_GAIN,
-    param::FG_PROCESSING_GAMMA,
-    param::FG_PROCESSING_INVERT
-        .described("Invert output. Available when LUT functionality is enabled."),
-    setting("FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 1.0)
-        .described("Red gain of the Rgb white balancing."),
-    setting("FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 1.0)
-        .described("Blue gain of the Rgb white balancing."),
-    setting("FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 1.0)
-        .described("Green gain of the Rgb white balancing."),
+    param::FG_PIXELDEPTH.described("Internal processing bit depth of the applet."),
+};
+inline constexpr ParameterDefinition kWhiteBalanceRows[] = {
+    setting("FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 1.0).described("Red gain of the Rgb white balancing."),
+    setting("FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 1.0).described("Blue gain of the Rgb white balancing."),
+    setting("FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 1.0).described("Green gain of the Rgb white balancing."),
 };
 
-// The help text request, last.
-inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR};
-
-inline constexpr auto kRows = joinDefinitions<157>({kOwnRows, area_trigger::Module<kLayout.cameras>::kParameterRows, kDescriptionRow});
+inline constexpr auto kRows = joinRowSets(
+    withTextsOf(board_rows::kIdentityAndStatusRows,
+                {param::explained::FG_APPLET_ID, param::explained::FG_DMASTATUS,
+                 param::explained::FG_SYSTEMMONITOR_FPGA_TEMPERATURE, param::explained::FG_SYSTEMMONITOR_FPGA_VCC_INT,
+                 param::explained::FG_SYSTEMMONITOR_FPGA_VCC_AUX, param::explained::FG_SYSTEMMONITOR_FPGA_VCC_BRAM,
+                 param::explained::FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH,
+                 param::explained::FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE, param::explained::FG_SYSTEMMONITOR_FPGA_DNA}),
+    board_rows::cameraLinkRows<PixelClocks::Port>(500),  // FG_CL_RGB
+    board_rows::kDebugRows,
+    withTextsOf(board_rows::sensorAndRoiRows<SensorRows::WidthAndHeight>(17826064),  // FG_GEOMETRY_1X_1Y
+                {param::explained::FG_WIDTH, param::explained::FG_HEIGHT, param::explained::FG_XOFFSET,
+                 param::explained::FG_YOFFSET, param::explained::FG_FILLLEVEL}),
+    kColourOutputRows,
+    withTextsOf(board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
+                {param::explained::FG_CAMERASIMULATOR_HEIGHT, param::explained::FG_CAMERASIMULATOR_PATTERN,
+                 param::explained::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, param::explained::FG_CAMERASIMULATOR_LINERATE,
+                 param::explained::FG_CAMERASIMULATOR_FRAMERATE}),
+    withTextsOf(board_rows::colourLutRows(256),
+                {param::explained::FG_LUT_IMPLEMENTATION_TYPE, param::explained::FG_LUT_CUSTOM_FILE,
+                 param::explained::FG_LUT_SAVE_FILE}),
+    kWhiteBalanceRows,
+    area_trigger::Module<kLayout.cameras>::kParameterRows,
+    board_rows::kDescriptionRow);
 
 }  // namespace parameter_rows
 

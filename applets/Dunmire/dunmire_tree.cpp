@@ -6,26 +6,14 @@
 #include <array>
 
 #include "area_trigger_tables.h"
+#include "board_rows.h"
 #include "dunmire_layout.h"
-#include "sdk_ids.h"
 #include "shared_tree_rows.h"
 
 namespace velk::dunmire {
 
 using namespace applets;
 using namespace enum_table;
-
-namespace {
-
-// The white balance, before the image path.
-constexpr InfoTreeRow kWhiteBalanceRows[] = {
-    categoryRow(-1, "White Balance"),  // 101: White Balance
-    doubleRow(101, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-    doubleRow(101, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-    doubleRow(101, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-};
-
-}  // namespace
 
 // Each camera's port and image (rows 0 to 14), the area trigger with a half
 // for each camera (15 to 94), the buffer and image selector (95 to 100), the
@@ -37,7 +25,7 @@ constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kDunmireInfoTree = joinRows
         areaCameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 1}),
     area_trigger::treeRows<kLayout.cameras>(15, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
-    kWhiteBalanceRows,
+    board_rows::whiteBalanceTreeRows(101),
     imagePathRows<ImagePathShape{.lut = LutRows::Colour, .alignment = false}>(
         105, imagePathEnumTablesOf<Position>(), {.lutEntries = 256, .lutMaxValue = 255}),
     miscellaneousRows(140, sharedEnumTablesOf<Position>(), {8, 16384, 1, 65535}),

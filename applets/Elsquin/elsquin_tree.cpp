@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "line_board_rows.h"
+#include "board_rows.h"
 #include "line_scan_rows.h"
 #include "shared_tree_rows.h"
 

@@ -3,14 +3,14 @@
 // help text, the start value of its shadow field, how configuration files
 // keep it and whether start-up sets it. Every table the machinery reads of
 // a parameter is a view of these rows (jarnwell_tables.h). They are the row-sets
-// the applets of the board list alike (line_board_rows.h) and those of the
+// the applets of the board list alike (board_rows.h) and those of the
 // line-scan applets (line_scan_rows.h), named here with Jarnwell's own values.
 //
 // In a header, so that the library checks its handler bindings against
 // the rows at compile time.
 #pragma once
 
-#include "line_board_rows.h"
+#include "board_rows.h"
 #include "line_scan_rows.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -28,7 +28,7 @@ using namespace applets;
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
                                           board_rows::cameraLinkRows<PixelClocks::ChipsXY>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT
                                           board_rows::kDebugRows,
-                                          line_scan::sensorAndRoiRows(0x1100000),  // FG_GEOMETRY_1X
+                                          board_rows::sensorAndRoiRows<SensorRows::WidthOnly>(0x1100000),  // FG_GEOMETRY_1X
                                           board_rows::kGrayOutputRows,
                                           line_scan::kSimulatorAndImageSelectorRows,
                                           board_rows::grayLutRows(4096),

@@ -1,9 +1,11 @@
 // The rows of shared_parameters.h with the help texts that explain each in
 // full, which Orvalin, Dunmire and Oppalind give them (other applets give
 // shorter ones): written once, for an applet to list by name among its rows
-// (param::explained::FG_WIDTH), and the identity and status rows with them.
+// (param::explained::FG_WIDTH) or to give a shared row-set (withTextsOf),
+// and the identity and status rows with them.
 #pragma once
 
+#include "board_rows.h"
 #include "parameter_table.h"
 #include "shared_parameters.h"
 
@@ -92,41 +94,15 @@ inline constexpr ParameterDefinition FG_LUT_CUSTOM_FILE =
 inline constexpr ParameterDefinition FG_LUT_SAVE_FILE =
     param::FG_LUT_SAVE_FILE.described("File to which the current lookup table values are saved.");
 
-// FG_TIMEOUT to FG_APC_STOP_TIMEOUT, the rows an applet lists first: its
-// identity, the board's monitors and what the frame-grabber library answers
-// itself.
-inline constexpr ParameterDefinition kIdentityAndStatusRows[] = {
-    param::FG_TIMEOUT,
-    param::FG_APPLET_VERSION,
-    param::FG_APPLET_REVISION,
-    FG_APPLET_ID,
-    FG_APPLET_BUILD_TIME,
-    param::FG_HAP_FILE,
-    FG_DMASTATUS,
-    param::FG_CAMSTATUS,
-    param::FG_CAMSTATUS_EXTENDED,
-    FG_SYSTEMMONITOR_FPGA_TEMPERATURE,
-    FG_SYSTEMMONITOR_FPGA_VCC_INT,
-    FG_SYSTEMMONITOR_FPGA_VCC_AUX,
-    FG_SYSTEMMONITOR_FPGA_VCC_BRAM,
-    FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH,
-    param::FG_SYSTEMMONITOR_CURRENT_LINK_SPEED,
-    FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE,
-    FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE,
-    FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE,
-    FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT,
-    FG_ALTERNATIVE_BOARD_DETECTION,
-    param::FG_SYSTEMMONITOR_POCL_STATE_PORT_A,
-    param::FG_SYSTEMMONITOR_POCL_STATE_PORT_B,
-    FG_SYSTEMMONITOR_FPGA_DNA,
-    param::FG_TRANSFER_LEN,
-    param::FG_NR_OF_PROCESSES,
-    param::FG_NR_OF_DMAS,
-    param::FG_NR_OF_CAMS,
-    param::FG_DMA_PORT,
-    param::FG_CAM_PORT,
-    param::FG_APC_STOP_TIMEOUT,
-};
+// The identity and status rows (board_rows::kIdentityAndStatusRows) with
+// these texts.
+inline constexpr auto kIdentityAndStatusRows = withTextsOf(
+    board_rows::kIdentityAndStatusRows,
+    {FG_APPLET_ID, FG_APPLET_BUILD_TIME, FG_DMASTATUS, FG_SYSTEMMONITOR_FPGA_TEMPERATURE, FG_SYSTEMMONITOR_FPGA_VCC_INT,
+     FG_SYSTEMMONITOR_FPGA_VCC_AUX, FG_SYSTEMMONITOR_FPGA_VCC_BRAM, FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH,
+     FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE, FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE,
+     FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE, FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT,
+     FG_ALTERNATIVE_BOARD_DETECTION, FG_SYSTEMMONITOR_FPGA_DNA});
 
 }  // namespace velk::applets::param::explained
 // NOLINTEND(readability-identifier-naming)

@@ -16,8 +16,8 @@
 #include <span>
 
 #include "applet_base.h"
+#include "board_rows.h"
 #include "info_tree.h"
-#include "line_board_rows.h"
 #include "line_scan_enum_tables.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -30,46 +30,9 @@ namespace line_scan {
 
 using Form = ValueForm;
 
-// The tap geometry, which starts at `tapGeometry`, the sensor width and
-// vantage point, the region of interest and the image buffer of a line
-// camera (whose sensor has no height).
-constexpr std::array<ParameterDefinition, 9> sensorAndRoiRows(std::int32_t tapGeometry) {
-    return {{
-        setting("FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, tapGeometry)
-            .described("Select the tap geometry according to the GenICam SFNC."),
-        param::FG_SENSORWIDTH,
-        param::FG_VANTAGEPOINT.described("Vantage point. Use for mirroring."),
-        param::FG_WIDTH.described("Image width of the acquisition ROI."),
-        param::FG_HEIGHT.described("Image height of the acquisition ROI."),
-        param::FG_XOFFSET.described("X-offset of the acquisition ROI."),
-        param::FG_YOFFSET.described("Y-offset of the acquisition ROI."),
-        param::FG_FILLLEVEL.described("Fill level of the buffers."),
-        param::FG_OVERFLOW.described("Signals if the image buffer is in overflow state."),
-    }};
-}
-
-// The camera simulator, whose speed a line-scan applet sets by its line
-// rate first, and the image selector after it.
-inline constexpr ParameterDefinition kSimulatorAndImageSelectorRows[] = {
-    param::FG_CAMERASIMULATOR_ENABLE.described("Use internal frame generator or Camera input."),
-    param::FG_CAMERASIMULATOR_WIDTH,
-    param::FG_CAMERASIMULATOR_LINE_GAP,
-    param::FG_CAMERASIMULATOR_HEIGHT.described("Image height of camera simulator."),
-    param::FG_CAMERASIMULATOR_FRAME_GAP.described("Line Gap between frames of camera simulator."),
-    param::FG_CAMERASIMULATOR_PATTERN.described("Camera simulator pattern selector."),
-    param::FG_CAMERASIMULATOR_PATTERN_OFFSET.described("Adds the defined value as an offset to the generated patterns."),
-    param::FG_CAMERASIMULATOR_ROLL.described("Select rolling or static pattern."),
-    setting("FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1)  // FG_LINERATE
-        .described("Select input parameter for speed control."),
-    param::FG_CAMERASIMULATOR_PIXEL_FREQUENCY.described("Defines the pixel frequency of the camera simulator."),
-    param::FG_CAMERASIMULATOR_LINERATE.described("Defines the line rate of the camera simulator."),
-    param::FG_CAMERASIMULATOR_FRAMERATE.described("Camera simulator framerate."),
-    param::FG_CAMERASIMULATOR_TRIGGER_MODE.described("Select the trigger module to trigger the camera simulator."),
-    param::FG_CAMERASIMULATOR_ACTIVE.described("Active parts for frequency generation."),
-    param::FG_CAMERASIMULATOR_PASSIVE.described("Passive part for frequency generation."),
-    param::FG_IMG_SELECT_PERIOD,
-    param::FG_IMG_SELECT.described("Defines which image in a sequence is grabbed."),
-};
+// The camera simulator of a line-scan applet, whose speed it sets by its
+// line rate first, and the image selector after it.
+inline constexpr auto kSimulatorAndImageSelectorRows = board_rows::simulatorAndImageSelectorRows(1);  // FG_LINERATE
 
 // The line and image trigger and the I/O mapping of a camera pair. The
 // source of the first camera-control line starts on each camera's own

@@ -384,6 +384,28 @@ constexpr std::array<ParameterDefinition, N> joinDefinitions(
     return rows;
 }
 
+// `rows` in another wording: each row of `worded` gives its help text to
+// the row of its id (a row `worded` names must be among `rows`).
+template <std::size_t N>
+constexpr std::array<ParameterDefinition, N> withTextsOf(std::array<ParameterDefinition, N> result,
+                                                         std::initializer_list<ParameterDefinition> worded) {
+    for (const ParameterDefinition& text : worded) {
+        bool found = false;
+        for (ParameterDefinition& row : result) {
+            if (row.id != text.id) continue;
+            row = row.described(text.description);
+            found = true;
+        }
+        if (!found) throw "a help text for a row the set lacks";
+    }
+    return result;
+}
+template <std::size_t N>
+constexpr std::array<ParameterDefinition, N> withTextsOf(const ParameterDefinition (&rows)[N],
+                                                         std::initializer_list<ParameterDefinition> worded) {
+    return withTextsOf(std::to_array(rows), worded);
+}
+
 // The position of `name` in `names`; the size of `names` when it is not
 // there (which a constant-evaluated caller turns into a compile error).
 constexpr std::size_t slotOf(std::span<const char* const> names, std::string_view name) {

@@ -1,11 +1,11 @@
 // Row-sets that applets of this board list alike. SDK parameters, in
 // registry order and with the short help texts most applets give: the
-// identity and board status, the Camera Link port, the debug interface, a
-// gray output stage and the lookup table with its processing; and the
-// catalogue rows of the white balance. An applet names the sets among its
-// own rows (joinRowSets, joinRows), with its own values where a set takes
-// one. The area-scan applets that have these rows alike can take them as
-// they stand.
+// identity and board status, the Camera Link port, the debug interface, the
+// sensor and region of interest, a gray output stage, the camera simulator
+// with the image selector and the lookup table with its processing; and the
+// catalogue rows of the white balance. An applet, area or line scan, names
+// the sets among its own rows (joinRowSets, joinRows), with its own values
+// where a set takes one.
 #pragma once
 
 #include <array>
@@ -37,6 +37,10 @@ constexpr auto joinRowSets(const Parts&... parts) {
     return joinDefinitions<(row_set_detail::kRowCount<std::remove_cvref_t<Parts>> + ...)>(
         {std::span<const ParameterDefinition>(parts)...});
 }
+
+// Whether a camera's sensor rows name its height: an area camera's sensor
+// has one, a line camera's none.
+enum class SensorRows : std::uint8_t { WidthOnly, WidthAndHeight };
 
 namespace board_rows {
 
@@ -105,6 +109,60 @@ inline constexpr ParameterDefinition kDebugRows[] = {
     param::FG_DEBUGOUTXPOS,    param::FG_DEBUGOUTYPOS,    param::FG_DEBUGOUTPIXEL, param::FG_DEBUGREADY,
     param::FG_DEBUGSAVECONFIG,
 };
+
+// The tap geometry, which starts at `tapGeometry`, the sensor (its width,
+// and its height where kSensor names it) and vantage point, the region of
+// interest and the image buffer.
+template <SensorRows kSensor>
+constexpr std::array<ParameterDefinition, kSensor == SensorRows::WidthAndHeight ? 10 : 9> sensorAndRoiRows(
+    std::int32_t tapGeometry) {
+    const ParameterDefinition sensor[] = {
+        setting("FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, tapGeometry)
+            .described("Select the tap geometry according to the GenICam SFNC."),
+        param::FG_SENSORWIDTH,
+    };
+    const ParameterDefinition height[] = {
+        setting("FG_SENSORHEIGHT", sdk::FG_SENSORHEIGHT, 1024)
+            .described("Sensor Height in selected tap geometry. Value is ignored if only one Y-zone and vantage pont = Top-Left"),
+    };
+    const ParameterDefinition region[] = {
+        param::FG_VANTAGEPOINT.described("Vantage point. Use for mirroring."),
+        param::FG_WIDTH.described("Image width of the acquisition ROI."),
+        param::FG_HEIGHT.described("Image height of the acquisition ROI."),
+        param::FG_XOFFSET.described("X-offset of the acquisition ROI."),
+        param::FG_YOFFSET.described("Y-offset of the acquisition ROI."),
+        param::FG_FILLLEVEL.described("Fill level of the buffers."),
+        param::FG_OVERFLOW.described("Signals if the image buffer is in overflow state."),
+    };
+    if constexpr (kSensor == SensorRows::WidthAndHeight) return joinDefinitions<10>({sensor, height, region});
+    else return joinDefinitions<9>({sensor, region});
+}
+
+// The camera simulator, whose speed mode starts at `speedMode` (an
+// area-scan applet sets its frame rate first, a line-scan one its line
+// rate), and the image selector after it.
+constexpr std::array<ParameterDefinition, 17> simulatorAndImageSelectorRows(std::int32_t speedMode) {
+    return {{
+        param::FG_CAMERASIMULATOR_ENABLE.described("Use internal frame generator or Camera input."),
+        param::FG_CAMERASIMULATOR_WIDTH,
+        param::FG_CAMERASIMULATOR_LINE_GAP,
+        param::FG_CAMERASIMULATOR_HEIGHT.described("Image height of camera simulator."),
+        param::FG_CAMERASIMULATOR_FRAME_GAP.described("Line Gap between frames of camera simulator."),
+        param::FG_CAMERASIMULATOR_PATTERN.described("Camera simulator pattern selector."),
+        param::FG_CAMERASIMULATOR_PATTERN_OFFSET.described("Adds the defined value as an offset to the generated patterns."),
+        param::FG_CAMERASIMULATOR_ROLL.described("Select rolling or static pattern."),
+        setting("FG_CAMERASIMULATOR_SELECT_MODE", sdk::FG_CAMERASIMULATOR_SELECT_MODE, speedMode)
+            .described("Select input parameter for speed control."),
+        param::FG_CAMERASIMULATOR_PIXEL_FREQUENCY.described("Defines the pixel frequency of the camera simulator."),
+        param::FG_CAMERASIMULATOR_LINERATE.described("Defines the line rate of the camera simulator."),
+        param::FG_CAMERASIMULATOR_FRAMERATE.described("Camera simulator framerate."),
+        param::FG_CAMERASIMULATOR_TRIGGER_MODE.described("Select the trigger module to trigger the camera simulator."),
+        param::FG_CAMERASIMULATOR_ACTIVE.described("Active parts for frequency generation."),
+        param::FG_CAMERASIMULATOR_PASSIVE.described("Passive part for frequency generation."),
+        param::FG_IMG_SELECT_PERIOD,
+        param::FG_IMG_SELECT.described("Defines which image in a sequence is grabbed."),
+    }};
+}
 
 // A gray output stage: the format (starting at 8-bit gray), its alignment,
 // the pixel depth and the shift of a right-aligned pixel.
