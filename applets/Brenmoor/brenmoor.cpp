@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "brenmoor_tables.h"
@@ -13,6 +12,7 @@
 #include "camera_port.h"
 #include "camera_simulator.h"
 #include "debug_interface.h"
+#include "family_constants.h"
 #include "lookup_table.h"
 #include "region_of_interest.h"
 #include "trigger_mode.h"
@@ -58,13 +58,13 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
 
 // Brenmoor's camera simulator: four pixels per 8 ns tick.
-constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(4);
+constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constants::cameraSimulator(4);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Brenmoor's lookup table: one gray table of 4096 16-bit entries per camera
 // process, which the design can switch out of the pixel path.
 constexpr applets::LookupTableConstants kLookupTables =
-    applets::area_families::lookupTables(applets::LutLayout::Gray, 12, 16, true);
+    applets::family_constants::lookupTables(applets::LutLayout::Gray, 12, 16, true);
 using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 
 // Brenmoor's area trigger: the board's trigger module in process 2, with a
@@ -72,7 +72,7 @@ using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 using AreaTrigger = applets::area_trigger::Families<kLayout>;
 
 // Brenmoor's debug and injection interface.
-using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants::kDebugInterface>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

@@ -19,8 +19,8 @@ using namespace enum_table;
 // gray image path (101 to 136) and the board's "Miscellaneous" (137 to 176),
 // whose debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kBrenmoorInfoTree = joinRows<kInfoTreeRowCount>({
-    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::Port}>(
-        areaCameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 4}),
+    cameraTreeRows<CameraShape{.pixelClocks = PixelClocks::Port}>(
+        cameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 4}),
     area_trigger::treeRows<kLayout.cameras>(15, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
     imagePathRows<ImagePathShape{.lut = LutRows::SwitchableGray}>(

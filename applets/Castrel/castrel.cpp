@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "area_family_constants.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
 #include "castrel_tables.h"
 #include "castrel_tree.h"
 #include "debug_interface.h"
+#include "family_constants.h"
 #include "line_geometry.h"
 #include "line_scan_constants.h"
 #include "lookup_table.h"
@@ -44,11 +44,11 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 // mapping 12-bit pixels to 16-bit values, and a switch that puts it into the
 // pixel path.
 constexpr applets::LookupTableConstants kLookupTable =
-    applets::area_families::lookupTables(applets::LutLayout::Gray, 12, 16, true);
+    applets::family_constants::lookupTables(applets::LutLayout::Gray, 12, 16, true);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Castrel's camera simulator: three pixels per 8 ns tick (375 MHz at most).
-constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(3);
+constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constants::cameraSimulator(3);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Castrel's debug and inject interface: it inserts only at a source whose

@@ -20,7 +20,7 @@ using namespace enum_table;
 // 149 to 188) is the board's; the debug output position ranges over the
 // camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kCastrelInfoTree = joinRows<kInfoTreeRowCount>({
-    line_scan::lineCameraTreeRows<PixelClocks::Port>(areaCameraEnumTablesOf<Position>(), {49140, 4}),
+    line_scan::lineCameraTreeRows<PixelClocks::Port>(cameraEnumTablesOf<Position>(), {49140, 4}),
     line_scan::triggerAndIoTreeRows(14, line_scan::triggerAndIoEnumTablesOf<Position>()),
     imagePathRows<ImagePathShape{.lut = LutRows::SwitchableGray}>(
         113, imagePathEnumTablesOf<Position>(), {.lutEntries = 4096, .lutMaxValue = 65535}),

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <iterator>
 
-#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
@@ -16,6 +15,7 @@
 #include "debug_interface.h"
 #include "dunmire_tables.h"
 #include "dunmire_tree.h"
+#include "family_constants.h"
 #include "lookup_table.h"
 #include "region_of_interest.h"
 #include "trigger_mode.h"
@@ -88,13 +88,13 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
 
 // Dunmire's camera simulator: one pixel per 8 ns tick.
-constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(1);
+constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constants::cameraSimulator(1);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Dunmire's lookup tables: three colour tables of 256 8-bit entries per
 // camera process.
 constexpr applets::LookupTableConstants kLookupTables =
-    applets::area_families::lookupTables(applets::LutLayout::Colour, 8, 8);
+    applets::family_constants::lookupTables(applets::LutLayout::Colour, 8, 8);
 using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 
 // Dunmire's area trigger: the board's trigger module in process 2, with a
@@ -102,7 +102,7 @@ using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 using AreaTrigger = applets::area_trigger::Families<kLayout>;
 
 // Dunmire's debug and injection interface.
-using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants::kDebugInterface>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

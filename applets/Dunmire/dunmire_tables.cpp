@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <iterator>
 
-#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "dunmire_cq_names.h"
 #include "dunmire_tree.h"
+#include "family_constants.h"
 
 namespace velk::dunmire {
 
@@ -35,7 +35,7 @@ constexpr applets::AppletTables kTables{
     .defaults = Parameters::kDefaults,
     .shadowStarts = Parameters::kShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
-    .designStart = applets::area_families::designStart({.pixelsPerClock = 1, .outputStage = false}),
+    .designStart = applets::family_constants::designStart({.pixelsPerClock = 1, .outputStage = false}),
     .outputSelectStart = AreaTrigger::kOutputSelectStart,
 };
 

@@ -21,8 +21,8 @@ using namespace enum_table;
 // as they come (105 to 139), and the board's "Miscellaneous" (140 to 179),
 // whose debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kDunmireInfoTree = joinRows<kInfoTreeRowCount>({
-    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::Port}>(
-        areaCameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 1}),
+    cameraTreeRows<CameraShape{.pixelClocks = PixelClocks::Port}>(
+        cameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 1}),
     area_trigger::treeRows<kLayout.cameras>(15, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
     board_rows::whiteBalanceTreeRows(101),

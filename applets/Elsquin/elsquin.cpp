@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "area_family_constants.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
+#include "debug_interface.h"
 #include "elsquin_tables.h"
 #include "elsquin_tree.h"
-#include "debug_interface.h"
+#include "family_constants.h"
 #include "line_geometry.h"
 #include "line_scan_constants.h"
 #include "lookup_table.h"
@@ -47,11 +47,11 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 // table of 256 entries mapping 8-bit components to 8-bit values, always in
 // the pixel path.
 constexpr applets::LookupTableConstants kLookupTable =
-    applets::area_families::lookupTables(applets::LutLayout::Colour, 8, 8);
+    applets::family_constants::lookupTables(applets::LutLayout::Colour, 8, 8);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Elsquin's camera simulator: one pixel per 8 ns tick (just below 125 MHz).
-constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(1);
+constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constants::cameraSimulator(1);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Elsquin's debug and inject interface: it inserts only at a source whose

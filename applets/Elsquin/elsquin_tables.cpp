@@ -7,9 +7,9 @@
 
 #include <iterator>
 
-#include "area_family_constants.h"
 #include "elsquin_cq_names.h"
 #include "elsquin_tree.h"
+#include "family_constants.h"
 #include "line_scan_rows.h"
 
 namespace velk::elsquin {
@@ -34,7 +34,7 @@ constexpr applets::AppletTables kTables{
     .shadowStarts = kElsquinShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
     // The simulator starts from one pixel per 8 ns tick.
-    .designStart = applets::area_families::designStart({.pixelsPerClock = 1, .outputStage = false}),
+    .designStart = applets::family_constants::designStart({.pixelsPerClock = 1, .outputStage = false}),
 };
 
 static_assert(std::size(applets::line_scan::kEventRows) == kEventRowCount);

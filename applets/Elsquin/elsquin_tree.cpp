@@ -21,7 +21,7 @@ using namespace enum_table;
 // come (117 to 151). "Miscellaneous" (rows 152 to 191) is the board's; the
 // debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kElsquinInfoTree = joinRows<kInfoTreeRowCount>({
-    line_scan::lineCameraTreeRows<PixelClocks::Port>(areaCameraEnumTablesOf<Position>(), {32768, 1}),
+    line_scan::lineCameraTreeRows<PixelClocks::Port>(cameraEnumTablesOf<Position>(), {32768, 1}),
     line_scan::triggerAndIoTreeRows(14, line_scan::triggerAndIoEnumTablesOf<Position>()),
     board_rows::whiteBalanceTreeRows(113),
     imagePathRows<ImagePathShape{.lut = LutRows::Colour, .alignment = false}>(

@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "area_family_constants.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
+#include "debug_interface.h"
+#include "family_constants.h"
 #include "jarnwell_tables.h"
 #include "jarnwell_tree.h"
-#include "debug_interface.h"
 #include "line_geometry.h"
 #include "line_scan_constants.h"
 #include "lookup_table.h"
@@ -45,11 +45,11 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 // Jarnwell's gray lookup table: one table of 4096 entries mapping 12-bit
 // pixels to 12-bit values, always in the pixel path.
 constexpr applets::LookupTableConstants kLookupTable =
-    applets::area_families::lookupTables(applets::LutLayout::Gray, 12, 12);
+    applets::family_constants::lookupTables(applets::LutLayout::Gray, 12, 12);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Jarnwell's camera simulator: four pixels per 8 ns tick (500 MHz at most).
-constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(4);
+constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constants::cameraSimulator(4);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Jarnwell's debug and inject interface: it inserts only at a source whose

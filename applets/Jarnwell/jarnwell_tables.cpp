@@ -7,7 +7,7 @@
 
 #include <iterator>
 
-#include "area_family_constants.h"
+#include "family_constants.h"
 #include "jarnwell_cq_names.h"
 #include "jarnwell_tree.h"
 #include "line_scan_rows.h"
@@ -35,7 +35,7 @@ constexpr applets::AppletTables kTables{
     .shadowStarts = kJarnwellShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
     // The simulator starts from four pixels per 8 ns tick.
-    .designStart = applets::area_families::designStart({.pixelsPerClock = 4}),
+    .designStart = applets::family_constants::designStart({.pixelsPerClock = 4}),
 };
 
 static_assert(std::size(applets::line_scan::kOneCameraEventRows) == kEventRowCount);

@@ -19,7 +19,7 @@ using namespace enum_table;
 // table is always in the pixel path. "Miscellaneous" (rows 149 to 188) is the
 // board's; the debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kJarnwellInfoTree = joinRows<kInfoTreeRowCount>({
-    line_scan::lineCameraTreeRows<PixelClocks::ChipsXY>(areaCameraEnumTablesOf<Position>(), {49136, 8}),
+    line_scan::lineCameraTreeRows<PixelClocks::ChipsXY>(cameraEnumTablesOf<Position>(), {49136, 8}),
     line_scan::triggerAndIoTreeRows(15, line_scan::triggerAndIoEnumTablesOf<Position>()),
     imagePathRows<ImagePathShape{.lut = LutRows::Gray}>(
         114, imagePathEnumTablesOf<Position>(), {.lutEntries = 4096, .lutMaxValue = 4095}),

@@ -4,12 +4,12 @@
 // with those handlers.
 #include "kestravel.h"
 
-#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
 #include "debug_interface.h"
+#include "family_constants.h"
 #include "kestravel_tables.h"
 #include "kestravel_tree.h"
 #include "lookup_table.h"
@@ -63,12 +63,12 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
 
 // Kestravel's camera simulator: four pixels per 8 ns tick.
-constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(4);
+constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constants::cameraSimulator(4);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Kestravel's lookup table: one gray table of 4096 12-bit entries.
 constexpr applets::LookupTableConstants kLookupTable =
-    applets::area_families::lookupTables(applets::LutLayout::Gray, 12, 12);
+    applets::family_constants::lookupTables(applets::LutLayout::Gray, 12, 12);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Kestravel's area trigger: the board's trigger module in process 1, with the
@@ -76,7 +76,7 @@ using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 using AreaTrigger = applets::area_trigger::Families<kLayout>;
 
 // Kestravel's debug and injection interface.
-using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants::kDebugInterface>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

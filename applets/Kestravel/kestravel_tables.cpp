@@ -7,8 +7,8 @@
 
 #include <iterator>
 
-#include "area_family_constants.h"
 #include "area_trigger_tables.h"
+#include "family_constants.h"
 #include "kestravel_cq_names.h"
 #include "kestravel_tree.h"
 
@@ -34,7 +34,7 @@ constexpr applets::AppletTables kTables{
     .defaults = Parameters::kDefaults,
     .shadowStarts = Parameters::kShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
-    .designStart = applets::area_families::designStart({.pixelsPerClock = 4}),
+    .designStart = applets::family_constants::designStart({.pixelsPerClock = 4}),
     .outputSelectStart = AreaTrigger::kOutputSelectStart,
 };
 

@@ -19,8 +19,8 @@ using namespace enum_table;
 // gray image path (101 to 135) and the board's "Miscellaneous" (136 to 175),
 // whose debug output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kKestravelInfoTree = joinRows<kInfoTreeRowCount>({
-    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::ChipsXY}>(
-        areaCameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 4}),
+    cameraTreeRows<CameraShape{.pixelClocks = PixelClocks::ChipsXY}>(
+        cameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 4}),
     area_trigger::treeRows<kLayout.cameras>(16, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
     imagePathRows<ImagePathShape{.lut = LutRows::Gray}>(

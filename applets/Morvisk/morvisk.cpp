@@ -7,11 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "area_family_constants.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
 #include "debug_interface.h"
+#include "family_constants.h"
 #include "full_configuration.h"
 #include "line_geometry.h"
 #include "line_scan_constants.h"
@@ -46,16 +46,16 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 // Morvisk's gray lookup table: 1024 entries mapping 10-bit pixels to 10-bit
 // values, always in the pixel path.
 constexpr applets::LookupTableConstants kLookupTable =
-    applets::area_families::lookupTables(applets::LutLayout::Gray, 10, 10);
+    applets::family_constants::lookupTables(applets::LutLayout::Gray, 10, 10);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Morvisk's camera simulator: eight pixels per 8 ns tick (just below 1 GHz).
-constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(8);
+constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constants::cameraSimulator(8);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Morvisk's debug and inject interface: it inserts at the selected source
 // without checking it first.
-using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants::kDebugInterface>;
 
 // Morvisk's camera types, tap geometry and region of interest: a full
 // camera's sorter, lines of up to 52416 pixels in steps of 8, up to 2^24

@@ -7,10 +7,10 @@
 
 #include <iterator>
 
-#include "area_family_constants.h"
+#include "family_constants.h"
+#include "line_scan_rows.h"
 #include "morvisk_cq_names.h"
 #include "morvisk_tree.h"
-#include "line_scan_rows.h"
 
 namespace velk::morvisk {
 
@@ -35,7 +35,7 @@ constexpr applets::AppletTables kTables{
     .shadowStarts = Parameters::kShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
     // The simulator starts from eight pixels per 8 ns tick.
-    .designStart = applets::area_families::designStart({.pixelsPerClock = 8}),
+    .designStart = applets::family_constants::designStart({.pixelsPerClock = 8}),
 };
 
 static_assert(std::size(applets::line_scan::kOneCameraEventRows) == kEventRowCount);

@@ -20,7 +20,7 @@ using namespace enum_table;
 // the pixel path. "Miscellaneous" (rows 150 to 189) is the board's; the debug
 // output position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kMorviskInfoTree = joinRows<kInfoTreeRowCount>({
-    line_scan::lineCameraTreeRows<PixelClocks::ChipsXYZ>(areaCameraEnumTablesOf<Position>(), {52416, 8}),
+    line_scan::lineCameraTreeRows<PixelClocks::ChipsXYZ>(cameraEnumTablesOf<Position>(), {52416, 8}),
     line_scan::triggerAndIoTreeRows(16, line_scan::triggerAndIoEnumTablesOf<Position>(), 1048.568),
     imagePathRows<ImagePathShape{.lut = LutRows::Gray}>(
         115, imagePathEnumTablesOf<Position>(), {.lutEntries = 1024, .lutMaxValue = 1023}),

@@ -6,12 +6,12 @@
 
 #include <cstdint>
 
-#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
 #include "debug_interface.h"
+#include "family_constants.h"
 #include "full_configuration.h"
 #include "line_geometry.h"
 #include "lookup_table.h"
@@ -65,12 +65,12 @@ constexpr applets::LineGeometryConstants kImageGeometry{
 using ImageGeometry = applets::LineGeometryBinding<kLayout, kImageGeometry>;
 
 // Oppalind's camera simulator: eight pixels per 8 ns tick.
-constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(8);
+constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constants::cameraSimulator(8);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // One gray lookup table of 1024 10-bit entries.
 constexpr applets::LookupTableConstants kLookupTable =
-    applets::area_families::lookupTables(applets::LutLayout::Gray, 10, 10);
+    applets::family_constants::lookupTables(applets::LutLayout::Gray, 10, 10);
 using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 
 // Oppalind's area trigger: the board's trigger module in process 1, with the
@@ -78,7 +78,7 @@ using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 using AreaTrigger = applets::area_trigger::Families<kLayout>;
 
 // The debug and injection interface.
-using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants::kDebugInterface>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

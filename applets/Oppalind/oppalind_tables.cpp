@@ -7,8 +7,8 @@
 
 #include <iterator>
 
-#include "area_family_constants.h"
 #include "area_trigger_tables.h"
+#include "family_constants.h"
 #include "oppalind_cq_names.h"
 #include "oppalind_tree.h"
 
@@ -36,7 +36,7 @@ constexpr applets::AppletTables kTables{
     .defaults = Parameters::kDefaults,
     .shadowStarts = Parameters::kShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
-    .designStart = applets::area_families::designStart({.pixelsPerClock = 8}),
+    .designStart = applets::family_constants::designStart({.pixelsPerClock = 8}),
     .outputSelectStart = AreaTrigger::kOutputSelectStart,
 };
 

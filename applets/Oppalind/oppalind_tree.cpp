@@ -20,8 +20,8 @@ using namespace enum_table;
 // and the board's "Miscellaneous" (136 to 175), whose debug output position
 // ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kOppalindInfoTree = joinRows<kInfoTreeRowCount>({
-    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::ChipsXYZ, .sensorHeight = false}>(
-        areaCameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 8}),
+    cameraTreeRows<CameraShape{.pixelClocks = PixelClocks::ChipsXYZ, .sensorHeight = false}>(
+        cameraEnumTablesOf<Position>(), {.minHeight = 1, .widthStep = 8}),
     area_trigger::treeRows<kLayout.cameras>(16, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
     imagePathRows<ImagePathShape{.lut = LutRows::Gray}>(

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <iterator>
 
-#include "area_family_constants.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
 #include "debug_interface.h"
+#include "family_constants.h"
 #include "lookup_table.h"
 #include "orvalin_tables.h"
 #include "orvalin_tree.h"
@@ -62,13 +62,13 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
 
 // Orvalin's camera simulator: four pixels per 8 ns tick.
-constexpr applets::CameraSimulatorConstants kSimulator = applets::area_families::cameraSimulator(4);
+constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constants::cameraSimulator(4);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Orvalin's lookup tables: three colour tables of 4096 12-bit entries per
 // camera process.
 constexpr applets::LookupTableConstants kLookupTables =
-    applets::area_families::lookupTables(applets::LutLayout::Colour, 12, 12);
+    applets::family_constants::lookupTables(applets::LutLayout::Colour, 12, 12);
 using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 
 // Orvalin's area trigger: the board's trigger module in process 2, with a
@@ -76,7 +76,7 @@ using LookupTables = applets::LookupTableBinding<kLayout, kLookupTables>;
 using AreaTrigger = applets::area_trigger::Families<kLayout>;
 
 // Orvalin's debug and injection interface.
-using Debug = applets::DebugInterfaceBinding<kLayout, applets::area_families::kDebugInterface>;
+using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants::kDebugInterface>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

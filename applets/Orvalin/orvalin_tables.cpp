@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <iterator>
 
-#include "area_family_constants.h"
 #include "area_trigger_tables.h"
+#include "family_constants.h"
 #include "orvalin_cq_names.h"
 #include "orvalin_tree.h"
 
@@ -35,7 +35,7 @@ constexpr applets::AppletTables kTables{
     .defaults = Parameters::kDefaults,
     .shadowStarts = Parameters::kShadowStarts,
     .sharedShadowIds = Parameters::kBoardShadowIds,
-    .designStart = applets::area_families::designStart({.pixelsPerClock = 4, .bayerInit = 2}),
+    .designStart = applets::family_constants::designStart({.pixelsPerClock = 4, .bayerInit = 2}),
     .outputSelectStart = AreaTrigger::kOutputSelectStart,
 };
 

@@ -35,8 +35,8 @@ constexpr InfoTreeRow kColourRows[] = {
 // 143) and the board's "Miscellaneous" (144 to 183), whose debug output
 // position ranges over the camera's image.
 constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kOrvalinInfoTree = joinRows<kInfoTreeRowCount>({
-    areaCameraRows<AreaCameraShape{.pixelClocks = PixelClocks::Port}>(
-        areaCameraEnumTablesOf<Position>(), {.minHeight = 4, .widthStep = 4}),
+    cameraTreeRows<CameraShape{.pixelClocks = PixelClocks::Port}>(
+        cameraEnumTablesOf<Position>(), {.minHeight = 4, .widthStep = 4}),
     area_trigger::treeRows<kLayout.cameras>(15, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
     kColourRows,

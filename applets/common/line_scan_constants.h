@@ -1,12 +1,12 @@
 // The constants that the line-scan applets give their families alike,
 // written once: an applet binds ImageTriggerBinding<kLayout,
 // line_scan::kImageTrigger> and so on. The camera simulator, lookup tables
-// and debug interface are area_family_constants.h's, which serve every
+// and debug interface are family_constants.h's, which serve every
 // applet of the board; a line-scan debug interface names its insert check.
 #pragma once
 
-#include "area_family_constants.h"
 #include "debug_interface.h"
+#include "family_constants.h"
 #include "image_trigger.h"
 #include "info_tree.h"
 #include "io_mapping.h"
@@ -88,11 +88,11 @@ inline constexpr IoMappingConstants kOneCameraIoMapping{
     .apply = &kApplyTable,
 };
 
-// The debug and inject interface of area_families::kDebugInterface;
+// The debug and inject interface of family_constants::kDebugInterface;
 // `insertCheck` is what inserting an image makes sure of at the selected
 // source first.
 constexpr DebugInterfaceConstants debugInterface(DebugChoiceCheck insertCheck) {
-    DebugInterfaceConstants constants = area_families::kDebugInterface;
+    DebugInterfaceConstants constants = family_constants::kDebugInterface;
     constants.insertCheck = insertCheck;
     return constants;
 }

@@ -488,44 +488,12 @@ struct LineRoiLimits {
 };
 
 // The first rows of a line-scan catalogue: the categories "Camera Link",
-// "Tap Geometry" and "ROI" of a line camera (whose sensor has no height).
+// "Tap Geometry" and "ROI" of a line camera, whose sensor has no height and
+// whose image has up to 16777216 lines.
 template <PixelClocks kClocks>
-constexpr std::array<InfoTreeRow, 13 + static_cast<std::size_t>(kClocks)> lineCameraTreeRows(AreaCameraEnumTables tables,
-                                                                                              LineRoiLimits roi) {
-    constexpr auto kLink = static_cast<std::size_t>(kClocks) + 4;
-    const auto taps = static_cast<std::int16_t>(kLink);
-    const auto region = static_cast<std::int16_t>(kLink + 4);
-    std::array<InfoTreeRow, 13 + static_cast<std::size_t>(kClocks)> rows{
-        categoryRow(-1, "Camera Link"),
-        enumRow(0, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, tables.cameraTypes, 7, 1, ""),
-        enumRow(0, "Use DVAL", "FG_USEDVAL", sdk::FG_USEDVAL, tables.yesNo, 7, 1, ""),
-        uint32Row(0, "Camera Link Core Reset", "FG_CAMERA_LINK_CORE_RESET", sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1, 1, 7, 1, ""),
-    };
-    const auto clock = [](const char* displayName, const char* parameterName, std::int32_t id) {
-        return uint32Row(0, displayName, parameterName, id, 0, 85, 1, 1, 1, "MHz");
-    };
-    if constexpr (kClocks == PixelClocks::Port) {
-        rows[4] = clock("Pixel Clock", "FG_CAMERA_LINK_PIXEL_CLOCK", sdk::FG_CAMERA_LINK_PIXEL_CLOCK);
-    } else {
-        rows[4] = clock("Pixel Clock X", "FG_CAMERA_LINK_PIXEL_CLOCK_X", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X);
-        rows[5] = clock("Pixel Clock Y", "FG_CAMERA_LINK_PIXEL_CLOCK_Y", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y);
-        if constexpr (kClocks == PixelClocks::ChipsXYZ) {
-            rows[6] = clock("Pixel Clock Z", "FG_CAMERA_LINK_PIXEL_CLOCK_Z", sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z);
-        }
-    }
-    const InfoTreeRow tapsAndRegion[] = {
-        categoryRow(-1, "Tap Geometry"),
-        enumRow(taps, "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, tables.tapGeometries, 3, 1, ""),
-        uint32Row(taps, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, roi.maxLine, 1, 3, 2, "pixel"),
-        enumRow(taps, "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, tables.vantagePoints, 3, 1, ""),
-        categoryRow(-1, "ROI"),
-        uint32Row(region, "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, roi.maxLine, roi.step, 3, 2, "pixel"),
-        uint32Row(region, "Height", "FG_HEIGHT", sdk::FG_HEIGHT, 1, 16777216, 1, 3, 2, "pixel"),
-        uint32Row(region, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, roi.maxLine - 8, roi.step, 3, 2, "pixel"),
-        uint32Row(region, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 16777215, 1, 3, 2, "pixel"),
-    };
-    for (std::size_t i = 0; i < std::size(tapsAndRegion); ++i) rows[kLink + i] = tapsAndRegion[i];
-    return rows;
+constexpr auto lineCameraTreeRows(CameraEnumTables tables, LineRoiLimits roi) {
+    return cameraTreeRows<CameraShape{.pixelClocks = kClocks, .sensorHeight = false}>(
+        tables, {.minHeight = 1, .widthStep = roi.step, .maxWidth = roi.maxLine, .maxHeight = 16777216});
 }
 
 // "Legacy Parameter", at position `first`: the camera-control outputs in

@@ -1,7 +1,7 @@
 // The parameter-info catalogue rows that applets of this board have alike,
 // written once: the "Miscellaneous" category with the debug interface, the
-// identity and the board status, the categories of an area camera's port
-// and image, and those of an image path from its buffer on. An applet
+// identity and the board status, the categories of a camera's port and
+// image, and those of an image path from its buffer on. An applet
 // places them among its own rows (joinRows) and says where its enumeration
 // tables hold the tables they use; the range of the debug output position
 // is the camera's.
@@ -141,21 +141,22 @@ constexpr std::array<InfoTreeRow, N> fitted(const RowList<Capacity>& list) {
 
 }  // namespace tree_rows_detail
 
-// ---- an area camera's port and image --------------------------------------------
+// ---- a camera's port and image -------------------------------------------------
 
 // Which pixel clocks a Camera Link port measures: one for the port, or one
 // per chip of a medium (X and Y) or full (X, Y and Z) camera input.
 enum class PixelClocks : std::size_t { Port = 1, ChipsXY = 2, ChipsXYZ = 3 };
 
 // Which rows an applet's camera port and image have.
-struct AreaCameraShape {
+struct CameraShape {
     PixelClocks pixelClocks = PixelClocks::Port;
-    // FG_SENSORHEIGHT (a design reading the camera as lines lacks it).
+    // FG_SENSORHEIGHT (a line camera, or a design reading the camera as
+    // lines, lacks it).
     bool sensorHeight = true;
 };
 
 // The positions of the tables the rows use.
-struct AreaCameraEnumTables {
+struct CameraEnumTables {
     std::uint16_t cameraTypes;
     std::uint16_t yesNo;
     std::uint16_t tapGeometries;
@@ -163,20 +164,24 @@ struct AreaCameraEnumTables {
 };
 
 template <typename Position>
-constexpr AreaCameraEnumTables areaCameraEnumTablesOf() {
+constexpr CameraEnumTables cameraEnumTablesOf() {
     return {Position::kCameraLinkCameraType, Position::kYesNo, Position::kTapGeometry, Position::kVantagePoint};
 }
 
-// What differs between applets in the image's limits: lines of 8 to 16384
-// pixels in steps of `widthStep`, images of `minHeight` to 65535 lines.
-struct AreaImageLimits {
+// What differs between applets in the image's limits: lines of 8 to
+// `maxWidth` pixels in steps of `widthStep`, images of `minHeight` to
+// `maxHeight` lines (an area camera's sensor and image are at most 16384 by
+// 65535).
+struct CameraImageLimits {
     std::uint32_t minHeight;
     std::uint32_t widthStep;
+    std::uint32_t maxWidth = 16384;
+    std::uint32_t maxHeight = 65535;
 };
 
 namespace tree_rows_detail {
 
-constexpr RowList<17> areaCameraRows(AreaCameraShape shape, AreaCameraEnumTables tables, AreaImageLimits limits) {
+constexpr RowList<17> cameraTreeRows(CameraShape shape, CameraEnumTables tables, CameraImageLimits limits) {
     RowList<17> list;
     const std::int16_t link = list.add(categoryRow(-1, "Camera Link"));
     list.add(enumRow(link, "Input Format", "FG_CAMERA_LINK_CAMTYPE", sdk::FG_CAMERA_LINK_CAMTYPE, tables.cameraTypes, 7, 1, ""));
@@ -193,27 +198,27 @@ constexpr RowList<17> areaCameraRows(AreaCameraShape shape, AreaCameraEnumTables
     }
     const std::int16_t taps = list.add(categoryRow(-1, "Tap Geometry"));
     list.add(enumRow(taps, "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, tables.tapGeometries, 3, 1, ""));
-    list.add(uint32Row(taps, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, 16384, 1, 3, 2, "pixel"));
+    list.add(uint32Row(taps, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, limits.maxWidth, 1, 3, 2, "pixel"));
     if (shape.sensorHeight) {
-        list.add(uint32Row(taps, "Sensor Height", "FG_SENSORHEIGHT", sdk::FG_SENSORHEIGHT, limits.minHeight, 65535, 1, 3, 2, "pixel"));
+        list.add(uint32Row(taps, "Sensor Height", "FG_SENSORHEIGHT", sdk::FG_SENSORHEIGHT, limits.minHeight, limits.maxHeight, 1, 3, 2, "pixel"));
     }
     list.add(enumRow(taps, "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, tables.vantagePoints, 3, 1, ""));
     const std::int16_t roi = list.add(categoryRow(-1, "ROI"));
-    list.add(uint32Row(roi, "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, 16384, limits.widthStep, 3, 2, "pixel"));
-    list.add(uint32Row(roi, "Height", "FG_HEIGHT", sdk::FG_HEIGHT, limits.minHeight, 65535, 1, 3, 2, "pixel"));
-    list.add(uint32Row(roi, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, 16376, limits.widthStep, 3, 2, "pixel"));
-    list.add(uint32Row(roi, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, 65535 - limits.minHeight, 1, 3, 2, "pixel"));
+    list.add(uint32Row(roi, "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, limits.maxWidth, limits.widthStep, 3, 2, "pixel"));
+    list.add(uint32Row(roi, "Height", "FG_HEIGHT", sdk::FG_HEIGHT, limits.minHeight, limits.maxHeight, 1, 3, 2, "pixel"));
+    list.add(uint32Row(roi, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, limits.maxWidth - 8, limits.widthStep, 3, 2, "pixel"));
+    list.add(uint32Row(roi, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, limits.maxHeight - limits.minHeight, 1, 3, 2, "pixel"));
     return list;
 }
 
 }  // namespace tree_rows_detail
 
-// The first rows of an area-scan catalogue: the categories "Camera Link",
-// "Tap Geometry" and "ROI" of the camera's port and image.
-template <AreaCameraShape kShape>
-constexpr auto areaCameraRows(AreaCameraEnumTables tables, AreaImageLimits limits) {
-    constexpr std::size_t kCount = tree_rows_detail::areaCameraRows(kShape, {}, {}).count;
-    return tree_rows_detail::fitted<kCount>(tree_rows_detail::areaCameraRows(kShape, tables, limits));
+// The first rows of a catalogue: the categories "Camera Link", "Tap
+// Geometry" and "ROI" of the camera's port and image, area or line scan.
+template <CameraShape kShape>
+constexpr auto cameraTreeRows(CameraEnumTables tables, CameraImageLimits limits) {
+    constexpr std::size_t kCount = tree_rows_detail::cameraTreeRows(kShape, {}, {}).count;
+    return tree_rows_detail::fitted<kCount>(tree_rows_detail::cameraTreeRows(kShape, tables, limits));
 }
 
 // ---- the image path -------------------------------------------------------------
@@ -351,46 +356,6 @@ template <ImagePathShape kShape>
 constexpr auto imagePathRows(std::int16_t first, ImagePathEnumTables tables, ImagePathLimits limits) {
     constexpr std::size_t kCount = tree_rows_detail::imagePathRows(0, kShape, {}, {1, 0}).count;
     return tree_rows_detail::fitted<kCount>(tree_rows_detail::imagePathRows(first, kShape, tables, limits));
-}
-
-// The positions of the tables a gray image path's rows use, in the order of
-// its rows.
-struct GrayImagePathEnumTables {
-    std::uint16_t lutImplementations;
-    std::uint16_t onOff;
-    std::uint16_t lutTypes;
-    std::uint16_t formats;
-    std::uint16_t alignments;
-    std::uint16_t imageSources;
-    std::uint16_t patterns;
-    std::uint16_t speedModes;
-    std::uint16_t simulatorTriggerModes;
-};
-
-// A gray lookup table's entries and their largest value.
-struct GrayLutShape {
-    std::uint32_t entries;
-    std::uint32_t maxValue;
-};
-
-inline constexpr std::size_t kGrayImagePathRowCount = 36;
-
-// The image path of one switchable gray lookup table.
-constexpr std::array<InfoTreeRow, kGrayImagePathRowCount> grayImagePathRows(std::int16_t first,
-                                                                            GrayImagePathEnumTables tables,
-                                                                            GrayLutShape lut) {
-    return imagePathRows<ImagePathShape{.lut = LutRows::SwitchableGray}>(
-        first,
-        {.lutImplementations = tables.lutImplementations,
-         .onOff = tables.onOff,
-         .lutTypes = tables.lutTypes,
-         .formats = tables.formats,
-         .imageSources = tables.imageSources,
-         .patterns = tables.patterns,
-         .speedModes = tables.speedModes,
-         .simulatorTriggerModes = tables.simulatorTriggerModes,
-         .alignments = tables.alignments},
-        {.lutEntries = lut.entries, .lutMaxValue = lut.maxValue});
 }
 
 }  // namespace velk::applets

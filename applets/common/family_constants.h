@@ -1,8 +1,8 @@
-// The constants of the image families that the area-scan applets bind
-// alike, over the enumeration rows they share: the camera simulator but for
-// its pixels per tick (and the design's start state it gives), the lookup
-// tables but for their layout and widths, and the debug and injection
-// interface. An applet binds the families with these and its own values.
+// The constants of the image families that the area- and line-scan
+// applets bind alike, over the enumeration rows they share: the camera
+// simulator but for its pixels per tick (and the design's start state it
+// gives), the lookup tables but for their layout and widths, and the debug
+// and injection interface. An applet binds the families with these and its own values.
 #pragma once
 
 #include <bit>
@@ -16,7 +16,7 @@
 #include "sdk_ids.h"
 #include "shared_enum_rows.h"
 
-namespace velk::applets::area_families {
+namespace velk::applets::family_constants {
 
 // The tables the families take their values from.
 inline constexpr EnumTable kOnOffTable{enum_rows::kOnOff};
@@ -92,4 +92,4 @@ inline constexpr DebugInterfaceConstants kDebugInterface{
     .writeFlags = &kDebugWriteFlagTable,
 };
 
-}  // namespace velk::applets::area_families
+}  // namespace velk::applets::family_constants
