@@ -7,6 +7,7 @@
 
 #include "board_rows.h"
 #include "parameter_table.h"
+#include "sdk_ids.h"
 #include "shared_parameters.h"
 
 // NOLINTBEGIN(readability-identifier-naming): the SDK's own names.
@@ -103,6 +104,35 @@ inline constexpr auto kIdentityAndStatusRows = withTextsOf(
      FG_SYSTEMMONITOR_PCIE_LINK_GEN2_CAPABLE, FG_SYSTEMMONITOR_PCIE_LINK_PARTNER_GEN2_CAPABLE,
      FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE, FG_SYSTEMMONITOR_EXTENSION_CONNECTOR_PRESENT,
      FG_ALTERNATIVE_BOARD_DETECTION, FG_SYSTEMMONITOR_FPGA_DNA});
+
+// The board's row-sets (board_rows.h) with these texts.
+template <PixelClocks kClocks>
+constexpr auto cameraLinkRows(std::int32_t cameraType) {
+    return withTextsOf(
+        board_rows::cameraLinkRows<kClocks>(cameraType),
+        {textFor(sdk::FG_CAMERA_LINK_CAMTYPE, "Select the Camera Link configuration and tap format of the connected camera."),
+         FG_USEDVAL, FG_CAMERA_LINK_CORE_RESET});
+}
+template <SensorRows kSensor>
+constexpr auto sensorAndRoiRows(std::int32_t tapGeometry) {
+    return withTextsOf(board_rows::sensorAndRoiRows<kSensor>(tapGeometry),
+                       {textFor(sdk::FG_TAPGEOMETRY, "Select the tap geometry of the camera sensor."), FG_VANTAGEPOINT,
+                        FG_WIDTH, FG_HEIGHT, FG_XOFFSET, FG_YOFFSET, FG_FILLLEVEL, FG_OVERFLOW});
+}
+constexpr auto simulatorAndImageSelectorRows(std::int32_t speedMode) {
+    return withTextsOf(
+        board_rows::simulatorAndImageSelectorRows(speedMode),
+        {FG_CAMERASIMULATOR_ENABLE, FG_CAMERASIMULATOR_HEIGHT, FG_CAMERASIMULATOR_PATTERN, FG_CAMERASIMULATOR_PATTERN_OFFSET,
+         FG_CAMERASIMULATOR_ROLL,
+         textFor(sdk::FG_CAMERASIMULATOR_SELECT_MODE,
+                 "Select whether the speed of the camera simulator is given by its pixel frequency, line rate or frame rate."),
+         FG_CAMERASIMULATOR_PIXEL_FREQUENCY, FG_CAMERASIMULATOR_LINERATE, FG_CAMERASIMULATOR_FRAMERATE,
+         FG_CAMERASIMULATOR_TRIGGER_MODE, FG_CAMERASIMULATOR_ACTIVE, FG_CAMERASIMULATOR_PASSIVE});
+}
+template <std::size_t N>
+constexpr auto lutRows(const std::array<ParameterDefinition, N>& rows) {
+    return withTextsOf(rows, {FG_LUT_IMPLEMENTATION_TYPE, FG_LUT_IN_BITS, FG_LUT_OUT_BITS, FG_LUT_CUSTOM_FILE, FG_LUT_SAVE_FILE});
+}
 
 }  // namespace velk::applets::param::explained
 // NOLINTEND(readability-identifier-naming)

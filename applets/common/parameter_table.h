@@ -384,6 +384,14 @@ constexpr std::array<ParameterDefinition, N> joinDefinitions(
     return rows;
 }
 
+// A help text for the row of `id`, for withTextsOf.
+constexpr ParameterDefinition textFor(std::int32_t id, const char* text) {
+    ParameterDefinition definition;
+    definition.id = id;
+    definition.description = text;
+    return definition;
+}
+
 // `rows` in another wording: each row of `worded` gives its help text to
 // the row of its id (a row `worded` names must be among `rows`).
 template <std::size_t N>
