@@ -2,10 +2,10 @@
 // their indexes), FG_PARAM_DESCR last: for each its form and access, its
 // help text, the start value of its shadow field, how configuration files
 // keep it and whether start-up sets it. Every table the machinery reads of
-// a parameter is a view of these rows (orvalin_tables.h). The rows every
-// applet of the board has alike are shared_parameters.h's (many with the
-// texts of area_parameter_texts.h), those of the area trigger
-// area_trigger_tables.h's.
+// a parameter is a view of these rows (orvalin_tables.h). They are the
+// row-sets the applets of the board list alike (board_rows.h, with the texts
+// of area_parameter_texts.h) and those of the area trigger
+// (area_trigger_tables.h), named here with Orvalin's own values.
 //
 // In a header, so that the library checks its handler bindings against
 // the rows at compile time.
