@@ -498,19 +498,25 @@ static_assert(std::size(kPatterns) == 40);
 // The design's names with the trigger module in process `kBoard`, of the
 // first `kRows` patterns.
 template <int kBoard, std::size_t kRows>
-inline constexpr auto kInternalNames = [] {
+constexpr std::array<layout_detail::Name, kRows> internalNames() {
     std::array<layout_detail::Name, kRows> names{};
     for (std::size_t i = 0; i < kRows; ++i) names[i] = layout_detail::expand(kPatterns[i].internalName, -1, kBoard);
     return names;
-}();
+}
+// Plain objects, not a variable template: under the undefined-behaviour
+// sanitizer gcc cannot tell a template's object from null in the constant
+// expression that checks the tables.
+constexpr auto kOneCameraInternalNames = internalNames<1, 32>();
+constexpr auto kTwoCameraInternalNames = internalNames<2, 40>();
 
 template <std::uint8_t kCameras>
 inline constexpr auto kRows = [] {
-    constexpr std::size_t kCount = kCameras == 1 ? 32 : 40;
-    std::array<EventRow, kCount> rows{};
-    for (std::size_t i = 0; i < kCount; ++i) {
-        rows[i] = {kPatterns[i].eventName, kInternalNames<kCameras, kCount>[i].text};
-    }
+    const auto& names = []() -> const auto& {
+        if constexpr (kCameras == 1) return kOneCameraInternalNames;
+        else return kTwoCameraInternalNames;
+    }();
+    std::array<EventRow, std::size(names)> rows{};
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {kPatterns[i].eventName, names[i].text};
     return rows;
 }();
 
