@@ -2,18 +2,26 @@
 // answer on both ports, the board outputs both cameras share, and what the
 // gray output and lookup table of each camera leave in its design. The
 // family suites test the setters and the configuration files.
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "brenmoor_fixture.h"
 #include "design_log.h"
 #include "sdk_ids.h"
+#include "startup_defaults.h"
 
 namespace {
 
 using velk::test::BrenmoorFixture;
 using velk::test::design;
 using velk::test::ExportAccess;
+using velk::test::RealMatch;
+using velk::test::StartupDefault;
+using velk::test::areaCameraDefaults;
+using velk::test::areaTriggerDefaults;
+using velk::test::joinDefaults;
+using velk::test::simulatorAndSelectorDefaults;
 namespace sdk = velk::applets::sdk;
 
 class BrenmoorDefaultsTest : public ExportAccess<BrenmoorFixture> {
@@ -24,102 +32,24 @@ protected:
     }
 };
 
-struct Default {
-    std::int32_t id;
-    double value;
-    bool isDouble = false;
-};
-
 // The defaults in the order start-up applies them (the debug file, a text,
 // is empty), as the getters answer them: times the design holds in ticks
-// come back from the ticks.
-const Default kDefaults[] = {
-    {sdk::FG_TIMEOUT, 1000000},
-    {sdk::FG_CAMERA_LINK_CAMTYPE, 108},
-    {sdk::FG_USEDVAL, 1},
-    {sdk::FG_TAPGEOMETRY, 17826064},
-    {sdk::FG_SENSORWIDTH, 1024},
-    {sdk::FG_SENSORHEIGHT, 1024},
-    {sdk::FG_VANTAGEPOINT, 0},
-    {sdk::FG_WIDTH, 1024},
-    {sdk::FG_HEIGHT, 1024},
-    {sdk::FG_XOFFSET, 0},
-    {sdk::FG_YOFFSET, 0},
-    {sdk::FG_FORMAT, 3},
-    {sdk::FG_BITALIGNMENT, 1},
-    {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 0},
-    {sdk::FG_CAMERASIMULATOR_ENABLE, 0},
-    {sdk::FG_CAMERASIMULATOR_PATTERN, 3},
-    {sdk::FG_CAMERASIMULATOR_PATTERN_OFFSET, 0},
-    {sdk::FG_CAMERASIMULATOR_ROLL, 1},
-    {sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2},
-    {sdk::FG_CAMERASIMULATOR_TRIGGER_MODE, 0},
-    {sdk::FG_IMG_SELECT_PERIOD, 1},
-    {sdk::FG_IMG_SELECT, 0},
-    {sdk::FG_LUT_ENABLE, 0},
-    {sdk::FG_LUT_TYPE, 3},
-    {sdk::FG_AREATRIGGERMODE, 1},
-    {sdk::FG_TRIGGERSTATE, 2},
-    {sdk::FG_TRIGGER_FRAMESPERSECOND, 8.000000000000002, true},  // 15624990 ticks of 8 ns
-    {sdk::FG_TRIGGERIN_DEBOUNCE, 1.008, true},  // 42 steps of 24 ns, read back
-    {sdk::FG_TRIGGERIN_SRC, 0},
-    {sdk::FG_TRIGGERIN_POLARITY, 0},
-    {sdk::FG_TRIGGERIN_DOWNSCALE, 1},
-    {sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 0},
-    {sdk::FG_TRIGGERIN_STATS_SOURCE, 0},
-    {sdk::FG_TRIGGERIN_STATS_POLARITY, 0},
-    {sdk::FG_TRIGGERIN_STATS_PULSECOUNT_CLEAR, 1},
-    {sdk::FG_TRIGGER_MULTIPLY_PULSES, 1},
-    {sdk::FG_TRIGGERQUEUE_MODE, 0},
-    {sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2047},
-    {sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2},
-    {sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1},
-    {sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0},
-    {sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.008, true},  // at least one tick, read back
-    {sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 4.0, true},
-    {sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1},
-    {sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0},
-    {sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.008, true},  // at least one tick, read back
-    {sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 4.0, true},
-    {sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1},
-    {sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0},
-    {sdk::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.008, true},  // at least one tick, read back
-    {sdk::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 4.0, true},
-    {sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1},
-    {sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0},
-    {sdk::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.008, true},  // at least one tick, read back
-    {sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 4.0, true},
-    {sdk::FG_TRIGGERCC_SELECT0, 6},
-    {sdk::FG_TRIGGERCC_SELECT1, 5},
-    {sdk::FG_TRIGGERCC_SELECT2, 5},
-    {sdk::FG_TRIGGERCC_SELECT3, 5},
-    {sdk::FG_TRIGGEROUT_SELECT_GPO_0, 60},
-    {sdk::FG_TRIGGEROUT_SELECT_GPO_1, 61},
-    {sdk::FG_TRIGGEROUT_SELECT_GPO_2, 5},
-    {sdk::FG_TRIGGEROUT_SELECT_GPO_3, 5},
-    {sdk::FG_TRIGGEROUT_SELECT_GPO_4, 6},
-    {sdk::FG_TRIGGEROUT_SELECT_GPO_5, 7},
-    {sdk::FG_TRIGGEROUT_SELECT_GPO_6, 5},
-    {sdk::FG_TRIGGEROUT_SELECT_GPO_7, 5},
-    {sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_0, 60},
-    {sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_1, 64},
-    {sdk::FG_TRIGGEROUT_STATS_SOURCE, 0},
-    {sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT, 0},
-};
+// come back from the ticks. GPO 4 and 5 state the process's own codes.
+constexpr auto kDefaults = joinDefaults(
+    areaCameraDefaults(108, 3),
+    std::to_array<StartupDefault>({{sdk::FG_BITALIGNMENT, 1}, {sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 0}}),
+    simulatorAndSelectorDefaults(),
+    std::to_array<StartupDefault>({{sdk::FG_LUT_ENABLE, 0}, {sdk::FG_LUT_TYPE, 3}}),
+    areaTriggerDefaults(8.000000000000002, 6, 7));  // the rate: 15624990 ticks of 8 ns
 
 TEST_F(BrenmoorDefaultsTest, EverySettingAnswersItsDefaultOnBothPorts) {
     ASSERT_EQ(std::size(kDefaults), 71u);
     for (std::uint32_t port : {0u, 1u}) {
-        for (const Default& d : kDefaults) {
-            SCOPED_TRACE(std::to_string(d.id) + " on port " + std::to_string(port));
-            // The shared outputs answer the code the board drives (below).
-            if (d.id >= sdk::FG_TRIGGEROUT_SELECT_GPO_0 && d.id <= sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_1) continue;
-            if (d.isDouble) {
-                EXPECT_EQ(getDouble(d.id, port), d.value);
-            } else {
-                EXPECT_EQ(get(d.id, port), static_cast<std::int32_t>(d.value));
-            }
-        }
+        // The shared outputs answer the code the board drives (below).
+        velk::test::expectStartupDefaults(
+            kDefaults, port, RealMatch::Exact, [&](std::int32_t id, std::uint32_t p) { return get(id, p); },
+            [&](std::int32_t id, std::uint32_t p) { return getDouble(id, p); },
+            {sdk::FG_TRIGGEROUT_SELECT_GPO_0, sdk::FG_TRIGGEROUT_SELECT_FRONT_GPO_1});
         EXPECT_EQ(getText(sdk::FG_DEBUGFILE, port), "");
     }
 }

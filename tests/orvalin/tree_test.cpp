@@ -31,15 +31,7 @@ const PortCensus kPortCensus{
 };
 
 TEST_F(OrvalinTreeTest, EachPortHoldsTheCatalogueWithItsStatedCounts) {
-    for (int number : {0, 1}) {
-        SCOPED_TRACE(number);
-        const Walk walk = port(number);
-        ASSERT_NO_FATAL_FAILURE(velk::test::expectPortCensus(walk, number, kPortCensus));
-        // Without direct access the newest top-level category is "Miscellaneous".
-        EXPECT_STREQ(walk.categories.front()->displayName, "Miscellaneous");
-    }
-    EXPECT_EQ(api.Fg_getParameterInfo(&cell, 2), nullptr);
-    EXPECT_EQ(api.Fg_getParameterInfo(&cell, -1), nullptr);
+    velk::test::expectTwoPortsWithCensus(api, cell, kPortCensus);
 }
 
 // Every node is an SDK parameter of the registry under its own id; the seven

@@ -1,8 +1,9 @@
 // The parameter-info nodes that come from rows several applets share, as a
 // host reads them: the base-configuration area-scan nodes, the area trigger
 // category and mode, and the line-scan nodes of the line trigger, I/O,
-// signal analyzer, table and legacy camera-control rows. An applet's tree
-// test names the checks its tree has and adds what is its own.
+// signal analyzer, table and legacy camera-control rows, and the census of
+// both ports of a two-camera applet. An applet's tree test names the checks
+// its tree has and adds what is its own.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -23,6 +24,21 @@ inline std::vector<std::string> topLevelNamesOldestFirst(const ParameterInfoNode
         out.insert(out.begin(), node->displayName);
     }
     return out;
+}
+
+// ---- two cameras ----------------------------------------------------------------------------
+// Both ports of a two-camera applet hold `census`, each port's value nodes
+// carrying its number; without direct access the newest top-level category
+// is "Miscellaneous". There is no third port, and none below the first.
+inline void expectTwoPortsWithCensus(host::AppletApi& api, FgHandleCell& cell, const PortCensus& census) {
+    for (int number : {0, 1}) {
+        SCOPED_TRACE(number);
+        const InfoWalk walk = walkPort(api.Fg_getParameterInfo(&cell, number));
+        ASSERT_NO_FATAL_FAILURE(expectPortCensus(walk, number, census));
+        EXPECT_STREQ(walk.categories.front()->displayName, "Miscellaneous");
+    }
+    EXPECT_EQ(api.Fg_getParameterInfo(&cell, 2), nullptr);
+    EXPECT_EQ(api.Fg_getParameterInfo(&cell, -1), nullptr);
 }
 
 // ---- area scan ------------------------------------------------------------------------------
