@@ -11,14 +11,7 @@ namespace sdk = velk::applets::sdk;
 
 const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2, .maxPixelFrequency = 499.99999999999994};
 
-const LookupTableTraits kLookupTable{
-    .entries = 4096,
-    .inBits = 12,
-    .outBits = 16,
-    .colours = grayLutColours(),
-    .enableRest = "LookupTable_EnableLUT_Value",
-    .startsEnabled = false,
-};
+const LookupTableTraits kLookupTable = switchedGrayLookupTable(12, 16);
 
 const DebugTraits kDebug{.sources = areaScanDebugSources(65535, 65535), .insertReadsMode = false};
 
@@ -70,16 +63,15 @@ const AreaGeometryTraits kAreaGeometry{.minHeight = 1, .bayerStage = false};
 const AreaTriggerTraits kAreaTrigger{};
 
 const CameraPortTraits kCameraPort{
-    .formats = {{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}, {"FG_GRAY12", 22, 12, false},
-                {"FG_GRAY16", 1, 16, true}},
+    .formats = grayOutputFormats(TwelveBitGray::WithoutTrash),
     .refusedFormats = {2, 5, 6},
     .absentFormat = "FG_GRAY14",
     .maxBits = 16,
     .pixelDepth = 16,
     .trashOnDmaZero = false,
     .memories = 2,
-    .cameraTypes = {{120, 8}, {8, 0}, {112, 7}},
-    .refusedCameraTypes = {500, 9, 109},
+    .cameraTypes = baseAreaCameraTypes(),
+    .refusedCameraTypes = baseAreaRefusedCameraTypes(),
 };
 
 const AppletTraits kBrenmoor{

@@ -11,14 +11,7 @@ namespace sdk = velk::applets::sdk;
 
 const SimulatorTraits kSimulator{.pixelsPerClock = 3, .startMode = 1, .maxPixelFrequency = 375.0};
 
-const LookupTableTraits kLookupTable{
-    .entries = 4096,
-    .inBits = 12,
-    .outBits = 16,
-    .colours = grayLutColours(),
-    .enableRest = "LookupTable_EnableLUT_Value",
-    .startsEnabled = false,
-};
+const LookupTableTraits kLookupTable = switchedGrayLookupTable(12, 16);
 
 const DebugTraits kDebug{.sources = lineScanDebugSources(65535), .insertReadsMode = true};
 
@@ -63,8 +56,7 @@ const ImageTriggerTraits kImageTrigger{};
 const IoMappingTraits kIoMapping{};
 
 const CameraPortTraits kCameraPort{
-    .formats = {{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}, {"FG_GRAY12", 22, 12, true},
-                {"FG_GRAY16", 1, 16, true}},
+    .formats = grayOutputFormats(TwelveBitGray::WithTrash),
     .refusedFormats = {2, 0, 6},
     .absentFormat = "FG_GRAY14",
     .maxBits = 16,

@@ -12,14 +12,7 @@ namespace sdk = velk::applets::sdk;
 // One pixel per 8 ns tick: the highest pixel frequency is the largest double below 125 MHz.
 const SimulatorTraits kSimulator{.pixelsPerClock = 1, .startMode = 2, .maxPixelFrequency = 124.99999999999999};
 
-const LookupTableTraits kLookupTable{
-    .entries = 256,
-    .inBits = 8,
-    .outBits = 8,
-    .colours = rgbLutColours(),
-    .enableRest = nullptr,
-    .startsEnabled = true,
-};
+const LookupTableTraits kLookupTable = lookupTableInPath(8, 8, rgbLutColours());
 
 const DebugTraits kDebug{.sources = areaScanDebugSources(16777215, 16777215), .insertReadsMode = false};
 
@@ -67,15 +60,6 @@ const DispatchTraits kDispatch{
     .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_BAYERINIT, sdk::FG_BITALIGNMENT, sdk::FG_CUSTOM_BIT_SHIFT_RIGHT},
 };
 
-const IdentityTraits kIdentity{
-    .version = 2,
-    .revision = 1,
-    .appletId = "4f7a21c6-0b93-4e58-a1d2-7c35e8b90d14",
-    .buildTime = "2026-11-27 14:05:31",
-    .temperature = 47.25,
-    .dna = 0x0047a3c19e2b5d18u,
-};
-
 const AreaTriggerTraits kAreaTrigger{};
 
 
@@ -88,7 +72,7 @@ const AppletTraits kDunmire{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
-    .identity = &kIdentity,
+    .identity = &kColourAreaDesignIdentity,
     .areaTrigger = &kAreaTrigger,
 };
 

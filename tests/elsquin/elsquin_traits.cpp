@@ -12,14 +12,7 @@ namespace sdk = velk::applets::sdk;
 
 const SimulatorTraits kSimulator{.pixelsPerClock = 1, .startMode = 1, .maxPixelFrequency = 124.99999999999999};
 
-const LookupTableTraits kLookupTable{
-    .entries = 256,
-    .inBits = 8,
-    .outBits = 8,
-    .colours = rgbLutColours(),
-    .enableRest = nullptr,
-    .startsEnabled = true,
-};
+const LookupTableTraits kLookupTable = lookupTableInPath(8, 8, rgbLutColours());
 
 const DebugTraits kDebug{.sources = lineScanDebugSources(16777215), .insertReadsMode = true};
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "applet_traits.h"
@@ -26,6 +27,45 @@ inline std::vector<LutColour> rgbLutColours() {
             {applets::sdk::FG_LUT_VALUE_GREEN, "LookupTable_G_LUTcontent", "[green]", 1},
             {applets::sdk::FG_LUT_VALUE_BLUE, "LookupTable_B_LUTcontent", "[blue]", 2}};
 }
+
+// A table always in the pixel path: an entry for each input value, of
+// `outBits` bits; the defaults leave the processing values writable.
+inline LookupTableTraits lookupTableInPath(std::uint32_t inBits, std::uint32_t outBits,
+                                           std::vector<LutColour> colours) {
+    return {.entries = 1u << inBits,
+            .inBits = inBits,
+            .outBits = outBits,
+            .colours = std::move(colours),
+            .enableRest = nullptr,
+            .startsEnabled = true};
+}
+// A gray table the design switches out of the pixel path, out at start.
+inline LookupTableTraits switchedGrayLookupTable(std::uint32_t inBits, std::uint32_t outBits) {
+    return {.entries = 1u << inBits,
+            .inBits = inBits,
+            .outBits = outBits,
+            .colours = grayLutColours(),
+            .enableRest = "LookupTable_EnableLUT_Value",
+            .startsEnabled = false};
+}
+
+// ---- camera port ----------------------------------------------------------------------------
+// A design's gray inputs, 8 to 16 bits: the 8-bit one without a trash
+// switch, the 10- and 16-bit ones with one; the 12-bit one, where there is
+// one, as the design has it.
+enum class TwelveBitGray { Absent, WithoutTrash, WithTrash };
+inline std::vector<OutputFormat> grayOutputFormats(TwelveBitGray twelveBit) {
+    std::vector<OutputFormat> out{{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}};
+    if (twelveBit != TwelveBitGray::Absent) out.push_back({"FG_GRAY12", 22, 12, twelveBit == TwelveBitGray::WithTrash});
+    out.push_back({"FG_GRAY16", 1, 16, true});
+    return out;
+}
+
+// The camera types a base-configuration area-scan port writes to its
+// camera's base mode (the triple tap, the single tap, the dual tap), and
+// types it refuses.
+inline std::vector<CameraType> baseAreaCameraTypes() { return {{120, 8}, {8, 0}, {112, 7}}; }
+inline std::vector<std::int32_t> baseAreaRefusedCameraTypes() { return {500, 9, 109}; }
 
 // ---- debug and injection --------------------------------------------------------------------
 // An area-scan design monitors and injects at the camera input and the
@@ -66,6 +106,17 @@ inline constexpr IdentityTraits kLineScanDesignIdentity{
     .buildTime = "2026-11-27 15:12:08",
     .temperature = 51.5,
     .dna = 0x0051c4e7a90b3f26u,
+};
+
+// What the colour area-scan designs of two cameras say of themselves: they
+// carry one identity.
+inline constexpr IdentityTraits kColourAreaDesignIdentity{
+    .version = 2,
+    .revision = 1,
+    .appletId = "4f7a21c6-0b93-4e58-a1d2-7c35e8b90d14",
+    .buildTime = "2026-11-27 14:05:31",
+    .temperature = 47.25,
+    .dna = 0x0047a3c19e2b5d18u,
 };
 
 // ---- configuration files -------------------------------------------------------------------

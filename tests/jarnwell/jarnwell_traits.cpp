@@ -11,14 +11,7 @@ namespace sdk = velk::applets::sdk;
 
 const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 1, .maxPixelFrequency = 499.99999999999994};
 
-const LookupTableTraits kLookupTable{
-    .entries = 4096,
-    .inBits = 12,
-    .outBits = 12,
-    .colours = grayLutColours(),
-    .enableRest = nullptr,
-    .startsEnabled = true,
-};
+const LookupTableTraits kLookupTable = lookupTableInPath(12, 12, grayLutColours());
 
 const DebugTraits kDebug{.sources = lineScanDebugSources(65535), .insertReadsMode = true};
 
@@ -65,8 +58,7 @@ const ImageTriggerTraits kImageTrigger{};
 const IoMappingTraits kIoMapping{};
 
 const CameraPortTraits kCameraPort{
-    .formats = {{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}, {"FG_GRAY12", 22, 12, true},
-                {"FG_GRAY16", 1, 16, true}},
+    .formats = grayOutputFormats(TwelveBitGray::WithTrash),
     .refusedFormats = {2, 0, 6},
     .absentFormat = "FG_GRAY14",
     .maxBits = 16,

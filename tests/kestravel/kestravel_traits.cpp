@@ -11,14 +11,7 @@ namespace sdk = velk::applets::sdk;
 
 const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2, .maxPixelFrequency = 499.99999999999994};
 
-const LookupTableTraits kLookupTable{
-    .entries = 4096,
-    .inBits = 12,
-    .outBits = 12,
-    .colours = grayLutColours(),
-    .enableRest = nullptr,
-    .startsEnabled = true,
-};
+const LookupTableTraits kLookupTable = lookupTableInPath(12, 12, grayLutColours());
 
 const DebugTraits kDebug{.sources = areaScanDebugSources(4095, 16777215), .insertReadsMode = false};
 
@@ -68,8 +61,7 @@ const IdentityTraits kIdentity{
 };
 
 const CameraPortTraits kCameraPort{
-    .formats = {{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}, {"FG_GRAY12", 22, 12, false},
-                {"FG_GRAY16", 1, 16, true}},
+    .formats = grayOutputFormats(TwelveBitGray::WithoutTrash),
     .refusedFormats = {2, 5, 23},
     .absentFormat = "FG_GRAY14",
     .maxBits = 16,

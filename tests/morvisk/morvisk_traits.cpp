@@ -11,14 +11,7 @@ namespace sdk = velk::applets::sdk;
 
 const SimulatorTraits kSimulator{.pixelsPerClock = 8, .startMode = 1, .maxPixelFrequency = 999.9999999999999};
 
-const LookupTableTraits kLookupTable{
-    .entries = 1024,
-    .inBits = 10,
-    .outBits = 10,
-    .colours = grayLutColours(),
-    .enableRest = nullptr,
-    .startsEnabled = true,
-};
+const LookupTableTraits kLookupTable = lookupTableInPath(10, 10, grayLutColours());
 
 const DebugTraits kDebug{.sources = lineScanDebugSources(65535), .insertReadsMode = false};
 
@@ -58,7 +51,7 @@ const DispatchTraits kDispatch{
 };
 
 const CameraPortTraits kCameraPort{
-    .formats = {{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}, {"FG_GRAY16", 1, 16, true}},
+    .formats = grayOutputFormats(TwelveBitGray::Absent),
     .refusedFormats = {22, 2, 0, 6},
     .absentFormat = "FG_GRAY12",
     .maxBits = 16,

@@ -11,14 +11,7 @@ namespace sdk = velk::applets::sdk;
 
 const SimulatorTraits kSimulator{.pixelsPerClock = 8, .startMode = 2, .maxPixelFrequency = 999.9999999999999};
 
-const LookupTableTraits kLookupTable{
-    .entries = 1024,
-    .inBits = 10,
-    .outBits = 10,
-    .colours = grayLutColours(),
-    .enableRest = nullptr,
-    .startsEnabled = true,
-};
+const LookupTableTraits kLookupTable = lookupTableInPath(10, 10, grayLutColours());
 
 const DebugTraits kDebug{.sources = areaScanDebugSources(1023, 1023), .insertReadsMode = false};
 
@@ -69,7 +62,7 @@ const IdentityTraits kIdentity{
 const AreaTriggerTraits kAreaTrigger{};
 
 const CameraPortTraits kCameraPort{
-    .formats = {{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}, {"FG_GRAY16", 1, 16, true}},
+    .formats = grayOutputFormats(TwelveBitGray::Absent),
     .refusedFormats = {2, 5, 6},
     .absentFormat = "FG_GRAY12",
     .maxBits = 16,

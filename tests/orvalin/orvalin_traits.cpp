@@ -11,14 +11,7 @@ namespace sdk = velk::applets::sdk;
 
 const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2, .maxPixelFrequency = 499.99999999999994};
 
-const LookupTableTraits kLookupTable{
-    .entries = 4096,
-    .inBits = 12,
-    .outBits = 12,
-    .colours = rgbLutColours(),
-    .enableRest = nullptr,
-    .startsEnabled = true,
-};
+const LookupTableTraits kLookupTable = lookupTableInPath(12, 12, rgbLutColours());
 
 const DebugTraits kDebug{.sources = areaScanDebugSources(4095, 16777215), .insertReadsMode = false};
 
@@ -54,15 +47,6 @@ const DispatchTraits kDispatch{
     .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERMODE},  // of line-scan applets
 };
 
-const IdentityTraits kIdentity{
-    .version = 2,
-    .revision = 1,
-    .appletId = "4f7a21c6-0b93-4e58-a1d2-7c35e8b90d14",
-    .buildTime = "2026-11-27 14:05:31",
-    .temperature = 47.25,
-    .dna = 0x0047a3c19e2b5d18u,
-};
-
 const AreaGeometryTraits kAreaGeometry{};
 const AreaTriggerTraits kAreaTrigger{};
 
@@ -75,8 +59,8 @@ const CameraPortTraits kCameraPort{
     .pixelDepth = 12,
     .trashOnDmaZero = true,
     .memories = 2,
-    .cameraTypes = {{120, 8}, {8, 0}, {112, 7}},
-    .refusedCameraTypes = {500, 9, 109},
+    .cameraTypes = baseAreaCameraTypes(),
+    .refusedCameraTypes = baseAreaRefusedCameraTypes(),
 };
 
 const AppletTraits kOrvalin{
@@ -88,7 +72,7 @@ const AppletTraits kOrvalin{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
-    .identity = &kIdentity,
+    .identity = &kColourAreaDesignIdentity,
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
