@@ -1,7 +1,6 @@
 // Brenmoor's Info export, through the built library: its answers need no
 // instance; the handles it reports are those of the last instance opened.
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 
 #include "brenmoor_fixture.h"
@@ -203,12 +202,7 @@ TEST_F(BrenmoorInfoTest, EveryEnumerationConstantIsKnownByItsExactName) {
 // Code 1041 hands out the icon, a PNG; code 1042 the design the library
 // embeds, the bytes of Brenmoor.hap.
 TEST_F(BrenmoorInfoTest, IconAndImageAreEmbedded) {
-    std::uint64_t size = 0;
-    const unsigned char* icon = nullptr;
-    ASSERT_EQ(api.Info(1041, 5, 0, &size, &icon), 0);
-    ASSERT_NE(icon, nullptr);
-    ASSERT_GT(size, 8u);
-    EXPECT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
+    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(5, 0));
 
     expectImageIsTheDesign();
 }

@@ -2,7 +2,6 @@
 // instance; its texts and numbers, every enumeration constant by name, and
 // the image is the design.
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -93,13 +92,7 @@ TEST_F(DunmireInfoTest, EveryEnumerationConstantIsAnsweredByExactName) {
 // The icon is a PNG of its own; code 1042 hands out the design the library
 // embeds, the bytes of Dunmire.hap.
 TEST_F(DunmireInfoTest, IconAndImageAreTheLibrarysOwn) {
-    std::uintptr_t size = 0;
-    const unsigned char* icon = nullptr;
-    ASSERT_EQ(api.Info(1041, 0, 0, &size, &icon), 0);
-    ASSERT_NE(icon, nullptr);
-    ASSERT_GT(size, 24u);
-    EXPECT_EQ(std::memcmp(icon, "\x89PNG\r\n\x1a\n", 8), 0);
-    EXPECT_EQ(std::memcmp(icon + 16, "\0\0\0\x20\0\0\0\x20", 8), 0);  // 32 x 32
+    ASSERT_NO_FATAL_FAILURE(expectIconIsA32By32RgbaPng(0, 0));
 
     expectImageIsTheDesign();
 }
