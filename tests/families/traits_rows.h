@@ -1,10 +1,12 @@
 // Parts of the traits records that applets share because they share the
-// rows behind them: the gray or RGB lookup table, the debug sources of an
-// area-scan or line-scan design, the design registers direct register access
-// appends, the line-scan designs' identity, and the settings of the families
-// a line-scan or area-scan applet binds and the keys its load keeps. An
-// applet names them with its own values (its last camera's port,
-// its pixel maxima) and adds its own rows around them.
+// rows behind them: the gray or RGB lookup table, in the pixel path or
+// switched, the gray inputs and base-configuration camera types of a camera
+// port, the debug sources of an area-scan or line-scan design, the design
+// registers direct register access appends, the line-scan and colour area
+// designs' identities, and the settings of the families a line-scan or
+// area-scan applet binds and the keys its load keeps. An applet names them
+// with its own values (its last camera's port, its pixel maxima) and adds
+// its own rows around them.
 #pragma once
 
 #include <cstdint>
@@ -41,12 +43,10 @@ inline LookupTableTraits lookupTableInPath(std::uint32_t inBits, std::uint32_t o
 }
 // A gray table the design switches out of the pixel path, out at start.
 inline LookupTableTraits switchedGrayLookupTable(std::uint32_t inBits, std::uint32_t outBits) {
-    return {.entries = 1u << inBits,
-            .inBits = inBits,
-            .outBits = outBits,
-            .colours = grayLutColours(),
-            .enableRest = "LookupTable_EnableLUT_Value",
-            .startsEnabled = false};
+    LookupTableTraits table = lookupTableInPath(inBits, outBits, grayLutColours());
+    table.enableRest = "LookupTable_EnableLUT_Value";
+    table.startsEnabled = false;
+    return table;
 }
 
 // ---- camera port ----------------------------------------------------------------------------
@@ -56,14 +56,15 @@ inline LookupTableTraits switchedGrayLookupTable(std::uint32_t inBits, std::uint
 enum class TwelveBitGray { Absent, WithoutTrash, WithTrash };
 inline std::vector<OutputFormat> grayOutputFormats(TwelveBitGray twelveBit) {
     std::vector<OutputFormat> out{{"FG_GRAY", 3, 8, false}, {"FG_GRAY10", 21, 10, true}};
-    if (twelveBit != TwelveBitGray::Absent) out.push_back({"FG_GRAY12", 22, 12, twelveBit == TwelveBitGray::WithTrash});
+    if (twelveBit != TwelveBitGray::Absent) {
+        out.push_back({"FG_GRAY12", 22, 12, twelveBit == TwelveBitGray::WithTrash});
+    }
     out.push_back({"FG_GRAY16", 1, 16, true});
     return out;
 }
 
 // The camera types a base-configuration area-scan port writes to its
-// camera's base mode (the triple tap, the single tap, the dual tap), and
-// types it refuses.
+// camera's base mode, and types it refuses.
 inline std::vector<CameraType> baseAreaCameraTypes() { return {{120, 8}, {8, 0}, {112, 7}}; }
 inline std::vector<std::int32_t> baseAreaRefusedCameraTypes() { return {500, 9, 109}; }
 
