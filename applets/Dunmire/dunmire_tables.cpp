@@ -6,8 +6,6 @@
 #include "dunmire_tables.h"
 
 #include <cstdint>
-#include <iterator>
-
 #include "area_trigger_tables.h"
 #include "dunmire_cq_names.h"
 #include "dunmire_tree.h"
@@ -39,16 +37,7 @@ constexpr applets::AppletTables kTables{
     .outputSelectStart = AreaTrigger::kOutputSelectStart,
 };
 
-static_assert(std::size(AreaTrigger::kEventRows) == kEventRowCount);
-static_assert(std::size(kCqParameterNames) == kCqParameterCount);
-static_assert(std::size(Parameters::kSdkParameters) == kSdkParameterCount);
-static_assert(std::size(Parameters::kParameters) == kParameterCount);
-static_assert(std::size(Parameters::kShadowFields) == kShadowFieldCount);
-static_assert(std::size(Parameters::kConfigKeys) == kConfigKeyCount);
-static_assert(std::size(Parameters::kDefaults) == kDefaultCount);
-static_assert(applets::registryTablesAreConsistent(kTables));
-static_assert(applets::dispatchTablesAreConsistent(kTables));
-static_assert(applets::shadowFieldsFitTables(kTables, Parameters::kShadowFields, kLayout.cameras));
+static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
 
 }  // namespace
 

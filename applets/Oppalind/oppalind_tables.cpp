@@ -5,8 +5,6 @@
 // time.
 #include "oppalind_tables.h"
 
-#include <iterator>
-
 #include "area_trigger_tables.h"
 #include "family_constants.h"
 #include "oppalind_cq_names.h"
@@ -40,16 +38,7 @@ constexpr applets::AppletTables kTables{
     .outputSelectStart = AreaTrigger::kOutputSelectStart,
 };
 
-static_assert(std::size(AreaTrigger::kEventRows) == kEventRowCount);
-static_assert(std::size(kCqParameterNames) == kCqParameterCount);
-static_assert(std::size(Parameters::kSdkParameters) == kSdkParameterCount);
-static_assert(std::size(Parameters::kParameters) == kParameterCount);
-static_assert(std::size(Parameters::kShadowFields) == kShadowFieldCount);
-static_assert(std::size(Parameters::kConfigKeys) == kConfigKeyCount);
-static_assert(std::size(Parameters::kDefaults) == kDefaultCount);
-static_assert(applets::registryTablesAreConsistent(kTables));
-static_assert(applets::dispatchTablesAreConsistent(kTables));
-static_assert(applets::shadowFieldsFitTables(kTables, Parameters::kShadowFields, kLayout.cameras));
+static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
 
 }  // namespace
 
