@@ -20,22 +20,13 @@ using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
 
 constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
 
-constexpr applets::AppletTables kTables{
+constexpr applets::AppletTables kTables = AreaTrigger::appletTables<Parameters>({
     .processOfPort = kProcessOfPort,
-    .sdkParameters = Parameters::kSdkParameters,
-    .eventRows = AreaTrigger::kEventRows,
-    .eventBinding = AreaTrigger::kEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kDunmireEnumTables,
     .infoTree = kDunmireInfoTree,
-    .parameters = Parameters::kParameters,
-    .configKeys = Parameters::kConfigKeys,
-    .defaults = Parameters::kDefaults,
-    .shadowStarts = Parameters::kShadowStarts,
-    .sharedShadowIds = Parameters::kBoardShadowIds,
     .designStart = applets::family_constants::designStart({.pixelsPerClock = 1, .outputStage = false}),
-    .outputSelectStart = AreaTrigger::kOutputSelectStart,
-};
+});
 
 static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
 

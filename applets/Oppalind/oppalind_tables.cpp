@@ -21,22 +21,13 @@ using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
 // inputs in process 1.
 constexpr PortProcess kProcessOfPort[] = {{0, 0}};
 
-constexpr applets::AppletTables kTables{
+constexpr applets::AppletTables kTables = AreaTrigger::appletTables<Parameters>({
     .processOfPort = kProcessOfPort,
-    .sdkParameters = Parameters::kSdkParameters,
-    .eventRows = AreaTrigger::kEventRows,
-    .eventBinding = AreaTrigger::kEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kOppalindEnumTables,
     .infoTree = kOppalindInfoTree,
-    .parameters = Parameters::kParameters,
-    .configKeys = Parameters::kConfigKeys,
-    .defaults = Parameters::kDefaults,
-    .shadowStarts = Parameters::kShadowStarts,
-    .sharedShadowIds = Parameters::kBoardShadowIds,
     .designStart = applets::family_constants::designStart({.pixelsPerClock = 8}),
-    .outputSelectStart = AreaTrigger::kOutputSelectStart,
-};
+});
 
 static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
 

@@ -684,6 +684,23 @@ struct Module {
         .secondCameraFollows = kCameras == 2,
         .modesWithSynchronization = kCameras == 2 ? &kAreaTriggerModeWithSynchronizationTable : nullptr,
     };
+
+    // An area applet's tables: its own (the ports' processes, CQ names,
+    // enumerations, tree and design start) with the views of its parameter
+    // rows and this module's events and output start codes.
+    template <class Parameters>
+    static constexpr AppletTables appletTables(AppletTables own) {
+        own.sdkParameters = Parameters::kSdkParameters;
+        own.eventRows = kEventRows;
+        own.eventBinding = kEventBinding;
+        own.parameters = Parameters::kParameters;
+        own.configKeys = Parameters::kConfigKeys;
+        own.defaults = Parameters::kDefaults;
+        own.shadowStarts = Parameters::kShadowStarts;
+        own.sharedShadowIds = Parameters::kBoardShadowIds;
+        own.outputSelectStart = kOutputSelectStart;
+        return own;
+    }
 };
 
 // The trigger families bound to an applet's layout with these constants.
