@@ -17,19 +17,11 @@ using applets::PortProcess;
 
 constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
 
-constexpr applets::AppletTables kTables{
+constexpr applets::AppletTables kTables = applets::line_scan::appletTables<Parameters, kLayout.cameras>({
     .processOfPort = kProcessOfPort,
-    .sdkParameters = Parameters::kSdkParameters,
-    .eventRows = applets::line_scan::kEventRows,
-    .eventBinding = applets::line_scan::kEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kCastrelEnumTables,
     .infoTree = kCastrelInfoTree,
-    .parameters = Parameters::kParameters,
-    .configKeys = Parameters::kConfigKeys,
-    .defaults = Parameters::kDefaults,
-    .shadowStarts = Parameters::kShadowStarts,
-    .sharedShadowIds = Parameters::kBoardShadowIds,
     // The simulator starts at 1024 pixels per line with no gaps at 10 frames
     // per second, from a pixel clock of 375 MHz (3 pixels per 8 ns tick),
     // which is also the highest pixel frequency the tree offers.
@@ -42,7 +34,7 @@ constexpr applets::AppletTables kTables{
                     .bayerInit = 0,
                     .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
                     .pixelFrequencyMax = 375.0},
-};
+});
 
 static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
 

@@ -18,22 +18,14 @@ using applets::PortProcess;
 
 constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
 
-constexpr applets::AppletTables kTables{
+constexpr applets::AppletTables kTables = applets::line_scan::appletTables<Parameters, kLayout.cameras>({
     .processOfPort = kProcessOfPort,
-    .sdkParameters = Parameters::kSdkParameters,
-    .eventRows = applets::line_scan::kEventRows,
-    .eventBinding = applets::line_scan::kEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kElsquinEnumTables,
     .infoTree = kElsquinInfoTree,
-    .parameters = Parameters::kParameters,
-    .configKeys = Parameters::kConfigKeys,
-    .defaults = Parameters::kDefaults,
-    .shadowStarts = Parameters::kShadowStarts,
-    .sharedShadowIds = Parameters::kBoardShadowIds,
     // The simulator starts from one pixel per 8 ns tick.
     .designStart = applets::family_constants::designStart({.pixelsPerClock = 1, .outputStage = false}),
-};
+});
 
 static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
 

@@ -18,23 +18,14 @@ using applets::PortProcess;
 
 constexpr PortProcess kProcessOfPort[] = {{0, 0}};
 
-constexpr applets::AppletTables kTables{
+constexpr applets::AppletTables kTables = applets::line_scan::appletTables<Parameters, kLayout.cameras>({
     .processOfPort = kProcessOfPort,
-    .sdkParameters = Parameters::kSdkParameters,
-    // The line-scan applets' events, for one camera.
-    .eventRows = applets::line_scan::kOneCameraEventRows,
-    .eventBinding = applets::line_scan::kOneCameraEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kMorviskEnumTables,
     .infoTree = kMorviskInfoTree,
-    .parameters = Parameters::kParameters,
-    .configKeys = Parameters::kConfigKeys,
-    .defaults = Parameters::kDefaults,
-    .shadowStarts = Parameters::kShadowStarts,
-    .sharedShadowIds = Parameters::kBoardShadowIds,
     // The simulator starts from eight pixels per 8 ns tick.
     .designStart = applets::family_constants::designStart({.pixelsPerClock = 8}),
-};
+});
 
 static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
 

@@ -327,6 +327,28 @@ inline constexpr EventBindingStep kOneCameraEventBinding[] = {
     rowPass(kCamera0Rows),
 };
 
+// A line-scan applet's tables: its own (the ports' processes, CQ names,
+// enumerations, tree and design start) with the views of its parameter rows
+// and the events of its one or two cameras.
+template <class Parameters, int kCameras>
+constexpr AppletTables appletTables(AppletTables own) {
+    static_assert(kCameras == 1 || kCameras == 2, "a line-scan design of one or two cameras");
+    own.sdkParameters = Parameters::kSdkParameters;
+    if constexpr (kCameras == 1) {
+        own.eventRows = kOneCameraEventRows;
+        own.eventBinding = kOneCameraEventBinding;
+    } else {
+        own.eventRows = kEventRows;
+        own.eventBinding = kEventBinding;
+    }
+    own.parameters = Parameters::kParameters;
+    own.configKeys = Parameters::kConfigKeys;
+    own.defaults = Parameters::kDefaults;
+    own.shadowStarts = Parameters::kShadowStarts;
+    own.sharedShadowIds = Parameters::kBoardShadowIds;
+    return own;
+}
+
 // Positions in the applet's list of enumeration tables of those the rows
 // below use.
 struct LineScanEnumTables {
