@@ -690,16 +690,11 @@ struct Module {
     // rows and this module's events and output start codes.
     template <class Parameters>
     static constexpr AppletTables appletTables(AppletTables own) {
-        own.sdkParameters = Parameters::kSdkParameters;
-        own.eventRows = kEventRows;
-        own.eventBinding = kEventBinding;
-        own.parameters = Parameters::kParameters;
-        own.configKeys = Parameters::kConfigKeys;
-        own.defaults = Parameters::kDefaults;
-        own.shadowStarts = Parameters::kShadowStarts;
-        own.sharedShadowIds = Parameters::kBoardShadowIds;
-        own.outputSelectStart = kOutputSelectStart;
-        return own;
+        AppletTables tables = Parameters::withViews(own);
+        tables.eventRows = kEventRows;
+        tables.eventBinding = kEventBinding;
+        tables.outputSelectStart = kOutputSelectStart;
+        return tables;
     }
 };
 

@@ -333,20 +333,15 @@ inline constexpr EventBindingStep kOneCameraEventBinding[] = {
 template <class Parameters, int kCameras>
 constexpr AppletTables appletTables(AppletTables own) {
     static_assert(kCameras == 1 || kCameras == 2, "a line-scan design of one or two cameras");
-    own.sdkParameters = Parameters::kSdkParameters;
+    AppletTables tables = Parameters::withViews(own);
     if constexpr (kCameras == 1) {
-        own.eventRows = kOneCameraEventRows;
-        own.eventBinding = kOneCameraEventBinding;
+        tables.eventRows = kOneCameraEventRows;
+        tables.eventBinding = kOneCameraEventBinding;
     } else {
-        own.eventRows = kEventRows;
-        own.eventBinding = kEventBinding;
+        tables.eventRows = kEventRows;
+        tables.eventBinding = kEventBinding;
     }
-    own.parameters = Parameters::kParameters;
-    own.configKeys = Parameters::kConfigKeys;
-    own.defaults = Parameters::kDefaults;
-    own.shadowStarts = Parameters::kShadowStarts;
-    own.sharedShadowIds = Parameters::kBoardShadowIds;
-    return own;
+    return tables;
 }
 
 // Positions in the applet's list of enumeration tables of those the rows
