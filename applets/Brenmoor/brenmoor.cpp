@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "applet_families.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "brenmoor_tables.h"
@@ -44,16 +45,10 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 // a sensor and an image may be a single line high.
 constexpr applets::AreaGeometryConstants kImageGeometry{
     .cameraTypes = &applets::kCameraLinkBaseTypes,
-    .sorter = {.tapSlots = 4, .resortSelects = 16, .granularity = 4},
+    .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kAreaTapGeometries,
     .vantagePoints = &kBrenmoorEnumTables[enum_table::kVantagePoint],
-    .limits = {.maxWidth = 16384,
-               .maxHeight = 65535,
-               .minSensorWidth = 8,
-               .minSensorHeight = 1,
-               .minWidth = 8,
-               .minHeight = 1,
-               .xAlignment = 4},
+    .limits = applets::family_constants::areaLimits(1, 4),
 };
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
 
@@ -76,13 +71,9 @@ using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants:
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
-constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings,
-    LookupTables::kBindings, AreaTrigger::InputOutput::kBindings, AreaTrigger::Control::kBindings, Debug::kBindings,
-};
-static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
-static_assert(applets::lutShadowFits(LookupTables::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &AreaTrigger::Control::Generators::idle, &Simulator::configValue};
+using Families = applets::AppletFamilies<Parameters, LookupTables, Simulator, &AreaTrigger::Control::Generators::idle,
+                                         Identity, CameraPort, ImageGeometry, AreaTrigger::InputOutput,
+                                         AreaTrigger::Control, Debug>;
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Brenmoor",
@@ -90,9 +81,9 @@ constexpr framework::AppletDefinition kDefinition{
     .version = "0.3",
     .loadAppletId = 0,
     .portCount = 2,
-    .cqParameterCount = kCqParameterCount,
+    .cqParameterCount = kTableCounts.cqParameters,
     .shadowFields = shadowFields(),
-    .create = &applets::createApplet<&brenmoorTables, kHandlers>,
+    .create = &applets::createApplet<&brenmoorTables, Families::kHandlers>,
     .info = &info,
 };
 

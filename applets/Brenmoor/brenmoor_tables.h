@@ -19,14 +19,12 @@ namespace velk::brenmoor {
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kBrenmoorParameters, kLayout.cameras>;
 
-inline constexpr std::size_t kSdkParameterCount = 154;
-inline constexpr std::size_t kEventRowCount = 40;
-inline constexpr std::size_t kCqParameterCount = 285;
-inline constexpr std::size_t kShadowFieldCount = 99;
-// The registry's 154 names and FG_PARAM_DESCR.
-inline constexpr std::size_t kParameterCount = 155;
-inline constexpr std::size_t kConfigKeyCount = 88;
-inline constexpr std::size_t kDefaultCount = 72;
+// The sizes of Brenmoor's tables, checked where they are built.
+inline constexpr applets::TableCounts kTableCounts{
+    .sdkParameters = 154, .parameters = 155, .eventRows = 40,
+    .cqParameters = 285, .shadowFields = 99, .shadowStarts = 0, .configKeys = 88,
+    .keysStoredOnLoad = 81, .keysSetOnLoad = 71,
+    .defaultsPerProcess = 72};
 
 // Every table of Brenmoor; the library binds its handler families to them.
 const applets::AppletTables& brenmoorTables();

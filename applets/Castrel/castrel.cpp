@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applet_families.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
@@ -60,15 +61,10 @@ using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 // Castrel's camera type, tap geometry and region of interest.
 constexpr applets::LineGeometryConstants kGeometry{
     .cameraTypes = &applets::kCameraLinkBaseTypes,
-    .sorter = {.tapSlots = 4, .resortSelects = 16, .granularity = 4},
+    .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kLineTapGeometries,
     .vantagePoints = &kCastrelEnumTables[enum_table::kVantagePoint],
-    .limits = {.maxLine = 49140,
-               .maxHeight = 0x1000000,
-               .minSensorWidth = 8,
-               .minWidth = 8,
-               .minHeight = 1,
-               .xAlignment = 4},
+    .limits = applets::line_scan::lineCameraLimits(49140, 4),
     .window = &applets::kImageWindowOf<kLayout>,
 };
 using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
@@ -80,12 +76,8 @@ using IoMapping = applets::IoMappingBinding<kLayout, applets::line_scan::kIoMapp
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
-constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, LookupTable::kBindings, Simulator::kBindings, Debug::kBindings, Geometry::kBindings, ImageTrigger::kBindings, LineTrigger::kBindings, IoMapping::kBindings,
-};
-static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
-static_assert(applets::lutShadowFits(LookupTable::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, nullptr, &Simulator::configValue};
+using Families = applets::AppletFamilies<Parameters, LookupTable, Simulator, nullptr,
+                                         Identity, CameraPort, Debug, Geometry, ImageTrigger, LineTrigger, IoMapping>;
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Castrel",
@@ -93,9 +85,9 @@ constexpr framework::AppletDefinition kDefinition{
     .version = "0.3",
     .loadAppletId = 0,
     .portCount = 2,
-    .cqParameterCount = kCqParameterCount,
+    .cqParameterCount = kTableCounts.cqParameters,
     .shadowFields = shadowFields(),
-    .create = &applets::createApplet<&castrelTables, kHandlers>,
+    .create = &applets::createApplet<&castrelTables, Families::kHandlers>,
     .info = &info,
 };
 

@@ -19,24 +19,17 @@ namespace velk::castrel {
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kCastrelParameters, kLayout.cameras>;
 
-inline constexpr std::size_t kSdkParameterCount = 171;
-inline constexpr std::size_t kEventRowCount = 36;
-inline constexpr std::size_t kCqParameterCount = 256;
-inline constexpr std::size_t kShadowFieldCount = 117;
-inline constexpr std::size_t kShadowStartCount = 1;
-// The registry's 171 names and FG_PARAM_DESCR.
-inline constexpr std::size_t kParameterCount = 172;
-inline constexpr std::size_t kConfigKeyCount = 121;
-// Per process; FG_CC1_SOURCE has a row for each.
-inline constexpr std::size_t kDefaultCount = 94;
+// The sizes of Castrel's tables, checked where they are built.
+inline constexpr applets::TableCounts kTableCounts{
+    .sdkParameters = 171, .parameters = 172, .eventRows = 36,
+    .cqParameters = 256, .shadowFields = 117, .shadowStarts = 1, .configKeys = 121,
+    .keysStoredOnLoad = 106, .keysSetOnLoad = 94,
+    // FG_CC1_SOURCE has a row for each process.
+    .defaultsPerProcess = 94};
 
 // Every table of Castrel; the library binds its handler families to them.
 const applets::AppletTables& castrelTables();
 
 inline constexpr std::span<const framework::ShadowField> shadowFields() { return Parameters::kShadowFields; }
-
-inline constexpr const auto& kCastrelConfigKeys = Parameters::kConfigKeys;
-inline constexpr const auto& kCastrelDefaults = Parameters::kDefaults;
-inline constexpr const auto& kCastrelShadowStarts = Parameters::kShadowStarts;
 
 }  // namespace velk::castrel

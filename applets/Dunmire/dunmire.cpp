@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "applet_families.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
@@ -70,13 +71,7 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .sorter = {.tapSlots = 4, .resortSelects = 4, .granularity = 1},
     .geometries = kTapGeometries,
     .vantagePoints = &kDunmireEnumTables[enum_table::kVantagePoint],
-    .limits = {.maxWidth = 16384,
-               .maxHeight = 65535,
-               .minSensorWidth = 8,
-               .minSensorHeight = 1,
-               .minWidth = 8,
-               .minHeight = 1,
-               .xAlignment = 1},
+    .limits = applets::family_constants::areaLimits(1, 1),
     // The gains reach the design in steps of 1/1024 up to 4095/1024.
     .maxGain = 4095.0 / 1024.0,
     .memoryPrefix = "Device1_Process{cam}_Buffer_0_DRAM_A_0_",
@@ -106,13 +101,9 @@ using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants:
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
-constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings,
-    LookupTables::kBindings, AreaTrigger::InputOutput::kBindings, AreaTrigger::Control::kBindings, Debug::kBindings,
-};
-static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
-static_assert(applets::lutShadowFits(LookupTables::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &AreaTrigger::Control::Generators::idle, &Simulator::configValue};
+using Families = applets::AppletFamilies<Parameters, LookupTables, Simulator, &AreaTrigger::Control::Generators::idle,
+                                         Identity, CameraPort, ImageGeometry, AreaTrigger::InputOutput,
+                                         AreaTrigger::Control, Debug>;
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Dunmire",
@@ -120,9 +111,9 @@ constexpr framework::AppletDefinition kDefinition{
     .version = "0.3",
     .loadAppletId = 0,
     .portCount = 2,
-    .cqParameterCount = kCqParameterCount,
+    .cqParameterCount = kTableCounts.cqParameters,
     .shadowFields = shadowFields(),
-    .create = &applets::createApplet<&dunmireTables, kHandlers>,
+    .create = &applets::createApplet<&dunmireTables, Families::kHandlers>,
     .info = &info,
 };
 

@@ -19,14 +19,12 @@ namespace velk::dunmire {
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kDunmireParameters, kLayout.cameras>;
 
-inline constexpr std::size_t kSdkParameterCount = 156;
-inline constexpr std::size_t kEventRowCount = 40;
-inline constexpr std::size_t kCqParameterCount = 261;
-inline constexpr std::size_t kShadowFieldCount = 101;
-// The registry's 156 names and FG_PARAM_DESCR.
-inline constexpr std::size_t kParameterCount = 157;
-inline constexpr std::size_t kConfigKeyCount = 88;
-inline constexpr std::size_t kDefaultCount = 72;
+// The sizes of Dunmire's tables, checked where they are built.
+inline constexpr applets::TableCounts kTableCounts{
+    .sdkParameters = 156, .parameters = 157, .eventRows = 40,
+    .cqParameters = 261, .shadowFields = 101, .shadowStarts = 0, .configKeys = 88,
+    .keysStoredOnLoad = 81, .keysSetOnLoad = 71,
+    .defaultsPerProcess = 72};
 
 // Every table of Dunmire; the library binds its handler families to them.
 const applets::AppletTables& dunmireTables();

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applet_families.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
@@ -89,12 +90,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .sorter = {.tapSlots = 4, .resortSelects = 4, .granularity = 1},
     .geometries = kTapGeometries,
     .vantagePoints = &kElsquinEnumTables[enum_table::kVantagePoint],
-    .limits = {.maxLine = 32768,
-               .maxHeight = 0x1000000,
-               .minSensorWidth = 8,
-               .minWidth = 8,
-               .minHeight = 1,
-               .xAlignment = 1},
+    .limits = applets::line_scan::lineCameraLimits(32768, 1),
     .window = &applets::kImageWindowOf<kLayout>,
     .dummyTapCount = false,
     .resortFollowsVantage = false,
@@ -113,16 +109,9 @@ using IoMapping = applets::IoMappingBinding<kLayout, applets::line_scan::kIoMapp
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
-constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings,     CameraPort::kBindings,  LookupTable::kBindings,
-    Simulator::kBindings,    Debug::kBindings,       Geometry::kBindings,
-    ImageTrigger::kBindings, LineTrigger::kBindings, IoMapping::kBindings,
-    WhiteBalance::kBindings,
-};
-static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
-static_assert(applets::lutShadowFits(LookupTable::kConfig, Parameters::kShadowFields),
-              "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, nullptr, &Simulator::configValue};
+using Families = applets::AppletFamilies<Parameters, LookupTable, Simulator, nullptr,
+                                         Identity, CameraPort, Debug, Geometry, ImageTrigger, LineTrigger, IoMapping,
+                                         WhiteBalance>;
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Elsquin",
@@ -130,9 +119,9 @@ constexpr framework::AppletDefinition kDefinition{
     .version = "0.3",
     .loadAppletId = 0,
     .portCount = 2,
-    .cqParameterCount = kCqParameterCount,
+    .cqParameterCount = kTableCounts.cqParameters,
     .shadowFields = shadowFields(),
-    .create = &applets::createApplet<&elsquinTables, kHandlers>,
+    .create = &applets::createApplet<&elsquinTables, Families::kHandlers>,
     .info = &info,
 };
 

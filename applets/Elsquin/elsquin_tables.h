@@ -19,24 +19,17 @@ namespace velk::elsquin {
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kElsquinParameters, kLayout.cameras>;
 
-inline constexpr std::size_t kSdkParameterCount = 173;
-inline constexpr std::size_t kEventRowCount = 36;
-inline constexpr std::size_t kCqParameterCount = 232;
-inline constexpr std::size_t kShadowFieldCount = 119;
-inline constexpr std::size_t kShadowStartCount = 1;
-// The registry's 173 names and FG_PARAM_DESCR.
-inline constexpr std::size_t kParameterCount = 174;
-inline constexpr std::size_t kConfigKeyCount = 121;
-// Per process; FG_CC1_SOURCE has a row for each.
-inline constexpr std::size_t kDefaultCount = 94;
+// The sizes of Elsquin's tables, checked where they are built.
+inline constexpr applets::TableCounts kTableCounts{
+    .sdkParameters = 173, .parameters = 174, .eventRows = 36,
+    .cqParameters = 232, .shadowFields = 119, .shadowStarts = 1, .configKeys = 121,
+    .keysStoredOnLoad = 106, .keysSetOnLoad = 94,
+    // FG_CC1_SOURCE has a row for each process.
+    .defaultsPerProcess = 94};
 
 // Every table of Elsquin; the library binds its handler families to them.
 const applets::AppletTables& elsquinTables();
 
 inline constexpr std::span<const framework::ShadowField> shadowFields() { return Parameters::kShadowFields; }
-
-inline constexpr const auto& kElsquinConfigKeys = Parameters::kConfigKeys;
-inline constexpr const auto& kElsquinDefaults = Parameters::kDefaults;
-inline constexpr const auto& kElsquinShadowStarts = Parameters::kShadowStarts;
 
 }  // namespace velk::elsquin

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applet_families.h"
 #include "board_status.h"
 #include "camera_port.h"
 #include "camera_simulator.h"
@@ -62,15 +63,10 @@ using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 // interest: lines of up to 49136 pixels, widths and offsets in steps of 8.
 constexpr applets::LineGeometryConstants kGeometry{
     .cameraTypes = &applets::kCameraLinkMediumTypes,
-    .sorter = {.tapSlots = 4, .resortSelects = 16, .granularity = 4},
+    .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kMediumLineTapGeometries,
     .vantagePoints = &kJarnwellEnumTables[enum_table::kVantagePoint],
-    .limits = {.maxLine = 49136,
-               .maxHeight = 0x1000000,
-               .minSensorWidth = 8,
-               .minWidth = 8,
-               .minHeight = 1,
-               .xAlignment = 8},
+    .limits = applets::line_scan::lineCameraLimits(49136, 8),
     .window = &applets::kImageWindowOf<kLayout>,
 };
 using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
@@ -83,12 +79,8 @@ using IoMapping = applets::IoMappingBinding<kLayout, applets::line_scan::kOneCam
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
-constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, LookupTable::kBindings, Simulator::kBindings, Debug::kBindings, Geometry::kBindings, ImageTrigger::kBindings, LineTrigger::kBindings, IoMapping::kBindings,
-};
-static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
-static_assert(applets::lutShadowFits(LookupTable::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, nullptr, &Simulator::configValue};
+using Families = applets::AppletFamilies<Parameters, LookupTable, Simulator, nullptr,
+                                         Identity, CameraPort, Debug, Geometry, ImageTrigger, LineTrigger, IoMapping>;
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Jarnwell",
@@ -96,9 +88,9 @@ constexpr framework::AppletDefinition kDefinition{
     .version = "0.3",
     .loadAppletId = 0,
     .portCount = 1,
-    .cqParameterCount = kCqParameterCount,
+    .cqParameterCount = kTableCounts.cqParameters,
     .shadowFields = shadowFields(),
-    .create = &applets::createApplet<&jarnwellTables, kHandlers>,
+    .create = &applets::createApplet<&jarnwellTables, Families::kHandlers>,
     .info = &info,
 };
 

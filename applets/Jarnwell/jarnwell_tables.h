@@ -19,23 +19,16 @@ namespace velk::jarnwell {
 // The views of the parameter rows, for its one camera.
 using Parameters = applets::ParameterViews<kJarnwellParameters, kLayout.cameras>;
 
-inline constexpr std::size_t kSdkParameterCount = 171;
-inline constexpr std::size_t kEventRowCount = 31;
-inline constexpr std::size_t kCqParameterCount = 156;
-inline constexpr std::size_t kShadowFieldCount = 116;
-inline constexpr std::size_t kShadowStartCount = 0;
-// The registry's 171 names and FG_PARAM_DESCR.
-inline constexpr std::size_t kParameterCount = 172;
-inline constexpr std::size_t kConfigKeyCount = 120;
-inline constexpr std::size_t kDefaultCount = 93;
+// The sizes of Jarnwell's tables, checked where they are built.
+inline constexpr applets::TableCounts kTableCounts{
+    .sdkParameters = 171, .parameters = 172, .eventRows = 31,
+    .cqParameters = 156, .shadowFields = 116, .shadowStarts = 0, .configKeys = 120,
+    .keysStoredOnLoad = 105, .keysSetOnLoad = 93,
+    .defaultsPerProcess = 93};
 
 // Every table of Jarnwell; the library binds its handler families to them.
 const applets::AppletTables& jarnwellTables();
 
 inline constexpr std::span<const framework::ShadowField> shadowFields() { return Parameters::kShadowFields; }
-
-inline constexpr const auto& kJarnwellConfigKeys = Parameters::kConfigKeys;
-inline constexpr const auto& kJarnwellDefaults = Parameters::kDefaults;
-inline constexpr const auto& kJarnwellShadowStarts = Parameters::kShadowStarts;
 
 }  // namespace velk::jarnwell

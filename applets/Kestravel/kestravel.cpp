@@ -4,6 +4,7 @@
 // with those handlers.
 #include "kestravel.h"
 
+#include "applet_families.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
@@ -47,16 +48,10 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 // sensor size and region of interest; no Bayer stage.
 constexpr applets::AreaGeometryConstants kImageGeometry{
     .cameraTypes = &applets::kCameraLinkMediumTypes,
-    .sorter = {.tapSlots = 4, .resortSelects = 16, .granularity = 4},
+    .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kAreaTapGeometries,
     .vantagePoints = &kKestravelEnumTables[enum_table::kVantagePoint],
-    .limits = {.maxWidth = 16384,
-               .maxHeight = 65535,
-               .minSensorWidth = 8,
-               .minSensorHeight = 1,
-               .minWidth = 8,
-               .minHeight = 1,
-               .xAlignment = 4},
+    .limits = applets::family_constants::areaLimits(1, 4),
     // The frame buffer's four banks hold four times 2^(A-1) words.
     .memoryBanks = 4,
 };
@@ -80,13 +75,9 @@ using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants:
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
-constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings,
-    LookupTable::kBindings, AreaTrigger::InputOutput::kBindings, AreaTrigger::Control::kBindings, Debug::kBindings,
-};
-static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
-static_assert(applets::lutShadowFits(LookupTable::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &AreaTrigger::Control::Generators::idle, &Simulator::configValue};
+using Families = applets::AppletFamilies<Parameters, LookupTable, Simulator, &AreaTrigger::Control::Generators::idle,
+                                         Identity, CameraPort, ImageGeometry, AreaTrigger::InputOutput,
+                                         AreaTrigger::Control, Debug>;
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Kestravel",
@@ -94,9 +85,9 @@ constexpr framework::AppletDefinition kDefinition{
     .version = "0.3",
     .loadAppletId = 0,
     .portCount = 1,
-    .cqParameterCount = kCqParameterCount,
+    .cqParameterCount = kTableCounts.cqParameters,
     .shadowFields = shadowFields(),
-    .create = &applets::createApplet<&kestravelTables, kHandlers>,
+    .create = &applets::createApplet<&kestravelTables, Families::kHandlers>,
     .info = &info,
 };
 

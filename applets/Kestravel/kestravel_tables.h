@@ -19,14 +19,12 @@ namespace velk::kestravel {
 // The views of the parameter rows, for the one camera.
 using Parameters = applets::ParameterViews<kKestravelParameters, kLayout.cameras>;
 
-inline constexpr std::size_t kSdkParameterCount = 154;
-inline constexpr std::size_t kEventRowCount = 32;
-inline constexpr std::size_t kCqParameterCount = 164;
-inline constexpr std::size_t kShadowFieldCount = 98;
-// The registry's 154 names and FG_PARAM_DESCR.
-inline constexpr std::size_t kParameterCount = 155;
-inline constexpr std::size_t kConfigKeyCount = 87;
-inline constexpr std::size_t kDefaultCount = 71;
+// The sizes of Kestravel's tables, checked where they are built.
+inline constexpr applets::TableCounts kTableCounts{
+    .sdkParameters = 154, .parameters = 155, .eventRows = 32,
+    .cqParameters = 164, .shadowFields = 98, .shadowStarts = 0, .configKeys = 87,
+    .keysStoredOnLoad = 80, .keysSetOnLoad = 70,
+    .defaultsPerProcess = 71};
 
 // Every table of Kestravel; the library binds its handler families to them.
 const applets::AppletTables& kestravelTables();

@@ -5,8 +5,6 @@
 // each other are checked at compile time.
 #include "morvisk_tables.h"
 
-#include <iterator>
-
 #include "family_constants.h"
 #include "line_scan_rows.h"
 #include "morvisk_cq_names.h"
@@ -20,41 +18,16 @@ using applets::PortProcess;
 
 constexpr PortProcess kProcessOfPort[] = {{0, 0}};
 
-constexpr applets::AppletTables kTables{
+constexpr applets::AppletTables kTables = applets::line_scan::appletTables<Parameters, kLayout.cameras>({
     .processOfPort = kProcessOfPort,
-    .sdkParameters = Parameters::kSdkParameters,
-    // The line-scan applets' events, for one camera.
-    .eventRows = applets::line_scan::kOneCameraEventRows,
-    .eventBinding = applets::line_scan::kOneCameraEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kMorviskEnumTables,
     .infoTree = kMorviskInfoTree,
-    .parameters = Parameters::kParameters,
-    .configKeys = kMorviskConfigKeys,
-    .defaults = kMorviskDefaults,
-    .shadowStarts = Parameters::kShadowStarts,
-    .sharedShadowIds = Parameters::kBoardShadowIds,
     // The simulator starts from eight pixels per 8 ns tick.
     .designStart = applets::family_constants::designStart({.pixelsPerClock = 8}),
-};
+});
 
-static_assert(std::size(applets::line_scan::kOneCameraEventRows) == kEventRowCount);
-static_assert(std::size(kCqParameterNames) == kCqParameterCount);
-static_assert(std::size(Parameters::kSdkParameters) == kSdkParameterCount);
-static_assert(std::size(Parameters::kParameters) == kParameterCount);
-static_assert(std::size(kMorviskConfigKeys) == kConfigKeyCount);
-static_assert(std::size(kMorviskDefaults) == kDefaultCount);
-static_assert(std::size(Parameters::kShadowStarts) == 0);
-static_assert(applets::registryTablesAreConsistent(kTables));
-static_assert(applets::dispatchTablesAreConsistent(kTables));
-static_assert(applets::shadowFieldsFitTables(kTables, Parameters::kShadowFields, kLayout.cameras));
-
-constexpr std::size_t keysWhere(bool applets::ConfigKeyRow::* flag) {
-    std::size_t count = 0;
-    for (const applets::ConfigKeyRow& key : kMorviskConfigKeys) count += key.*flag ? 1 : 0;
-    return count;
-}
-static_assert(keysWhere(&applets::ConfigKeyRow::storedOnLoad) == 105 && keysWhere(&applets::ConfigKeyRow::setOnLoad) == 93);
+static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
 
 }  // namespace
 

@@ -19,20 +19,16 @@ namespace velk::morvisk {
 // The views of the parameter rows, for the one camera.
 using Parameters = applets::ParameterViews<kMorviskParameters, kLayout.cameras>;
 
-inline constexpr std::size_t kSdkParameterCount = 172;
-inline constexpr std::size_t kEventRowCount = 31;
-inline constexpr std::size_t kCqParameterCount = 142;
-// The registry's 172 names and FG_PARAM_DESCR.
-inline constexpr std::size_t kParameterCount = 173;
-inline constexpr std::size_t kConfigKeyCount = 120;
-inline constexpr std::size_t kDefaultCount = 93;
+// The sizes of Morvisk's tables, checked where they are built.
+inline constexpr applets::TableCounts kTableCounts{
+    .sdkParameters = 172, .parameters = 173, .eventRows = 31,
+    .cqParameters = 142, .shadowFields = 116, .shadowStarts = 0, .configKeys = 120,
+    .keysStoredOnLoad = 105, .keysSetOnLoad = 93,
+    .defaultsPerProcess = 93};
 
 // Every table of Morvisk; the library binds its handler families to them.
 const applets::AppletTables& morviskTables();
 
 inline constexpr std::span<const framework::ShadowField> shadowFields() { return Parameters::kShadowFields; }
-
-inline constexpr const auto& kMorviskConfigKeys = Parameters::kConfigKeys;
-inline constexpr const auto& kMorviskDefaults = Parameters::kDefaults;
 
 }  // namespace velk::morvisk

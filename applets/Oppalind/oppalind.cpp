@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "applet_families.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
@@ -82,13 +83,9 @@ using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants:
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
-constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings,
-    LookupTable::kBindings, AreaTrigger::InputOutput::kBindings, AreaTrigger::Control::kBindings, Debug::kBindings,
-};
-static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
-static_assert(applets::lutShadowFits(LookupTable::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &AreaTrigger::Control::Generators::idle, &Simulator::configValue};
+using Families = applets::AppletFamilies<Parameters, LookupTable, Simulator, &AreaTrigger::Control::Generators::idle,
+                                         Identity, CameraPort, ImageGeometry, AreaTrigger::InputOutput,
+                                         AreaTrigger::Control, Debug>;
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Oppalind",
@@ -96,9 +93,9 @@ constexpr framework::AppletDefinition kDefinition{
     .version = "0.3",
     .loadAppletId = 0,
     .portCount = 1,
-    .cqParameterCount = kCqParameterCount,
+    .cqParameterCount = kTableCounts.cqParameters,
     .shadowFields = shadowFields(),
-    .create = &applets::createApplet<&oppalindTables, kHandlers>,
+    .create = &applets::createApplet<&oppalindTables, Families::kHandlers>,
     .info = &info,
 };
 

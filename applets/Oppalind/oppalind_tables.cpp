@@ -5,8 +5,6 @@
 // time.
 #include "oppalind_tables.h"
 
-#include <iterator>
-
 #include "area_trigger_tables.h"
 #include "family_constants.h"
 #include "oppalind_cq_names.h"
@@ -23,33 +21,15 @@ using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
 // inputs in process 1.
 constexpr PortProcess kProcessOfPort[] = {{0, 0}};
 
-constexpr applets::AppletTables kTables{
+constexpr applets::AppletTables kTables = AreaTrigger::appletTables<Parameters>({
     .processOfPort = kProcessOfPort,
-    .sdkParameters = Parameters::kSdkParameters,
-    .eventRows = AreaTrigger::kEventRows,
-    .eventBinding = AreaTrigger::kEventBinding,
     .cqParameterNames = kCqParameterNames,
     .enumTables = kOppalindEnumTables,
     .infoTree = kOppalindInfoTree,
-    .parameters = Parameters::kParameters,
-    .configKeys = Parameters::kConfigKeys,
-    .defaults = Parameters::kDefaults,
-    .shadowStarts = Parameters::kShadowStarts,
-    .sharedShadowIds = Parameters::kBoardShadowIds,
     .designStart = applets::family_constants::designStart({.pixelsPerClock = 8}),
-    .outputSelectStart = AreaTrigger::kOutputSelectStart,
-};
+});
 
-static_assert(std::size(AreaTrigger::kEventRows) == kEventRowCount);
-static_assert(std::size(kCqParameterNames) == kCqParameterCount);
-static_assert(std::size(Parameters::kSdkParameters) == kSdkParameterCount);
-static_assert(std::size(Parameters::kParameters) == kParameterCount);
-static_assert(std::size(Parameters::kShadowFields) == kShadowFieldCount);
-static_assert(std::size(Parameters::kConfigKeys) == kConfigKeyCount);
-static_assert(std::size(Parameters::kDefaults) == kDefaultCount);
-static_assert(applets::registryTablesAreConsistent(kTables));
-static_assert(applets::dispatchTablesAreConsistent(kTables));
-static_assert(applets::shadowFieldsFitTables(kTables, Parameters::kShadowFields, kLayout.cameras));
+static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
 
 }  // namespace
 

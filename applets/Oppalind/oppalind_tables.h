@@ -19,14 +19,12 @@ namespace velk::oppalind {
 // The views of the parameter rows, for the one camera.
 using Parameters = applets::ParameterViews<kOppalindParameters, kLayout.cameras>;
 
-inline constexpr std::size_t kSdkParameterCount = 154;
-inline constexpr std::size_t kEventRowCount = 32;
-inline constexpr std::size_t kCqParameterCount = 142;
-inline constexpr std::size_t kShadowFieldCount = 97;
-// The registry's 154 names and FG_PARAM_DESCR.
-inline constexpr std::size_t kParameterCount = 155;
-inline constexpr std::size_t kConfigKeyCount = 86;
-inline constexpr std::size_t kDefaultCount = 70;
+// The sizes of Oppalind's tables, checked where they are built.
+inline constexpr applets::TableCounts kTableCounts{
+    .sdkParameters = 154, .parameters = 155, .eventRows = 32,
+    .cqParameters = 142, .shadowFields = 97, .shadowStarts = 0, .configKeys = 86,
+    .keysStoredOnLoad = 79, .keysSetOnLoad = 69,
+    .defaultsPerProcess = 70};
 
 // Every table of Oppalind; the library binds its handler families to them.
 const applets::AppletTables& oppalindTables();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "applet_families.h"
 #include "area_trigger_tables.h"
 #include "board_status.h"
 #include "camera_port.h"
@@ -44,16 +45,10 @@ using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
 // Orvalin's camera type, tap geometry, sensor size, region of interest and Bayer stage.
 constexpr applets::AreaGeometryConstants kImageGeometry{
     .cameraTypes = &applets::kCameraLinkBaseTypes,
-    .sorter = {.tapSlots = 4, .resortSelects = 16, .granularity = 4},
+    .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kAreaTapGeometries,
     .vantagePoints = &kOrvalinEnumTables[enum_table::kVantagePoint],
-    .limits = {.maxWidth = 16384,
-               .maxHeight = 65535,
-               .minSensorWidth = 8,
-               .minSensorHeight = 4,
-               .minWidth = 8,
-               .minHeight = 4,
-               .xAlignment = 4},
+    .limits = applets::family_constants::areaLimits(4, 4),
     .bayerStage = true,
     .bayerPatterns = &kOrvalinEnumTables[enum_table::kBayerPhase],
     // The gains reach the design in steps of 1/1024 up to 4095/1024.
@@ -80,13 +75,9 @@ using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants:
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.
-constexpr applets::HandlerSet kHandlerSets[] = {
-    Identity::kBindings, CameraPort::kBindings, ImageGeometry::kBindings, Simulator::kBindings,
-    LookupTables::kBindings, AreaTrigger::InputOutput::kBindings, AreaTrigger::Control::kBindings, Debug::kBindings,
-};
-static_assert(applets::handlersFitRows(Parameters::kParameters, kHandlerSets, true));
-static_assert(applets::lutShadowFits(LookupTables::kConfig, Parameters::kShadowFields), "a LUT shadow of another size than its table");
-constexpr applets::AppletHandlers kHandlers{kHandlerSets, &AreaTrigger::Control::Generators::idle, &Simulator::configValue};
+using Families = applets::AppletFamilies<Parameters, LookupTables, Simulator, &AreaTrigger::Control::Generators::idle,
+                                         Identity, CameraPort, ImageGeometry, AreaTrigger::InputOutput,
+                                         AreaTrigger::Control, Debug>;
 
 constexpr framework::AppletDefinition kDefinition{
     .name = "Orvalin",
@@ -94,9 +85,9 @@ constexpr framework::AppletDefinition kDefinition{
     .version = "0.3",
     .loadAppletId = 0,
     .portCount = 2,
-    .cqParameterCount = kCqParameterCount,
+    .cqParameterCount = kTableCounts.cqParameters,
     .shadowFields = shadowFields(),
-    .create = &applets::createApplet<&orvalinTables, kHandlers>,
+    .create = &applets::createApplet<&orvalinTables, Families::kHandlers>,
     .info = &info,
 };
 

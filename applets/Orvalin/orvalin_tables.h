@@ -19,14 +19,12 @@ namespace velk::orvalin {
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kOrvalinParameters, kLayout.cameras>;
 
-inline constexpr std::size_t kSdkParameterCount = 159;
-inline constexpr std::size_t kEventRowCount = 40;
-inline constexpr std::size_t kCqParameterCount = 297;
-inline constexpr std::size_t kShadowFieldCount = 104;
-// The registry's 159 names and FG_PARAM_DESCR.
-inline constexpr std::size_t kParameterCount = 160;
-inline constexpr std::size_t kConfigKeyCount = 91;
-inline constexpr std::size_t kDefaultCount = 75;
+// The sizes of Orvalin's tables, checked where they are built.
+inline constexpr applets::TableCounts kTableCounts{
+    .sdkParameters = 159, .parameters = 160, .eventRows = 40,
+    .cqParameters = 297, .shadowFields = 104, .shadowStarts = 0, .configKeys = 91,
+    .keysStoredOnLoad = 84, .keysSetOnLoad = 74,
+    .defaultsPerProcess = 75};
 
 // Every table of Orvalin; the library binds its handler families to them.
 const applets::AppletTables& orvalinTables();

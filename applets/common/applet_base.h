@@ -8,6 +8,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -239,6 +240,54 @@ constexpr bool shadowFieldsFitTables(const AppletTables& tables, std::span<const
         if (!has(id, [](framework::ShadowType) { return true; })) return false;
     }
     return true;
+}
+
+// The sizes of an applet's tables as its header states them: a table that
+// gains or loses a row fails the build until its count changes with it.
+// Defaults are counted as each process gets them (the rows for every
+// process and its own).
+struct TableCounts {
+    std::size_t sdkParameters;
+    // The registry's names and FG_PARAM_DESCR.
+    std::size_t parameters;
+    std::size_t eventRows;
+    std::size_t cqParameters;
+    std::size_t shadowFields;
+    std::size_t shadowStarts;
+    std::size_t configKeys;
+    std::size_t keysStoredOnLoad;
+    std::size_t keysSetOnLoad;
+    std::size_t defaultsPerProcess;
+};
+
+// True when an applet's tables have the sizes it states, every default is
+// for every process or one of its `processes`, and the tables fit each other
+// and its shadow fields (the three checks above). Meant for the one
+// static_assert beside the tables.
+constexpr bool tablesFit(const AppletTables& tables, std::span<const framework::ShadowField> fields, int processes,
+                         const TableCounts& counts) {
+    std::size_t storedOnLoad = 0;
+    std::size_t setOnLoad = 0;
+    for (const ConfigKeyRow& key : tables.configKeys) {
+        storedOnLoad += key.storedOnLoad ? 1 : 0;
+        setOnLoad += key.setOnLoad ? 1 : 0;
+    }
+    for (const DefaultRow& row : tables.defaults) {
+        if (row.process != kEveryProcessDefault && (row.process < 0 || row.process >= processes)) return false;
+    }
+    for (int process = 0; process < processes; ++process) {
+        std::size_t defaults = 0;
+        for (const DefaultRow& row : tables.defaults) {
+            defaults += row.process == kEveryProcessDefault || row.process == process ? 1 : 0;
+        }
+        if (defaults != counts.defaultsPerProcess) return false;
+    }
+    return tables.sdkParameters.size() == counts.sdkParameters && tables.parameters.size() == counts.parameters &&
+           tables.eventRows.size() == counts.eventRows && tables.cqParameterNames.size() == counts.cqParameters &&
+           fields.size() == counts.shadowFields && tables.shadowStarts.size() == counts.shadowStarts &&
+           tables.configKeys.size() == counts.configKeys && storedOnLoad == counts.keysStoredOnLoad &&
+           setOnLoad == counts.keysSetOnLoad && registryTablesAreConsistent(tables) &&
+           dispatchTablesAreConsistent(tables) && shadowFieldsFitTables(tables, fields, processes);
 }
 
 class AppletBase : public framework::FgCqWrapperImpl {

@@ -684,6 +684,18 @@ struct Module {
         .secondCameraFollows = kCameras == 2,
         .modesWithSynchronization = kCameras == 2 ? &kAreaTriggerModeWithSynchronizationTable : nullptr,
     };
+
+    // An area applet's tables: its own (the ports' processes, CQ names,
+    // enumerations, tree and design start) with the views of its parameter
+    // rows and this module's events and output start codes.
+    template <class Parameters>
+    static constexpr AppletTables appletTables(AppletTables own) {
+        AppletTables tables = Parameters::withViews(own);
+        tables.eventRows = kEventRows;
+        tables.eventBinding = kEventBinding;
+        tables.outputSelectStart = kOutputSelectStart;
+        return tables;
+    }
 };
 
 // The trigger families bound to an applet's layout with these constants.

@@ -13,6 +13,7 @@
 #include "design_state.h"
 #include "info_tree.h"
 #include "lookup_table.h"
+#include "region_of_interest.h"
 #include "sdk_ids.h"
 #include "shared_enum_rows.h"
 
@@ -91,5 +92,19 @@ inline constexpr DebugInterfaceConstants kDebugInterface{
     .apply = &kApplyTable,
     .writeFlags = &kDebugWriteFlagTable,
 };
+
+// The region limits of an area camera in the board's image buffer: up to
+// 16384 pixels a line and 65535 lines, at least 8 pixels a line and
+// `minHeight` lines (the sensor's too), widths and offsets in steps of
+// `xAlignment`.
+constexpr RegionLimits areaLimits(std::uint32_t minHeight, std::uint32_t xAlignment) {
+    return {.maxWidth = 16384,
+            .maxHeight = 65535,
+            .minSensorWidth = 8,
+            .minSensorHeight = minHeight,
+            .minWidth = 8,
+            .minHeight = minHeight,
+            .xAlignment = xAlignment};
+}
 
 }  // namespace velk::applets::family_constants

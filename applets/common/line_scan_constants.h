@@ -5,11 +5,14 @@
 // applet of the board; a line-scan debug interface names its insert check.
 #pragma once
 
+#include <cstdint>
+
 #include "debug_interface.h"
 #include "family_constants.h"
 #include "image_trigger.h"
 #include "info_tree.h"
 #include "io_mapping.h"
+#include "line_geometry.h"
 #include "line_trigger.h"
 #include "shared_enum_rows.h"
 
@@ -95,6 +98,18 @@ constexpr DebugInterfaceConstants debugInterface(DebugChoiceCheck insertCheck) {
     DebugInterfaceConstants constants = family_constants::kDebugInterface;
     constants.insertCheck = insertCheck;
     return constants;
+}
+
+// A line camera's limits: lines of up to `maxLine` pixels, widths and
+// offsets in steps of `xAlignment`, at least 8 pixels a line and a sensor,
+// and images of 1 to 2^24 lines.
+constexpr LineGeometryLimits lineCameraLimits(std::uint32_t maxLine, std::uint32_t xAlignment) {
+    return {.maxLine = maxLine,
+            .maxHeight = 0x1000000,
+            .minSensorWidth = 8,
+            .minWidth = 8,
+            .minHeight = 1,
+            .xAlignment = xAlignment};
 }
 
 }  // namespace velk::applets::line_scan

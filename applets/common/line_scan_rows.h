@@ -327,6 +327,23 @@ inline constexpr EventBindingStep kOneCameraEventBinding[] = {
     rowPass(kCamera0Rows),
 };
 
+// A line-scan applet's tables: its own (the ports' processes, CQ names,
+// enumerations, tree and design start) with the views of its parameter rows
+// and the events of its one or two cameras.
+template <class Parameters, int kCameras>
+constexpr AppletTables appletTables(AppletTables own) {
+    static_assert(kCameras == 1 || kCameras == 2, "a line-scan design of one or two cameras");
+    AppletTables tables = Parameters::withViews(own);
+    if constexpr (kCameras == 1) {
+        tables.eventRows = kOneCameraEventRows;
+        tables.eventBinding = kOneCameraEventBinding;
+    } else {
+        tables.eventRows = kEventRows;
+        tables.eventBinding = kEventBinding;
+    }
+    return tables;
+}
+
 // Positions in the applet's list of enumeration tables of those the rows
 // below use.
 struct LineScanEnumTables {

@@ -118,6 +118,19 @@ public:
 
     static constexpr auto kBoardShadowIds = collect<std::int32_t, count(views_detail::isBoardWide)>(
         views_detail::isBoardWide, [](const Spec& definition) { return definition.id; });
+
+    // An applet's tables with these views in them: the registry's parameters,
+    // the dispatch, the configuration keys, the defaults and the shadows'
+    // start values.
+    static constexpr AppletTables withViews(AppletTables tables) {
+        tables.sdkParameters = kSdkParameters;
+        tables.parameters = kParameters;
+        tables.configKeys = kConfigKeys;
+        tables.defaults = kDefaults;
+        tables.shadowStarts = kShadowStarts;
+        tables.sharedShadowIds = kBoardShadowIds;
+        return tables;
+    }
 };
 
 }  // namespace velk::applets

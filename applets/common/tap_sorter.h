@@ -41,6 +41,11 @@ constexpr bool isValidShape(const TapSorterShape& shape) {
            shape.resortSelects % 4 == 0 && shape.granularity >= 1 && shape.lastPresetTap < kMaxTapSlots;
 }
 
+// The sorter of the base and medium cameras' designs: four taps, sixteen
+// resort multiplexers, each tap's part a multiple of four pixels.
+inline constexpr TapSorterShape kBaseAndMediumSorter{.tapSlots = 4, .resortSelects = 16, .granularity = 4};
+static_assert(isValidShape(kBaseAndMediumSorter));
+
 // The CQ parameters of the sorter that every design has.
 struct TapSorterSlots {
     PerCamera sensorWidth;
