@@ -1,5 +1,5 @@
 // Jarnwell's answers to the applet-information requests, as data; the
-// protocol itself is answerInfo's (applets/common/applet_info.h).
+// protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "jarnwell.h"
 
 #include "applet_info.h"
