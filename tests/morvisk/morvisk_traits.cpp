@@ -13,7 +13,7 @@ const SimulatorTraits kSimulator{.pixelsPerClock = 8, .startMode = 1, .maxPixelF
 
 const LookupTableTraits kLookupTable = lookupTableInPath(10, 10, grayLutColours());
 
-const DebugTraits kDebug{.sources = lineScanDebugSources(65535), .insertReadsMode = false};
+const DebugTraits kDebug{.sources = lineScanDebugSources(65535), .insertReadsMode = true};
 
 const ConfigTraits kConfig{
     .startFile = "morvisk_start.wqf",
