@@ -62,6 +62,22 @@ const DispatchTraits kDispatch{
 
 const AreaTriggerTraits kAreaTrigger{};
 
+// One RGB format and one camera type, kept only: the design has no output
+// stage and its camera input takes no mode. The fill level is that of the
+// one buffer memory.
+const CameraPortTraits kCameraPort{
+    .formats = {{"FG_COL24", 2, 8, false}},
+    .refusedFormats = {3, 5, 6},
+    .absentFormat = "FG_GRAY",
+    .maxBits = 8,
+    .pixelDepth = 8,
+    .trashOnDmaZero = false,
+    .memories = 1,
+    .cameraTypes = {},
+    .refusedCameraTypes = {320, 8, 108},
+    .outputStage = false,
+    .keptCameraTypes = {500},
+};
 
 const AppletTraits kDunmire{
     .name = "Dunmire",
@@ -73,6 +89,7 @@ const AppletTraits kDunmire{
     .config = &kConfig,
     .dispatch = &kDispatch,
     .identity = &kColourAreaDesignIdentity,
+    .cameraPort = &kCameraPort,
     .areaTrigger = &kAreaTrigger,
 };
 

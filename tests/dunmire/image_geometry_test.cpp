@@ -1,5 +1,4 @@
-// Dunmire's own camera format, image buffer and region of interest: an RGB
-// camera of one type whose format is only kept, a sorter of four
+// Dunmire's own image buffer and region of interest: a sorter of four
 // multiplexers whose selects do not follow the vantage point, a region
 // without a horizontal step, one buffer memory, and white-balance gains
 // without a Bayer stage. The family suites cover what Dunmire shares.
@@ -218,49 +217,6 @@ TEST_F(DunmireGeometryTest, WhiteBalanceGainsReachTheirOwnParameters) {
     std::int32_t value = 0;
     EXPECT_EQ(api.Fg_setParameterWithType(&cell, sdk::FG_BAYERINIT, &value, 0, FG_VALUE_TYPE_INT32),
               ErrBadArgument);
-}
-
-// One camera type, which the camera input takes without a mode; one format,
-// only kept; 8 bits per component.
-TEST_F(DunmireGeometryTest, TheCameraTypeAndFormatAreOnlyKept) {
-    for (std::uint32_t port : {0u, 1u}) {
-        EXPECT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, 500, port), 0);
-        EXPECT_EQ(set(sdk::FG_FORMAT, 2, port), 0);
-        // Known to Camera Link, but not a camera this design takes.
-        for (const std::int32_t type : {320, 8, 108}) {
-            EXPECT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, type, port), ErrOutOfRange) << type;
-        }
-        for (const std::int32_t format : {3, 5, 6}) EXPECT_EQ(set(sdk::FG_FORMAT, format, port), ErrOutOfRange);
-        EXPECT_EQ(get(sdk::FG_CAMERA_LINK_CAMTYPE, port), 500);
-        EXPECT_EQ(get(sdk::FG_FORMAT, port), 2);
-        EXPECT_EQ(get(sdk::FG_PIXELDEPTH, port), 8);
-    }
-    EXPECT_EQ(velk_sim_write_count(), 0u);
-    std::int32_t value = 0;
-    for (const std::int32_t id : {sdk::FG_BITALIGNMENT, sdk::FG_CUSTOM_BIT_SHIFT_RIGHT}) {
-        EXPECT_EQ(api.Fg_getParameterWithType(&cell, id, &value, 0, FG_VALUE_TYPE_INT32), ErrBadArgument) << id;
-    }
-}
-
-// The fill level is that of the one memory, or all after an overflow; its
-// quarter and the overflow are bits 6, 7 and 5 of the extended status.
-TEST_F(DunmireGeometryTest, TheFillLevelIsThatOfTheOneMemory) {
-    struct Case {
-        std::int64_t overflow;
-        std::int64_t fill;
-        std::int32_t fillLevel;
-        std::int32_t extended;
-    };
-    const Case cases[] = {{0, 24, 24, 0x00}, {0, 25, 25, 0x40}, {0, 74, 74, 0x80},
-                          {0, 75, 75, 0xC0}, {0, 100, 100, 0xC0}, {1, 10, 100, 0xE0}};
-    for (std::uint32_t port : {0u, 1u}) {
-        for (const Case& c : cases) {
-            ASSERT_EQ(velk_sim_cq_set_int(cqOf(port, "Overflow_OverflowOccurred").c_str(), c.overflow), 0);
-            ASSERT_EQ(velk_sim_cq_set_int(cqOf(port, "Buffer_0_DRAM_A_0_FillLevel").c_str(), c.fill), 0);
-            EXPECT_EQ(get(sdk::FG_FILLLEVEL, port), c.fillLevel) << c.fill;
-            EXPECT_EQ(get(sdk::FG_CAMSTATUS_EXTENDED, port), c.extended) << c.fill;
-        }
-    }
 }
 
 }  // namespace

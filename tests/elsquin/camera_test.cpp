@@ -1,5 +1,4 @@
-// What Elsquin's camera process has of its own, through the exports: one
-// camera type and one pixel format that reach no design parameter, a tap
+// What Elsquin's camera process has of its own, through the exports: a tap
 // sorter of four taps and four resort selects that do not follow the
 // readout direction, a line of up to 32,768 pixels without a width step,
 // and the white-balance gains written to the design as doubles.
@@ -54,21 +53,6 @@ protected:
         return out;
     }
 };
-
-// The camera type and the format have one value each and write nothing.
-TEST_F(ElsquinCameraTest, CameraTypeAndFormatAreKeptOnly) {
-    for (std::uint32_t port : {0u, 1u}) {
-        EXPECT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, 500, port), 0);
-        EXPECT_EQ(set(sdk::FG_FORMAT, 2, port), 0);
-        EXPECT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, 108, port), ErrOutOfRange);
-        for (std::int32_t format : {3, 0, 1, 6}) EXPECT_EQ(set(sdk::FG_FORMAT, format, port), ErrOutOfRange);
-        EXPECT_EQ(get(sdk::FG_CAMERA_LINK_CAMTYPE, port), 500);
-        EXPECT_EQ(get(sdk::FG_FORMAT, port), 2);
-        EXPECT_EQ(get(sdk::FG_PIXELDEPTH, port), 8);
-        EXPECT_EQ(set(sdk::FG_BITALIGNMENT, 1, port), ErrBadArgument);
-    }
-    EXPECT_TRUE(writes().empty());
-}
 
 // The spec's worked sorters: the selects never depend on the direction.
 TEST_F(ElsquinCameraTest, TheTapGeometryWritesTheFourTapSorter) {

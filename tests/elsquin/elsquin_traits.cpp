@@ -53,7 +53,7 @@ const DispatchTraits kDispatch{
 // type reaches no design parameter.
 const CameraPortTraits kCameraPort{
     .formats = {{"FG_COL24", 2, 8, false}},
-    .refusedFormats = {3, 0, 6},
+    .refusedFormats = {3, 0, 1, 6},
     .absentFormat = "FG_GRAY",
     .maxBits = 8,
     .pixelDepth = 8,
@@ -62,6 +62,7 @@ const CameraPortTraits kCameraPort{
     .cameraTypes = {},
     .refusedCameraTypes = {108, 0},
     .outputStage = false,
+    .keptCameraTypes = {500},
 };
 
 const LineTriggerTraits kLineTrigger{};

@@ -75,6 +75,7 @@ struct CameraPortTraits {
     // the applet's.
     bool outputStage = true;
     bool pixelClockChipZ = false;  // with a clock per chip, a third one (FG_CAMERA_LINK_PIXEL_CLOCK_Z)
+    std::vector<std::int32_t> keptCameraTypes = {};  // camera types taken that reach no design parameter
 };
 
 // ---- configuration files --------------------------------------------------------------

@@ -67,6 +67,23 @@ TEST_P(IoMappingFamily, SignalCodesBecomeSelectIndexAndInvertBit) {
     EXPECT_TRUE(takeWrites().empty());
 }
 
+// A board of one camera has no second camera's signals: no output, line,
+// analyzer or event takes one, and nothing is written.
+TEST_P(IoMappingFamily, OneCameraRefusesTheSecondCamerasSignals) {
+    if (twoCameras()) GTEST_SKIP() << "both cameras' signals are sources";
+    const std::pair<std::int32_t, std::int32_t> refused[] = {
+        {sdk::FG_TRIGGEROUT_GPO_0_SOURCE, kCam1Exsync}, {sdk::FG_CC1_SOURCE, 2012},
+        {sdk::FG_SIGNAL_ANALYZER_0_SOURCE, 2110},       {sdk::FG_CUSTOM_SIGNAL_EVENT_1_SOURCE, 2018},
+    };
+    takeWrites();
+    for (const auto& [id, source] : refused) {
+        const std::int32_t before = get(id, 0);
+        EXPECT_EQ(set(id, source, 0), ErrOutOfRange) << id << " " << source;
+        EXPECT_EQ(get(id, 0), before) << id;
+    }
+    EXPECT_TRUE(takeWrites().empty());
+}
+
 // Every source the outputs' and the analyzers' lists offer is taken and has
 // a select index, never one of 11 to 20.
 TEST_P(IoMappingFamily, EveryListedSourceHasASelectIndex) {
@@ -290,17 +307,27 @@ TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
 // The board's pair changes only once both writes succeeded; a
 // select index already written stays, and the code comes back.
 TEST_P(IoMappingFamily, AFailedWriteLeavesTheBoardsPair) {
-    if (!twoCameras()) GTEST_SKIP() << "written for the two-camera start sources";
+    // The output starts on camera 1's ExSync2; with one camera it is given
+    // camera 0's.
+    std::int32_t source = 2011;
+    std::int64_t select = 7;
+    if (!twoCameras()) {
+        source = 2001;
+        ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, source, 0), 0);
+        const std::vector<Write> made = takeWrites();
+        ASSERT_EQ(made.size(), 2u);
+        select = made[0].value;
+    }
     failWriteOf(gpo(5, "i"));
     EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0, 0), kLibraryCode);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 0, 7)}));
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 0, select)}));
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0), 1);
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, lastPort()), 1);
 
     failWriteOf(gpo(5, "s"));
     EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, lastPort()), kLibraryCode);
     EXPECT_TRUE(takeWrites().empty());
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 0), 2011);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 0), source);
 
     // Nothing of the failed attempts lingers: the next write combines the
     // new source with the polarity the design has.

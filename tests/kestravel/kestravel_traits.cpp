@@ -60,6 +60,8 @@ const IdentityTraits kIdentity{
     .dna = 0x0051c2e87a3f9d06u,
 };
 
+const AreaTriggerTraits kAreaTrigger{};
+
 const CameraPortTraits kCameraPort{
     .formats = grayOutputFormats(TwelveBitGray::WithoutTrash),
     .refusedFormats = {2, 5, 23},
@@ -69,8 +71,9 @@ const CameraPortTraits kCameraPort{
     .trashOnDmaZero = true,
     .memories = 4,
     // The medium mode counts the three-tap types first.
-    .cameraTypes = {{208, 2}, {212, 4}, {219, 0}, {220, 1}},
-    .refusedCameraTypes = {214, 8, 108},
+    .cameraTypes = {{208, 2}, {210, 3}, {212, 4}, {219, 0}, {220, 1}},
+    // Colour, base-configuration and unknown types.
+    .refusedCameraTypes = {214, 216, 8, 108, 0},
     .cameraTypeTarget = "Camera_MediumMode",
     .pixelClockPerChip = true,
 };
@@ -86,6 +89,7 @@ const AppletTraits kKestravel{
     .dispatch = &kDispatch,
     .identity = &kIdentity,
     .cameraPort = &kCameraPort,
+    .areaTrigger = &kAreaTrigger,
 };
 
 const bool kRegistered = registerApplet(kKestravel);

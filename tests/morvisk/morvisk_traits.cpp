@@ -64,11 +64,9 @@ const CameraPortTraits kCameraPort{
     .pixelClockChipZ = true,
 };
 
-// The line and image trigger suites run for the one camera; the I/O and
-// line geometry suites take Castrel's two cameras and limits as the
-// family's (tests/morvisk covers what Morvisk's layout and camera change).
 const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
+const IoMappingTraits kIoMapping{};
 
 const AppletTraits kMorvisk{
     .name = "Morvisk",
@@ -83,6 +81,7 @@ const AppletTraits kMorvisk{
     .cameraPort = &kCameraPort,
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,
+    .ioMapping = &kIoMapping,
 };
 
 const bool kRegistered = registerApplet(kMorvisk);
