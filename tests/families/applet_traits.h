@@ -8,9 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "line_sorter_writes.h"
+
 namespace velk::test {
+
+// An SDK id and the value a test sets it to.
+using Setting = std::pair<std::int32_t, std::int32_t>;
 
 // ---- camera simulator ----------------------------------------------------------------
 struct SimulatorTraits {
@@ -134,12 +140,24 @@ struct AreaGeometryTraits {  // tap geometry, sensor, region of interest, Bayer
     bool bayerStage = true;      // a Bayer pattern and white balance follow the region
 };
 struct AreaTriggerTraits {};   // inputs, generators, mode machine, software trigger, outputs
+// A worked tap geometry: the region settings, applied in order to the
+// start region, then the geometry, and what the sorter takes.
+struct LineSorterCase {
+    const char* name;
+    std::vector<Setting> settings;
+    std::int32_t tapGeometry;
+    LineSorter expected;
+};
 struct LineGeometryTraits {  // line-scan tap geometry and region
     std::uint32_t maxLine = 49140;  // the longest line from the left
-    std::uint32_t xAlignment = 4;   // the step of the width and X offset
-    // Two camera types with the code each writes to the camera input's mode
-    // parameter (the camera port's cameraTypeTarget).
+    std::uint32_t xAlignment = 4;   // the step of the width and X offset (1: none)
+    // Camera types with the code each writes to the camera input's mode
+    // parameter (the camera port's cameraTypeTarget); none where the types
+    // reach no design parameter.
     std::vector<CameraType> typeSwitch = {{120, 8}, {8, 0}};
+    LineSorterLayout sorter = LineSorterLayout::SixteenSelects;
+    std::vector<LineSorterCase> sorterCases = {};
+    std::vector<std::int32_t> refusedGeometries = {};  // known tap geometries the sorter does not take
 };
 struct LineTriggerTraits {};   // line trigger, ExSync and shaft encoder
 struct ImageTriggerTraits {};  // image trigger, flash and software trigger

@@ -98,6 +98,47 @@ inline std::vector<DesignRegister> lineScanDesignRegisters() {
             {"DRA_Heartbeat", 1000056}};
 }
 
+// ---- line geometry ---------------------------------------------------------------------------
+// The worked geometries of a four-tap line sorter with sixteen selects, on
+// the start region (a sensor and region of 1024 from the left).
+inline std::vector<LineSorterCase> sixteenSelectSorterCases() {
+    namespace sdk = applets::sdk;
+    constexpr std::int32_t k1X = 0x1100000, k2X = 0x2100000, k2XE = 0x2110000, k2XM = 0x2120000, k3X = 0x3100000;
+    constexpr std::int32_t kTopRight = 1;
+    const std::vector<int> pairs = {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15};
+    const std::vector<int> pairsFromRight = {6, 4, 2, 0, 7, 5, 3, 1, 14, 12, 10, 8, 15, 13, 11, 9};
+    const std::vector<int> mirroredFirst = {6, 4, 2, 0, 1, 3, 5, 7, 14, 12, 10, 8, 9, 11, 13, 15};
+    const std::vector<int> quads = {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15};
+    const std::vector<int> quadsFromRight = {12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3};
+    const std::vector<Setting> sensor2048FromRight = {
+        {sdk::FG_SENSORWIDTH, 2048}, {sdk::FG_WIDTH, 2048}, {sdk::FG_VANTAGEPOINT, kTopRight}};
+    const auto oneZone = [](std::uint32_t width, bool fromRight) {
+        return oneZoneLineSorter(LineSorterLayout::SixteenSelects, width, fromRight);
+    };
+    return {
+        {"2X from the left", {{sdk::FG_SENSORWIDTH, 2048}}, k2X, {2048, 0, 1024, 2, 0, "0 1 2 3", "0 0 0 0", pairs}},
+        {"2X from the right", sensor2048FromRight, k2X, {2048, 1, 1024, 2, 0, "1 0 2 3", "1 1 0 0", pairsFromRight}},
+        // The E and M rows start with a mirrored tap, which the right readout flips again.
+        {"2XE from the right", sensor2048FromRight, k2XE, {2048, 1, 1024, 2, 0, "1 0 2 3", "1 0 0 0", mirroredFirst}},
+        {"2XM from the left", {{sdk::FG_SENSORWIDTH, 2048}}, k2XM,
+         {2048, 0, 1024, 2, 0, "0 1 2 3", "1 0 0 0", mirroredFirst}},
+        // Three zones on four taps: 1000 / 3 = 333 (the remainder dropped), 336 per tap.
+        {"3X from the left", {{sdk::FG_SENSORWIDTH, 1000}, {sdk::FG_WIDTH, 1000}}, k3X,
+         {1344, 0, 333, 4, 1, "0 1 2 3", "0 0 0 0", quads}},
+        {"3X from the right",
+         {{sdk::FG_SENSORWIDTH, 1000}, {sdk::FG_WIDTH, 1000}, {sdk::FG_VANTAGEPOINT, kTopRight}},
+         k3X,
+         {1344, 1, 333, 4, 1, "2 1 0 3", "1 1 1 0", quadsFromRight}},
+        // A single zone read from the left needs the line only up to the region's end.
+        {"1X from the left", {{sdk::FG_SENSORWIDTH, 4096}, {sdk::FG_WIDTH, 1000}, {sdk::FG_XOFFSET, 8}}, k1X,
+         oneZone(1008, false)},
+        {"1X from the right",
+         {{sdk::FG_SENSORWIDTH, 4096}, {sdk::FG_WIDTH, 1000}, {sdk::FG_XOFFSET, 8}, {sdk::FG_VANTAGEPOINT, kTopRight}},
+         k1X,
+         oneZone(4096, true)},
+    };
+}
+
 // ---- identity ------------------------------------------------------------------------------
 // What the line-scan designs say of themselves: they carry one identity.
 inline constexpr IdentityTraits kLineScanDesignIdentity{

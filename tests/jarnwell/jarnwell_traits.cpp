@@ -52,6 +52,7 @@ const LineGeometryTraits kLineGeometry{
     .maxLine = 49136,
     .xAlignment = 8,
     .typeSwitch = {{220, 1}, {208, 2}},
+    .sorterCases = sixteenSelectSorterCases(),
 };
 const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
