@@ -135,9 +135,33 @@ struct IdentityTraits {  // what the getters answer from the applet's design
 // ---- families only one applet has so far ----------------------------------------------
 // Their suites take that applet's limits and codes as the family's; the next
 // applet with the family adds here, as named fields, what it has otherwise.
+// A worked tap geometry of an area camera: the region settings, applied in
+// order to the start region, then the geometry, and the buffer's writes.
+struct AreaSorterCase {
+    const char* name;
+    std::vector<Setting> settings;
+    std::int32_t tapGeometry;
+    std::vector<std::string> expected;
+    bool bottomUp = false;  // read from the bottom: a line step of -1 in the design
+};
 struct AreaGeometryTraits {  // tap geometry, sensor, region of interest, Bayer
     std::int32_t minHeight = 4;  // the lowest sensor and region
     bool bayerStage = true;      // a Bayer pattern and white balance follow the region
+    // The white-balance gains' parameters, "<prefix>RedCoefficient"; null without gains.
+    const char* whiteBalance = "Bayer_White_";
+    std::int32_t xAlignment = 4;  // the step of the width and X offset (1: none)
+    // The frame in the sorter: the full configuration's ten-entry sorter
+    // takes the frame, without a sensor height, line addressing or a
+    // readout from the bottom.
+    bool frameInTheSorter = false;
+    std::int32_t startGeometry = 0x1100110;    // FG_GEOMETRY_1X_1Y
+    std::int32_t twoZoneGeometry = 0x2100210;  // a geometry of more than one zone: FG_GEOMETRY_2X_2Y
+    std::vector<AreaSorterCase> sorterCases = {};
+    std::vector<std::int32_t> singleTapVariants = {};  // geometries configured as the start geometry
+    // The frame store: its memories of 2^(A-1) words of D bits (A and D read
+    // from the design) hold pixels of `pixelBits`.
+    std::uint32_t bufferMemories = 2;
+    std::uint32_t pixelBits = 8;
 };
 struct AreaTriggerTraits {};   // inputs, generators, mode machine, software trigger, outputs
 // A worked tap geometry: the region settings, applied in order to the

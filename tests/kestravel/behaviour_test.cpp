@@ -1,7 +1,7 @@
 // What Kestravel's own constants make of the shared families, through the
-// exports: a frame buffer of four banks, the region's limits, and the
-// getters' answers after the defaults. The family suites test the families
-// themselves.
+// exports: a frame buffer of four banks whose pixels follow the camera
+// type, and the getters' answers after the defaults. The family suites test
+// the families themselves.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -70,31 +70,6 @@ TEST_F(KestravelTest, TheFrameBufferOfFourBanksBoundsTheSensorWidth) {
     ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 3), ErrOutOfRange) << "the region reaches beyond a 28-pixel sensor";
     ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 2), 0);
     EXPECT_EQ(nodeMaximum(sdk::FG_SENSORWIDTH), 16);
-}
-
-// The region's limits: widths in steps of four from 8, heights and the
-// sensor height from one line; a refused value leaves the one before.
-TEST_F(KestravelTest, TheRegionTakesSingleLinesAndWidthsInStepsOfFour) {
-    struct Case {
-        std::int32_t id;
-        std::int32_t value;
-        std::int32_t result;
-    };
-    const Case cases[] = {
-        {sdk::FG_WIDTH, 1026, ErrAlignment},   {sdk::FG_WIDTH, 4, ErrOutOfRange},
-        {sdk::FG_WIDTH, 1000, 0},              {sdk::FG_XOFFSET, 15384, 0},
-        {sdk::FG_XOFFSET, 15388, ErrOutOfRange}, {sdk::FG_HEIGHT, 0, ErrOutOfRange},
-        {sdk::FG_HEIGHT, 1, 0},                {sdk::FG_YOFFSET, 65534, 0},
-        {sdk::FG_HEIGHT, 2, ErrOutOfRange},    {sdk::FG_SENSORHEIGHT, 0, ErrOutOfRange},
-        {sdk::FG_SENSORHEIGHT, 1, 0},          {sdk::FG_VANTAGEPOINT, 2, ErrOutOfRange},
-    };
-    for (const Case& c : cases) {
-        const std::int32_t before = get(c.id);
-        EXPECT_EQ(set(c.id, c.value), c.result) << c.id << " " << c.value;
-        EXPECT_EQ(get(c.id), c.result == 0 ? c.value : before) << c.id << " " << c.value;
-    }
-    EXPECT_EQ(design(kCamera + "Buffer_0_DRAM_A_0_YLength"), 1);
-    EXPECT_EQ(design(kCamera + "Buffer_0_DRAM_A_0_YOffset"), 65534);
 }
 
 }  // namespace

@@ -62,6 +62,14 @@ const IdentityTraits kIdentity{
 
 const AreaTriggerTraits kAreaTrigger{};
 
+// A region and sensor from one line high; a frame store of four memories.
+const AreaGeometryTraits kAreaGeometry{.minHeight = 1,
+                                      .bayerStage = false,
+                                      .whiteBalance = nullptr,
+                                      .sorterCases = baseAreaSorterCases(),
+                                      .singleTapVariants = baseAreaSingleTapVariants(),
+                                      .bufferMemories = 4};
+
 const CameraPortTraits kCameraPort{
     .formats = grayOutputFormats(TwelveBitGray::WithoutTrash),
     .refusedFormats = {2, 5, 23},
@@ -89,6 +97,7 @@ const AppletTraits kKestravel{
     .dispatch = &kDispatch,
     .identity = &kIdentity,
     .cameraPort = &kCameraPort,
+    .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
 };
 
