@@ -91,7 +91,9 @@ TEST_P(LineGeometryFamily, EachSetterRewritesTheSorterThenItsOwnFields) {
                                            "Trigger_Trigger_YLength=16777216", "Trigger_Trigger_YOffset=16777216",
                                            "ImageHeight_ImageHeight=700"}));
 
-    // The camera type writes its code for the camera input and nothing of the geometry.
+    // The camera type writes its code for the camera input and nothing of
+    // the geometry; the format stays.
+    const std::int32_t format = get(sdk::FG_FORMAT);
     velk_sim_write_clear();
     std::vector<std::string> expected;
     for (const velk::test::CameraType& type : geometry().typeSwitch) {
@@ -99,6 +101,7 @@ TEST_P(LineGeometryFamily, EachSetterRewritesTheSorterThenItsOwnFields) {
         expected.push_back(std::string(applet().cameraPort->cameraTypeTarget) + "=" + std::to_string(type.baseMode));
     }
     EXPECT_EQ(writes(), expected);
+    EXPECT_EQ(get(sdk::FG_FORMAT), format);
     if (!geometry().typeSwitch.empty()) {
         EXPECT_EQ(get(sdk::FG_CAMERA_LINK_CAMTYPE), geometry().typeSwitch.back().code);
     }
