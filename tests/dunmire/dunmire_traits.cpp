@@ -111,19 +111,7 @@ const AreaGeometryTraits kAreaGeometry{
     .pixelBits = 24,
 };
 
-const CameraPortTraits kCameraPort{
-    .formats = {{"FG_COL24", 2, 8, false}},
-    .refusedFormats = {3, 5, 6},
-    .absentFormat = "FG_GRAY",
-    .maxBits = 8,
-    .pixelDepth = 8,
-    .trashOnDmaZero = false,
-    .memories = 1,
-    .cameraTypes = {},
-    .refusedCameraTypes = {320, 8, 108},
-    .outputStage = false,
-    .keptCameraTypes = {500},
-};
+const CameraPortTraits kCameraPort = keptRgb24CameraPort({3, 5, 6}, {320, 8, 108});
 
 const AppletTraits kDunmire{
     .name = "Dunmire",

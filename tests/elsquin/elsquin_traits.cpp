@@ -48,21 +48,7 @@ const DispatchTraits kDispatch{
     .foreignIds = {sdk::FG_AREATRIGGERMODE, sdk::FG_LUT_VALUE, sdk::FG_BITALIGNMENT},
 };
 
-// One format, kept only: the design has no output stage. The one camera
-// type reaches no design parameter.
-const CameraPortTraits kCameraPort{
-    .formats = {{"FG_COL24", 2, 8, false}},
-    .refusedFormats = {3, 0, 1, 6},
-    .absentFormat = "FG_GRAY",
-    .maxBits = 8,
-    .pixelDepth = 8,
-    .trashOnDmaZero = false,
-    .memories = 1,
-    .cameraTypes = {},
-    .refusedCameraTypes = {108, 0},
-    .outputStage = false,
-    .keptCameraTypes = {500},
-};
+const CameraPortTraits kCameraPort = keptRgb24CameraPort({3, 0, 1, 6}, {108, 0});
 
 // A line of up to 32,768 pixels without a width step, one camera type that
 // reaches no design parameter, and a sorter of four taps whose four selects

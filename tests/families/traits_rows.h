@@ -64,6 +64,24 @@ inline std::vector<OutputFormat> grayOutputFormats(TwelveBitGray twelveBit) {
     return out;
 }
 
+// An RGB camera of one type and one 24-bit format, both kept only: the
+// design has no output stage and its camera input takes no mode; one buffer
+// memory.
+inline CameraPortTraits keptRgb24CameraPort(std::vector<std::int32_t> refusedFormats,
+                                            std::vector<std::int32_t> refusedCameraTypes) {
+    return {.formats = {{"FG_COL24", 2, 8, false}},
+            .refusedFormats = std::move(refusedFormats),
+            .absentFormat = "FG_GRAY",
+            .maxBits = 8,
+            .pixelDepth = 8,
+            .trashOnDmaZero = false,
+            .memories = 1,
+            .cameraTypes = {},
+            .refusedCameraTypes = std::move(refusedCameraTypes),
+            .outputStage = false,
+            .keptCameraTypes = {500}};
+}
+
 // The camera types a base-configuration area-scan port writes to its
 // camera's base mode, and types it refuses.
 inline std::vector<CameraType> baseAreaCameraTypes() { return {{120, 8}, {8, 0}, {112, 7}}; }
