@@ -62,9 +62,6 @@ const DispatchTraits kDispatch{
 
 const AreaTriggerTraits kAreaTrigger{};
 
-// One RGB format and one camera type, kept only: the design has no output
-// stage and its camera input takes no mode. The fill level is that of the
-// one buffer memory.
 // A region and sensor from one line high without a horizontal step, white
 // balance without a Bayer stage, one buffer memory of RGB pixels, and a
 // sorter of four multiplexers whose selects do not follow the vantage point:
