@@ -1,7 +1,8 @@
-// Elsquin's registry and events as named rows: every name and id at its
-// index and by name, the help texts that differ from the line-scan gray
-// applet's, and the event masks in the design's order. The family suites
-// test the registry, the binding and the dispatch.
+// Elsquin's registry and events: the names it lacks, the help texts that
+// differ from the line-scan gray applet's, and the event masks in the
+// design's order. Its registry is tests/data/elsquin_registry.txt, which the
+// anchor- file suite checks; the family suites test the registry, the binding
+// and the dispatch.
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -14,7 +15,6 @@ namespace {
 
 using velk::test::ElsquinFixture;
 
-const std::string kRegistry = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_registry.txt";
 const std::string kDescriptions = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_descriptions.txt";
 
 class ElsquinRegistryTest : public velk::test::RegistryChecks<ElsquinFixture> {
@@ -24,25 +24,9 @@ protected:
     }
 };
 
-TEST_F(ElsquinRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
+// The index, name and id of every parameter are in tests/data/elsquin_registry.txt.
+TEST_F(ElsquinRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
-    std::ifstream file(kRegistry);
-    ASSERT_TRUE(file);
-    std::string line;
-    int rows = 0;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        int index = 0;
-        std::string name;
-        int id = 0;
-        fields >> index >> name >> id;
-        expectRegistryEntry({index, name.c_str(), id});
-        ++rows;
-    }
-    EXPECT_EQ(rows, 173);
-    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 173);
-    EXPECT_EQ(api.Fg_getParameterName(&cell, 173), nullptr);
     // The gray applets' table, switch, alignment and shift are not Elsquin's.
     expectNamesUnknown({"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT"});
 }

@@ -1,5 +1,6 @@
-// Kestravel's registry and events as named rows: names and ids at their
-// indexes, help texts, and the event masks in the design's order. The
+// Kestravel's registry and events: the names it lacks, help texts, and the
+// event masks in the design's order. Its registry is
+// tests/data/kestravel_registry.txt, which the anchor-file suite checks; the
 // family suites test the registry, the binding and the dispatch.
 #include <string>
 
@@ -15,21 +16,9 @@ protected:
     std::string description(const char* name) { return helpText(name); }
 };
 
-// Positions and ids as documented: the medium configuration's two pixel
-// clocks, the one gray table, the last name.
-TEST_F(KestravelRegistryTest, KnownNamesSitAtTheirIndexes) {
+// The index, name and id of every parameter are in tests/data/kestravel_registry.txt.
+TEST_F(KestravelRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
-    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 154);
-    expectRegistryEntries({
-        {0, "FG_TIMEOUT", 600},
-        {30, "FG_CAMERA_LINK_CAMTYPE", 11011},
-        {33, "FG_CAMERA_LINK_PIXEL_CLOCK_X", 11014},
-        {34, "FG_CAMERA_LINK_PIXEL_CLOCK_Y", 11015},
-        {83, "FG_LUT_VALUE", 300001},
-        {90, "FG_AREATRIGGERMODE", 300200},
-        {102, "FG_SENDSOFTWARETRIGGER", 8800},
-        {153, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
-    });
     // Names of the two-camera and colour applets are not Kestravel's.
     expectNamesUnknown({"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_VALUE_RED", "FG_BAYERINIT"});
 }

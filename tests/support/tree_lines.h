@@ -4,15 +4,13 @@
 // as "N <path> | <SDK name> | <id> | <kind> | <access>/<flag B>/<flag C> |
 // [<unit>] <limits>". The limits are an integer's or a double's minimum,
 // maximum and increment, an enumeration's entry count, an array's count,
-// minimum and maximum, or a text node's text. Lines starting with '#' in a
-// tree file are comments.
+// minimum and maximum, or a text node's text.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -78,17 +76,6 @@ inline std::vector<std::string> treeLines(const ParameterInfoNode* root) {
     }
     std::vector<std::string> out;
     for (const ParameterInfoNode* top : tops) treeLinesBelow(top, "", out);
-    return out;
-}
-
-// The lines of an applet's tree file in tests/data, without its comments.
-inline std::vector<std::string> treeFile(const std::string& name) {
-    std::ifstream file(std::string(VELK_SOURCE_DIR) + "/tests/data/" + name);
-    EXPECT_TRUE(file) << name;
-    std::vector<std::string> out;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line[0] != '#') out.push_back(line);
-    }
     return out;
 }
 
