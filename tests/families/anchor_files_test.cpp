@@ -1,6 +1,7 @@
 // An applet's anchors as data files in tests/data, each read by one checker:
 // its registry (<applet>_registry.txt: index, SDK name and id of every
-// parameter, in index order) and its parameter-info trees (<applet>_tree.txt,
+// parameter, in index order), the help texts it states (<applet>_descriptions.txt:
+// the SDK name, a tab, the text, on every port) and its parameter-info trees (<applet>_tree.txt,
 // the lines of tree_lines.h: port 0 as the file lists it, in the order of
 // creation, every further port the same but where the area trigger mode
 // offers a second camera's synchronized mode, and every value node carrying
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "family_fixture.h"
+#include "registry_checks.h"
 #include "tree_lines.h"
 
 namespace {
@@ -64,6 +66,24 @@ TEST_P(RegistryFileFamily, EveryNameSitsAtItsIndexUnderItsId) {
 }
 
 VELK_FAMILY_SUITE(RegistryFileFamily, dispatch);
+
+using DescriptionFileFamily = velk::test::RegistryChecks<AppletUnderTest>;
+
+TEST_P(DescriptionFileFamily, EveryPortAnswersTheStatedHelpTexts) {
+    const std::string name = fileStem() + "_descriptions.txt";
+    if (!std::ifstream(std::string(VELK_SOURCE_DIR) + "/tests/data/" + name)) GTEST_SKIP() << "no help texts stated";
+    ASSERT_EQ(open(1), 0);
+    const std::vector<std::string> rows = dataLines(name);
+    ASSERT_FALSE(rows.empty());
+    for (const std::string& row : rows) {
+        const std::size_t tab = row.find('\t');
+        ASSERT_NE(tab, std::string::npos) << row;
+        const std::string sdkName = row.substr(0, tab);
+        for (std::uint32_t port : ports()) EXPECT_EQ(helpText(sdkName.c_str(), port), row.substr(tab + 1)) << sdkName;
+    }
+}
+
+VELK_FAMILY_SUITE(DescriptionFileFamily, dispatch);
 
 class TreeFileFamily : public AppletUnderTest {
 protected:

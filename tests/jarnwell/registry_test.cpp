@@ -1,7 +1,7 @@
-// Jarnwell's registry and events: names it lacks, the help texts the host
-// reads, the one port, and the event masks in the design's order. Its
-// registry is tests/data/jarnwell_registry.txt; the family suites test the
-// registry, binding and dispatch.
+// Jarnwell's registry and events: names it lacks, the one port, and the event
+// masks in the design's order. Its registry and help texts are
+// tests/data/jarnwell_registry.txt and _descriptions.txt; the family suites
+// test the registry, binding and dispatch.
 #include <cstdint>
 #include <iterator>
 #include <string>
@@ -16,32 +16,13 @@ namespace {
 using velk::test::JarnwellFixture;
 namespace sdk = velk::applets::sdk;
 
-class JarnwellRegistryTest : public velk::test::RegistryChecks<velk::test::InfoAnswers<JarnwellFixture>> {
-protected:
-    std::string description(const char* name) { return helpText(name); }
-};
+class JarnwellRegistryTest : public velk::test::RegistryChecks<velk::test::InfoAnswers<JarnwellFixture>> {};
 
 // The index, name and id of every parameter are in tests/data/jarnwell_registry.txt.
 TEST_F(JarnwellRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
     // The two-camera and switchable-table names.
     expectNamesUnknown({"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE"});
-}
-
-TEST_F(JarnwellRegistryTest, HelpTextsAreTheApplets) {
-    ASSERT_EQ(open(1), 0);
-    EXPECT_EQ(description("FG_TIMEOUT"),
-              "Internal framegrabber image timeout. This is independend of the runtime timeout value.");
-    EXPECT_EQ(description("FG_CAMERA_LINK_PIXEL_CLOCK_Y"),
-              "Returns the currently measured pixel clock for Camera Link chip Y.");
-    EXPECT_EQ(description("FG_NR_OF_DMAS"), "");  // an entry, not a missing one
-    EXPECT_EQ(description("FG_SIGNAL_ANALYZER_1_SOURCE"), "Select the signal source analyzer module 0");
-    const std::string clear = description("FG_SIGNAL_ANALYZER_CLEAR");
-    EXPECT_EQ(clear.size(), 31u);
-    EXPECT_EQ(clear.back(), ' ');
-    for (const char* name : {"FG_PARAM_DESCR", "fg_timeout", "FG_LUT_ENABLE"}) {
-        EXPECT_EQ(description(name), "-") << name;
-    }
 }
 
 // One process behind port 0; the process count is answered on any port.

@@ -1,7 +1,8 @@
-// Oppalind's registry and events: the names it lacks, help texts, and the
-// event masks in the design's order. Its registry is
-// tests/data/oppalind_registry.txt, which the anchor-file suite checks; the
-// family suites test the registry, the binding and the dispatch.
+// Oppalind's registry and events: the names it lacks, and the event masks in
+// the design's order. Its registry and help texts are
+// tests/data/oppalind_registry.txt and _descriptions.txt, which the
+// anchor-file suite checks; the family suites test the registry, the binding
+// and the dispatch.
 #include <string>
 
 #include "oppalind_fixture.h"
@@ -18,20 +19,6 @@ TEST_F(OppalindRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
     // A base or colour camera's names are not Oppalind's.
     expectNamesUnknown({"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_SENSORHEIGHT", "FG_LUT_VALUE_RED", "FG_BAYERINIT"});
-}
-
-// The texts given word for word (misspellings included), an empty one, and
-// one of Oppalind's own.
-TEST_F(OppalindRegistryTest, HelpTexts) {
-    ASSERT_EQ(open(1), 0);
-    const auto description = [&](const char* name) { return helpText(name); };
-    EXPECT_EQ(description("FG_TIMEOUT"),
-              "Internal framegrabber image timeout. This is independend of the runtime timeout value.");
-    EXPECT_EQ(description("FG_CAMERASIMULATOR_FRAME_GAP"), "Line Gap between frames of camera simulator.");
-    EXPECT_EQ(description("FG_TRIGGER_OUTPUT_EVENT_SELECT"), "Select the pulse form generator for event monitoring.");
-    EXPECT_EQ(description("FG_NR_OF_DMAS"), "");
-    EXPECT_EQ(description("FG_CAMERA_LINK_PIXEL_CLOCK_Y"),
-              "Returns the measured pixel clock of the Y channel of the camera in MHz.");
 }
 
 // The design lists the trigger inputs first, then the overflow (kind 1), the
