@@ -1,7 +1,9 @@
 // An applet's anchors as data files in tests/data, each read by one checker:
 // its registry (<applet>_registry.txt: index, SDK name and id of every
 // parameter, in index order), the help texts it states (<applet>_descriptions.txt:
-// the SDK name, a tab, the text, on every port) and its parameter-info trees (<applet>_tree.txt,
+// the SDK name, a tab, the text, on every port), the enumeration constants it
+// states (<applet>_constants.txt: the name and what Info answers for it) and
+// its parameter-info trees (<applet>_tree.txt,
 // the lines of tree_lines.h: port 0 as the file lists it, in the order of
 // creation, every further port the same but where the area trigger mode
 // offers a second camera's synchronized mode, and every value node carrying
@@ -84,6 +86,24 @@ TEST_P(DescriptionFileFamily, EveryPortAnswersTheStatedHelpTexts) {
 }
 
 VELK_FAMILY_SUITE(DescriptionFileFamily, dispatch);
+
+using ConstantFileFamily = AppletUnderTest;
+
+TEST_P(ConstantFileFamily, InfoAnswersEveryStatedConstantByItsExactName) {
+    const std::string name = fileStem() + "_constants.txt";
+    if (!std::ifstream(std::string(VELK_SOURCE_DIR) + "/tests/data/" + name)) GTEST_SKIP() << "no constants stated";
+    const std::vector<std::string> rows = dataLines(name);
+    ASSERT_FALSE(rows.empty());
+    for (const std::string& row : rows) {
+        std::istringstream fields(row);
+        std::string constant;
+        std::int32_t value = 0;
+        ASSERT_TRUE(fields >> constant >> value) << row;
+        EXPECT_EQ(api.Info(4352, 0, 0, constant.data(), nullptr), value) << constant;
+    }
+}
+
+VELK_FAMILY_SUITE(ConstantFileFamily, dispatch);
 
 class TreeFileFamily : public AppletUnderTest {
 protected:
