@@ -489,15 +489,19 @@ TEST_P(AreaTriggerIoFamily, FrontOutputsAndCameraControlLinesWriteTheirOwnPair) 
 TEST_P(AreaTriggerIoFamily, TheBoardOutputsStartOnTheOneCamerasCodes) {
     if (ports().size() > 1) GTEST_SKIP() << "camera B's codes";
     const std::int32_t codes[] = {60, 61, 5, 5, 5, 5, 5, 5, 60, 61};
-    for (const int flags : {0, 1}) {
+    for (const int flags : {1, 0}) {
         SCOPED_TRACE(flags == 0 ? "with the defaults" : "without the defaults");
+        if (cell != nullptr) {
+            api.Fg_FreeGrabber(&cell);
+            cell = nullptr;
+        }
         start(flags);
         for (int output = 0; output < 10; ++output) {
             EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + output, 0), codes[output]) << "output " << output;
         }
         EXPECT_EQ(get(sdk::FG_TRIGGERCC_SELECT0, 0), 6);
     }
-    start(0);
+    // What the defaults leave in the design.
     EXPECT_EQ(cq(gpoSelect(1)), 1);
     EXPECT_EQ(cq(gpoInvert(1)), 1);
     EXPECT_EQ(cq(gpoSelect(4)), 20);
