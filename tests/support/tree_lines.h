@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,10 +18,11 @@
 
 namespace velk::test {
 
+// The shortest text that reads back as the same double, alike on every platform.
 inline std::string treeNumber(double value) {
     char text[40];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
 }
 
 inline std::string treeLimits(const ParameterInfoNode* node) {
