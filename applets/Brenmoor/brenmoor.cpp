@@ -48,7 +48,7 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kAreaTapGeometries,
     .vantagePoints = &kBrenmoorEnumTables[enum_table::kVantagePoint],
-    .limits = applets::family_constants::areaLimits(1, 4),
+    .limits = applets::family_constants::areaLimits(1, 4, 4),
 };
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
 

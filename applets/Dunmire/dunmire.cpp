@@ -71,7 +71,7 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .sorter = {.tapSlots = 4, .resortSelects = 4, .granularity = 1},
     .geometries = kTapGeometries,
     .vantagePoints = &kDunmireEnumTables[enum_table::kVantagePoint],
-    .limits = applets::family_constants::areaLimits(1, 1),
+    .limits = applets::family_constants::areaLimits(1, 1, 1),
     // The gains reach the design in steps of 1/1024 up to 4095/1024.
     .maxGain = 4095.0 / 1024.0,
     .memoryPrefix = "Device1_Process{cam}_Buffer_0_DRAM_A_0_",

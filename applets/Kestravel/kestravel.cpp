@@ -51,7 +51,7 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kAreaTapGeometries,
     .vantagePoints = &kKestravelEnumTables[enum_table::kVantagePoint],
-    .limits = applets::family_constants::areaLimits(1, 4),
+    .limits = applets::family_constants::areaLimits(1, 4, 4),
     // The frame buffer's four banks hold four times 2^(A-1) words.
     .memoryBanks = 4,
 };

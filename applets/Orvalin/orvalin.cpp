@@ -48,7 +48,7 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kAreaTapGeometries,
     .vantagePoints = &kOrvalinEnumTables[enum_table::kVantagePoint],
-    .limits = applets::family_constants::areaLimits(4, 4),
+    .limits = applets::family_constants::areaLimits(4, 4, 4),
     .bayerStage = true,
     .bayerPatterns = &kOrvalinEnumTables[enum_table::kBayerPhase],
     // The gains reach the design in steps of 1/1024 up to 4095/1024.

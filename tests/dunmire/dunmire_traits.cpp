@@ -74,6 +74,7 @@ const AreaGeometryTraits kAreaGeometry{
     .bayerStage = false,
     .whiteBalance = "WhiteBalance_White_",
     .xAlignment = 1,
+    .sensorWidthStep = 1,
     .sorterCases =
         {
             {"1X-1Y, region end as the basis", {{sdk::FG_WIDTH, 500}, {sdk::FG_XOFFSET, 100}}, 0x1100110,

@@ -153,6 +153,8 @@ struct AreaGeometryTraits {  // tap geometry, sensor, region of interest, Bayer
     // The white-balance gains' parameters, "<prefix>RedCoefficient"; null without gains.
     const char* whiteBalance = "Bayer_White_";
     std::int32_t xAlignment = 4;  // the step of the width and X offset (1: none)
+    // The step of the widest sensor the buffer holds for a readout from the bottom.
+    std::uint32_t sensorWidthStep = 4;
     // The frame in the sorter: the full configuration's ten-entry sorter
     // takes the frame, without a sensor height, line addressing or a
     // readout from the bottom.

@@ -317,14 +317,19 @@ TEST_P(AreaGeometryFamily, TheBufferMemoryLimitsASensorReadFromTheBottom) {
     const auto fits = [&](std::uint64_t otherExtent, std::uint64_t limit) {
         return static_cast<std::uint32_t>(std::min(pixels / (otherExtent + pad), limit));
     };
+    // The widest sensor is rounded down to the applet's step.
+    const auto widestBeside = [&](std::uint64_t height) {
+        const std::uint32_t width = fits(height, 16384);
+        return width - width % traits().sensorWidthStep;
+    };
     apply({{sdk::FG_SENSORWIDTH, 2048}, {sdk::FG_VANTAGEPOINT, 3}});
     EXPECT_EQ(nodeMaximum("FG_WIDTH"), 2048u);
     EXPECT_EQ(nodeMaximum("FG_HEIGHT"), 1024u);
-    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), fits(1024, 16384));
+    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), widestBeside(1024));
 
     reopen();
     apply({{sdk::FG_SENSORHEIGHT, 65535}, {sdk::FG_VANTAGEPOINT, 2}});
-    const std::uint32_t widest = fits(65535, 16384);
+    const std::uint32_t widest = widestBeside(65535);
     ASSERT_LT(widest + 4, 16384u) << "a sensor of 65535 lines fills the memories";
     EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), widest);
     EXPECT_EQ(set(sdk::FG_SENSORWIDTH, static_cast<std::int32_t>(widest + 4)), ErrOutOfRange);

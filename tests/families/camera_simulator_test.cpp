@@ -148,6 +148,13 @@ const WorkedValues kWorkedValues[] = {
      0, 0},
     // 40 MHz is 640 of the 2000 ticks at one pixel per tick.
     {"Dunmire", 1024, 12207, {}, 640, 3},
+    // Two pixels a tick: 1024 pixels in 512 clocks, 40 MHz is 320 of the
+    // 2000 ticks, and the file keeps the rounded highest pixel frequency.
+    {"Istrovan", 512, 12207,
+     {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "250"},
+      {"FG_CAMERASIMULATOR_LINERATE", "244140.625"},
+      {"FG_CAMERASIMULATOR_FRAMERATE", "10.0000256001"}},
+     320, 6},
     // The file keeps the rounded highest pixel frequency and no line gap.
     {"Elsquin", 1024, 12207, {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "125"}, {"FG_CAMERASIMULATOR_LINE_GAP", "0"}}, 0,
      0},

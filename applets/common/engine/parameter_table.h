@@ -414,6 +414,22 @@ constexpr std::array<ParameterDefinition, N> withTextsOf(const ParameterDefiniti
     return withTextsOf(std::to_array(rows), worded);
 }
 
+// `rows` with the row of `id` left out of start-up: the row-set of a family
+// whose applet does not give that parameter its start value, which keeps its
+// shadow's start value and its configuration key (the row must be among
+// `rows` and set at start-up).
+template <std::size_t N>
+constexpr std::array<ParameterDefinition, N> withoutStartUpSet(std::array<ParameterDefinition, N> rows,
+                                                               std::int32_t id) {
+    for (ParameterDefinition& row : rows) {
+        if (row.id != id) continue;
+        if (!row.setAtStartUp) throw "a row start-up does not set";
+        row.setAtStartUp = false;
+        return rows;
+    }
+    throw "a row the set lacks";
+}
+
 // The position of `name` in `names`; the size of `names` when it is not
 // there (which a constant-evaluated caller turns into a compile error).
 constexpr std::size_t slotOf(std::span<const char* const> names, std::string_view name) {

@@ -65,7 +65,7 @@ std::uint32_t sensorWidthMaximum(AppletBase& applet, int process, const RegionCo
     if (!mirrorsVertically(g.vantagePoint)) return limits.maxWidth;
     const std::uint32_t extent =
         computeMaxSensorExtent(applet, process, config, g.sensorHeight, config.bitsPerPixel(applet, process));
-    return std::min(extent - extent % limits.xAlignment, limits.maxWidth);
+    return std::min(extent - extent % limits.sensorWidthStep, limits.maxWidth);
 }
 
 std::uint32_t sensorHeightMaximum(AppletBase& applet, int process, const RegionConfig& config, const ImageGeometry& g) {

@@ -29,6 +29,9 @@ struct RegionLimits {
     std::uint32_t minWidth;
     std::uint32_t minHeight;
     std::uint32_t xAlignment;  // FG_WIDTH and FG_XOFFSET are multiples of it (else ErrAlignment)
+    // The sensor width the buffer memory holds for a readout from the bottom
+    // is rounded down to a multiple of it.
+    std::uint32_t sensorWidthStep;
 };
 
 struct RegionConfig {
@@ -109,6 +112,7 @@ struct AreaGeometryBinding {
     static_assert(isValidShape(kConstants.sorter), "a sorter the decoder cannot write");
     static_assert(fitSorter(kConstants.geometries, kConstants.sorter), "a tap geometry the sorter cannot take");
     static_assert(kConstants.limits.xAlignment > 0, "a horizontal step of 0");
+    static_assert(kConstants.limits.sensorWidthStep > 0, "a sensor-width step of 0");
     static_assert(kConstants.memoryBanks > 0, "an image buffer without memory");
 
     static constexpr bool kBayerStage = kConstants.bayerStage;

@@ -72,6 +72,8 @@ constexpr DesignStart designStart(SimulatorStart start) {
 }
 static_assert(designStart({.pixelsPerClock = 4}).camSimPixelClockHz == 499999999.99999994);
 static_assert(designStart({.pixelsPerClock = 1}).pixelFrequencyMax == 124.99999999999999);
+static_assert(designStart({.pixelsPerClock = 2}).camSimPixelClockHz == 249999999.99999997);
+static_assert(designStart({.pixelsPerClock = 2}).pixelFrequencyMax == 249.99999999999997);
 
 // Lookup tables of `layout` with 2^inBits entries of `outBits` bits, which
 // the design can switch out of the pixel path where `switchable`.
@@ -108,15 +110,17 @@ constexpr DebugInterfaceConstants debugInterface(
 // The region limits of an area camera in the board's image buffer: up to
 // 16384 pixels a line and 65535 lines, at least 8 pixels a line and
 // `minHeight` lines (the sensor's too), widths and offsets in steps of
-// `xAlignment`.
-constexpr RegionLimits areaLimits(std::uint32_t minHeight, std::uint32_t xAlignment) {
+// `xAlignment`, and a sensor the buffer holds for a readout from the bottom
+// in steps of `sensorWidthStep`.
+constexpr RegionLimits areaLimits(std::uint32_t minHeight, std::uint32_t xAlignment, std::uint32_t sensorWidthStep) {
     return {.maxWidth = 16384,
             .maxHeight = 65535,
             .minSensorWidth = 8,
             .minSensorHeight = minHeight,
             .minWidth = 8,
             .minHeight = minHeight,
-            .xAlignment = xAlignment};
+            .xAlignment = xAlignment,
+            .sensorWidthStep = sensorWidthStep};
 }
 
 }  // namespace velk::applets::family_constants
