@@ -149,8 +149,17 @@ void TriggerModeHandler::set(AppletBase& applet, int process, const ParameterVal
     std::int32_t& state = shadowInt32(applet, process, config_->stateId);
     const std::int32_t oldMode = mode;
     const std::int32_t oldState = state;
-    guardedSet(isMode ? mode : state, value.int32, throwFlag,
-               [&] { applyTriggerMode(applet, process, *config_, oldMode, oldState, mode, state); });
+    guardedSet(isMode ? mode : state, value.int32, throwFlag, [&] {
+        // A queue mode changed in the generator mode was only stored: the
+        // design takes it when the mode is left, before the transition starts
+        // the generators with or without the queue.
+        const SoftwareTriggerConfig* queue = config_->queue;
+        if (isMode && queue != nullptr && oldMode == kModeGenerator && mode != kModeGenerator &&
+            shadowInt32(applet, process, queue->queueModeId) != applet.designState(process).triggerQueueModeWritten) {
+            writeTriggerQueue(applet, process, *queue);
+        }
+        applyTriggerMode(applet, process, *config_, oldMode, oldState, mode, state);
+    });
 }
 
 void TriggerModeHandler::get(AppletBase& applet, int process, void* value) const {

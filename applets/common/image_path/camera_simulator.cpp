@@ -1,6 +1,7 @@
 #include "camera_simulator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -151,6 +152,61 @@ double frameRateLimit(const Config& config, AppletBase& applet, int process, std
            ((static_cast<double>(effectiveWidth(applet, process)) + config.pixelsPerClock) * lines);
 }
 
+// ---- undoing a failed setter ----------------------------------------------------
+
+// What a setter that writes several words may leave half done: the
+// simulator's geometry and pacing words in the design and the geometry in
+// effect. Taken before the first write; a failed setter puts it back, so that
+// the design describes the mode and rates the shadows still hold.
+class DesignSnapshot {
+public:
+    DesignSnapshot(const Config& config, AppletBase& applet, int process)
+        : applet_(applet), process_(process), state_(applet.designState(process)) {
+        const CameraSimulatorSlots& slots = config.slots;
+        const PerCamera* targets[] = {&slots.pixelClockMode, &slots.lineLength,    &slots.lineActive,
+                                      &slots.frameLength,    &slots.frameActive,   &slots.activeTicks,
+                                      &slots.sequenceTicks,  &slots.repeatDivisor};
+        for (std::size_t i = 0; i < std::size(targets); ++i) {
+            words_[i].slot = targets[i]->of(process);
+            words_[i].value = static_cast<std::uint32_t>(readCq32(applet, words_[i].slot, process));
+        }
+    }
+
+    // Best effort: a word the library refuses again stays as it is.
+    void restore() const {
+        applet_.designState(process_) = state_;
+        for (const Word& word : words_) {
+            try {
+                writeCq32(applet_, word.slot, process_, word.value);
+            } catch (std::int32_t) {
+            }
+        }
+    }
+
+    // Runs a setter's writes; when they fail, the design is put back and the
+    // code passed on.
+    template <typename Body>
+    static void undoOnFailure(const Config& config, AppletBase& applet, int process, Body&& body) {
+        const DesignSnapshot snapshot(config, applet, process);
+        try {
+            body();
+        } catch (std::int32_t) {
+            snapshot.restore();
+            throw;
+        }
+    }
+
+private:
+    struct Word {
+        std::size_t slot = 0;
+        std::uint32_t value = 0;
+    };
+    AppletBase& applet_;
+    int process_;
+    ProcessDesignState state_;
+    std::array<Word, 8> words_{};
+};
+
 // ---- range updaters -------------------------------------------------------------
 
 enum class Range : std::uint8_t { Width, LineGap, Height, FrameGap, LineRate, FrameRate };
@@ -207,11 +263,13 @@ void setPixelFrequency(const Config& config, AppletBase& applet, int process, do
     if (!(ticks >= 1.0 && ticks < static_cast<double>(config.patternTicks) + 1.0)) return refuseValue(throwFlag);
     const auto active = static_cast<std::uint32_t>(ticks);
     guardedSet(shadowDouble(applet, process, config.ids.pixelFrequency), x, throwFlag, [&] {
-        writeCq32(applet, config.slots.activeTicks.of(process), process, active);
-        writeCq32(applet, config.slots.repeatDivisor.of(process), process, config.patternTicks / active);
-        writeCq32(applet, config.slots.sequenceTicks.of(process), process, config.patternTicks);
-        applet.designState(process).camSimRequestedRate =
-            computeCamSimFrameRate(config, applet, process, speedMode(config, applet, process));
+        DesignSnapshot::undoOnFailure(config, applet, process, [&] {
+            writeCq32(applet, config.slots.activeTicks.of(process), process, active);
+            writeCq32(applet, config.slots.repeatDivisor.of(process), process, config.patternTicks / active);
+            writeCq32(applet, config.slots.sequenceTicks.of(process), process, config.patternTicks);
+            applet.designState(process).camSimRequestedRate =
+                computeCamSimFrameRate(config, applet, process, speedMode(config, applet, process));
+        });
     });
 }
 
@@ -220,12 +278,14 @@ void setLineRate(const Config& config, AppletBase& applet, int process, double x
         return refuseValue(throwFlag);
     }
     const bool applied = guardedSet(shadowDouble(applet, process, config.ids.lineRate), x, throwFlag, [&] {
-        writeCq32(applet, config.slots.sequenceTicks.of(process), process,
-                  tickCount(1.0 / (x * config.tickSeconds) + 0.5));
-        writeCq32(applet, config.slots.activeTicks.of(process), process, 1);
-        writeCamSimLineGeometry(config, applet, process, effectiveWidth(applet, process), 0);
-        applet.designState(process).camSimRequestedRate =
-            computeCamSimFrameRate(config, applet, process, speedMode(config, applet, process));
+        const std::uint32_t ticks = tickCount(1.0 / (x * config.tickSeconds) + 0.5);
+        DesignSnapshot::undoOnFailure(config, applet, process, [&] {
+            writeCq32(applet, config.slots.sequenceTicks.of(process), process, ticks);
+            writeCq32(applet, config.slots.activeTicks.of(process), process, 1);
+            writeCamSimLineGeometry(config, applet, process, effectiveWidth(applet, process), 0);
+            applet.designState(process).camSimRequestedRate =
+                computeCamSimFrameRate(config, applet, process, speedMode(config, applet, process));
+        });
     });
     if (applied) updateRanges(config, applet, process, Range::Width, Range::LineGap);
 }
@@ -237,13 +297,15 @@ void setFrameRate(const Config& config, AppletBase& applet, int process, double 
         return refuseValue(throwFlag);
     }
     const bool applied = guardedSet(shadowDouble(applet, process, config.ids.frameRate), x, throwFlag, [&] {
-        writeCq32(applet, config.slots.sequenceTicks.of(process), process,
-                  tickCount(1.0 / (x * config.tickSeconds) / lines + 0.5));
-        writeCq32(applet, config.slots.activeTicks.of(process), process, 1);
-        writeCamSimLineGeometry(config, applet, process, effectiveWidth(applet, process), 0);
-        writeCamSimFrameGeometry(config, applet, process, lines, 0);
-        applet.designState(process).camSimRequestedRate =
-            computeCamSimFrameRate(config, applet, process, kCamSimFrameRateMode);
+        const std::uint32_t ticks = tickCount(1.0 / (x * config.tickSeconds) / lines + 0.5);
+        DesignSnapshot::undoOnFailure(config, applet, process, [&] {
+            writeCq32(applet, config.slots.sequenceTicks.of(process), process, ticks);
+            writeCq32(applet, config.slots.activeTicks.of(process), process, 1);
+            writeCamSimLineGeometry(config, applet, process, effectiveWidth(applet, process), 0);
+            writeCamSimFrameGeometry(config, applet, process, lines, 0);
+            applet.designState(process).camSimRequestedRate =
+                computeCamSimFrameRate(config, applet, process, kCamSimFrameRateMode);
+        });
     });
     if (applied) updateRanges(config, applet, process, Range::Width, Range::Height);
 }
@@ -403,11 +465,13 @@ void CamSimGeometry::set(AppletBase& applet, int process, const ParameterValue& 
         case Kind::Height: {
             const std::uint32_t gap = mode == kCamSimFrameRateMode ? 0 : effectiveFrameGap(applet, process);
             if (guardedSet(shadowInt32(applet, process, ids.height), value.int32, throwFlag, [&] {
-                    writeCamSimFrameGeometry(config, applet, process, v, gap);
-                    // The line period follows the height when the frame rate is what was asked for.
-                    if (mode == kCamSimFrameRateMode) {
-                        setFrameRate(config, applet, process, shadowDouble(applet, process, ids.frameRate), true);
-                    }
+                    DesignSnapshot::undoOnFailure(config, applet, process, [&] {
+                        writeCamSimFrameGeometry(config, applet, process, v, gap);
+                        // The line period follows the height when the frame rate is what was asked for.
+                        if (mode == kCamSimFrameRateMode) {
+                            setFrameRate(config, applet, process, shadowDouble(applet, process, ids.frameRate), true);
+                        }
+                    });
                 })) {
                 updateRanges(config, applet, process, Range::Width, Range::FrameGap, Range::FrameRate);
             }
@@ -473,30 +537,33 @@ void CamSimSpeedMode::set(AppletBase& applet, int process, const ParameterValue&
         const bool pixelFrequency = mode == kCamSimPixelFrequencyMode;
         const bool lineRate = mode == kCamSimLineRateMode;
         const bool frameRate = mode == kCamSimFrameRateMode;
+        DesignSnapshot::undoOnFailure(config, applet, process, [&] {
+            writeCq32(applet, config.slots.pixelClockMode.of(process), process, pixelFrequency ? 0 : 1);
+            // The width and gaps as set come back into effect; the width as set
+            // is also how a configuration file's width takes effect.
+            writeCamSimLineGeometry(config, applet, process, shadowU32(applet, process, ids.width),
+                                    shadowU32(applet, process, ids.lineGap));
+            writeCamSimFrameGeometry(config, applet, process, height(config, applet, process),
+                                     shadowU32(applet, process, ids.frameGap));
+            if (pixelFrequency) {
+                setPixelFrequency(config, applet, process, shadowDouble(applet, process, ids.pixelFrequency), true);
+            } else if (lineRate) {
+                // Bounded by the width just written, so that a width that came
+                // from a configuration file also bounds the file's line rate.
+                setLineRate(config, applet, process,
+                            std::min(shadowDouble(applet, process, ids.lineRate), lineRateLimit(config, applet, process)),
+                            true);
+            } else {
+                setFrameRate(config, applet, process, frameRateToApply, true);
+            }
+        });
+        // The tree follows only a switch that took effect.
         const auto access = [](bool writable) { return writable ? kReadWrite : kReadOnly; };
         setInfoAccess(applet, process, ids.pixelFrequency, access(pixelFrequency));
         setInfoAccess(applet, process, ids.lineRate, access(lineRate));
         setInfoAccess(applet, process, ids.frameRate, access(frameRate));
         setInfoAccess(applet, process, ids.lineGap, access(pixelFrequency));
         setInfoAccess(applet, process, ids.frameGap, access(!frameRate));
-        writeCq32(applet, config.slots.pixelClockMode.of(process), process, pixelFrequency ? 0 : 1);
-        // The width and gaps as set come back into effect; the width as set
-        // is also how a configuration file's width takes effect.
-        writeCamSimLineGeometry(config, applet, process, shadowU32(applet, process, ids.width),
-                                shadowU32(applet, process, ids.lineGap));
-        writeCamSimFrameGeometry(config, applet, process, height(config, applet, process),
-                                 shadowU32(applet, process, ids.frameGap));
-        if (pixelFrequency) {
-            setPixelFrequency(config, applet, process, shadowDouble(applet, process, ids.pixelFrequency), true);
-        } else if (lineRate) {
-            // Bounded by the width just written, so that a width that came
-            // from a configuration file also bounds the file's line rate.
-            setLineRate(config, applet, process,
-                        std::min(shadowDouble(applet, process, ids.lineRate), lineRateLimit(config, applet, process)),
-                        true);
-        } else {
-            setFrameRate(config, applet, process, frameRateToApply, true);
-        }
     });
     if (applied) updateRanges(config, applet, process, Range::Width, Range::LineGap, Range::Height, Range::FrameGap);
 }

@@ -77,12 +77,27 @@ void setProcessingAccess(AppletBase& applet, int process, const LookupTableConfi
     }
 }
 
+bool within(double value, double minimum, double maximum) { return value >= minimum && value <= maximum; }
+
+// Whether every input of the curve is one its setter would accept (NaN
+// fails every comparison). A configuration load stores the file's values
+// unchecked, and a curve from a NaN would zero the tables.
+bool curveInputsValid(AppletBase& applet, int process, const LookupTableConfig& config) {
+    return within(shadowDouble(applet, process, config.offsetId), config.offsetMin, config.offsetMax) &&
+           within(shadowDouble(applet, process, config.gainId), 0.0, config.gainMax) &&
+           within(shadowDouble(applet, process, config.gammaId), config.gammaMin, config.gammaMax) &&
+           (config.invertValues == nullptr ||
+            isEnumValue(*config.invertValues, shadowInt32(applet, process, config.invertId)));
+}
+
 }  // namespace
 
 // ---- the operations -----------------------------------------------------------
 
 void computeLookupTables(AppletBase& applet, int process, const LookupTableConfig& config) {
     if (shadowInt32(applet, process, config.typeId) != config.processingType) return;
+    // The tables keep what they hold until the host has repaired every input.
+    if (!curveInputsValid(applet, process, config)) return;
     Table curve(config.entries(), 0);
     framework::computeGammaLut(signedView(curve), config.inBits, config.outBits,
                                shadowDouble(applet, process, config.gainId),
@@ -168,7 +183,7 @@ void LutEnableSetting::get(AppletBase& applet, int process, void* value) const {
 
 void ProcessingValue::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
     // Written so that NaN, which compares false with everything, is refused too.
-    if (!(value.real >= minimum_ && value.real <= maximum_)) return refuseValue(throwFlag);
+    if (!within(value.real, minimum_, maximum_)) return refuseValue(throwFlag);
     guardedSet(shadowDouble(applet, process, id_), value.real, throwFlag,
                [&] { computeLookupTables(applet, process, *config_); });
 }
