@@ -51,8 +51,16 @@ std::uint32_t effectiveLineGap(AppletBase& applet, int process) {
 std::uint32_t effectiveFrameGap(AppletBase& applet, int process) {
     return asUnsigned(applet.designState(process).camSimAppliedFrameGap);
 }
-std::uint32_t height(const Config& config, AppletBase& applet, int process) {
+std::uint32_t storedHeight(const Config& config, AppletBase& applet, int process) {
     return shadowU32(applet, process, config.ids.height);
+}
+// A height a configuration file stored without a setter (none, or longer
+// than the simulator's frame) gives no rate: the height in effect stands in
+// for it until a valid one is set.
+std::uint32_t height(const Config& config, AppletBase& applet, int process) {
+    const std::uint32_t lines = storedHeight(config, applet, process);
+    if (lines >= 1 && lines <= config.maxLength) return lines;
+    return asUnsigned(applet.designState(process).camSimAppliedHeight);
 }
 
 // The gaps that count in the speed mode: the line gap in pixel-frequency
@@ -366,6 +374,9 @@ double computeCamSimFrameRate(const Config& config, AppletBase& applet, int proc
     // In double: a line length times a frame height does not fit 32 bits.
     const auto lines = static_cast<double>(height(config, applet, process));
     const double frameLines = lines + countedFrameGap(config, applet, process);
+    // A frame without lines (a height of 0 only a configuration file stores)
+    // has no period: the stored rate is answered instead of a division by 0.
+    if (!(frameLines > 0.0)) return shadowDouble(applet, process, config.ids.frameRate);
     switch (mode) {
         case kCamSimPixelFrequencyMode: {
             const double lineLength =
@@ -492,7 +503,7 @@ void CamSimGeometry::get(AppletBase& applet, int process, void* value) const {
     switch (kind_) {
         case Kind::Width: storeAnswer<std::uint32_t>(value, effectiveWidth(applet, process)); break;
         case Kind::LineGap: storeAnswer<std::uint32_t>(value, countedLineGap(config_, applet, process)); break;
-        case Kind::Height: storeAnswer<std::uint32_t>(value, height(config_, applet, process)); break;
+        case Kind::Height: storeAnswer<std::uint32_t>(value, storedHeight(config_, applet, process)); break;
         case Kind::FrameGap: storeAnswer<std::uint32_t>(value, countedFrameGap(config_, applet, process)); break;
     }
 }
@@ -543,7 +554,7 @@ void CamSimSpeedMode::set(AppletBase& applet, int process, const ParameterValue&
             // is also how a configuration file's width takes effect.
             writeCamSimLineGeometry(config, applet, process, shadowU32(applet, process, ids.width),
                                     shadowU32(applet, process, ids.lineGap));
-            writeCamSimFrameGeometry(config, applet, process, height(config, applet, process),
+            writeCamSimFrameGeometry(config, applet, process, storedHeight(config, applet, process),
                                      shadowU32(applet, process, ids.frameGap));
             if (pixelFrequency) {
                 setPixelFrequency(config, applet, process, shadowDouble(applet, process, ids.pixelFrequency), true);
