@@ -1,6 +1,8 @@
 // A trigger-queue mode chosen while a half runs its own generator is only
 // stored; the design takes it when the half leaves the generator mode, so
-// that the queue the software trigger counts on is the design's queue.
+// that the queue the software trigger counts on is the design's queue. A
+// switch that would apply a stored rate the generators cannot take fails
+// before it writes anything.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -78,6 +80,34 @@ TEST_P(TriggerQueueFamily, AQueueTheDesignHoldsIsNotWrittenAgain) {
         ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kSoftware, port), 0);
         EXPECT_EQ(queueWords(port), (std::vector<std::int64_t>{0, 1}));
     }
+}
+
+// A stored frame rate the generators cannot take (a file's value the rate
+// setter refused) fails a switch that would apply it before anything is
+// written: the queue's period on leaving the generator mode, the start of
+// the generators; a repaired rate lets both through.
+TEST_P(TriggerQueueFamily, ARefusedRateFailsTheSwitchBeforeAnyWrite) {
+    const std::uint32_t port = lastPort();
+    const std::string section = std::string("[Port ") + char('A' + port) + "]";
+    ASSERT_EQ(loadWithKey(section, "FG_TRIGGER_FRAMESPERSECOND", "nan"), 0);
+    ASSERT_EQ(set(sdk::FG_TRIGGERSTATE, 2, port), 0);
+    ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kGenerator, port), 0);
+    ASSERT_EQ(set(sdk::FG_TRIGGERQUEUE_MODE, 1, port), 0);
+    velk_sim_write_clear();
+    EXPECT_EQ(set(sdk::FG_AREATRIGGERMODE, kSoftware, port), ErrOutOfRange);
+    EXPECT_EQ(get(sdk::FG_AREATRIGGERMODE, port), kGenerator);
+    ASSERT_EQ(set(sdk::FG_TRIGGERQUEUE_MODE, 0, port), 0);
+    EXPECT_EQ(set(sdk::FG_AREATRIGGERMODE, kSoftware, port), 0);  // stopped: nothing to start
+    EXPECT_EQ(set(sdk::FG_TRIGGERSTATE, 0, port), ErrOutOfRange);
+    EXPECT_EQ(get(sdk::FG_TRIGGERSTATE, port), 2);
+    EXPECT_EQ(writes(port), std::vector<std::string>{});
+
+    ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kGenerator, port), 0);
+    ASSERT_EQ(setDouble(sdk::FG_TRIGGER_FRAMESPERSECOND, 8.0, port), 0);
+    ASSERT_EQ(set(sdk::FG_TRIGGERQUEUE_MODE, 1, port), 0);
+    EXPECT_EQ(set(sdk::FG_AREATRIGGERMODE, kSoftware, port), 0);
+    EXPECT_EQ(set(sdk::FG_TRIGGERSTATE, 0, port), 0);
+    EXPECT_EQ(queueWords(port), (std::vector<std::int64_t>{1, 2040}));
 }
 
 VELK_FAMILY_SUITE(TriggerQueueFamily, areaTrigger);

@@ -66,18 +66,18 @@ void SendSoftwareTriggerHandler::get(AppletBase& applet, int process, void* valu
 
 void writeTriggerQueue(AppletBase& applet, int process, const SoftwareTriggerConfig& config) {
     const TriggerGeneratorConfig& generators = *config.generators;
-    std::uint32_t fullValue = 1;
-    std::uint32_t enabled = 0;
-    if (stored(applet, process, config.queueModeId) == 1) {
-        // The period from the stored frame rate again, with its timing check.
-        applyFrameRate(applet, process, generators, shadowDouble(applet, process, generators.frameRateId), true);
-        fullValue = generators.queueCapacity;
-        enabled = 1;
-    } else {
-        writeCq32(applet, generators.minimumPeriod.of(process), process, config.unqueuedPeriod);
-    }
-    writeCq32(applet, config.queueFullValue.of(process), process, fullValue);
-    writeCq32(applet, config.queueEnabled.of(process), process, enabled);
+    const bool queued = stored(applet, process, config.queueModeId) == 1;
+    // The period from the stored frame rate again, with its timing check
+    // made before anything is written; a later write the library refuses
+    // puts the earlier ones back.
+    const std::uint32_t period =
+        queued ? minimumPeriodFor(applet, process, generators, shadowDouble(applet, process, generators.frameRateId))
+               : config.unqueuedPeriod;
+    DesignWords(applet).undoOnFailure([&](DesignWords& words) {
+        words.writeSlot(generators.minimumPeriod.of(process), process, period);
+        words.writeSlot(config.queueFullValue.of(process), process, queued ? generators.queueCapacity : 1);
+        words.writeSlot(config.queueEnabled.of(process), process, queued ? 1 : 0);
+    });
     applet.designState(process).triggerQueueModeWritten = stored(applet, process, config.queueModeId);
 }
 

@@ -89,6 +89,11 @@ struct TriggerModeConfig {
     const SoftwareTriggerConfig* queue = nullptr;
 };
 
+// Throws, before anything is written, the code with which the transition
+// would fail: a start of the generators whose stored frame rate the
+// frame-rate setter would refuse.
+void checkTriggerTransition(AppletBase& applet, int process, const TriggerModeConfig& config, std::int32_t oldMode,
+                            std::int32_t oldState, std::int32_t newMode, std::int32_t newState);
 // Runs the transition from (oldMode, oldState) to (newMode, newState) and
 // then the access step. A library code ends it at once (writes made stay, no
 // access step) and is thrown.

@@ -1,7 +1,6 @@
 #include "camera_simulator.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -169,25 +168,12 @@ double frameRateLimit(const Config& config, AppletBase& applet, int process, std
 class DesignSnapshot {
 public:
     DesignSnapshot(const Config& config, AppletBase& applet, int process)
-        : applet_(applet), process_(process), state_(applet.designState(process)) {
+        : applet_(applet), process_(process), state_(applet.designState(process)), words_(applet) {
         const CameraSimulatorSlots& slots = config.slots;
-        const PerCamera* targets[] = {&slots.pixelClockMode, &slots.lineLength,    &slots.lineActive,
-                                      &slots.frameLength,    &slots.frameActive,   &slots.activeTicks,
-                                      &slots.sequenceTicks,  &slots.repeatDivisor};
-        for (std::size_t i = 0; i < std::size(targets); ++i) {
-            words_[i].slot = targets[i]->of(process);
-            words_[i].value = static_cast<std::uint32_t>(readCq32(applet, words_[i].slot, process));
-        }
-    }
-
-    // Best effort: a word the library refuses again stays as it is.
-    void restore() const {
-        applet_.designState(process_) = state_;
-        for (const Word& word : words_) {
-            try {
-                writeCq32(applet_, word.slot, process_, word.value);
-            } catch (std::int32_t) {
-            }
+        for (const PerCamera* target : {&slots.pixelClockMode, &slots.lineLength, &slots.lineActive,
+                                        &slots.frameLength, &slots.frameActive, &slots.activeTicks,
+                                        &slots.sequenceTicks, &slots.repeatDivisor}) {
+            words_.rememberSlot(target->of(process), process);
         }
     }
 
@@ -195,24 +181,22 @@ public:
     // code passed on.
     template <typename Body>
     static void undoOnFailure(const Config& config, AppletBase& applet, int process, Body&& body) {
-        const DesignSnapshot snapshot(config, applet, process);
-        try {
-            body();
-        } catch (std::int32_t) {
-            snapshot.restore();
-            throw;
-        }
+        DesignSnapshot snapshot(config, applet, process);
+        snapshot.words_.undoOnFailure([&](DesignWords&) {
+            try {
+                body();
+            } catch (std::int32_t) {
+                snapshot.applet_.designState(snapshot.process_) = snapshot.state_;
+                throw;
+            }
+        });
     }
 
 private:
-    struct Word {
-        std::size_t slot = 0;
-        std::uint32_t value = 0;
-    };
     AppletBase& applet_;
     int process_;
     ProcessDesignState state_;
-    std::array<Word, 8> words_{};
+    DesignWords words_;
 };
 
 // ---- range updaters -------------------------------------------------------------

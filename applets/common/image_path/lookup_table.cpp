@@ -162,16 +162,16 @@ void LutTypeSetting::get(AppletBase& applet, int process, void* value) const {
 
 // ---- LUT enable ---------------------------------------------------------------------
 
-// The node access follows the stored switch before the design is told, so a
-// failed write gives the switch its value back but leaves the access words.
+// The node access follows the switch once the design has taken it, so a
+// failed write leaves the switch and the access as they were.
 void LutEnableSetting::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
     const LookupTableConfig& config = *config_;
     const LookupTableEnable& enable = *config.enable;
     if (!isEnumValue(*enable.values, value.int32)) return refuseValue(throwFlag);
     guardedSet(shadowInt32(applet, process, enable.id), value.int32, throwFlag, [&] {
+        writeCq32(applet, enable.design.of(process), process, value.int32 == enable.on ? 1u : 0u);
         setProcessingAccess(applet, process, config,
                             shadowInt32(applet, process, config.typeId) == config.processingType);
-        writeCq32(applet, enable.design.of(process), process, value.int32 == enable.on ? 1u : 0u);
     });
 }
 

@@ -85,14 +85,14 @@ void LineTriggerMode::set(AppletBase& applet, int process, const ParameterValue&
     const LineTriggerModeRow* row = findMode(*config_, value.int32);
     if (row == nullptr) return refuseValue(throwFlag);
     const bool written = guardedSet(shadowInt32(applet, process, config_->modeId), value.int32, throwFlag, [&] {
-        // The flags are set first and stay set when the write fails.
+        writeCq32(applet, config_->modeCode.of(process), process, row->code);
+        // The flags follow a mode the design has taken.
         const std::int32_t access = row->grabberControlled ? kReadOnly : kWritable;
         for (std::int32_t id : config_->externalInputIds) setInfoAccess(applet, process, id, access);
         const ShaftEncoderConfig* encoder = config_->encoder;
         if (encoder != nullptr && shadowInt32(applet, process, encoder->onId) == 1) {
             setEncoderDependentsAccess(applet, process, *encoder, access);
         }
-        writeCq32(applet, config_->modeCode.of(process), process, row->code);
     });
     if (written) updateLineExposureRange(applet, process, *config_);
 }
@@ -166,8 +166,11 @@ void LineInputSource::set(AppletBase& applet, int process, const ParameterValue&
     if (index == inputs.size()) return refuseValue(throwFlag);
     const bool software = value.int32 == config_.softwareSource;
     guardedSet(shadowInt32(applet, process, config_.id), value.int32, throwFlag, [&] {
-        writeCq32(applet, config_.source.of(process), process, software ? config_.softwareCode : config_.sourceCode);
-        writeCq32(applet, config_.select.of(process), process, software ? 0U : static_cast<std::uint32_t>(index));
+        DesignWords(applet).undoOnFailure([&](DesignWords& words) {
+            words.writeSlot(config_.source.of(process), process,
+                            software ? config_.softwareCode : config_.sourceCode);
+            words.writeSlot(config_.select.of(process), process, software ? 0U : static_cast<std::uint32_t>(index));
+        });
     });
 }
 
