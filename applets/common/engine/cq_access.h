@@ -51,7 +51,9 @@ public:
     // Reads the word of a CQ id (DMA index `dma`) to be put back later; a
     // failed read is thrown, before anything is written.
     void remember(std::int32_t id, std::uint32_t dma);
-    void rememberSlot(std::size_t slot, int process) { remember(applet_.cqId(slot), static_cast<std::uint32_t>(process)); }
+    void rememberSlot(std::size_t slot, int process) {
+        remember(applet_.cqId(slot), static_cast<std::uint32_t>(process));
+    }
     // Remembers the word, then writes `value`; the library's refusal is
     // thrown (the refused word is not written back).
     void write(std::int32_t id, std::uint32_t dma, std::uint32_t value);

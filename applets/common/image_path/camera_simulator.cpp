@@ -40,7 +40,8 @@ std::int32_t speedMode(const Config& config, AppletBase& applet, int process) {
 // The highest pixel rate of the simulator, pixels per second.
 double pixelClock(AppletBase& applet, int process) { return applet.designState(process).camSimPixelClockHz; }
 
-// The geometry in effect. The height in every formula is the height as set.
+// The geometry in effect. The height in every formula is the height as set
+// (see height() for one a configuration file stored unchecked).
 std::uint32_t effectiveWidth(AppletBase& applet, int process) {
     return asUnsigned(applet.designState(process).camSimAppliedWidth);
 }
@@ -545,8 +546,8 @@ void CamSimSpeedMode::set(AppletBase& applet, int process, const ParameterValue&
             } else if (lineRate) {
                 // Bounded by the width just written, so that a width that came
                 // from a configuration file also bounds the file's line rate.
-                setLineRate(config, applet, process,
-                            std::min(shadowDouble(applet, process, ids.lineRate), lineRateLimit(config, applet, process)),
+                const double limit = lineRateLimit(config, applet, process);
+                setLineRate(config, applet, process, std::min(shadowDouble(applet, process, ids.lineRate), limit),
                             true);
             } else {
                 setFrameRate(config, applet, process, frameRateToApply, true);
