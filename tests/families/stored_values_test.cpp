@@ -1,10 +1,11 @@
 // What a configuration load only stores must not reach a computation: every
 // registered applet's saved file, with one number (and then every number) of
 // a port section replaced by NaN, an infinity, a value beyond 32 bits or -1,
-// loaded into a fresh instance. The lookup tables and the design keep what
-// they hold, no double written to the design is infinite or no number, every
-// getter answers the file's stored value or one its setter accepts, and the
-// next set of the value answers as it does on a fresh instance.
+// loaded into a fresh instance. The lookup tables (as the getters and the
+// design hold them) keep what they hold, no double written to the design is
+// infinite or no number, every getter answers the file's stored value or a
+// finite one its setter accepts, and the next set of the value answers as it
+// does on a fresh instance.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
