@@ -6,49 +6,39 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "area_applet.h"
+#include "area_trigger_tables.h"
+#include "brenmoor_shape.h"
 #include "info_tree.h"
+#include "shared_tree_rows.h"
 
 namespace velk::brenmoor {
 
-// The enumeration tables, by position in brenmoorEnumTables; the shared rows
-// read the positions they use from Position by these names.
+// The enumeration tables, by position in kBrenmoorEnumTables: an area applet's;
+// the shared rows read the positions they use from Position.
 namespace enum_table {
-enum Position : std::uint16_t {
-    kCameraLinkCameraType,
-    kYesNo,
-    kTapGeometry,
-    kVantagePoint,
-    kTriggerInputSource,
-    kPolarity,
-    kBusyFlag,
-    kApply,
-    kOnOff,
-    kOutputSource,
-    kPulseGenerator,
-    kAreaTriggerMode,
-    kAreaTriggerModeWithSynchronization,
-    kTriggerState,
-    kLUTImplementation,
-    kLUTType,
-    kOutputFormat,
-    kBitAlignment,
-    kImageSource,
-    kSimulatorPattern,
-    kSimulatorSpeedMode,
-    kSimulatorTriggerMode,
-    kDebugWriteFlag,
-    kPoCLState,
-    kCount
-};
+using Position = applets::area_trigger::AreaEnumTable::Position;
+using enum applets::area_trigger::AreaEnumTable::Position;
 }  // namespace enum_table
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
-inline constexpr std::size_t kEnumRowCount = 151;
-// 29 categories and 147 nodes, one of them (FG_AREATRIGGERMODE) written
-// once per process.
-inline constexpr std::size_t kInfoTreeRowCount = 177;
 
-extern const applets::EnumTable kBrenmoorEnumTables[kEnumTableCount];
-extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kBrenmoorInfoTree;
+extern const std::array<applets::EnumTable, kEnumTableCount> kBrenmoorEnumTables;
+
+// The catalogue, in the order of the adds: each category, then its
+// sub-categories with everything below them, then its own nodes. Each camera's
+// port and image, the area trigger with a half for each camera, the buffer
+// and image selector, a gray image path and the board's "Miscellaneous",
+// whose debug output position ranges over the camera's image.
+constexpr auto brenmoorInfoTree() {
+    using namespace applets;
+    using namespace enum_table;
+    return placeSections(
+        cameraTreeRowsOf<kShape>(cameraEnumTablesOf<Position>()),
+        area_trigger::treeRows<kShape.cameras>(area_trigger::treeTablesOf<Position>()),
+        imageSelectorRows(),
+        imagePathRowsOf<kShape>(imagePathEnumTablesOf<Position>()),
+        miscellaneousRowsOf<kShape>(sharedEnumTablesOf<Position>()));
+}
 
 }  // namespace velk::brenmoor

@@ -1,42 +1,35 @@
-// Castrel's tables as the shared machinery takes them: the ports'
-// processes, the SDK event names and the design events they stand for, the
-// order in which the two camera passes bind them, the design's start state,
-// and the views of the parameter rows. Kept as data; the counts and the fit
-// of the tables to each other are checked at compile time.
+// Castrel's tables as the shared machinery takes them: the line-scan
+// recipe's (its ports, events and design start) with its CQ names,
+// enumerations and tree, and the views of the parameter rows. Kept as data;
+// the sizes its description states and the fit of the tables to each other
+// are checked at compile time.
 #include "castrel_tables.h"
 
+#include "line_scan_applet.h"
 #include "castrel_cq_names.h"
 #include "castrel_tree.h"
-#include "line_scan_rows.h"
 
 namespace velk::castrel {
 
 namespace {
 
-using applets::PortProcess;
+using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
 
-constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
+constexpr auto kInfoTree = castrelInfoTree();
+static_assert(applets::infoTreeIsConsistent(kInfoTree, kEnumTableCount), "Castrel's tree does not fit its tables");
+static_assert(applets::infoTreeCounts(kInfoTree, 0) == applets::InfoTreeCounts{30, 164},
+              "Castrel's tree has other than 30 categories and 164 nodes");
 
-constexpr applets::AppletTables kTables = applets::line_scan::appletTables<Parameters, kLayout.cameras>({
-    .processOfPort = kProcessOfPort,
+constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
     .enumTables = kCastrelEnumTables,
-    .infoTree = kCastrelInfoTree,
-    // The simulator starts at 1024 pixels per line with no gaps at 10 frames
-    // per second, from a pixel clock of 375 MHz (3 pixels per 8 ns tick),
-    // which is also the highest pixel frequency the tree offers.
-    .designStart = {.camSimWidth = 1024,
-                    .camSimLineGap = 0,
-                    .camSimHeight = 1024,
-                    .camSimFrameGap = 0,
-                    .camSimPixelClockHz = 375000000.0,
-                    .camSimRequestedRate = 10.0,
-                    .bayerInit = 0,
-                    .pixelFrequencyId = applets::sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-                    .pixelFrequencyMax = 375.0},
+    .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
+// FG_CC1_SOURCE has a row for each process.
+static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras,
+                                 {.shadowFields = 117, .shadowStarts = 1, .keysStoredOnLoad = 106,
+                                  .keysSetOnLoad = 94, .defaultsPerProcess = 94}));
 
 }  // namespace
 

@@ -8,6 +8,9 @@
 
 #include "info_tree.h"
 #include "line_scan_enum_tables.h"
+#include "line_scan_rows.h"
+#include "castrel_shape.h"
+#include "shared_tree_rows.h"
 
 namespace velk::castrel {
 
@@ -19,11 +22,24 @@ using enum applets::line_scan::LineScanEnumTable::Position;
 }  // namespace enum_table
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
-inline constexpr std::size_t kEnumRowCount = 196;
-// 30 categories and 164 nodes.
-inline constexpr std::size_t kInfoTreeRowCount = 194;
 
 extern const std::array<applets::EnumTable, kEnumTableCount> kCastrelEnumTables;
-extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kCastrelInfoTree;
+
+// The catalogue, in the order of the adds: each category, then its
+// sub-categories with everything below them, then its own nodes. Both processes receive
+// every row: the Camera Link port of a base camera; the digital I/O to the
+// image selector, the line-scan applets'; the image path after it a gray one
+// whose table the design can switch; the board's "Miscellaneous", whose
+// debug output position ranges over the camera's image.
+constexpr auto castrelInfoTree() {
+    using namespace applets;
+    using namespace enum_table;
+    return placeSections(
+        line_scan::lineCameraTreeRows<kShape>(cameraEnumTablesOf<Position>()),
+        line_scan::triggerAndIoTreeRows(line_scan::triggerAndIoEnumTablesOf<Position>()),
+        imagePathRowsOf<kShape>(imagePathEnumTablesOf<Position>()),
+        miscellaneousRowsOf<kShape>(sharedEnumTablesOf<Position>()),
+        line_scan::legacyCcTreeRows(kLegacyCCSelect));
+}
 
 }  // namespace velk::castrel

@@ -8,6 +8,10 @@
 
 #include "info_tree.h"
 #include "line_scan_enum_tables.h"
+#include "line_scan_rows.h"
+#include "elsquin_shape.h"
+#include "shared_tree_rows.h"
+#include "board_rows.h"
 
 namespace velk::elsquin {
 
@@ -19,11 +23,25 @@ using enum applets::line_scan::LineScanEnumTable::Position;
 }  // namespace enum_table
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
-inline constexpr std::size_t kEnumRowCount = 181;
-// 31 categories and 166 nodes.
-inline constexpr std::size_t kInfoTreeRowCount = 197;
 
 extern const std::array<applets::EnumTable, kEnumTableCount> kElsquinEnumTables;
-extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kElsquinInfoTree;
+
+// The catalogue, in the order of the adds: each category, then its
+// sub-categories with everything below them, then its own nodes. Both processes receive
+// every row: the Camera Link port of an RGB camera; the digital I/O to the
+// image selector, the line-scan applets'; the white balance; the colour image
+// path after it, without alignment; the board's "Miscellaneous", whose debug
+// output position ranges over the camera's image.
+constexpr auto elsquinInfoTree() {
+    using namespace applets;
+    using namespace enum_table;
+    return placeSections(
+        line_scan::lineCameraTreeRows<kShape>(cameraEnumTablesOf<Position>()),
+        line_scan::triggerAndIoTreeRows(line_scan::triggerAndIoEnumTablesOf<Position>()),
+        board_rows::whiteBalanceTreeRows(),
+        imagePathRowsOf<kShape>(imagePathEnumTablesOf<Position>()),
+        miscellaneousRowsOf<kShape>(sharedEnumTablesOf<Position>()),
+        line_scan::legacyCcTreeRows(kLegacyCCSelect));
+}
 
 }  // namespace velk::elsquin

@@ -318,8 +318,8 @@ namespace tree_detail {
 
 // The rows of two cameras: FG_AREATRIGGERMODE offers ATM_SYNCHRONIZED on the
 // second process only (row 77).
-constexpr std::array<InfoTreeRow, 80> rows(std::int16_t first, TreeTables tables) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+constexpr std::array<InfoTreeRow, 80> rows(TreeTables tables) {
+    const auto at = [](int offset) { return static_cast<std::int16_t>(offset); };
     return {{
         categoryRow(-1, "Trigger"),  // 0: Trigger
         categoryRow(at(0), "Trigger Input"),  // 1: Trigger / Trigger Input
@@ -406,12 +406,12 @@ constexpr std::array<InfoTreeRow, 80> rows(std::int16_t first, TreeTables tables
 
 }  // namespace tree_detail
 
-// The "Trigger" category from row `first` on. With one camera FG_AREATRIGGERMODE
+// The "Trigger" category. With one camera FG_AREATRIGGERMODE
 // is one row for the process, without ATM_SYNCHRONIZED.
 template <std::uint8_t kCameras>
-constexpr std::array<InfoTreeRow, 78 + kCameras> treeRows(std::int16_t first, TreeTables tables) {
+constexpr std::array<InfoTreeRow, 78 + kCameras> treeRows(TreeTables tables) {
     static_assert(kCameras == 1 || kCameras == 2, "an area trigger of one or two cameras");
-    const std::array<InfoTreeRow, 80> both = tree_detail::rows(first, tables);
+    const std::array<InfoTreeRow, 80> both = tree_detail::rows(tables);
     if constexpr (kCameras == 2) {
         return both;
     } else {

@@ -242,19 +242,14 @@ constexpr bool shadowFieldsFitTables(const AppletTables& tables, std::span<const
     return true;
 }
 
-// The sizes of an applet's tables as its header states them: a table that
-// gains or loses a row fails the build until its count changes with it.
-// Defaults are counted as each process gets them (the rows for every
-// process and its own).
+// The sizes of an applet's tables that its description states and nothing
+// derives: a table that gains or loses a row fails the build until its count
+// changes with it. (The registry's names and events, the CQ parameters and
+// the configuration keys are its test traits' to compare.) Defaults are
+// counted as each process gets them (the rows for every process and its own).
 struct TableCounts {
-    std::size_t sdkParameters;
-    // The registry's names and FG_PARAM_DESCR.
-    std::size_t parameters;
-    std::size_t eventRows;
-    std::size_t cqParameters;
     std::size_t shadowFields;
     std::size_t shadowStarts;
-    std::size_t configKeys;
     std::size_t keysStoredOnLoad;
     std::size_t keysSetOnLoad;
     std::size_t defaultsPerProcess;
@@ -263,7 +258,8 @@ struct TableCounts {
 // True when an applet's tables have the sizes it states, every default is
 // for every process or one of its `processes`, and the tables fit each other
 // and its shadow fields (the three checks above). Meant for the one
-// static_assert beside the tables.
+// static_assert beside the tables; in a constant expression a failed check
+// stops the compilation with the check's own text.
 constexpr bool tablesFit(const AppletTables& tables, std::span<const framework::ShadowField> fields, int processes,
                          const TableCounts& counts) {
     std::size_t storedOnLoad = 0;
@@ -273,21 +269,28 @@ constexpr bool tablesFit(const AppletTables& tables, std::span<const framework::
         setOnLoad += key.setOnLoad ? 1 : 0;
     }
     for (const DefaultRow& row : tables.defaults) {
-        if (row.process != kEveryProcessDefault && (row.process < 0 || row.process >= processes)) return false;
+        if (row.process != kEveryProcessDefault && (row.process < 0 || row.process >= processes)) {
+            throw "a default for a process the applet does not have";
+        }
     }
     for (int process = 0; process < processes; ++process) {
         std::size_t defaults = 0;
         for (const DefaultRow& row : tables.defaults) {
             defaults += row.process == kEveryProcessDefault || row.process == process ? 1 : 0;
         }
-        if (defaults != counts.defaultsPerProcess) return false;
+        if (defaults != counts.defaultsPerProcess) throw "another number of defaults per process than stated";
     }
-    return tables.sdkParameters.size() == counts.sdkParameters && tables.parameters.size() == counts.parameters &&
-           tables.eventRows.size() == counts.eventRows && tables.cqParameterNames.size() == counts.cqParameters &&
-           fields.size() == counts.shadowFields && tables.shadowStarts.size() == counts.shadowStarts &&
-           tables.configKeys.size() == counts.configKeys && storedOnLoad == counts.keysStoredOnLoad &&
-           setOnLoad == counts.keysSetOnLoad && registryTablesAreConsistent(tables) &&
-           dispatchTablesAreConsistent(tables) && shadowFieldsFitTables(tables, fields, processes);
+    if (tables.parameters.size() != tables.sdkParameters.size() + 1) {
+        throw "a dispatch other than the registry's names and FG_PARAM_DESCR";
+    }
+    if (fields.size() != counts.shadowFields) throw "another number of shadow fields than stated";
+    if (tables.shadowStarts.size() != counts.shadowStarts) throw "another number of process shadow starts than stated";
+    if (storedOnLoad != counts.keysStoredOnLoad) throw "another number of keys a load stores than stated";
+    if (setOnLoad != counts.keysSetOnLoad) throw "another number of keys a load sets than stated";
+    if (!registryTablesAreConsistent(tables)) throw "registry tables that do not fit (names, ids or event ranges)";
+    if (!dispatchTablesAreConsistent(tables)) throw "dispatch tables that do not fit the registry";
+    if (!shadowFieldsFitTables(tables, fields, processes)) throw "shadow fields that do not fit the tables";
+    return true;
 }
 
 class AppletBase : public framework::FgCqWrapperImpl {
