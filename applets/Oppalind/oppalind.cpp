@@ -5,6 +5,7 @@
 #include "oppalind.h"
 
 #include "area_applet.h"
+#include "frame_geometry.h"
 #include "full_configuration.h"
 #include "line_scan_constants.h"
 #include "oppalind_tables.h"
@@ -31,9 +32,8 @@ constexpr applets::LineGeometryConstants kImageGeometry{
     .vantagePoints = &kOppalindEnumTables[enum_table::kVantagePoint],
     .limits = applets::line_scan::lineCameraLimits(kShape),
     .window = nullptr,
-    .areaScan = true,
 };
-using ImageGeometry = applets::LineGeometryBinding<kLayout, kImageGeometry>;
+using ImageGeometry = applets::FrameGeometryBinding<kLayout, kImageGeometry>;
 
 using Families = Recipe::Families<kCameraPort, ImageGeometry>;
 
