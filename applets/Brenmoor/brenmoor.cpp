@@ -11,8 +11,6 @@ namespace velk::brenmoor {
 
 namespace {
 
-using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
-
 // Brenmoor's camera port, output format and camera status: the gray formats
 // of the output stage and their bits per pixel; each camera's converters are
 // switched on its own DMA index.

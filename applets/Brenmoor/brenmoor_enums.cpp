@@ -8,6 +8,7 @@
 #include "applet_info.h"
 #include "area_applet.h"
 #include "brenmoor_info_data.h"
+#include "brenmoor_shape.h"
 #include "brenmoor_tree.h"
 #include "shared_enum_rows.h"
 

@@ -5,7 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "brenmoor_tables.h"
 
-#include "area_applet.h"
 #include "brenmoor_cq_names.h"
 #include "brenmoor_tree.h"
 
@@ -13,13 +12,11 @@ namespace velk::brenmoor {
 
 namespace {
 
-using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
-
-constexpr auto kInfoTree = brenmoorInfoTree();
-static_assert(applets::infoTreeIsConsistent(kInfoTree, kEnumTableCount), "Brenmoor's tree does not fit its tables");
-static_assert(applets::infoTreeCounts(kInfoTree, 0) == applets::InfoTreeCounts{29, 147} &&
-                  applets::infoTreeCounts(kInfoTree, 1) == applets::InfoTreeCounts{29, 147},
-              "Brenmoor's tree gives a process other than 29 categories and 147 nodes");
+// The catalogue, in the order of the adds: each camera's port and image, the
+// area trigger with a half for each camera, the buffer and image selector, a
+// gray image path and the board's "Miscellaneous", whose debug output position
+// ranges over the camera's image.
+constexpr auto kInfoTree = Recipe::infoTree();
 
 constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
@@ -27,9 +24,13 @@ constexpr applets::AppletTables kTables = Recipe::tables({
     .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras,
-                                 {.shadowFields = 99, .shadowStarts = 0, .keysStoredOnLoad = 81,
-                                  .keysSetOnLoad = 71, .defaultsPerProcess = 72}));
+static_assert(Recipe::fits(kTables, {.shadowFields = 99,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 81,
+                                     .keysSetOnLoad = 71,
+                                     .defaultsPerProcess = 72,
+                                     .categories = 29,
+                                     .nodes = 147}));
 
 }  // namespace
 

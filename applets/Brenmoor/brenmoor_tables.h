@@ -5,6 +5,7 @@
 #pragma once
 
 #include "applet_base.h"
+#include "area_applet.h"
 #include "brenmoor_layout.h"
 #include "brenmoor_parameters.h"
 #include "parameter_views.h"
@@ -13,6 +14,8 @@ namespace velk::brenmoor {
 
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kBrenmoorParameters, kLayout.cameras>;
+// The recipe of its scan type over Brenmoor's shape, layout and rows.
+using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
 
 // Every table of Brenmoor; the library binds its handler families to them.
 const applets::AppletTables& brenmoorTables();

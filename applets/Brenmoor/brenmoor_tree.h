@@ -1,44 +1,21 @@
-// Brenmoor's parameter-info tree as data: its enumeration tables, named by
-// position, and the catalogue rows of its processes.
+// Brenmoor's enumeration tables, named by position in the recipe's one order;
+// its catalogue is placed by the recipe (brenmoor_tables.cpp).
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 #include "area_applet.h"
-#include "area_trigger_tables.h"
-#include "brenmoor_shape.h"
 #include "info_tree.h"
-#include "shared_tree_rows.h"
 
 namespace velk::brenmoor {
 
-// The enumeration tables, by position in kBrenmoorEnumTables: an area applet's;
-// the shared rows read the positions they use from Position.
-namespace enum_table {
-using Position = applets::area_trigger::AreaEnumTable::Position;
-using enum applets::area_trigger::AreaEnumTable::Position;
-}  // namespace enum_table
+// The enumeration tables, by position in kBrenmoorEnumTables: the recipe's one
+// order; the shared rows read the positions they use from Position.
+namespace enum_table = applets::area_trigger::enum_table;
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
 
 extern const std::array<applets::EnumTable, kEnumTableCount> kBrenmoorEnumTables;
-
-// The catalogue, in the order of the adds: each category, then its
-// sub-categories with everything below them, then its own nodes. Each camera's
-// port and image, the area trigger with a half for each camera, the buffer
-// and image selector, a gray image path and the board's "Miscellaneous",
-// whose debug output position ranges over the camera's image.
-constexpr auto brenmoorInfoTree() {
-    using namespace applets;
-    using namespace enum_table;
-    return placeSections(
-        cameraTreeRowsOf<kShape>(cameraEnumTablesOf<Position>()),
-        area_trigger::treeRows<kShape.cameras>(area_trigger::treeTablesOf<Position>()),
-        imageSelectorRows(),
-        imagePathRowsOf<kShape>(imagePathEnumTablesOf<Position>()),
-        miscellaneousRowsOf<kShape>(sharedEnumTablesOf<Position>()));
-}
 
 }  // namespace velk::brenmoor

@@ -5,7 +5,6 @@
 // are checked at compile time.
 #include "castrel_tables.h"
 
-#include "line_scan_applet.h"
 #include "castrel_cq_names.h"
 #include "castrel_tree.h"
 
@@ -13,12 +12,12 @@ namespace velk::castrel {
 
 namespace {
 
-using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
-
-constexpr auto kInfoTree = castrelInfoTree();
-static_assert(applets::infoTreeIsConsistent(kInfoTree, kEnumTableCount), "Castrel's tree does not fit its tables");
-static_assert(applets::infoTreeCounts(kInfoTree, 0) == applets::InfoTreeCounts{30, 164},
-              "Castrel's tree has other than 30 categories and 164 nodes");
+// The catalogue, in the order of the adds: both processes receive every row:
+// the Camera Link port of a base camera; the digital I/O to the image selector,
+// the line-scan applets'; the image path after it a gray one whose table the
+// design can switch; the board's "Miscellaneous", whose debug output position
+// ranges over the camera's image.
+constexpr auto kInfoTree = Recipe::infoTree();
 
 constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
@@ -27,9 +26,13 @@ constexpr applets::AppletTables kTables = Recipe::tables({
 });
 
 // FG_CC1_SOURCE has a row for each process.
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras,
-                                 {.shadowFields = 117, .shadowStarts = 1, .keysStoredOnLoad = 106,
-                                  .keysSetOnLoad = 94, .defaultsPerProcess = 94}));
+static_assert(Recipe::fits(kTables, {.shadowFields = 117,
+                                     .shadowStarts = 1,
+                                     .keysStoredOnLoad = 106,
+                                     .keysSetOnLoad = 94,
+                                     .defaultsPerProcess = 94,
+                                     .categories = 30,
+                                     .nodes = 164}));
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "applet_base.h"
+#include "line_scan_applet.h"
 #include "castrel_layout.h"
 #include "castrel_parameters.h"
 #include "parameter_views.h"
@@ -13,6 +14,8 @@ namespace velk::castrel {
 
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kCastrelParameters, kLayout.cameras>;
+// The recipe of its scan type over Castrel's shape, layout and rows.
+using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
 
 // Every table of Castrel; the library binds its handler families to them.
 const applets::AppletTables& castrelTables();

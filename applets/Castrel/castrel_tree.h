@@ -1,45 +1,21 @@
-// Castrel's parameter-info tree as data: its enumeration tables, named by
-// position, and the catalogue rows that both processes receive.
+// Castrel's enumeration tables, named by position in the recipe's one order;
+// its catalogue is placed by the recipe (castrel_tables.cpp).
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 #include "info_tree.h"
-#include "line_scan_enum_tables.h"
-#include "line_scan_rows.h"
-#include "castrel_shape.h"
-#include "shared_tree_rows.h"
+#include "line_scan_applet.h"
 
 namespace velk::castrel {
 
-// The enumeration tables, by position in kCastrelEnumTables: a line-scan
-// applet's; the shared rows read the positions they use from Position.
-namespace enum_table {
-using Position = applets::line_scan::LineScanEnumTable::Position;
-using enum applets::line_scan::LineScanEnumTable::Position;
-}  // namespace enum_table
+// The enumeration tables, by position in kCastrelEnumTables: the recipe's one
+// order; the shared rows read the positions they use from Position.
+namespace enum_table = applets::line_scan::enum_table;
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
 
 extern const std::array<applets::EnumTable, kEnumTableCount> kCastrelEnumTables;
-
-// The catalogue, in the order of the adds: each category, then its
-// sub-categories with everything below them, then its own nodes. Both processes receive
-// every row: the Camera Link port of a base camera; the digital I/O to the
-// image selector, the line-scan applets'; the image path after it a gray one
-// whose table the design can switch; the board's "Miscellaneous", whose
-// debug output position ranges over the camera's image.
-constexpr auto castrelInfoTree() {
-    using namespace applets;
-    using namespace enum_table;
-    return placeSections(
-        line_scan::lineCameraTreeRows<kShape>(cameraEnumTablesOf<Position>()),
-        line_scan::triggerAndIoTreeRows(line_scan::triggerAndIoEnumTablesOf<Position>()),
-        imagePathRowsOf<kShape>(imagePathEnumTablesOf<Position>()),
-        miscellaneousRowsOf<kShape>(sharedEnumTablesOf<Position>()),
-        line_scan::legacyCcTreeRows(kLegacyCCSelect));
-}
 
 }  // namespace velk::castrel

@@ -16,8 +16,6 @@ namespace velk::dunmire {
 
 namespace {
 
-using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
-
 // Dunmire's camera port and camera status: an RGB camera whose components
 // the design passes on as they come, so FG_FORMAT is only kept.
 constexpr applets::CameraPortConstants kCameraPort =

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "dunmire_info_data.h"
+#include "dunmire_shape.h"
 #include "dunmire_tree.h"
 #include "applet_info.h"
 #include "area_applet.h"

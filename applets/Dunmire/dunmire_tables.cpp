@@ -5,7 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "dunmire_tables.h"
 
-#include "area_applet.h"
 #include "dunmire_cq_names.h"
 #include "dunmire_tree.h"
 
@@ -13,13 +12,12 @@ namespace velk::dunmire {
 
 namespace {
 
-using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
-
-constexpr auto kInfoTree = dunmireInfoTree();
-static_assert(applets::infoTreeIsConsistent(kInfoTree, kEnumTableCount), "Dunmire's tree does not fit its tables");
-static_assert(applets::infoTreeCounts(kInfoTree, 0) == applets::InfoTreeCounts{30, 149} &&
-                  applets::infoTreeCounts(kInfoTree, 1) == applets::InfoTreeCounts{30, 149},
-              "Dunmire's tree gives a process other than 30 categories and 149 nodes");
+// The catalogue, in the order of the adds: each camera's port and image, the
+// area trigger with a half for each camera, the buffer and image selector, the
+// white balance, the colour image path, whose components pass as they come, and
+// the board's "Miscellaneous", whose debug output position ranges over the
+// camera's image.
+constexpr auto kInfoTree = Recipe::infoTree(applets::board_rows::whiteBalanceTreeRows());
 
 constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
@@ -27,9 +25,13 @@ constexpr applets::AppletTables kTables = Recipe::tables({
     .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras,
-                                 {.shadowFields = 101, .shadowStarts = 0, .keysStoredOnLoad = 81,
-                                  .keysSetOnLoad = 71, .defaultsPerProcess = 72}));
+static_assert(Recipe::fits(kTables, {.shadowFields = 101,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 81,
+                                     .keysSetOnLoad = 71,
+                                     .defaultsPerProcess = 72,
+                                     .categories = 30,
+                                     .nodes = 149}));
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "applet_base.h"
+#include "area_applet.h"
 #include "dunmire_layout.h"
 #include "dunmire_parameters.h"
 #include "parameter_views.h"
@@ -13,6 +14,8 @@ namespace velk::dunmire {
 
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kDunmireParameters, kLayout.cameras>;
+// The recipe of its scan type over Dunmire's shape, layout and rows.
+using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
 
 // Every table of Dunmire; the library binds its handler families to them.
 const applets::AppletTables& dunmireTables();

@@ -12,8 +12,6 @@ namespace velk::elsquin {
 
 namespace {
 
-using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
-
 // Elsquin's camera port, image selector and camera status. The design
 // delivers RGB of three 8-bit components and has no output stage: the one
 // format is kept, not switched.

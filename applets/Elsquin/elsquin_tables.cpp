@@ -5,7 +5,6 @@
 // are checked at compile time.
 #include "elsquin_tables.h"
 
-#include "line_scan_applet.h"
 #include "elsquin_cq_names.h"
 #include "elsquin_tree.h"
 
@@ -13,12 +12,12 @@ namespace velk::elsquin {
 
 namespace {
 
-using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
-
-constexpr auto kInfoTree = elsquinInfoTree();
-static_assert(applets::infoTreeIsConsistent(kInfoTree, kEnumTableCount), "Elsquin's tree does not fit its tables");
-static_assert(applets::infoTreeCounts(kInfoTree, 0) == applets::InfoTreeCounts{31, 166},
-              "Elsquin's tree has other than 31 categories and 166 nodes");
+// The catalogue, in the order of the adds: both processes receive every row:
+// the Camera Link port of an RGB camera; the digital I/O to the image selector,
+// the line-scan applets'; the white balance; the colour image path after it,
+// without alignment; the board's "Miscellaneous", whose debug output position
+// ranges over the camera's image.
+constexpr auto kInfoTree = Recipe::infoTree(applets::board_rows::whiteBalanceTreeRows());
 
 constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
@@ -27,9 +26,13 @@ constexpr applets::AppletTables kTables = Recipe::tables({
 });
 
 // FG_CC1_SOURCE has a row for each process.
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras,
-                                 {.shadowFields = 119, .shadowStarts = 1, .keysStoredOnLoad = 106,
-                                  .keysSetOnLoad = 94, .defaultsPerProcess = 94}));
+static_assert(Recipe::fits(kTables, {.shadowFields = 119,
+                                     .shadowStarts = 1,
+                                     .keysStoredOnLoad = 106,
+                                     .keysSetOnLoad = 94,
+                                     .defaultsPerProcess = 94,
+                                     .categories = 31,
+                                     .nodes = 166}));
 
 }  // namespace
 

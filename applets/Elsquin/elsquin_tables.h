@@ -5,6 +5,7 @@
 #pragma once
 
 #include "applet_base.h"
+#include "line_scan_applet.h"
 #include "elsquin_layout.h"
 #include "elsquin_parameters.h"
 #include "parameter_views.h"
@@ -13,6 +14,8 @@ namespace velk::elsquin {
 
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kElsquinParameters, kLayout.cameras>;
+// The recipe of its scan type over Elsquin's shape, layout and rows.
+using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
 
 // Every table of Elsquin; the library binds its handler families to them.
 const applets::AppletTables& elsquinTables();

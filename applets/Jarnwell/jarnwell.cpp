@@ -12,8 +12,6 @@ namespace velk::jarnwell {
 
 namespace {
 
-using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
-
 // Jarnwell's camera port, image selector, camera status and output format:
 // the gray formats of the output stage and their pixel widths.
 constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}, {22, 12}, {1, 16}};

@@ -5,7 +5,6 @@
 // are checked at compile time.
 #include "jarnwell_tables.h"
 
-#include "line_scan_applet.h"
 #include "jarnwell_cq_names.h"
 #include "jarnwell_tree.h"
 
@@ -13,12 +12,12 @@ namespace velk::jarnwell {
 
 namespace {
 
-using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
-
-constexpr auto kInfoTree = jarnwellInfoTree();
-static_assert(applets::infoTreeIsConsistent(kInfoTree, kEnumTableCount), "Jarnwell's tree does not fit its tables");
-static_assert(applets::infoTreeCounts(kInfoTree, 0) == applets::InfoTreeCounts{30, 164},
-              "Jarnwell's tree has other than 30 categories and 164 nodes");
+// The catalogue, in the order of the adds: the Camera Link port of a medium
+// camera; the digital I/O to the image selector are the line-scan applets',
+// over the signals of one camera; the image path after it a gray one whose
+// table is always in the pixel path. "Miscellaneous" is the board's; the debug
+// output position ranges over the camera's image.
+constexpr auto kInfoTree = Recipe::infoTree();
 
 constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
@@ -26,9 +25,13 @@ constexpr applets::AppletTables kTables = Recipe::tables({
     .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras,
-                                 {.shadowFields = 116, .shadowStarts = 0, .keysStoredOnLoad = 105,
-                                  .keysSetOnLoad = 93, .defaultsPerProcess = 93}));
+static_assert(Recipe::fits(kTables, {.shadowFields = 116,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 105,
+                                     .keysSetOnLoad = 93,
+                                     .defaultsPerProcess = 93,
+                                     .categories = 30,
+                                     .nodes = 164}));
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "applet_base.h"
+#include "line_scan_applet.h"
 #include "jarnwell_layout.h"
 #include "jarnwell_parameters.h"
 #include "parameter_views.h"
@@ -13,6 +14,8 @@ namespace velk::jarnwell {
 
 // The views of the parameter rows, for its one camera.
 using Parameters = applets::ParameterViews<kJarnwellParameters, kLayout.cameras>;
+// The recipe of its scan type over Jarnwell's shape, layout and rows.
+using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
 
 // Every table of Jarnwell; the library binds its handler families to them.
 const applets::AppletTables& jarnwellTables();

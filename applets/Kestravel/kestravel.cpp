@@ -13,8 +13,6 @@ namespace velk::kestravel {
 
 namespace {
 
-using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
-
 // Kestravel's camera port, output format and camera status: the gray formats
 // of the output stage and their pixel widths.
 constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}, {22, 12}, {1, 16}};

@@ -9,6 +9,7 @@
 #include "applet_info.h"
 #include "area_applet.h"
 #include "kestravel_info_data.h"
+#include "kestravel_shape.h"
 #include "kestravel_tree.h"
 #include "medium_configuration.h"
 #include "shared_enum_rows.h"

@@ -5,7 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "kestravel_tables.h"
 
-#include "area_applet.h"
 #include "kestravel_cq_names.h"
 #include "kestravel_tree.h"
 
@@ -13,12 +12,11 @@ namespace velk::kestravel {
 
 namespace {
 
-using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
-
-constexpr auto kInfoTree = kestravelInfoTree();
-static_assert(applets::infoTreeIsConsistent(kInfoTree, kEnumTableCount), "Kestravel's tree does not fit its tables");
-static_assert(applets::infoTreeCounts(kInfoTree, 0) == applets::InfoTreeCounts{29, 147},
-              "Kestravel's tree gives a process other than 29 categories and 147 nodes");
+// The catalogue, in the order of the adds: the camera's port and image, the
+// area trigger with the one camera's half, its buffer and image selector, its
+// gray image path and the board's "Miscellaneous", whose debug output position
+// ranges over the camera's image.
+constexpr auto kInfoTree = Recipe::infoTree();
 
 constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
@@ -26,9 +24,13 @@ constexpr applets::AppletTables kTables = Recipe::tables({
     .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras,
-                                 {.shadowFields = 98, .shadowStarts = 0, .keysStoredOnLoad = 80,
-                                  .keysSetOnLoad = 70, .defaultsPerProcess = 71}));
+static_assert(Recipe::fits(kTables, {.shadowFields = 98,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 80,
+                                     .keysSetOnLoad = 70,
+                                     .defaultsPerProcess = 71,
+                                     .categories = 29,
+                                     .nodes = 147}));
 
 }  // namespace
 

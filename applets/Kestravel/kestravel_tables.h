@@ -5,6 +5,7 @@
 #pragma once
 
 #include "applet_base.h"
+#include "area_applet.h"
 #include "kestravel_layout.h"
 #include "kestravel_parameters.h"
 #include "parameter_views.h"
@@ -13,6 +14,8 @@ namespace velk::kestravel {
 
 // The views of the parameter rows, for the one camera.
 using Parameters = applets::ParameterViews<kKestravelParameters, kLayout.cameras>;
+// The recipe of its scan type over Kestravel's shape, layout and rows.
+using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
 
 // Every table of Kestravel; the library binds its handler families to them.
 const applets::AppletTables& kestravelTables();

@@ -1,44 +1,21 @@
-// Kestravel's parameter-info tree as data: its enumeration tables, named by
-// position, and the catalogue rows of its one process.
+// Kestravel's enumeration tables, named by position in the recipe's one order;
+// its catalogue is placed by the recipe (kestravel_tables.cpp).
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 #include "area_applet.h"
-#include "area_trigger_tables.h"
 #include "info_tree.h"
-#include "kestravel_shape.h"
-#include "shared_tree_rows.h"
 
 namespace velk::kestravel {
 
-// The enumeration tables, by position in kKestravelEnumTables: an area applet's;
-// the shared rows read the positions they use from Position.
-namespace enum_table {
-using Position = applets::area_trigger::AreaEnumTable::Position;
-using enum applets::area_trigger::AreaEnumTable::Position;
-}  // namespace enum_table
+// The enumeration tables, by position in kKestravelEnumTables: the recipe's one
+// order; the shared rows read the positions they use from Position.
+namespace enum_table = applets::area_trigger::enum_table;
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
 
 extern const std::array<applets::EnumTable, kEnumTableCount> kKestravelEnumTables;
-
-// The catalogue, in the order of the adds: each category, then its
-// sub-categories with everything below them, then its own nodes. The camera's
-// port and image, the area trigger with the one camera's half, its buffer and
-// image selector, its gray image path and the board's "Miscellaneous", whose
-// debug output position ranges over the camera's image.
-constexpr auto kestravelInfoTree() {
-    using namespace applets;
-    using namespace enum_table;
-    return placeSections(
-        cameraTreeRowsOf<kShape>(cameraEnumTablesOf<Position>()),
-        area_trigger::treeRows<kShape.cameras>(area_trigger::treeTablesOf<Position>()),
-        imageSelectorRows(),
-        imagePathRowsOf<kShape>(imagePathEnumTablesOf<Position>()),
-        miscellaneousRowsOf<kShape>(sharedEnumTablesOf<Position>()));
-}
 
 }  // namespace velk::kestravel

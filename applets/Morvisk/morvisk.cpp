@@ -13,8 +13,6 @@ namespace velk::morvisk {
 
 namespace {
 
-using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
-
 // Morvisk's camera port, image selector, camera status and output format:
 // the gray formats of the output stage and their pixel widths.
 constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {1, 16}, {21, 10}};

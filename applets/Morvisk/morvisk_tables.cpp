@@ -5,7 +5,6 @@
 // are checked at compile time.
 #include "morvisk_tables.h"
 
-#include "line_scan_applet.h"
 #include "morvisk_cq_names.h"
 #include "morvisk_tree.h"
 
@@ -13,12 +12,7 @@ namespace velk::morvisk {
 
 namespace {
 
-using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
-
-constexpr auto kInfoTree = morviskInfoTree();
-static_assert(applets::infoTreeIsConsistent(kInfoTree, kEnumTableCount), "Morvisk's tree does not fit its tables");
-static_assert(applets::infoTreeCounts(kInfoTree, 0) == applets::InfoTreeCounts{30, 165},
-              "Morvisk's tree has other than 30 categories and 165 nodes");
+constexpr auto kInfoTree = Recipe::infoTree<applets::line_scan::kLineTrigger.exposure.maximum>();
 
 constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
@@ -26,9 +20,13 @@ constexpr applets::AppletTables kTables = Recipe::tables({
     .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras,
-                                 {.shadowFields = 116, .shadowStarts = 0, .keysStoredOnLoad = 105,
-                                  .keysSetOnLoad = 93, .defaultsPerProcess = 93}));
+static_assert(Recipe::fits(kTables, {.shadowFields = 116,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 105,
+                                     .keysSetOnLoad = 93,
+                                     .defaultsPerProcess = 93,
+                                     .categories = 30,
+                                     .nodes = 165}));
 
 }  // namespace
 

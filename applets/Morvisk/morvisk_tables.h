@@ -5,6 +5,7 @@
 #pragma once
 
 #include "applet_base.h"
+#include "line_scan_applet.h"
 #include "morvisk_layout.h"
 #include "morvisk_parameters.h"
 #include "parameter_views.h"
@@ -13,6 +14,8 @@ namespace velk::morvisk {
 
 // The views of the parameter rows, for the one camera.
 using Parameters = applets::ParameterViews<kMorviskParameters, kLayout.cameras>;
+// The recipe of its scan type over Morvisk's shape, layout and rows.
+using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
 
 // Every table of Morvisk; the library binds its handler families to them.
 const applets::AppletTables& morviskTables();

@@ -15,8 +15,6 @@ namespace velk::oppalind {
 
 namespace {
 
-using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
-
 // Oppalind's camera port, output format and camera status: gray formats of
 // 8, 10 and 16 bits, a pixel clock per cable channel.
 constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}, {1, 16}};

@@ -10,6 +10,7 @@
 #include "area_applet.h"
 #include "full_configuration.h"
 #include "oppalind_info_data.h"
+#include "oppalind_shape.h"
 #include "oppalind_tree.h"
 #include "shared_enum_rows.h"
 

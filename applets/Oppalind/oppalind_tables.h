@@ -5,6 +5,7 @@
 #pragma once
 
 #include "applet_base.h"
+#include "area_applet.h"
 #include "oppalind_layout.h"
 #include "oppalind_parameters.h"
 #include "parameter_views.h"
@@ -13,6 +14,8 @@ namespace velk::oppalind {
 
 // The views of the parameter rows, for the one camera.
 using Parameters = applets::ParameterViews<kOppalindParameters, kLayout.cameras>;
+// The recipe of its scan type over Oppalind's shape, layout and rows.
+using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
 
 // Every table of Oppalind; the library binds its handler families to them.
 const applets::AppletTables& oppalindTables();

@@ -11,8 +11,6 @@ namespace velk::orvalin {
 
 namespace {
 
-using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
-
 // Orvalin's camera port, output format and camera status: the colour formats
 // of the output stage and their component widths; both cameras' converters
 // are switched on DMA index 0.

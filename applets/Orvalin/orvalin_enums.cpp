@@ -7,6 +7,7 @@
 #include <span>
 
 #include "orvalin_info_data.h"
+#include "orvalin_shape.h"
 #include "orvalin_tree.h"
 #include "applet_info.h"
 #include "area_applet.h"

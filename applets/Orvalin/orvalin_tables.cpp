@@ -5,7 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "orvalin_tables.h"
 
-#include "area_applet.h"
 #include "orvalin_cq_names.h"
 #include "orvalin_tree.h"
 
@@ -13,13 +12,11 @@ namespace velk::orvalin {
 
 namespace {
 
-using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
-
-constexpr auto kInfoTree = orvalinInfoTree();
-static_assert(applets::infoTreeIsConsistent(kInfoTree, kEnumTableCount), "Orvalin's tree does not fit its tables");
-static_assert(applets::infoTreeCounts(kInfoTree, 0) == applets::InfoTreeCounts{31, 152} &&
-                  applets::infoTreeCounts(kInfoTree, 1) == applets::InfoTreeCounts{31, 152},
-              "Orvalin's tree gives a process other than 31 categories and 152 nodes");
+// The catalogue, in the order of the adds: each camera's port and image, the
+// area trigger with a half for each camera, the buffer and image selector, the
+// white balance and Bayer filter, the colour image path and the board's
+// "Miscellaneous", whose debug output position ranges over the camera's image.
+constexpr auto kInfoTree = Recipe::infoTree<4>(tree_rows::kColour);
 
 constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
@@ -27,9 +24,13 @@ constexpr applets::AppletTables kTables = Recipe::tables({
     .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras,
-                                 {.shadowFields = 104, .shadowStarts = 0, .keysStoredOnLoad = 84,
-                                  .keysSetOnLoad = 74, .defaultsPerProcess = 75}));
+static_assert(Recipe::fits(kTables, {.shadowFields = 104,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 84,
+                                     .keysSetOnLoad = 74,
+                                     .defaultsPerProcess = 75,
+                                     .categories = 31,
+                                     .nodes = 152}));
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "applet_base.h"
+#include "area_applet.h"
 #include "orvalin_layout.h"
 #include "orvalin_parameters.h"
 #include "parameter_views.h"
@@ -13,6 +14,8 @@ namespace velk::orvalin {
 
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kOrvalinParameters, kLayout.cameras>;
+// The recipe of its scan type over Orvalin's shape, layout and rows.
+using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
 
 // Every table of Orvalin; the library binds its handler families to them.
 const applets::AppletTables& orvalinTables();

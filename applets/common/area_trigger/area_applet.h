@@ -14,13 +14,11 @@
 #include "applet_families.h"
 #include "applet_recipe.h"
 #include "area_trigger_tables.h"
-#include "board_status.h"
 #include "camera_port.h"
-#include "camera_simulator.h"
 #include "debug_interface.h"
 #include "family_constants.h"
-#include "lookup_table.h"
 #include "shared_enum_rows.h"
+#include "shared_tree_rows.h"
 
 namespace velk::applets::area_trigger {
 
@@ -103,17 +101,18 @@ constexpr std::array<EnumTable, AreaEnumTable::kCount> areaEnumTables(int camera
     }};
 }
 
-template <const AppletShape& kShape, const ProcessLayout& kLayout, class Parameters>
-struct AreaApplet {
-    static_assert(kShape.scan == ScanType::Area, "the area recipe for a line-scan applet");
-    static_assert(kShape.cameras == kLayout.cameras, "a shape and a layout of different cameras");
+// The positions of an area applet's enumeration tables, for its enum_table
+// namespace (namespace enum_table = applets::area_trigger::enum_table).
+namespace enum_table {
+using Position = AreaEnumTable::Position;
+using enum AreaEnumTable::Position;
+}  // namespace enum_table
 
-    // Version 2, revision 1.
-    using Identity = IdentityAndBoardStatus<kLayout, 2, 1>;
-    static constexpr LookupTableConstants kLookupTables = family_constants::lookupTables(kShape);
-    using LookupTables = LookupTableBinding<kLayout, kLookupTables>;
-    static constexpr CameraSimulatorConstants kSimulator = family_constants::cameraSimulator(kShape);
-    using Simulator = CameraSimulatorBinding<kLayout, kSimulator>;
+template <const AppletShape& kShape, const ProcessLayout& kLayout, class Parameters>
+struct AreaApplet : ShapeFamilies<kShape, kLayout, Parameters> {
+    static_assert(kShape.scan == ScanType::Area, "the area recipe for a line-scan applet");
+    using Base = ShapeFamilies<kShape, kLayout, Parameters>;
+
     // The board's trigger module in the process after the cameras', with a
     // half for each camera.
     using AreaTrigger = area_trigger::Families<kLayout>;
@@ -122,10 +121,24 @@ struct AreaApplet {
     // exactly one.
     template <const CameraPortConstants& kCameraPort, class ImageGeometry,
               const DebugInterfaceConstants& kDebug = family_constants::kDebugInterface>
-    using Families = AppletFamilies<Parameters, LookupTables, Simulator, &AreaTrigger::Control::Generators::idle,
-                                    Identity, CameraPortBinding<kLayout, kCameraPort>, ImageGeometry,
+    using Families = AppletFamilies<Parameters, typename Base::LookupTables, typename Base::Simulator,
+                                    &AreaTrigger::Control::Generators::idle, typename Base::Identity,
+                                    CameraPortBinding<kLayout, kCameraPort>, ImageGeometry,
                                     typename AreaTrigger::InputOutput, typename AreaTrigger::Control,
                                     DebugInterfaceBinding<kLayout, kDebug>>;
+
+    // The catalogue: each camera's port and image, the area trigger, the
+    // buffer and image selector, the applet's own sections, the image path
+    // (the simulator's frequency of at least `kSimulatorParts` active and
+    // passive parts) and "Miscellaneous".
+    template <std::uint32_t kSimulatorParts = 1, class... Own>
+    static constexpr auto infoTree(const Own&... own) {
+        using namespace enum_table;
+        return placeSections(cameraTreeRowsOf<kShape>(cameraEnumTablesOf<Position>()),
+                             treeRows<kShape.cameras>(treeTablesOf<Position>()), imageSelectorRows(), own...,
+                             imagePathRowsOf<kShape>(imagePathEnumTablesOf<Position>(), kSimulatorParts),
+                             miscellaneousRowsOf<kShape>(sharedEnumTablesOf<Position>()));
+    }
 
     // The applet's tables: its own (CQ names, enumerations, tree) with a port
     // per camera, the views of its parameter rows, the trigger module's events

@@ -447,10 +447,6 @@ namespace event_detail {
 // process of the trigger module. Rows 0 to 31 belong to camera 0, 32 to 39 to
 // camera 1; rows 3 to 26 (the trigger inputs and front inputs) are shared by
 // both cameras.
-struct EventPattern {
-    const char* eventName;
-    std::string_view internalName;
-};
 inline constexpr EventPattern kPatterns[] = {
     {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},  // 0
     {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process{board}_Trigger_Monitoring_FVALEvents_Cam0_FrameStart"},  // 1
@@ -495,29 +491,16 @@ inline constexpr EventPattern kPatterns[] = {
 };
 static_assert(std::size(kPatterns) == 40);
 
-// The design's names with the trigger module in process `kBoard`, of the
-// first `kRows` patterns.
-template <int kBoard, std::size_t kRows>
-constexpr std::array<layout_detail::Name, kRows> internalNames() {
-    std::array<layout_detail::Name, kRows> names{};
-    for (std::size_t i = 0; i < kRows; ++i) names[i] = layout_detail::expand(kPatterns[i].internalName, -1, kBoard);
-    return names;
-}
 // Plain objects, not a variable template: under the undefined-behaviour
 // sanitizer gcc cannot tell a template's object from null in the constant
 // expression that checks the tables.
-constexpr auto kOneCameraInternalNames = internalNames<1, 32>();
-constexpr auto kTwoCameraInternalNames = internalNames<2, 40>();
+constexpr auto kOneCameraInternalNames = eventInternalNames<32>(kPatterns, 1);
+constexpr auto kTwoCameraInternalNames = eventInternalNames<40>(kPatterns, 2);
 
 template <std::uint8_t kCameras>
 inline constexpr auto kRows = [] {
-    const auto& names = []() -> const auto& {
-        if constexpr (kCameras == 1) return kOneCameraInternalNames;
-        else return kTwoCameraInternalNames;
-    }();
-    std::array<EventRow, std::size(names)> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {kPatterns[i].eventName, names[i].text};
-    return rows;
+    if constexpr (kCameras == 1) return eventRowsOf(kPatterns, kOneCameraInternalNames);
+    else return eventRowsOf(kPatterns, kTwoCameraInternalNames);
 }();
 
 // Each camera pass is preceded by a pass over the design's own events; the

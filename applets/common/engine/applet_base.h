@@ -19,6 +19,7 @@
 #include "design_state.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
 #include "wrapper.h"
 
 namespace velk::applets {
@@ -37,6 +38,32 @@ struct EventRow {
     const char* eventName;
     const char* internalName;
 };
+
+// An event written once for the processes the board's I/O may lie in: its
+// SDK name and the design's name with "{board}" for that process.
+struct EventPattern {
+    const char* eventName;
+    std::string_view internalName;
+};
+
+// The design's names of the first N patterns, the board's I/O in process
+// `board`. Kept as objects of their own, which the event rows point into.
+template <std::size_t N>
+constexpr std::array<layout_detail::Name, N> eventInternalNames(std::span<const EventPattern> patterns, int board) {
+    if (patterns.size() < N) throw "fewer event patterns than rows";
+    std::array<layout_detail::Name, N> names{};
+    for (std::size_t i = 0; i < N; ++i) names[i] = layout_detail::expand(patterns[i].internalName, -1, board);
+    return names;
+}
+
+// The event rows of the first N patterns with their expanded `names`.
+template <std::size_t N>
+constexpr std::array<EventRow, N> eventRowsOf(std::span<const EventPattern> patterns,
+                                              const std::array<layout_detail::Name, N>& names) {
+    std::array<EventRow, N> rows{};
+    for (std::size_t i = 0; i < N; ++i) rows[i] = {patterns[i].eventName, names[i].text};
+    return rows;
+}
 
 // Positions first to last (both included, from 0) of the event rows.
 struct EventRowRange {
@@ -253,6 +280,9 @@ struct TableCounts {
     std::size_t keysStoredOnLoad;
     std::size_t keysSetOnLoad;
     std::size_t defaultsPerProcess;
+    // The categories and value nodes the tree gives each process.
+    std::size_t categories;
+    std::size_t nodes;
 };
 
 // True when an applet's tables have the sizes it states, every default is
@@ -287,6 +317,14 @@ constexpr bool tablesFit(const AppletTables& tables, std::span<const framework::
     if (tables.shadowStarts.size() != counts.shadowStarts) throw "another number of process shadow starts than stated";
     if (storedOnLoad != counts.keysStoredOnLoad) throw "another number of keys a load stores than stated";
     if (setOnLoad != counts.keysSetOnLoad) throw "another number of keys a load sets than stated";
+    if (!infoTreeIsConsistent(tables.infoTree, tables.enumTables.size())) {
+        throw "a tree row whose parent, name, id or enumeration table does not fit";
+    }
+    for (int process = 0; process < processes; ++process) {
+        if (infoTreeCounts(tables.infoTree, process) != InfoTreeCounts{counts.categories, counts.nodes}) {
+            throw "a tree that gives a process another number of categories or nodes than stated";
+        }
+    }
     if (!registryTablesAreConsistent(tables)) throw "registry tables that do not fit (names, ids or event ranges)";
     if (!dispatchTablesAreConsistent(tables)) throw "dispatch tables that do not fit the registry";
     if (!shadowFieldsFitTables(tables, fields, processes)) throw "shadow fields that do not fit the tables";

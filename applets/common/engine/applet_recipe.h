@@ -11,6 +11,11 @@
 #include "applet_base.h"
 #include "applet_info.h"
 #include "applet_shape.h"
+#include "board_status.h"
+#include "camera_simulator.h"
+#include "family_constants.h"
+#include "lookup_table.h"
+#include "process_layout.h"
 #include "wrapper.h"
 
 namespace velk::applets {
@@ -20,6 +25,27 @@ inline constexpr PortProcess kPortProcesses[] = {{0, 0}, {1, 1}};
 constexpr std::span<const PortProcess> processOfPorts(const AppletShape& shape) {
     return std::span<const PortProcess>(kPortProcesses).first(static_cast<std::size_t>(shape.cameras));
 }
+
+// What every recipe binds from the shape alone: identity and board status
+// (version 2, revision 1), the lookup tables and the camera simulator; and the
+// one check of the applet's tables against the counts it states.
+template <const AppletShape& kShape, const ProcessLayout& kLayout, class Parameters>
+struct ShapeFamilies {
+    static_assert(shapeIsSound(kShape));
+    static_assert(kShape.cameras == kLayout.cameras, "a shape and a layout of different cameras");
+
+    using Identity = IdentityAndBoardStatus<kLayout, 2, 1>;
+    static constexpr LookupTableConstants kLookupTables = family_constants::lookupTables(kShape);
+    using LookupTables = LookupTableBinding<kLayout, kLookupTables>;
+    static constexpr CameraSimulatorConstants kSimulator = family_constants::cameraSimulator(kShape);
+    using Simulator = CameraSimulatorBinding<kLayout, kSimulator>;
+
+    // True when the tables fit each other, the shadow fields of the rows and
+    // the counts stated; a failed check stops the compilation with its text.
+    static constexpr bool fits(const AppletTables& tables, const TableCounts& counts) {
+        return tablesFit(tables, Parameters::kShadowFields, kShape.cameras, counts);
+    }
+};
 
 // The definition of the library of an applet of `kShape`: an AppletBase over
 // its tables with its handlers, a port per camera, a CQ-id slot per name of

@@ -9,9 +9,7 @@
 
 #include "applet_families.h"
 #include "applet_recipe.h"
-#include "board_status.h"
 #include "camera_port.h"
-#include "camera_simulator.h"
 #include "debug_interface.h"
 #include "family_constants.h"
 #include "image_trigger.h"
@@ -21,20 +19,22 @@
 #include "line_scan_rows.h"
 #include "line_trigger.h"
 #include "lookup_table.h"
+#include "shared_tree_rows.h"
 
 namespace velk::applets::line_scan {
 
-template <const AppletShape& kShape, const ProcessLayout& kLayout, class Parameters>
-struct LineScanApplet {
-    static_assert(kShape.scan == ScanType::Line, "the line-scan recipe for an area applet");
-    static_assert(kShape.cameras == kLayout.cameras, "a shape and a layout of different cameras");
+// The positions of a line-scan applet's enumeration tables, for its
+// enum_table namespace (namespace enum_table = applets::line_scan::enum_table).
+namespace enum_table {
+using Position = LineScanEnumTable::Position;
+using enum LineScanEnumTable::Position;
+}  // namespace enum_table
 
-    // Version 2, revision 1.
-    using Identity = IdentityAndBoardStatus<kLayout, 2, 1>;
-    static constexpr LookupTableConstants kLookupTable = family_constants::lookupTables(kShape);
-    using LookupTable = LookupTableBinding<kLayout, kLookupTable>;
-    static constexpr CameraSimulatorConstants kSimulator = family_constants::cameraSimulator(kShape);
-    using Simulator = CameraSimulatorBinding<kLayout, kSimulator>;
+template <const AppletShape& kShape, const ProcessLayout& kLayout, class Parameters>
+struct LineScanApplet : ShapeFamilies<kShape, kLayout, Parameters> {
+    static_assert(kShape.scan == ScanType::Line, "the line-scan recipe for an area applet");
+    using Base = ShapeFamilies<kShape, kLayout, Parameters>;
+
     using ImageTrigger = ImageTriggerBinding<kLayout, kImageTrigger>;
     using LineTrigger = LineTriggerBinding<kLayout, line_scan::kLineTrigger>;
     // The I/O block offers the signals of the cameras there are.
@@ -44,10 +44,23 @@ struct LineScanApplet {
     // exactly one.
     template <const CameraPortConstants& kCameraPort, const DebugInterfaceConstants& kDebug,
               const LineGeometryConstants& kGeometry, class... Others>
-    using Families = AppletFamilies<Parameters, LookupTable, Simulator, nullptr, Identity,
-                                    CameraPortBinding<kLayout, kCameraPort>, DebugInterfaceBinding<kLayout, kDebug>,
-                                    LineGeometryBinding<kLayout, kGeometry>, ImageTrigger, LineTrigger, IoMapping,
-                                    Others...>;
+    using Families = AppletFamilies<Parameters, typename Base::LookupTables, typename Base::Simulator, nullptr,
+                                    typename Base::Identity, CameraPortBinding<kLayout, kCameraPort>,
+                                    DebugInterfaceBinding<kLayout, kDebug>, LineGeometryBinding<kLayout, kGeometry>,
+                                    ImageTrigger, LineTrigger, IoMapping, Others...>;
+
+    // The catalogue: the camera's port and image, the digital I/O to the image
+    // selector (the exposure node first up to `kExposureMax`), the applet's own
+    // sections, the image path, "Miscellaneous" and the legacy CC mapping.
+    template <double kExposureMax = 1048.0, class... Own>
+    static constexpr auto infoTree(const Own&... own) {
+        using namespace enum_table;
+        return placeSections(lineCameraTreeRows<kShape>(cameraEnumTablesOf<Position>()),
+                             triggerAndIoTreeRows(triggerAndIoEnumTablesOf<Position>(), kExposureMax), own...,
+                             imagePathRowsOf<kShape>(imagePathEnumTablesOf<Position>()),
+                             miscellaneousRowsOf<kShape>(sharedEnumTablesOf<Position>()),
+                             legacyCcTreeRows(kLegacyCCSelect));
+    }
 
     // The applet's tables: its own (CQ names, enumerations, tree) with a port
     // per camera, the views of its parameter rows, the events of its cameras

@@ -244,10 +244,6 @@ inline constexpr auto kOneCameraTriggerAndIoRows = oneCameraRows(kTriggerAndIoRo
 // 31 to 35 the second camera's own events, which replace the first camera's
 // overflow and frame and line events in its run. The trigger inputs and
 // custom events are shared.
-struct EventPattern {
-    const char* eventName;
-    std::string_view internalName;
-};
 inline constexpr EventPattern kEventPatterns[] = {
     {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},  // 0
     {"FG_TRIGGER_INPUT0_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_Pin0"},  // 1
@@ -287,34 +283,16 @@ inline constexpr EventPattern kEventPatterns[] = {
     {"FG_END_OF_LINE_CAM_PORT_1", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_Cam1LineEnd"},  // 35
 };
 
-namespace event_detail {
-
-// The design's names with the board's I/O in process `kBoard`, of the first
-// `kRows` patterns. Plain objects, not a variable template: under the
-// undefined-behaviour sanitizer gcc cannot tell a template's object from null
-// in the constant expression that checks the tables.
-template <int kBoard, std::size_t kRows>
-constexpr std::array<layout_detail::Name, kRows> internalNames() {
-    std::array<layout_detail::Name, kRows> names{};
-    for (std::size_t i = 0; i < kRows; ++i) names[i] = layout_detail::expand(kEventPatterns[i].internalName, -1, kBoard);
-    return names;
-}
-constexpr auto kOneCameraInternalNames = internalNames<1, 31>();
-constexpr auto kTwoCameraInternalNames = internalNames<2, 36>();
-
-template <std::size_t N>
-constexpr std::array<EventRow, N> rows(const std::array<layout_detail::Name, N>& names) {
-    std::array<EventRow, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = {kEventPatterns[i].eventName, names[i].text};
-    return out;
-}
-
-}  // namespace event_detail
+// The expanded names, objects of their own: under the undefined-behaviour
+// sanitizer gcc cannot tell a template's object from null in the constant
+// expression that checks the tables.
+inline constexpr auto kOneCameraEventNames = eventInternalNames<31>(kEventPatterns, 1);
+inline constexpr auto kTwoCameraEventNames = eventInternalNames<36>(kEventPatterns, 2);
 
 // A design with two cameras has the board's I/O in process 2, one with one
 // camera has the first camera's run alone, its board's I/O in process 1.
-inline constexpr auto kEventRows = event_detail::rows(event_detail::kTwoCameraInternalNames);
-inline constexpr auto kOneCameraEventRows = event_detail::rows(event_detail::kOneCameraInternalNames);
+inline constexpr auto kEventRows = eventRowsOf(kEventPatterns, kTwoCameraEventNames);
+inline constexpr auto kOneCameraEventRows = eventRowsOf(kEventPatterns, kOneCameraEventNames);
 
 // One pass over the design's own events, then the two camera runs.
 inline constexpr EventRowRange kCamera0Rows[] = {{0, 30}};
