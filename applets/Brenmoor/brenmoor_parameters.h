@@ -25,9 +25,8 @@ namespace parameter_rows {
 
 using namespace applets;
 
-// A base camera, 1X_1Y taps; a gray lookup table of 4096 entries that can be
-// switched out of the pixel path. The area
-// trigger's rows have the shorter help texts.
+// A base camera, 1X_1Y taps; a gray lookup table that can be switched out of
+// the pixel path. The area trigger's rows have the shorter help texts.
 inline constexpr auto kRows = joinRowSets(
     board_rows::kIdentityAndStatusRows,
     board_rows::cameraLinkRows<kShape.pixelClocks()>(108),  // FG_CL_DUALTAP_8_BIT

@@ -23,9 +23,9 @@ namespace parameter_rows {
 
 using namespace applets;
 
-// A base camera, 1X taps; a gray lookup table of 4096 entries that can be
-// switched out of the pixel path. The line and image trigger and the I/O
-// mapping are the line-scan pair's.
+// A base camera, 1X taps; a gray lookup table that can be switched out of the
+// pixel path. The line and image trigger and the I/O mapping are the line-scan
+// pair's.
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
                                           board_rows::cameraLinkRows<kShape.pixelClocks()>(108),  // FG_CL_DUALTAP_8_BIT
                                           board_rows::kDebugRows,

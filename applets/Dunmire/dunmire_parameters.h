@@ -27,7 +27,7 @@ namespace parameter_rows {
 using namespace applets;
 
 // An RGB camera, 1X_1Y taps; 24-bit colour with no alignment stage; a red,
-// green and blue table of 256 entries and the white balance after them. The
+// green and blue table and the white balance after them. The
 // board's row-sets, some of their rows with the full help texts.
 inline constexpr ParameterDefinition kColourOutputRows[] = {
     setting("FG_FORMAT", sdk::FG_FORMAT, 2)  // FG_COL24

@@ -24,7 +24,7 @@ namespace parameter_rows {
 using namespace applets;
 
 // An RGB camera, 1X taps; no output stage (24-bit colour, kept); white
-// balance and a red, green and blue table of 256 entries. The line and image
+// balance and a red, green and blue table. The line and image
 // trigger and the I/O mapping are the line-scan pair's.
 inline constexpr ParameterDefinition kColourOutputRows[] = {
     setting("FG_FORMAT", sdk::FG_FORMAT, 2).described("Pixel format of the output image."),  // FG_COL24

@@ -24,8 +24,8 @@ namespace parameter_rows {
 using namespace applets;
 
 // A medium camera measuring the clock of each of its chips, 1X taps; a gray
-// lookup table of 4096 entries, always in the pixel path. The line and image
-// trigger and the I/O mapping are the line-scan rows of one camera.
+// lookup table, always in the pixel path. The line and image trigger and the
+// I/O mapping are the line-scan rows of one camera.
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
                                           board_rows::cameraLinkRows<kShape.pixelClocks()>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT
                                           board_rows::kDebugRows,

@@ -25,9 +25,9 @@ namespace parameter_rows {
 
 using namespace applets;
 
-// A medium camera measuring the clock of each of its chips, 1X_1Y taps; a
-// gray lookup table of 4096 entries, always in the pixel path. The area
-// trigger's rows have the shorter help texts.
+// A medium camera measuring the clock of each of its chips, 1X_1Y taps; a gray
+// lookup table, always in the pixel path. The area trigger's rows have the
+// shorter help texts.
 inline constexpr auto kRows = joinRowSets(
     board_rows::kIdentityAndStatusRows,
     board_rows::cameraLinkRows<kShape.pixelClocks()>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT

@@ -24,8 +24,8 @@ namespace parameter_rows {
 using namespace applets;
 
 // A full camera measuring the clock of each of its three chips, 1X8 taps; a
-// gray lookup table, always in the pixel path. The line and
-// image trigger and the I/O mapping are the line-scan rows of one camera.
+// gray lookup table, always in the pixel path. The line and image trigger and
+// the I/O mapping are the line-scan rows of one camera.
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
                                           board_rows::cameraLinkRows<kShape.pixelClocks()>(308),  // FG_CL_FULL_8_TAP_8_BIT
                                           board_rows::kDebugRows,

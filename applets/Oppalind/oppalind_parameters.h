@@ -28,8 +28,8 @@ namespace parameter_rows {
 using namespace applets;
 
 // A full camera measuring the clock of each of its chips, 1X8 taps read as
-// lines; a gray lookup table of 1024 entries, always in the pixel path. The
-// board's row-sets with the full help texts.
+// lines; a gray lookup table, always in the pixel path. The board's row-sets
+// with the full help texts.
 inline constexpr auto kOwnRows = joinRowSets(
     withTextsOf(param::explained::cameraLinkRows<kShape.pixelClocks()>(308),  // FG_CL_FULL_8_TAP_8_BIT
                 {textFor(sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, "Returns the measured pixel clock of the X channel of the camera in MHz."),

@@ -26,9 +26,9 @@ namespace parameter_rows {
 
 using namespace applets;
 
-// A base camera, 1X_1Y taps; 24-bit colour, a red, green and blue table of
-// 4096 entries, the Bayer pattern and the white balance. The board's
-// row-sets with the full help texts.
+// A base camera, 1X_1Y taps; 24-bit colour, a red, green and blue table of 4096
+// entries, the Bayer pattern and the white balance. The board's row-sets with
+// the full help texts.
 inline constexpr ParameterDefinition kColourOutputRows[] = {
     setting("FG_FORMAT", sdk::FG_FORMAT, 2)  // FG_COL24
         .described("Select the pixel format of the images transferred to the host."),
