@@ -283,16 +283,17 @@ inline constexpr EventPattern kEventPatterns[] = {
     {"FG_END_OF_LINE_CAM_PORT_1", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_Cam1LineEnd"},  // 35
 };
 
-// The expanded names, objects of their own: under the undefined-behaviour
-// sanitizer gcc cannot tell a template's object from null in the constant
-// expression that checks the tables.
-inline constexpr auto kOneCameraEventNames = eventInternalNames<31>(kEventPatterns, 1);
-inline constexpr auto kTwoCameraEventNames = eventInternalNames<36>(kEventPatterns, 2);
+// The expanded names, plain objects of each source file (not inline ones):
+// under the undefined-behaviour sanitizer gcc cannot tell an inline
+// variable's object from null in the constant expression that checks the
+// tables.
+constexpr auto kOneCameraEventNames = eventInternalNames<31>(kEventPatterns, 1);
+constexpr auto kTwoCameraEventNames = eventInternalNames<36>(kEventPatterns, 2);
 
 // A design with two cameras has the board's I/O in process 2, one with one
 // camera has the first camera's run alone, its board's I/O in process 1.
-inline constexpr auto kEventRows = eventRowsOf(kEventPatterns, kTwoCameraEventNames);
-inline constexpr auto kOneCameraEventRows = eventRowsOf(kEventPatterns, kOneCameraEventNames);
+constexpr auto kEventRows = eventRowsOf(kEventPatterns, kTwoCameraEventNames);
+constexpr auto kOneCameraEventRows = eventRowsOf(kEventPatterns, kOneCameraEventNames);
 
 // One pass over the design's own events, then the two camera runs.
 inline constexpr EventRowRange kCamera0Rows[] = {{0, 30}};
