@@ -5,7 +5,7 @@
 // analyzers and custom signal events, in registry order (for a camera pair,
 // and in the form of one camera); the SDK events of one camera or two, with
 // the order in which the camera runs bind them; and the catalogue rows of
-// the same. An applet places the rows among its own (joinRowSets, joinRows).
+// the same. An applet places the rows among its own (joinRowSets, placeSections).
 #pragma once
 
 #include <array>

@@ -4,7 +4,7 @@
 // sensor and region of interest, a gray output stage, the camera simulator
 // with the image selector and the lookup table with its processing; and the
 // catalogue rows of the white balance. An applet, area or line scan, names
-// the sets among its own rows (joinRowSets, joinRows), with its own values
+// the sets among its own rows (joinRowSets, placeSections), with its own values
 // where a set takes one.
 #pragma once
 
