@@ -50,8 +50,7 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .geometries = kTapGeometries,
     .vantagePoints = &kDunmireEnumTables[enum_table::kVantagePoint],
     .limits = applets::family_constants::areaLimits(kShape),
-    // The gains reach the design in steps of 1/1024 up to 4095/1024.
-    .maxGain = 4095.0 / 1024.0,
+    .maxGain = applets::board_rows::kWhiteBalanceMaxGain,
     .memoryPrefix = "Device1_Process{cam}_Buffer_0_DRAM_A_0_",
     .memoryBanks = kShape.bufferMemories,
     .resortFollowsVantage = false,

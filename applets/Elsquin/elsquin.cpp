@@ -61,7 +61,7 @@ using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
 
 // Elsquin's white balance: gains up to 4095/1024, passed to the design as
 // they are.
-constexpr applets::WhiteBalanceConstants kWhiteBalance{.maxGain = 4095.0 / 1024.0};
+constexpr applets::WhiteBalanceConstants kWhiteBalance{.maxGain = applets::board_rows::kWhiteBalanceMaxGain};
 using WhiteBalance = applets::WhiteBalanceBinding<kLayout, kWhiteBalance>;
 
 using Families = Recipe::Families<kCameraPort, kDebug, kGeometry, WhiteBalance>;

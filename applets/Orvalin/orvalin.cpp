@@ -27,8 +27,7 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .limits = applets::family_constants::areaLimits(kShape),
     .bayerStage = true,
     .bayerPatterns = &kOrvalinEnumTables[enum_table::kBayerPhase],
-    // The gains reach the design in steps of 1/1024 up to 4095/1024.
-    .maxGain = 4095.0 / 1024.0,
+    .maxGain = applets::board_rows::kWhiteBalanceMaxGain,
     .memoryBanks = kShape.bufferMemories,
 };
 using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "area_applet.h"
+#include "board_rows.h"
 #include "info_tree.h"
 #include "sdk_ids.h"
 
@@ -28,12 +29,12 @@ using namespace applets;
 // the image path.
 inline constexpr InfoTreeRow kColour[] = {
     categoryRow(-1, "White Balance"),
-    doubleRow(0, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, 3.9990234375, 0.0009765625, 7,
-              1, ""),
-    doubleRow(0, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, 3.9990234375, 0.0009765625, 7, 1,
-              ""),
-    doubleRow(0, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, 3.9990234375, 0.0009765625, 7,
-              1, ""),
+    doubleRow(0, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0,
+              board_rows::kWhiteBalanceMaxGain, board_rows::kWhiteBalanceGainStep, 7, 1, ""),
+    doubleRow(0, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0,
+              board_rows::kWhiteBalanceMaxGain, board_rows::kWhiteBalanceGainStep, 7, 1, ""),
+    doubleRow(0, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0,
+              board_rows::kWhiteBalanceMaxGain, board_rows::kWhiteBalanceGainStep, 7, 1, ""),
     categoryRow(-1, "Bayer Filter"),
     enumRow(4, "Bayer Init Value", "FG_BAYERINIT", sdk::FG_BAYERINIT, enum_table::kBayerPhase, 3, 1, ""),
 };
