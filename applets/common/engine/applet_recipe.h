@@ -1,11 +1,12 @@
 // What every applet library has alike once its shape, tables, handler
-// families and Info record are named: the ports' processes, the library's
-// definition and its Info export. The recipes of an area applet
+// families and Info record are named: the families its shape alone gives,
+// the one check of its tables, the ports' processes and the library's
+// definition (whose Info export is answerInfoOf its record). The recipes of an area applet
 // (area_applet.h) and of a line-scan applet (line_scan_applet.h) build on it;
 // README.md ("Adding an applet") lists the files an applet writes.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <span>
 
 #include "applet_base.h"
