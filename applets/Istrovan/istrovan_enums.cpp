@@ -1,0 +1,47 @@
+// Istrovan's enumeration tables. A parameter uses a whole table, in table
+// order, which is the order of its entries in the parameter-info tree. Every
+// table Istrovan offers is one other applets offer too (shared_enum_rows.h,
+// medium_configuration.h).
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "applet_info.h"
+#include "area_applet.h"
+#include "istrovan_info_data.h"
+#include "istrovan_shape.h"
+#include "istrovan_tree.h"
+#include "medium_configuration.h"
+#include "shared_enum_rows.h"
+
+namespace velk::istrovan {
+
+namespace rows = applets::enum_rows;
+
+// The colour formats of 8 to 16 bits a component.
+constexpr applets::EnumTableRow kColourOutputFormat[] = {
+    {"Color 24bit", 2, "FG_COL24"},
+    {"Color 30bit", 5, "FG_COL30"},
+    {"Color 36bit", 7, "FG_COL36"},
+    {"Color 48bit", 6, "FG_COL48"},
+};
+
+// The area applets' tables, with Istrovan's own.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kIstrovanEnumTables =
+    applets::area_trigger::areaEnumTables(kShape.cameras, {
+    .cameraTypes = rows::kCameraLinkMediumRgbCameraType,
+    .tapGeometries = rows::kAreaTapGeometry,
+    .outputFormats = kColourOutputFormat,
+});
+
+namespace {
+
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kIstrovanEnumTables)>(kIstrovanEnumTables);
+
+}  // namespace
+
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
+
+}  // namespace velk::istrovan

@@ -1,0 +1,67 @@
+// Istrovan's SDK parameters, one row each, in registry order (the order of
+// their indexes), FG_PARAM_DESCR last: for each its form and access, its
+// help text, the start value of its shadow field, how configuration files
+// keep it and whether start-up sets it. Every table the machinery reads of
+// a parameter is a view of these rows (istrovan_tables.h). They are the
+// row-sets the applets of the board list alike (board_rows.h) and those of
+// the area trigger (area_trigger_tables.h), named here with Istrovan's own
+// values.
+//
+// In a header, so that the library checks its handler bindings against
+// the rows at compile time.
+#pragma once
+
+#include "area_trigger_tables.h"
+#include "board_rows.h"
+#include "istrovan_layout.h"
+#include "istrovan_shape.h"
+#include "parameter_table.h"
+#include "sdk_ids.h"
+#include "shared_parameters.h"
+
+namespace velk::istrovan {
+
+namespace parameter_rows {
+
+using namespace applets;
+
+// The colour output stage, starting at 24-bit colour, and the white balance.
+inline constexpr ParameterDefinition kColourOutputRows[] = {
+    setting("FG_FORMAT", sdk::FG_FORMAT, 2).described("Pixel format of the output image."),
+    param::FG_BITALIGNMENT.described("Defines if the output data are right aligned or left aligned."),
+    param::FG_PIXELDEPTH.described("Internal processing bit depth of the applet."),
+    param::FG_CUSTOM_BIT_SHIFT_RIGHT,
+};
+inline constexpr ParameterDefinition kWhiteBalanceRows[] = {
+    setting("FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 1.0).described("Red gain of the Rgb white balancing."),
+    setting("FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 1.0).described("Blue gain of the Rgb white balancing."),
+    setting("FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 1.0).described("Green gain of the Rgb white balancing."),
+};
+
+// A medium RGB camera measuring the clock of each of its chips, 1X_1Y taps; a
+// colour output stage starting at 24-bit colour; a red, green and blue table,
+// always in the pixel path, and the white balance after them. The area
+// trigger's rows have the shorter help texts; start-up leaves the output
+// event's generator at its start value.
+inline constexpr auto kRows = joinRowSets(
+    board_rows::kIdentityAndStatusRows,
+    board_rows::cameraLinkRows<kShape.pixelClocks()>(216),  // FG_CL_MEDIUM_RGB_30
+    board_rows::kDebugRows,
+    board_rows::sensorAndRoiRows<SensorRows::WidthAndHeight>(17826064),  // FG_GEOMETRY_1X_1Y
+    kColourOutputRows,
+    board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
+    withTextsOf(board_rows::colourLutRows(kShape.lutEntries()),
+                {textFor(sdk::FG_LUT_VALUE_RED, "Field with red LUT Values."),
+                 textFor(sdk::FG_LUT_VALUE_GREEN, "Field with green LUT Values."),
+                 textFor(sdk::FG_LUT_VALUE_BLUE, "Field with blue LUT Values.")}),
+    kWhiteBalanceRows,
+    withoutStartUpSet(
+        area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+        sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT),
+    board_rows::kDescriptionRow);
+
+}  // namespace parameter_rows
+
+inline constexpr const auto& kIstrovanParameters = parameter_rows::kRows;
+
+}  // namespace velk::istrovan
