@@ -1,0 +1,140 @@
+// A get, a set, an event look-up and a parameter-id look-up make no system
+// call, for every applet the build has. A child process opens an instance,
+// runs its calls once to warm every cache and allocator list up, then enters
+// the kernel's strict secure-computing mode, where any system call but read,
+// write, exit and sigreturn kills the process, and runs a few thousand more:
+// the gets and sets of every parameter its getters answer (each value set
+// back, which runs the setter of every family), the id look-ups by index and
+// by name, and the event look-ups by bit and by name. The child leaves by the
+// raw exit call; a killed child is a system call made.
+//
+// Linux only: strict mode is a Linux facility, and Windows has no way to
+// forbid a process its system calls.
+#include <gtest/gtest.h>
+
+#if defined(__linux__)
+
+#include <linux/seccomp.h>
+#include <malloc.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "export_calls.h"
+#include "named_applet.h"
+
+// With no quarantine and no periodic release, the address sanitizer's
+// allocator serves a warmed-up program from its free lists, as the C
+// library's does with trimming and mapping thresholds out of reach: an
+// allocation then makes no system call either.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=0:allocator_release_to_os_interval_ms=-1:detect_leaks=0";
+}
+
+namespace velk::test {
+namespace {
+
+// The child's exit codes before strict mode; after it, only a kill.
+enum ChildExit : int { kFine = 0, kNoInstance = 10, kNoParameters = 11, kWrongAnswer = 12 };
+
+struct Calls {
+    host::AppletApi& api;
+    FgHandleCell* cell;
+    std::vector<ReadableParameter> parameters;
+    std::vector<std::string> names;       // the parameters' names, for the look-up by name
+    std::vector<std::string> eventNames;  // the events' names, for the mask look-up
+    std::int32_t count = 0;               // Fg_getNrOfParameter
+};
+
+// One round of calls; false when an answer is not 0 or a failure code.
+bool round(Calls& calls, std::int64_t& made) {
+    host::AppletApi& api = calls.api;
+    bool fine = true;
+    for (const ReadableParameter& parameter : calls.parameters) {
+        ValueBuffer value;
+        if (api.Fg_getParameterWithType(calls.cell, parameter.id, value.get(), 0, parameter.type) == 0) {
+            fine = isAnswer(api.Fg_setParameterWithType(calls.cell, parameter.id, value.get(), 0, parameter.type)) &&
+                   fine;
+        }
+        made += 2;
+    }
+    for (std::int32_t i = 0; i < calls.count; ++i) fine = api.Fg_getParameterId(calls.cell, i) != 0 && fine;
+    for (const std::string& name : calls.names) {
+        fine = api.Fg_getParameterIdByName(calls.cell, name.c_str()) != 0 && fine;
+    }
+    for (int bit = 0; bit < 64; ++bit) (void)api.Fg_getEventName(calls.cell, std::uint64_t{1} << bit);
+    for (const std::string& name : calls.eventNames) fine = api.Fg_getEventMask(calls.cell, name.c_str()) != 0 && fine;
+    made += calls.count + static_cast<std::int64_t>(calls.names.size() + calls.eventNames.size()) + 64;
+    return fine;
+}
+
+[[noreturn]] void leave(int code) {
+    // The C library's _exit is exit_group, which strict mode forbids.
+    syscall(SYS_exit, code);
+    __builtin_unreachable();
+}
+
+[[noreturn]] void child(host::AppletApi& api) {
+    // Memory stays with the process once taken, so that warmed-up allocations
+    // neither map nor trim.
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_TOP_PAD, 64 << 20);
+    int board = 0;
+    int code = 0;
+    FgHandleCell cell = api.Std_entry(&board, &code, 0);
+    if (cell == nullptr) leave(kNoInstance);
+    Calls calls{api, &cell, readableParameters(api, &cell), {}, {}, api.Fg_getNrOfParameter(&cell)};
+    if (calls.parameters.empty()) leave(kNoParameters);
+    for (std::int32_t i = 0; i < calls.count; ++i) {
+        const char* name = api.Fg_getParameterName(&cell, api.Fg_getParameterId(&cell, i));
+        if (name != nullptr) calls.names.emplace_back(name);
+    }
+    for (int bit = 0; bit < 64; ++bit) {
+        if (const char* name = api.Fg_getEventName(&cell, std::uint64_t{1} << bit)) calls.eventNames.emplace_back(name);
+    }
+    std::int64_t made = 0;
+    if (!round(calls, made) || !round(calls, made)) leave(kWrongAnswer);
+
+    if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_STRICT) != 0) leave(kFine + 1);
+    made = 0;
+    while (made < 5000) {
+        if (!round(calls, made)) leave(kWrongAnswer);
+    }
+    leave(kFine);
+}
+
+class NoSystemCallTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { velk_sim_reset(); }
+};
+
+TEST_P(NoSystemCallTest, GetsSetsAndLookUpsMakeNone) {
+    host::AppletApi& api = appletApi(appletLibrary(GetParam()));
+    ASSERT_NE(api.Std_entry, nullptr);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) child(api);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    if (WIFSIGNALED(status)) {
+        ADD_FAILURE() << "the child was killed by signal " << WTERMSIG(status)
+                      << (WTERMSIG(status) == SIGKILL ? ": a system call in strict mode" : "");
+    } else {
+        EXPECT_EQ(WEXITSTATUS(status), kFine);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Applets, NoSystemCallTest, ::testing::ValuesIn(builtApplets()),
+                         [](const auto& applet) { return applet.param; });
+
+}  // namespace
+}  // namespace velk::test
+
+#endif
