@@ -115,6 +115,7 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
         return false;
     }
     if (file_ != nullptr) close();
+    haveContents_ = false;
     writeFailed_ = false;
     file_ = std::fopen(path, "wb");
     if (file_ == nullptr) {
@@ -125,6 +126,7 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
 }
 
 std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {
+    haveContents_ = false;
     // Every line is flushed, so that a failure shows at the key that caused it.
     if (file_ == nullptr || std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
         std::fflush(file_) != 0) {
@@ -200,8 +202,33 @@ std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
 
 // ---- reading ----------------------------------------------------------------
 
+void Fg_ConfigFileParser::restart() {
+    contentsAt_ = 0;
+    if (haveContents_ || file_ == nullptr) return;
+    std::rewind(file_);
+    contents_.clear();
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) contents_.append(buffer, n);
+    haveContents_ = std::ferror(file_) == 0;
+    std::rewind(file_);
+}
+
 bool Fg_ConfigFileParser::readLine() {
-    if (file_ == nullptr || std::fgets(line_, static_cast<int>(kLineBufferSize), file_) == nullptr) {
+    if (haveContents_) {
+        // As fgets reads: through the next line end, at most one byte short
+        // of the buffer.
+        if (contentsAt_ >= contents_.size()) {
+            line_[0] = '\0';
+            return false;
+        }
+        std::size_t n = 0;
+        while (n < kLineBufferSize - 1 && contentsAt_ < contents_.size()) {
+            const char c = contents_[contentsAt_++];
+            line_[n++] = c;
+            if (c == '\n') break;
+        }
+        line_[n] = '\0';
+    } else if (file_ == nullptr || std::fgets(line_, static_cast<int>(kLineBufferSize), file_) == nullptr) {
         line_[0] = '\0';
         return false;
     }
@@ -213,8 +240,12 @@ bool Fg_ConfigFileParser::readLine() {
         line_[length - 1] = '\0';
     } else if (length == kLineBufferSize - 1 && line_[length - 1] == '\r') {
         // The piece filled up between the CR and the LF of its line end.
-        const int next = std::fgetc(file_);
-        if (next == '\n') {
+        if (haveContents_) {
+            if (contentsAt_ < contents_.size() && contents_[contentsAt_] == '\n') {
+                line_[length - 1] = '\n';
+                ++contentsAt_;
+            }
+        } else if (const int next = std::fgetc(file_); next == '\n') {
             line_[length - 1] = '\n';
         } else if (next != EOF) {
             std::ungetc(next, file_);
@@ -225,7 +256,7 @@ bool Fg_ConfigFileParser::readLine() {
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& value) {
     if (file_ != nullptr && key != nullptr) {
-        std::rewind(file_);
+        restart();
         while (readLine()) {
             if (std::strstr(line_, key) == nullptr) continue;
             if (secondPiece(line_, kHeaderDelimiters, value)) return 0;
@@ -238,7 +269,7 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string&
 
 std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& value) {
     if (file_ != nullptr && section != nullptr && key != nullptr) {
-        std::rewind(file_);
+        restart();
         const std::size_t keyLength = std::strlen(key);
         bool inSection = false;
         while (readLine()) {

@@ -111,6 +111,14 @@ private:
     // Reads the next piece of a line into line_, the line end as "\n";
     // false at the end of the file.
     bool readLine();
+    // Back to the start of the file for the next key. The file is read once
+    // into contents_ and every key after the first scans that copy, until
+    // something is written through this parser.
+    void restart();
+
+    std::string contents_;
+    std::size_t contentsAt_ = 0;
+    bool haveContents_ = false;
     template <typename T>
     std::int32_t parseNumberKey(const char* section, const char* key, T& value);
 

@@ -1,19 +1,20 @@
 #include "info_tree.h"
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
 namespace velk::sim {
 
-// A node before layout: a category (param null) or a parameter. Names are
-// the design's, which outlives the layout.
+// A node before layout: a category (param null) or a parameter, its children
+// chained in order. Names are the design's, which outlives the layout.
 struct InfoTree::Pending {
     std::string_view name;
     const CqParam* param = nullptr;
     size_t position = 0;  // of the parameter in the design
-    std::vector<Pending*> children;
-    std::map<std::string_view, Pending*, std::less<>> categories;
+    Pending* firstChild = nullptr;
+    Pending* lastChild = nullptr;
+    Pending* nextSibling = nullptr;
+    size_t childCount = 0;
 };
 
 namespace {
@@ -48,16 +49,21 @@ InfoTree::InfoTree(const Design& design, const std::vector<Slot>& values) {
     const auto add = [&](Pending& parent, std::string_view name) {
         Pending& child = pending.emplace_back();
         child.name = name;
-        parent.children.push_back(&child);
+        (parent.lastChild != nullptr ? parent.lastChild->nextSibling : parent.firstChild) = &child;
+        parent.lastChild = &child;
+        ++parent.childCount;
         return &child;
+    };
+    const auto category = [&](Pending& parent, std::string_view name) {
+        for (Pending* child = parent.firstChild; child != nullptr; child = child->nextSibling) {
+            if (child->param == nullptr && child->name == name) return child;
+        }
+        return add(parent, name);
     };
     const auto& params = design.params();
     for (size_t i = 0; i < params.size(); ++i) {
         Pending* at = &top;
-        for (const std::string& part : params[i].category) {
-            auto it = at->categories.find(part);
-            at = it != at->categories.end() ? it->second : at->categories[part] = add(*at, part);
-        }
+        for (const std::string& part : params[i].category) at = category(*at, part);
         Pending* parameter = add(*at, params[i].name);
         parameter->param = &params[i];
         parameter->position = i;
@@ -65,8 +71,9 @@ InfoTree::InfoTree(const Design& design, const std::vector<Slot>& values) {
     // Every node but the top-level ones is one cell of its category's list;
     // reserved at once, so that no list moves while others are laid out.
     childCells_.reserve(pending.size());
-    for (size_t i = 0; i < top.children.size(); ++i) {
-        ParameterInfoNode* node = emit(*top.children[i], 0, nullptr, static_cast<int32_t>(i), values);
+    int32_t index = 0;
+    for (const Pending* child = top.firstChild; child != nullptr; child = child->nextSibling) {
+        ParameterInfoNode* node = emit(*child, 0, nullptr, index++, values);
         node->nextRoot = root_;
         if (root_ != nullptr) root_->previousRoot = node;
         root_ = node;
@@ -105,12 +112,12 @@ ParameterInfoNode* InfoTree::emit(const Pending& pending, int32_t depth, char* p
     }
     node.kind = PNK_CATEGORY;
     const size_t first = childCells_.size();
-    childCells_.resize(first + pending.children.size());
-    for (size_t i = 0; i < pending.children.size(); ++i) {
-        childCells_[first + i] =
-            emit(*pending.children[i], depth + 1, node.displayName, static_cast<int32_t>(i), values);
+    childCells_.resize(first + pending.childCount);
+    size_t i = 0;
+    for (const Pending* child = pending.firstChild; child != nullptr; child = child->nextSibling, ++i) {
+        childCells_[first + i] = emit(*child, depth + 1, node.displayName, static_cast<int32_t>(i), values);
     }
-    node.u.category.childCount = static_cast<int32_t>(pending.children.size());
+    node.u.category.childCount = static_cast<int32_t>(pending.childCount);
     node.u.category.children = childCells_.data() + first;
     return &node;
 }

@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk::applets {
@@ -214,9 +215,9 @@ void AppletBase::addDirectCqEntries() {
         std::int32_t id = 0;
         const std::int32_t cqId = libraryGetParameterIdByName(key.c_str());
         if (cqId < 1 || !offsetId(FG_DIRECT_CQ_ID_BASE, cqId, id)) continue;
-        const std::string entry = "DCQA_" + key;
+        std::string entry = "DCQA_" + key;
         directCqParameterIds[entry] = id;
-        sdkParameterNames[static_cast<std::int32_t>(sdkParameterNames.size())] = entry;
+        sdkParameterNames[static_cast<std::int32_t>(sdkParameterNames.size())] = std::move(entry);
     }
 }
 
