@@ -1,5 +1,6 @@
 #include "config_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -221,13 +222,13 @@ bool Fg_ConfigFileParser::readLine() {
             line_[0] = '\0';
             return false;
         }
-        std::size_t n = 0;
-        while (n < kLineBufferSize - 1 && contentsAt_ < contents_.size()) {
-            const char c = contents_[contentsAt_++];
-            line_[n++] = c;
-            if (c == '\n') break;
-        }
+        const char* const start = contents_.data() + contentsAt_;
+        const std::size_t room = std::min(kLineBufferSize - 1, contents_.size() - contentsAt_);
+        const auto* const end = static_cast<const char*>(std::memchr(start, '\n', room));
+        const std::size_t n = end != nullptr ? static_cast<std::size_t>(end - start) + 1 : room;
+        std::memcpy(line_, start, n);
         line_[n] = '\0';
+        contentsAt_ += n;
     } else if (file_ == nullptr || std::fgets(line_, static_cast<int>(kLineBufferSize), file_) == nullptr) {
         line_[0] = '\0';
         return false;
