@@ -29,19 +29,31 @@
 #include "export_calls.h"
 #include "named_applet.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VELK_UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELK_UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef VELK_UNDER_ADDRESS_SANITIZER
+#define VELK_UNDER_ADDRESS_SANITIZER 0
+#endif
+
 // With no quarantine and no periodic release, the address sanitizer's
 // allocator serves a warmed-up program from its free lists, as the C
 // library's does with trimming and mapping thresholds out of reach: an
 // allocation then makes no system call either.
 extern "C" const char* __asan_default_options() {
-    return "quarantine_size_mb=0:allocator_release_to_os_interval_ms=-1:detect_leaks=0";
+    return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:allocator_release_to_os_interval_ms=-1:"
+           "detect_leaks=0";
 }
 
 namespace velk::test {
 namespace {
 
 // The child's exit codes before strict mode; after it, only a kill.
-enum ChildExit : int { kFine = 0, kNoInstance = 10, kNoParameters = 11, kWrongAnswer = 12 };
+enum ChildExit : int { kFine = 0, kNoInstance = 10, kNoParameters = 11, kWrongAnswer = 12, kNoStrictMode = 13 };
 
 struct Calls {
     host::AppletApi& api;
@@ -50,15 +62,18 @@ struct Calls {
     std::vector<std::string> names;       // the parameters' names, for the look-up by name
     std::vector<std::string> eventNames;  // the events' names, for the mask look-up
     std::int32_t count = 0;               // Fg_getNrOfParameter
+    std::vector<bool> setAlso;            // whether a parameter's value is set back too
 };
 
 // One round of calls; false when an answer is not 0 or a failure code.
 bool round(Calls& calls, std::int64_t& made) {
     host::AppletApi& api = calls.api;
     bool fine = true;
-    for (const ReadableParameter& parameter : calls.parameters) {
+    for (std::size_t i = 0; i < calls.parameters.size(); ++i) {
+        const ReadableParameter& parameter = calls.parameters[i];
         ValueBuffer value;
-        if (api.Fg_getParameterWithType(calls.cell, parameter.id, value.get(), 0, parameter.type) == 0) {
+        if (api.Fg_getParameterWithType(calls.cell, parameter.id, value.get(), 0, parameter.type) == 0 &&
+            calls.setAlso[i]) {
             fine = isAnswer(api.Fg_setParameterWithType(calls.cell, parameter.id, value.get(), 0, parameter.type)) &&
                    fine;
         }
@@ -74,13 +89,13 @@ bool round(Calls& calls, std::int64_t& made) {
     return fine;
 }
 
-[[noreturn]] void leave(int code) {
-    // The C library's _exit is exit_group, which strict mode forbids.
-    syscall(SYS_exit, code);
-    __builtin_unreachable();
-}
+// The C library's _exit is exit_group, which strict mode forbids. Not
+// marked as not returning: the address sanitizer makes a system call before
+// each call of such a function.
+void leave(int code) { syscall(SYS_exit, code); }
 
-[[noreturn]] void child(host::AppletApi& api) {
+// The child's work; its exit code.
+int child(host::AppletApi& api) {
     // Memory stays with the process once taken, so that warmed-up allocations
     // neither map nor trim.
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
@@ -89,9 +104,21 @@ bool round(Calls& calls, std::int64_t& made) {
     int board = 0;
     int code = 0;
     FgHandleCell cell = api.Std_entry(&board, &code, 0);
-    if (cell == nullptr) leave(kNoInstance);
-    Calls calls{api, &cell, readableParameters(api, &cell), {}, {}, api.Fg_getNrOfParameter(&cell)};
-    if (calls.parameters.empty()) leave(kNoParameters);
+    if (cell == nullptr) return kNoInstance;
+    Calls calls{api, &cell, readableParameters(api, &cell), {}, {}, api.Fg_getNrOfParameter(&cell), {}};
+    if (calls.parameters.empty()) return kNoParameters;
+    calls.setAlso.assign(calls.parameters.size(), true);
+#if VELK_UNDER_ADDRESS_SANITIZER
+    // A refused set throws, and the address sanitizer prepares every call of a
+    // function that does not return (the throw) with a system call of its own:
+    // under it only the sets that succeed run in strict mode.
+    for (std::size_t i = 0; i < calls.parameters.size(); ++i) {
+        ValueBuffer value;
+        const ReadableParameter& parameter = calls.parameters[i];
+        calls.setAlso[i] = api.Fg_getParameterWithType(&cell, parameter.id, value.get(), 0, parameter.type) == 0 &&
+                           api.Fg_setParameterWithType(&cell, parameter.id, value.get(), 0, parameter.type) == 0;
+    }
+#endif
     for (std::int32_t i = 0; i < calls.count; ++i) {
         const char* name = api.Fg_getParameterName(&cell, api.Fg_getParameterId(&cell, i));
         if (name != nullptr) calls.names.emplace_back(name);
@@ -100,14 +127,20 @@ bool round(Calls& calls, std::int64_t& made) {
         if (const char* name = api.Fg_getEventName(&cell, std::uint64_t{1} << bit)) calls.eventNames.emplace_back(name);
     }
     std::int64_t made = 0;
-    if (!round(calls, made) || !round(calls, made)) leave(kWrongAnswer);
+    if (!round(calls, made) || !round(calls, made)) return kWrongAnswer;
+    // The simulated board logs every write in a ring that grows until it
+    // holds its capacity; it is filled first, so that its growth, which a
+    // real board does not have, is not what the test sees.
+    for (int rounds = 0; rounds < 1000 && velk_sim_write_dropped() == 0; ++rounds) {
+        if (!round(calls, made)) return kWrongAnswer;
+    }
 
-    if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_STRICT) != 0) leave(kFine + 1);
+    if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_STRICT) != 0) return kNoStrictMode;
     made = 0;
     while (made < 5000) {
-        if (!round(calls, made)) leave(kWrongAnswer);
+        if (!round(calls, made)) return kWrongAnswer;
     }
-    leave(kFine);
+    return kFine;
 }
 
 class NoSystemCallTest : public ::testing::TestWithParam<std::string> {
@@ -120,7 +153,10 @@ TEST_P(NoSystemCallTest, GetsSetsAndLookUpsMakeNone) {
     ASSERT_NE(api.Std_entry, nullptr);
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
-    if (pid == 0) child(api);
+    if (pid == 0) {
+        const int code = child(api);
+        for (;;) leave(code);
+    }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     if (WIFSIGNALED(status)) {
