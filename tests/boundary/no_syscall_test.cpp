@@ -1,12 +1,13 @@
 // A get, a set, an event look-up and a parameter-id look-up make no system
 // call, for every applet the build has. A child process opens an instance,
-// runs its calls once to warm every cache and allocator list up, then enters
-// the kernel's strict secure-computing mode, where any system call but read,
+// runs its calls a few times to warm every cache and allocator list up, then
+// enters the kernel's strict secure-computing mode, where any system call but read,
 // write, exit and sigreturn kills the process, and runs a few thousand more:
 // the gets and sets of every parameter its getters answer (each value set
 // back, which runs the setter of every family), the id look-ups by index and
 // by name, and the event look-ups by bit and by name. The child leaves by the
-// raw exit call; a killed child is a system call made.
+// raw exit call; a killed child is a system call made. It runs under the
+// address and undefined-behaviour sanitizers too.
 //
 // Linux only: strict mode is a Linux facility, and Windows has no way to
 // forbid a process its system calls.
@@ -126,21 +127,24 @@ int child(host::AppletApi& api) {
     for (int bit = 0; bit < 64; ++bit) {
         if (const char* name = api.Fg_getEventName(&cell, std::uint64_t{1} << bit)) calls.eventNames.emplace_back(name);
     }
+    // Every round is called from this one place: the address sanitizer keeps
+    // each allocation's call stack, and one not seen before would take it
+    // room from the system. The first rounds warm the caches and allocator
+    // lists up; the simulated board logs every write in a ring that grows
+    // until it holds its capacity, and it is filled too, so that its growth,
+    // which a real board does not have, is not what the test sees.
     std::int64_t made = 0;
-    if (!round(calls, made) || !round(calls, made)) return kWrongAnswer;
-    // The simulated board logs every write in a ring that grows until it
-    // holds its capacity; it is filled first, so that its growth, which a
-    // real board does not have, is not what the test sees.
-    for (int rounds = 0; rounds < 1000 && velk_sim_write_dropped() == 0; ++rounds) {
+    bool strict = false;
+    for (int rounds = 1;; ++rounds) {
         if (!round(calls, made)) return kWrongAnswer;
+        if (strict) {
+            if (made >= 5000) return kFine;
+        } else if (rounds >= 2 && (velk_sim_write_dropped() != 0 || rounds >= 1000)) {
+            if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_STRICT) != 0) return kNoStrictMode;
+            strict = true;
+            made = 0;
+        }
     }
-
-    if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_STRICT) != 0) return kNoStrictMode;
-    made = 0;
-    while (made < 5000) {
-        if (!round(calls, made)) return kWrongAnswer;
-    }
-    return kFine;
 }
 
 class NoSystemCallTest : public ::testing::TestWithParam<std::string> {
