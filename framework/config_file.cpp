@@ -212,6 +212,26 @@ void Fg_ConfigFileParser::restart() {
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) contents_.append(buffer, n);
     haveContents_ = std::ferror(file_) == 0;
     std::rewind(file_);
+    if (haveContents_) indexLines();
+}
+
+void Fg_ConfigFileParser::indexLines() {
+    lines_.clear();
+    lineStarts_.clear();
+    linesByKey_.clear();
+    sectionLines_.clear();
+    contentsAt_ = 0;
+    while (readLine()) {
+        lineStarts_.push_back(lines_.size());
+        lines_ += line_;
+        lines_ += '\0';
+    }
+    contentsAt_ = 0;
+    for (std::size_t i = 0; i < lineStarts_.size(); ++i) {
+        const std::string_view line(lines_.data() + lineStarts_[i]);
+        const std::size_t equals = line.find('=');
+        if (equals != std::string_view::npos) linesByKey_[line.substr(0, equals)].push_back(i);
+    }
 }
 
 bool Fg_ConfigFileParser::readLine() {
@@ -271,6 +291,27 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string&
 std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& value) {
     if (file_ != nullptr && section != nullptr && key != nullptr) {
         restart();
+        if (haveContents_ && std::strchr(key, '=') == nullptr) {
+            // The first line after the first one that holds the section and
+            // begins with the key and '='.
+            auto known = std::find_if(sectionLines_.begin(), sectionLines_.end(),
+                                      [&](const auto& entry) { return entry.first == section; });
+            if (known == sectionLines_.end()) {
+                std::size_t at = 0;
+                while (at < lineStarts_.size() && std::strstr(lines_.data() + lineStarts_[at], section) == nullptr) ++at;
+                known = sectionLines_.emplace(sectionLines_.end(), section, at);
+            }
+            const auto lines = linesByKey_.find(std::string_view(key));
+            if (lines != linesByKey_.end()) {
+                const auto after = std::upper_bound(lines->second.begin(), lines->second.end(), known->second);
+                if (known->second < lineStarts_.size() && after != lines->second.end()) {
+                    value = valueAfterKey(lines_.data() + lineStarts_[*after] + std::strlen(key));
+                    return 0;
+                }
+            }
+            value = "Error";
+            return ErrKeyNotFound;
+        }
         const std::size_t keyLength = std::strlen(key);
         bool inSection = false;
         while (readLine()) {

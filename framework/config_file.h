@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "logging.h"
 
@@ -116,9 +120,17 @@ private:
     // something is written through this parser.
     void restart();
 
+    // The key lines of that copy: each line (piece) as readLine gives it, and
+    // for each text before a line's first '=' the lines that begin with it,
+    // in file order; a key is then found without reading every line again.
+    void indexLines();
     std::string contents_;
     std::size_t contentsAt_ = 0;
     bool haveContents_ = false;
+    std::string lines_;                   // the pieces, each ended by a NUL
+    std::vector<std::size_t> lineStarts_;  // where each piece begins in lines_
+    std::unordered_map<std::string_view, std::vector<std::size_t>> linesByKey_;
+    std::vector<std::pair<std::string, std::size_t>> sectionLines_;  // first line holding each section asked for
     template <typename T>
     std::int32_t parseNumberKey(const char* section, const char* key, T& value);
 
