@@ -39,6 +39,7 @@ namespace {
 // The constants Info answers by name are the enumeration rows' own.
 constexpr auto kConstants =
     applets::constantsOfEnumTables<applets::distinctConstantCount(kIstrovanEnumTables)>(kIstrovanEnumTables);
+static_assert(kConstants.size() == 129, "Info knows other than Istrovan's 129 constant names");
 
 }  // namespace
 
