@@ -21,24 +21,11 @@ TEST_F(IstrovanRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     expectNamesUnknown({"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_VALUE", "FG_BAYERINIT"});
 }
 
-// The design lists camera 0's overflow (kind 1), its frame events, the
-// trigger inputs and front inputs, then the monitors (the period-limit one
-// of kind 1). The SDK names replace the design's own name of a kind-1 event.
+// The design lists camera 0's overflow first, its frame events, the
+// trigger inputs, then the monitors (registry_checks.h).
 TEST_F(IstrovanRegistryTest, MasksFollowTheDesignsEventList) {
     ASSERT_EQ(open(1), 0);
-    expectEvents({
-        {"FG_OVERFLOW_CAM0", eventBit(0), "FG_OVERFLOW_CAM0"},
-        {"Device1_Process0_Overflow_Overflow", eventBit(0)},
-        {"FG_START_OF_FRAME_CAM_PORT_0", eventBit(1)},
-        {"FG_TRIGGER_INPUT0_RISING", eventBit(3)},
-        {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(26)},
-        {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", eventBit(27), "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0"},
-        {"Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0Override", eventBit(27)},
-        {"FG_TRIGGER_OUTPUT_CAM0", eventBit(31)},
-    });
-    // No second camera.
-    expectEventsUnknown({"FG_OVERFLOW_CAM1", "FG_TRIGGER_OUTPUT_CAM1"});
-    EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(32)), nullptr);
+    expectOneCameraAreaScanEventList();
 }
 
 }  // namespace

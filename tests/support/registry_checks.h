@@ -3,8 +3,8 @@
 // and ids at their indexes are the applet's registry file, which the
 // anchor-file suite checks). An applet's registry test derives its
 // fixture from RegistryChecks and gives its own rows to each check; the
-// events of the two-camera area-scan designs, which list them alike, are
-// rows here.
+// events of the two-camera and of the one-camera medium area-scan designs,
+// which list them alike, are rows here.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -51,6 +51,21 @@ inline constexpr EventRow kTwoCameraAreaScanEvents[] = {
 // of kind 0, and none.
 inline constexpr const char* kNotTwoCameraAreaScanEvents[] = {
     "fg_overflow_cam0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameStart", ""};
+
+// A one-camera area-scan design with its trigger module in process 1 lists
+// camera 0's overflow (kind 1) first, its frame events, the trigger inputs
+// and front inputs, then the monitors (the period-limit one of kind 1). The
+// SDK names replace the design's own name of a kind-1 event.
+inline constexpr EventRow kOneCameraAreaScanEvents[] = {
+    {"FG_OVERFLOW_CAM0", eventBit(0), "FG_OVERFLOW_CAM0"},
+    {"Device1_Process0_Overflow_Overflow", eventBit(0)},
+    {"FG_START_OF_FRAME_CAM_PORT_0", eventBit(1)},
+    {"FG_TRIGGER_INPUT0_RISING", eventBit(3)},
+    {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(26)},
+    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", eventBit(27), "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0"},
+    {"Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0Override", eventBit(27)},
+    {"FG_TRIGGER_OUTPUT_CAM0", eventBit(31)},
+};
 
 // A line-scan design lists the trigger inputs first, then camera 0's
 // overflow (kind 1, whose SDK name replaces the design's own) and its frame
@@ -121,6 +136,14 @@ protected:
         expectEvents(kTwoCameraAreaScanEvents);
         expectEventsUnknown(kNotTwoCameraAreaScanEvents);
         EXPECT_EQ(this->api.Fg_getEventName(&this->cell, eventBit(40)), nullptr);
+    }
+
+    // A one-camera area-scan design's event list: its rows, no second
+    // camera, and no name for the bit after its 32 events.
+    void expectOneCameraAreaScanEventList() {
+        expectEvents(kOneCameraAreaScanEvents);
+        expectEventsUnknown({"FG_OVERFLOW_CAM1", "FG_TRIGGER_OUTPUT_CAM1"});
+        EXPECT_EQ(this->api.Fg_getEventName(&this->cell, eventBit(32)), nullptr);
     }
 };
 
