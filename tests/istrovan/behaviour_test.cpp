@@ -97,6 +97,16 @@ TEST_F(IstrovanTest, TheWidestSensorFromTheBottomIsEven) {
         api.Fg_FreeGrabber(&cell);
         cell = nullptr;
     }
+    // Pixels of three 8-bit components leave room for 3576 (even) beside
+    // 3000 lines; a change of camera type shows it at once.
+    ASSERT_EQ(open(0), 0);
+    ASSERT_EQ(velk_sim_cq_set_int((kCamera + "Buffer_0_DRAM_A_0_RamAddressWidth").c_str(), 22), 0);
+    ASSERT_EQ(velk_sim_cq_set_int((kCamera + "Buffer_0_DRAM_A_0_RamDataWidth").c_str(), 128), 0);
+    ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 2), 0);
+    ASSERT_EQ(set(sdk::FG_SENSORHEIGHT, 3000), 0);
+    ASSERT_EQ(nodeMaximum(sdk::FG_SENSORWIDTH), 2860);
+    ASSERT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, 214), 0);
+    EXPECT_EQ(nodeMaximum(sdk::FG_SENSORWIDTH), 3576);
 }
 
 }  // namespace
