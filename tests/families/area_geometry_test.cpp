@@ -114,7 +114,9 @@ protected:
                 ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, c.tapGeometry, port), 0);
                 EXPECT_EQ(writes(port), areaBufferWrites(c.expected));
                 EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, port), c.tapGeometry);
-                EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, 1 - port), k1X1Y);
+                if (twoCameras()) {
+                    EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, 1 - port), k1X1Y);
+                }
             }
         }
     }
@@ -349,7 +351,7 @@ TEST_P(AreaGeometryFamily, AChangeRebuildsTheBufferThenThePhaseThenItsOwnField) 
 }
 
 TEST_P(AreaGeometryFamily, AcceptedChangesRefreshTheTreeMaxima) {
-    const std::uint32_t otherWidthMaximum = nodeMaximum("FG_WIDTH", 1);
+    const std::uint32_t otherWidthMaximum = twoCameras() ? nodeMaximum("FG_WIDTH", 1) : 0;
     ASSERT_EQ(set(sdk::FG_XOFFSET, 100), 0);
     EXPECT_EQ(nodeMaximum("FG_WIDTH"), 16284u);
     ASSERT_EQ(set(sdk::FG_WIDTH, 2000), 0);
@@ -362,13 +364,19 @@ TEST_P(AreaGeometryFamily, AcceptedChangesRefreshTheTreeMaxima) {
     EXPECT_EQ(nodeMaximum("FG_HEIGHT"), 65535u);
     EXPECT_EQ(nodeMaximum("FG_YOFFSET"), 65535u - 1024u);
     EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 16384u);
-    EXPECT_EQ(nodeMaximum("FG_WIDTH", 1), otherWidthMaximum);
+    if (twoCameras()) {
+        EXPECT_EQ(nodeMaximum("FG_WIDTH", 1), otherWidthMaximum);
+    }
 }
 
-// 2^24 words of 128 bits hold 2^28 pixels of 8 bits; a frame stored whole to
-// be read from the bottom must fit them, at lines of the other extent + 127.
+// Each memory of 2^23 words of 128 bits holds 2^27 pixels of 8 bits (two
+// memories 2^28); a frame stored whole to be read from the bottom must fit
+// them, at lines of the other extent + 127.
 TEST_P(AreaGeometryFamily, TheBufferMemoryLimitsASensorReadFromTheBottom) {
     if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
+    const std::uint32_t memories = applet().cameraPort->memories;
+    // At 65535 lines: 4088 columns in two memories, 8176 in four.
+    const std::uint32_t columns = static_cast<std::uint32_t>((std::uint64_t{1} << 27) * memories / 65662) / 4 * 4;
     apply({{sdk::FG_SENSORWIDTH, 2048}, {sdk::FG_VANTAGEPOINT, 3}});
     EXPECT_EQ(nodeMaximum("FG_WIDTH"), 2048u);
     EXPECT_EQ(nodeMaximum("FG_HEIGHT"), 1024u);
@@ -377,14 +385,13 @@ TEST_P(AreaGeometryFamily, TheBufferMemoryLimitsASensorReadFromTheBottom) {
 
     reopen();
     apply({{sdk::FG_SENSORHEIGHT, 65535}, {sdk::FG_VANTAGEPOINT, 2}});
-    // 2^28 / 65662 = 4088 columns.
-    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 4088u);
-    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 4092), ErrOutOfRange);
+    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), columns);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, columns + 4), ErrOutOfRange);
     EXPECT_EQ(get(sdk::FG_SENSORWIDTH), 1024);
-    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 4088), 0);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, columns), 0);
     ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 0), 0);
     EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 16384u);
-    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 4092), 0);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, columns + 4), 0);
 
     // A failed read of the memory size refuses the value with its code.
     ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 2), 0);
@@ -393,7 +400,7 @@ TEST_P(AreaGeometryFamily, TheBufferMemoryLimitsASensorReadFromTheBottom) {
                             velk_sim_cq_id("Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth"), 0, 1, code);
     velk_sim_write_clear();
     EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 2048), code);
-    EXPECT_EQ(get(sdk::FG_SENSORWIDTH), 4092);
+    EXPECT_EQ(get(sdk::FG_SENSORWIDTH), static_cast<std::int32_t>(columns + 4));
     EXPECT_EQ(writes(), std::vector<std::string>{});
 }
 
@@ -417,12 +424,13 @@ TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheRegionStartAndTheLeftRightMirr
 
     // Both parameters take the phase as a signed 32-bit value, white balance first.
     reopen();
-    ASSERT_EQ(set(sdk::FG_BAYERINIT, 3, 1), 0);
-    EXPECT_EQ(writes(1), (std::vector<std::string>{"Bayer_White_BayerInit:1=3", "Bayer_Bayer_BayerInit:1=3"}));
+    const std::uint32_t last = lastPort();
+    ASSERT_EQ(set(sdk::FG_BAYERINIT, 3, last), 0);
+    EXPECT_EQ(writes(last), (std::vector<std::string>{"Bayer_White_BayerInit:1=3", "Bayer_Bayer_BayerInit:1=3"}));
     // A refused pattern is not applied: the next region change keeps pattern 3.
-    ASSERT_EQ(set(sdk::FG_BAYERINIT, 4, 1), ErrOutOfRange);
-    ASSERT_EQ(set(sdk::FG_YOFFSET, 1, 1), 0);
-    EXPECT_EQ(design("Bayer_Bayer_BayerInit", 1), 1);
+    ASSERT_EQ(set(sdk::FG_BAYERINIT, 4, last), ErrOutOfRange);
+    ASSERT_EQ(set(sdk::FG_YOFFSET, 1, last), 0);
+    EXPECT_EQ(design("Bayer_Bayer_BayerInit", last), 1);
 }
 
 TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheTopBottomMirror) {
@@ -521,7 +529,9 @@ TEST_P(AreaGeometryFamily, TheDefaultsConfigureBothCamerasAndFailuresThereAreSil
     velk_sim_inject_failure("Fg_setParameterWithType", taps, 0, -1, -4242);
     ASSERT_EQ(open(0), 0);
     EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps"), 0);
-    EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps", 1), 1);
+    if (twoCameras()) {
+        EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps", 1), 1);
+    }
     EXPECT_EQ(get(sdk::FG_WIDTH), 1024);
 }
 

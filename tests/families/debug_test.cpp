@@ -232,7 +232,8 @@ TEST_P(DebugFamily, TheSelectionDecidesTheMonitorNodesAndTheName) {
 }
 
 // When the library cannot show its tree of the design, the output pixel's
-// maximum stays as it was; the selection itself still succeeds.
+// maximum stays as it was, or, where the applet says so, the monitor source
+// offers none (0); the selection itself still succeeds.
 TEST_P(DebugFamily, WithoutTheLibrarysTreeThePixelMaximumStays) {
     ASSERT_EQ(open(1), 0);
     ASSERT_EQ(set32(sdk::FG_DEBUGSOURCE, injectIndex(), 0), 0);
@@ -242,6 +243,14 @@ TEST_P(DebugFamily, WithoutTheLibrarysTreeThePixelMaximumStays) {
     EXPECT_EQ(outEnableAccess(0), 7);
     EXPECT_EQ(outPixelMaximum(0), 0u);
     EXPECT_EQ(get32(sdk::FG_DEBUGSOURCE, 0), monitorIndex());
+
+    velk_sim_clear_failures();
+    const std::uint32_t pixelMax = source(monitorIndex()).pixelMax;
+    ASSERT_EQ(set32(sdk::FG_DEBUGSOURCE, monitorIndex(), 0), 0);
+    ASSERT_EQ(outPixelMaximum(0), pixelMax);
+    velk_sim_inject_failure("Fg_getParameterInfo", 0, 0, -1, -1);
+    ASSERT_EQ(set32(sdk::FG_DEBUGSOURCE, monitorIndex(), 0), 0);
+    EXPECT_EQ(outPixelMaximum(0), applet().debug->noPixelRangeWithoutNode ? 0u : pixelMax);
 }
 
 // At a monitor source the two switches share the operation mode, each write

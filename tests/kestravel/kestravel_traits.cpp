@@ -68,9 +68,8 @@ const CameraPortTraits kCameraPort{
     .pixelDepth = 12,
     .trashOnDmaZero = true,
     .memories = 4,
-    // The medium mode counts the three-tap types first.
-    .cameraTypes = {{208, 2}, {212, 4}, {219, 0}, {220, 1}},
-    .refusedCameraTypes = {214, 8, 108},
+    .cameraTypes = mediumAreaCameraTypes(),
+    .refusedCameraTypes = mediumAreaRefusedCameraTypes(),
     .cameraTypeTarget = "Camera_MediumMode",
     .pixelClockPerChip = true,
 };

@@ -100,7 +100,8 @@ std::int32_t statedSourceCount(AppletBase& applet, const DebugInterface& debug, 
 // The maximum of the output-pixel node follows the selected source: the
 // maximum of the design's pixel-value parameter at a monitor source, 0 at an
 // inject-only one. Like every range update it never fails; when the library
-// cannot tell the design's maximum the node keeps the one it has.
+// cannot tell the design's maximum the node keeps the one it has, or offers
+// none where the applet says so.
 void updateOutPixelRange(AppletBase& applet, const DebugInterface& debug, int process) {
     try {
         std::int64_t maximum = 0;
@@ -110,8 +111,11 @@ void updateOutPixelRange(AppletBase& applet, const DebugInterface& debug, int pr
             // port, and the walk only reads it.
             auto* root = const_cast<ParameterInfoNode*>(applet.libraryGetParameterInfo());
             const ParameterInfoNode* node = framework::findNodeById(root, id);
-            if (node == nullptr || (node->kind != PNK_UINT32 && node->kind != PNK_INT32)) return;
-            maximum = static_cast<std::uint32_t>(node->u.int32Range.max);
+            if (node != nullptr && (node->kind == PNK_UINT32 || node->kind == PNK_INT32)) {
+                maximum = static_cast<std::uint32_t>(node->u.int32Range.max);
+            } else if (debug.pixelRangeWithoutNode == DebugPixelRangeWithoutNode::KeepMaximum) {
+                return;
+            }
         }
         setInfoMaximum(applet, process, debug.outputPixelId, maximum);
     } catch (...) {

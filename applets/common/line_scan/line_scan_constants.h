@@ -95,9 +95,7 @@ inline constexpr IoMappingConstants kOneCameraIoMapping{
 // `insertCheck` is what inserting an image makes sure of at the selected
 // source first.
 constexpr DebugInterfaceConstants debugInterface(DebugChoiceCheck insertCheck) {
-    DebugInterfaceConstants constants = family_constants::kDebugInterface;
-    constants.insertCheck = insertCheck;
-    return constants;
+    return family_constants::debugInterface(insertCheck);
 }
 
 // A line camera's limits: lines of up to `maxLine` pixels, widths and

@@ -93,6 +93,19 @@ inline constexpr DebugInterfaceConstants kDebugInterface{
     .writeFlags = &kDebugWriteFlagTable,
 };
 
+// The debug and inject interface of kDebugInterface with an applet's own
+// options: what inserting an image makes sure of at the selected source
+// first, and the output pixel's range where the design's tree does not
+// describe a monitor source's pixel value.
+constexpr DebugInterfaceConstants debugInterface(
+    DebugChoiceCheck insertCheck,
+    DebugPixelRangeWithoutNode pixelRangeWithoutNode = DebugPixelRangeWithoutNode::KeepMaximum) {
+    DebugInterfaceConstants constants = kDebugInterface;
+    constants.insertCheck = insertCheck;
+    constants.pixelRangeWithoutNode = pixelRangeWithoutNode;
+    return constants;
+}
+
 // The region limits of an area camera in the board's image buffer: up to
 // 16384 pixels a line and 65535 lines, at least 8 pixels a line and
 // `minHeight` lines (the sensor's too), widths and offsets in steps of
