@@ -78,7 +78,7 @@ using AreaTrigger = applets::area_trigger::Families<kLayout>;
 // operation mode first, and a monitor source whose pixel value the design's
 // tree does not describe offers no output pixel range (maximum 0).
 constexpr applets::DebugInterfaceConstants kDebugInterface = applets::family_constants::debugInterface(
-    applets::DebugChoiceCheck::OperationModeReadable, applets::DebugPixelRangeWithoutNode::Zero);
+    applets::DebugChoiceCheck::OperationModeReadable, applets::DebugMissingPixelNode::ZeroesMaximum);
 using Debug = applets::DebugInterfaceBinding<kLayout, kDebugInterface>;
 
 // Every family's bindings are constants here: each dispatch row that needs a

@@ -45,9 +45,9 @@ struct DebugSource {
 struct DebugTraits {
     std::vector<DebugSource> sources;  // in the design's order
     bool insertReadsMode;              // whether an insert needs the source's operation mode readable
-    // whether a monitor source the library's tree does not describe offers no
-    // output pixel range (maximum 0) instead of keeping the one it had
-    bool noPixelRangeWithoutNode = false;
+    // Whether a monitor source whose pixel value the library's tree does not
+    // show makes the output pixel's maximum 0 (else the node keeps its own).
+    bool missingPixelNodeZeroes = false;
 };
 
 // ---- camera port, output format and camera status ---------------------------------------

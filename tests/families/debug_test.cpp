@@ -232,8 +232,7 @@ TEST_P(DebugFamily, TheSelectionDecidesTheMonitorNodesAndTheName) {
 }
 
 // When the library cannot show its tree of the design, the output pixel's
-// maximum stays as it was, or, where the applet says so, the monitor source
-// offers none (0); the selection itself still succeeds.
+// maximum stays as it was; the selection itself still succeeds.
 TEST_P(DebugFamily, WithoutTheLibrarysTreeThePixelMaximumStays) {
     ASSERT_EQ(open(1), 0);
     ASSERT_EQ(set32(sdk::FG_DEBUGSOURCE, injectIndex(), 0), 0);
@@ -243,14 +242,26 @@ TEST_P(DebugFamily, WithoutTheLibrarysTreeThePixelMaximumStays) {
     EXPECT_EQ(outEnableAccess(0), 7);
     EXPECT_EQ(outPixelMaximum(0), 0u);
     EXPECT_EQ(get32(sdk::FG_DEBUGSOURCE, 0), monitorIndex());
+}
 
-    velk_sim_clear_failures();
-    const std::uint32_t pixelMax = source(monitorIndex()).pixelMax;
-    ASSERT_EQ(set32(sdk::FG_DEBUGSOURCE, monitorIndex(), 0), 0);
-    ASSERT_EQ(outPixelMaximum(0), pixelMax);
-    velk_sim_inject_failure("Fg_getParameterInfo", 0, 0, -1, -1);
-    ASSERT_EQ(set32(sdk::FG_DEBUGSOURCE, monitorIndex(), 0), 0);
-    EXPECT_EQ(outPixelMaximum(0), applet().debug->noPixelRangeWithoutNode ? 0u : pixelMax);
+// A design whose monitor source has no pixel-value parameter: selecting it
+// makes the output pixel's maximum 0 where the applet says so, and leaves
+// the maximum the node had elsewhere. The selection succeeds either way.
+TEST_P(DebugFamily, AMonitorSourceWithoutAPixelValueNode) {
+    const std::int32_t monitor = monitorIndex();
+    const std::string pixelValue = std::string(source(monitor).path) + "_PixelValue ";
+    ASSERT_EQ(openWithDesign(pixelValue, std::string(source(monitor).path) + "_PixelHidden ",
+                             velk::test::ChangedDesign::Replace::Every),
+              0);
+    for (std::uint32_t port : ports()) {
+        SCOPED_TRACE(port);
+        const std::uint32_t before = outPixelMaximum(port);
+        ASSERT_EQ(before, 4294967295u);
+        ASSERT_EQ(set32(sdk::FG_DEBUGSOURCE, monitor, port), 0);
+        EXPECT_EQ(outEnableAccess(port), 7);
+        EXPECT_EQ(outPixelMaximum(port), applet().debug->missingPixelNodeZeroes ? 0u : before);
+        EXPECT_EQ(get32(sdk::FG_DEBUGSOURCE, port), monitor);
+    }
 }
 
 // At a monitor source the two switches share the operation mode, each write

@@ -14,7 +14,7 @@ const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2, .maxPixelF
 const LookupTableTraits kLookupTable = lookupTableInPath(12, 12, rgbLutColours());
 
 const DebugTraits kDebug{
-    .sources = areaScanDebugSources(4095, 16777215), .insertReadsMode = true, .noPixelRangeWithoutNode = true};
+    .sources = areaScanDebugSources(4095, 16777215), .insertReadsMode = true, .missingPixelNodeZeroes = true};
 
 const ConfigTraits kConfig{
     .startFile = "hollisk_start.wqf",

@@ -93,16 +93,15 @@ inline constexpr DebugInterfaceConstants kDebugInterface{
     .writeFlags = &kDebugWriteFlagTable,
 };
 
-// The debug and inject interface of kDebugInterface with an applet's own
-// options: what inserting an image makes sure of at the selected source
-// first, and the output pixel's range where the design's tree does not
-// describe a monitor source's pixel value.
+// The debug and injection interface of kDebugInterface with what the design
+// asks of its own: `insertCheck` is what inserting an image makes sure of at
+// the selected source first, `missingPixelNode` what the output pixel's
+// maximum becomes where the design shows no pixel-value parameter.
 constexpr DebugInterfaceConstants debugInterface(
-    DebugChoiceCheck insertCheck,
-    DebugPixelRangeWithoutNode pixelRangeWithoutNode = DebugPixelRangeWithoutNode::KeepMaximum) {
+    DebugChoiceCheck insertCheck, DebugMissingPixelNode missingPixelNode = DebugMissingPixelNode::KeepsMaximum) {
     DebugInterfaceConstants constants = kDebugInterface;
     constants.insertCheck = insertCheck;
-    constants.pixelRangeWithoutNode = pixelRangeWithoutNode;
+    constants.missingPixelNode = missingPixelNode;
     return constants;
 }
 
