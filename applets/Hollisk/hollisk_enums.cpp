@@ -4,9 +4,12 @@
 // medium_configuration.h).
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "applet_info.h"
+#include "area_applet.h"
 #include "hollisk_info_data.h"
+#include "hollisk_shape.h"
 #include "hollisk_tree.h"
 #include "medium_configuration.h"
 #include "shared_enum_rows.h"
@@ -15,46 +18,23 @@ namespace velk::hollisk {
 
 namespace rows = applets::enum_rows;
 
-constexpr applets::EnumTable kHolliskEnumTables[kEnumTableCount] = {
-    rows::kCameraLinkMediumCameraType,
-    rows::kYesNo,
-    rows::kAreaTapGeometry,
-    rows::kVantagePoint,
-    rows::kTriggerInputSource,
-    rows::kPolarity,
-    rows::kBusyFlag,
-    rows::kApply,
-    rows::kOnOff,
-    rows::kOneCameraOutputSource,
-    rows::kPulseGenerator,
-    rows::kAreaTriggerMode,
-    rows::kTriggerState,
-    rows::kBayerPhase,
-    rows::kLUTImplementation,
-    rows::kLUTType,
-    rows::kColourOutputFormat,
-    rows::kBitAlignment,
-    rows::kImageSource,
-    rows::kSimulatorPattern,
-    rows::kSimulatorSpeedMode,
-    rows::kSimulatorTriggerMode,
-    rows::kDebugWriteFlag,
-    rows::kPoCLState,
-};
+// The area applets' tables, with Hollisk's own.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kHolliskEnumTables =
+    applets::area_trigger::areaEnumTables(kShape.cameras, {
+    .cameraTypes = rows::kCameraLinkMediumCameraType,
+    .tapGeometries = rows::kAreaTapGeometry,
+    .bayerPhases = rows::kBayerPhase,
+    .outputFormats = rows::kColourOutputFormat,
+});
 
 namespace {
 
-constexpr std::size_t rowTotal() {
-    std::size_t total = 0;
-    for (const applets::EnumTable& table : kHolliskEnumTables) total += table.size();
-    return total;
-}
-static_assert(rowTotal() == kEnumRowCount);
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kHolliskEnumTables)>(kHolliskEnumTables);
 
 }  // namespace
 
-// The constants Info answers by name are the enumeration rows' own.
-constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
-    applets::constantsOfEnumTables<kInfoConstantCount>(kHolliskEnumTables);
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
 
 }  // namespace velk::hollisk

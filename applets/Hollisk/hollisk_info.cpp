@@ -4,6 +4,7 @@
 
 #include "applet_info.h"
 #include "hollisk_info_data.h"
+#include "hollisk_shape.h"
 
 namespace velk::hollisk {
 
@@ -14,8 +15,6 @@ using applets::InfoNumber;
 using applets::PortAnswer;
 using applets::portIndex;
 using applets::portValue;
-
-constexpr std::size_t kIconBytes = kIconSize;
 
 // One process: the process and camera counts are 1, and an area-scan
 // applet answers 1 to 2816.
@@ -29,7 +28,9 @@ constexpr PortAnswer kPortAnswers[] = {
     portIndex(4656),    portIndex(4672),    portValue(4704, 10),
 };
 
-constinit const AppletInfo kInfo{
+}  // namespace
+
+constinit const applets::AppletInfo kInfo{
     .firstIdentifier = "58c1e7a2-9d34-4f6b-a0e8-3b2d71c5f946",
     .secondIdentifier = "e04a93d6-2b81-4c57-9f1e-6d8c05b7a243",
     .description = "Advanced Travenne with 12Bit image processing, Bayer demosaicing, white balancing and lookup "
@@ -37,22 +38,16 @@ constinit const AppletInfo kInfo{
                    "high resolution sensor.",
     .boardFamily = "Travenne:Area",
     .properties = "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cl",
-    .name = "Hollisk",
+    .name = kShape.name,
     .version = "2.1.0.3",
     .buildVersion = "2.1.0.3.20180718.094805",
-    .icon = {kIcon, &kIconBytes},
+    .icon = {kIcon, &kIconSize},
     .designImage = applets::kEmbeddedDesign,
-    .processCount = 1,
-    .portCount = 1,
+    .processCount = kShape.cameras,
+    .portCount = kShape.cameras,
     .numbers = kNumbers,
     .portAnswers = kPortAnswers,
-    .constants = applets::ConstantNames{kInfoConstants},
+    .constants = applets::ConstantNames{&kInfoConstants},
 };
-
-}  // namespace
-
-std::int32_t info(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2) {
-    return applets::answerInfo(kInfo, code, index, third, out1, out2);
-}
 
 }  // namespace velk::hollisk

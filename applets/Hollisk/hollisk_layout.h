@@ -4,10 +4,11 @@
 #pragma once
 
 #include "hollisk_cq_names.h"
+#include "hollisk_shape.h"
 #include "process_layout.h"
 
 namespace velk::hollisk {
 
-inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 1};
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, kShape.cameras};
 
 }  // namespace velk::hollisk

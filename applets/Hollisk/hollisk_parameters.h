@@ -14,6 +14,7 @@
 #include "area_trigger_tables.h"
 #include "board_rows.h"
 #include "hollisk_layout.h"
+#include "hollisk_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -25,17 +26,17 @@ namespace parameter_rows {
 using namespace applets;
 
 // A medium camera measuring the clock of each of its chips, 1X_1Y taps;
-// 24-bit colour, a red, green and blue table of 4096 entries, the Bayer
-// pattern and the white balance. The area trigger's rows have the shorter
+// 24-bit colour, a red, green and blue table, the Bayer pattern and the
+// white balance. The area trigger's rows have the shorter
 // help texts.
 inline constexpr auto kRows = joinRowSets(
     board_rows::kIdentityAndStatusRows,
-    board_rows::cameraLinkRows<PixelClocks::ChipsXY>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT
+    board_rows::cameraLinkRows<kShape.pixelClocks()>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT
     board_rows::kDebugRows,
     board_rows::sensorAndRoiRows<SensorRows::WidthAndHeight>(17826064),  // FG_GEOMETRY_1X_1Y
     board_rows::kColourOutputRows,
     board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
-    withTextsOf(board_rows::colourLutRows(4096), {textFor(sdk::FG_LUT_VALUE_RED, "Field with red LUT Values."),
+    withTextsOf(board_rows::colourLutRows(kShape.lutEntries()), {textFor(sdk::FG_LUT_VALUE_RED, "Field with red LUT Values."),
                                                  textFor(sdk::FG_LUT_VALUE_GREEN, "Field with green LUT Values."),
                                                  textFor(sdk::FG_LUT_VALUE_BLUE, "Field with blue LUT Values.")}),
     board_rows::kBayerAndWhiteBalanceRows,

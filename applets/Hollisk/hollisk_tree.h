@@ -1,53 +1,21 @@
-// Hollisk's parameter-info tree as data: its enumeration tables, named by
-// position, and the catalogue rows of its one process.
+// Hollisk's enumeration tables, named by position in the recipe's one order;
+// its catalogue is placed by the recipe (hollisk_tables.cpp).
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
+#include "area_applet.h"
 #include "info_tree.h"
 
 namespace velk::hollisk {
 
-// The enumeration tables, by position in kHolliskEnumTables; the shared rows
-// read the positions they use from Position by these names.
-namespace enum_table {
-enum Position : std::uint16_t {
-    kCameraLinkCameraType,
-    kYesNo,
-    kTapGeometry,
-    kVantagePoint,
-    kTriggerInputSource,
-    kPolarity,
-    kBusyFlag,
-    kApply,
-    kOnOff,
-    kOutputSource,
-    kPulseGenerator,
-    kAreaTriggerMode,
-    kTriggerState,
-    kBayerPhase,
-    kLUTImplementation,
-    kLUTType,
-    kOutputFormat,
-    kBitAlignment,
-    kImageSource,
-    kSimulatorPattern,
-    kSimulatorSpeedMode,
-    kSimulatorTriggerMode,
-    kDebugWriteFlag,
-    kPoCLState,
-    kCount
-};
-}  // namespace enum_table
+// The enumeration tables, by position in kHolliskEnumTables: the recipe's one
+// order; the shared rows read the positions they use from Position.
+namespace enum_table = applets::area_trigger::enum_table;
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
-inline constexpr std::size_t kEnumRowCount = 139;
-// 31 categories and 153 nodes.
-inline constexpr std::size_t kInfoTreeRowCount = 184;
 
-extern const applets::EnumTable kHolliskEnumTables[kEnumTableCount];
-extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kHolliskInfoTree;
+extern const std::array<applets::EnumTable, kEnumTableCount> kHolliskEnumTables;
 
 }  // namespace velk::hollisk

@@ -1,10 +1,9 @@
-// Elsquin's registry and events as named rows: every name and id at its
-// index and by name, the help texts that differ from the line-scan gray
-// applet's, and the event masks in the design's order. The family suites
-// test the registry, the binding and the dispatch.
+// Elsquin's registry and events: the names it lacks, and the event masks in
+// the design's order. Its registry and help texts are
+// tests/data/elsquin_registry.txt and _descriptions.txt, which the
+// anchor-file suite checks; the family suites test the registry, the binding
+// and the dispatch.
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "elsquin_fixture.h"
@@ -14,8 +13,6 @@ namespace {
 
 using velk::test::ElsquinFixture;
 
-const std::string kRegistry = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_registry.txt";
-const std::string kDescriptions = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_descriptions.txt";
 
 class ElsquinRegistryTest : public velk::test::RegistryChecks<ElsquinFixture> {
 protected:
@@ -24,44 +21,11 @@ protected:
     }
 };
 
-TEST_F(ElsquinRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
+// The index, name and id of every parameter are in tests/data/elsquin_registry.txt.
+TEST_F(ElsquinRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
-    std::ifstream file(kRegistry);
-    ASSERT_TRUE(file);
-    std::string line;
-    int rows = 0;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
-        int index = 0;
-        std::string name;
-        int id = 0;
-        fields >> index >> name >> id;
-        expectRegistryEntry({index, name.c_str(), id});
-        ++rows;
-    }
-    EXPECT_EQ(rows, 173);
-    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 173);
-    EXPECT_EQ(api.Fg_getParameterName(&cell, 173), nullptr);
     // The gray applets' table, switch, alignment and shift are not Elsquin's.
     expectNamesUnknown({"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT"});
-}
-
-// The texts that describe behaviour, to the byte, on both ports.
-TEST_F(ElsquinRegistryTest, HelpTextsAreExact) {
-    ASSERT_EQ(open(1), 0);
-    std::ifstream file(kDescriptions);
-    ASSERT_TRUE(file);
-    int rows = 0;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::size_t tab = line.find('\t');
-        ASSERT_NE(tab, std::string::npos) << line;
-        const std::string name = line.substr(0, tab);
-        for (std::uint32_t port : {0u, 1u}) EXPECT_EQ(description(name.c_str(), port), line.substr(tab + 1)) << name;
-        ++rows;
-    }
-    EXPECT_EQ(rows, 81);
 }
 
 // Both ports describe alike; the counting parameters have an empty text,

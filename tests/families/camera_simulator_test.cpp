@@ -100,6 +100,10 @@ TEST_P(CameraSimulatorFamily, StartUpRunsEverySimulatorInItsStartMode) {
             EXPECT_EQ(cq(rest, port), value) << rest;
         }
         expectWritesOfPort(port);
+        // In line-rate mode the size goes twice, before and after the pacing.
+        if (startMode() == 1) {
+            EXPECT_EQ(simulatorWrites(port), velk::test::lineRateStartUpWrites(port, clocks(1024), kStartPeriod));
+        }
 
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, port), startMode());
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, port), startWidth());
@@ -120,6 +124,58 @@ TEST_P(CameraSimulatorFamily, StartUpRunsEverySimulatorInItsStartMode) {
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, port), 0);
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE, port), 0);
     }
+}
+
+// The applets' worked values: what the defaults leave in the design and in
+// a saved file (port A's keys), and the pacing of 40 MHz. A value of 0 or an
+// empty list is one the applet does not state.
+struct WorkedValues {
+    const char* applet;
+    std::int64_t startClocks;  // the start width in the design, in clocks
+    std::int64_t startPeriod;  // the start line period, in ticks
+    std::vector<std::pair<const char*, const char*>> savedKeys;
+    std::int64_t activeAt40Megahertz;
+    std::int64_t divisorAt40Megahertz;
+};
+
+const WorkedValues kWorkedValues[] = {
+    // 1024 pixels round up to 1026, 342 groups of three.
+    {"Castrel", 342, 12207,
+     {{"FG_CAMERASIMULATOR_WIDTH", "1026"},
+      {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "375"},
+      {"FG_CAMERASIMULATOR_LINERATE", "10240.0262145"},
+      {"FG_CAMERASIMULATOR_FRAMERATE", "10.0000256001"}},
+     0, 0},
+    // 40 MHz is 640 of the 2000 ticks at one pixel per tick.
+    {"Dunmire", 1024, 12207, {}, 640, 3},
+    // The file keeps the rounded highest pixel frequency and no line gap.
+    {"Elsquin", 1024, 12207, {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "125"}, {"FG_CAMERASIMULATOR_LINE_GAP", "0"}}, 0,
+     0},
+    {"Morvisk", 128, 12207, {}, 80, 25},
+    {"Oppalind", 128, 12207, {}, 80, 25},
+    {"Orvalin", 256, 12207,
+     {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "500"},
+      {"FG_CAMERASIMULATOR_LINERATE", "488281.25"},
+      {"FG_CAMERASIMULATOR_FRAMERATE", "10.0000256001"}},
+     160, 12},
+};
+
+TEST_P(CameraSimulatorFamily, TheAppletsWorkedValuesHold) {
+    const auto row = std::find_if(std::begin(kWorkedValues), std::end(kWorkedValues),
+                                  [](const WorkedValues& r) { return applet().name == std::string(r.applet); });
+    if (row == std::end(kWorkedValues)) GTEST_SKIP() << "no worked values";
+    for (std::uint32_t port : ports()) {
+        EXPECT_EQ(cq("Size_ImageWidth", port), row->startClocks) << port;
+        EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth", port), row->startPeriod) << port;
+    }
+    const std::string file = save();
+    for (const auto& [key, value] : row->savedKeys) EXPECT_EQ(portAValue(file, key), value) << key;
+    if (row->activeAt40Megahertz == 0) return;
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), 0);
+    EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), row->activeAt40Megahertz);
+    EXPECT_EQ(cq("PixelFrequency_RepeatPat_Divisor"), row->divisorAt40Megahertz);
+    EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 40.0);
 }
 
 // ---- pattern, roll, trigger mode, source, offset ----------------------------------
@@ -339,7 +395,9 @@ TEST_P(CameraSimulatorFamily, FrameRateModeHeightReappliesTheFrameRate) {
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, static_cast<std::int32_t>(limit) + 1), ErrOutOfRange);
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, static_cast<std::int32_t>(limit)), ErrOutOfRange);
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_HEIGHT), 1024);
-    EXPECT_EQ(cq("Size_ImageHeight"), limit);
+    // The refused rate takes the height it had written back with it.
+    EXPECT_EQ(cq("Size_ImageHeight"), 1024);
+    EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 6104);
 }
 
 // ---- rates --------------------------------------------------------------------------
@@ -467,17 +525,21 @@ TEST_P(CameraSimulatorFamily, SpeedModeSwitchesTheWritableRateAndGaps) {
 }
 
 // The frame rate in effect carries into frame-rate mode; when the width and
-// height cannot run that fast the switch fails, the speed mode stays, and
-// what the switch had already changed keeps its new state.
+// height cannot run that fast the switch fails and leaves the speed mode, the
+// design and the tree as they were.
 TEST_P(CameraSimulatorFamily, SwitchingToFrameRateModeKeepsTheRateInEffect) {
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, megahertzOf(2000)), 0);
     EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), maxPixelRate() / (double(startWidth()) * 1024));
+    const std::int64_t active = cq("PixelFrequency_ActivePixel_Number");
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), ErrOutOfRange);
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE), 0);
-    EXPECT_EQ(cq("ControlPixelClock_Mode"), 1);
-    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_FRAMERATE), 7);
-    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 1);
+    EXPECT_EQ(cq("ControlPixelClock_Mode"), 0);
+    EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), active);
+    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_FRAMERATE), 1);
+    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 7);
+    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_LINE_GAP), 7);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), maxPixelRate() / (double(startWidth()) * 1024));
 
     ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 100.0), 0);
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
@@ -525,8 +587,9 @@ TEST_P(CameraSimulatorFamily, LineRateModeKeepsAFrameGapFromPixelFrequencyMode) 
 
 // A failed later write leaves the earlier one written and the value as it
 // was; the request reports the library's code, also from deep inside a mode
-// switch. With the throw flag clear (a configuration load) the same failure
-// is silent, and what the switch wrote before it stays written.
+// switch, which then writes back every word it had changed. With the throw
+// flag clear (a configuration load) the same failure is silent, and the
+// switch again leaves the design as it was.
 TEST_P(CameraSimulatorFamily, AFailedWriteRestoresTheValueAndReportsTheCodeOnlyWithTheThrowFlag) {
     failWriteOf("Y_Divisor");
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_PATTERN, 2), kLibraryCode);
@@ -534,22 +597,31 @@ TEST_P(CameraSimulatorFamily, AFailedWriteRestoresTheValueAndReportsTheCodeOnlyW
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PATTERN), 3);
 
     velk_sim_clear_failures();
+    const std::vector<std::string> words = {"ControlPixelClock_Mode", "PixelFrequency_ActivePixel_Number",
+                                            "PixelFrequency_SequenceLength_ImageWidth", "Size_ImageWidth",
+                                            "Size_ImageHeight"};
+    const auto designWords = [&] {
+        std::vector<std::int64_t> values;
+        for (const std::string& word : words) values.push_back(cq(word));
+        return values;
+    };
+    const std::vector<std::int64_t> before = designWords();
+    const std::int32_t rateAccess = access(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
     failWriteOf("PixelFrequency_RepeatPat_Divisor");
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), kLibraryCode);
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE), startMode());
-    EXPECT_EQ(cq("ControlPixelClock_Mode"), 0);
-    EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), activeFor(40.0));
+    EXPECT_EQ(designWords(), before);
+    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), rateAccess);
 
     velk_sim_clear_failures();
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 100.0), 0);
     const std::string file = save();
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
+    const std::vector<std::int64_t> lineRateMode = designWords();
     failWriteOf("PixelFrequency_RepeatPat_Divisor");
     EXPECT_EQ(load(file), 0);
-    EXPECT_EQ(cq("ControlPixelClock_Mode"), 0);
-    EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), activeFor(100.0));
-    EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), kStartPeriod);
+    EXPECT_EQ(designWords(), lineRateMode);
 }
 
 // ---- each camera its own simulator ----------------------------------------------------

@@ -74,7 +74,10 @@ const CameraPortTraits kCameraPort{
     .pixelClockPerChip = true,
 };
 
-const AreaGeometryTraits kAreaGeometry{};
+// A frame store of four memories.
+const AreaGeometryTraits kAreaGeometry{.sorterCases = baseAreaSorterCases(),
+                                      .singleTapVariants = baseAreaSingleTapVariants(),
+                                      .bufferMemories = 4};
 const AreaTriggerTraits kAreaTrigger{};
 
 const AppletTraits kHollisk{

@@ -1,12 +1,8 @@
 // Hollisk's Info export, through the built library: its answers need no
-// instance, every enumeration constant by its exact name, and the icon and
-// image are the library's own.
+// instance, constants of other applets are refused, and the icon and image
+// are the library's own.
 #include <cstdint>
-#include <sstream>
-#include <string>
-#include <vector>
 
-#include "data_lines.h"
 #include "hollisk_fixture.h"
 #include "info_answers.h"
 
@@ -40,18 +36,10 @@ TEST_F(HolliskInfoTest, AnswersWithoutAnInstance) {
     expectInfoNumbers(cases);
 }
 
-// All 135 constants by their exact names; other spellings and names of the
-// gray and two-camera applets are not Hollisk's.
-TEST_F(HolliskInfoTest, EveryConstantIsAnsweredByItsExactName) {
-    const std::vector<std::string> rows = velk::test::dataLines("hollisk_constants.txt");
-    ASSERT_EQ(rows.size(), 135u);
-    for (const std::string& row : rows) {
-        std::istringstream fields(row);
-        std::string name;
-        std::int32_t value = 0;
-        fields >> name >> value;
-        EXPECT_EQ(api.Info(4352, 0, 0, name.data(), nullptr), value) << name;
-    }
+// The constants it states are in tests/data/hollisk_constants.txt, which
+// the anchor-file suite checks; names of the gray and two-camera applets, in
+// another case or none are refused.
+TEST_F(HolliskInfoTest, ConstantsOfOtherAppletsAreRefused) {
     expectConstantsRefused({"fg_yes", "FG_GRAY", "FG_COL42", "CAM_B_PULSEGEN0", "ATM_SYNCHRONIZED",
                             "FG_CL_DUALTAP_8_BIT"});
 }

@@ -1,6 +1,6 @@
-// Hollisk's registry and events as its rows: every name and id at its index,
-// every help text to the byte, and every event under its design event's bit.
-// The family suites test the registry, the binding and the dispatch.
+// Hollisk's registry and events: the names it lacks, and every event under
+// its design event's bit (tests/data/hollisk_events.txt). The family suites
+// test the registry, its anchor files, the binding and the dispatch.
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -17,36 +17,13 @@ using velk::test::HolliskFixture;
 
 class HolliskRegistryTest : public velk::test::RegistryChecks<HolliskFixture> {};
 
-TEST_F(HolliskRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
+// Its index, name and id of every parameter and its help texts are
+// tests/data/hollisk_registry.txt and _descriptions.txt, which the
+// anchor-file suite checks.
+TEST_F(HolliskRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
-    const std::vector<std::string> rows = dataLines("hollisk_registry.txt");
-    ASSERT_EQ(rows.size(), 160u);
-    for (const std::string& row : rows) {
-        std::istringstream fields(row);
-        int index = 0;
-        std::string name;
-        std::int32_t id = 0;
-        fields >> index >> name >> id;
-        expectRegistryEntry({index, name.c_str(), id});
-    }
-    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 160);
-    EXPECT_EQ(api.Fg_getParameterName(&cell, 160), nullptr);
-    // The gray table and the single pixel clock are other applets'.
-    expectNamesUnknown({"FG_LUT_VALUE", "FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE", "FG_PARAM_DESCR"});
-}
-
-// The library-answered names have the empty text, a name the applet lacks "-".
-TEST_F(HolliskRegistryTest, HelpTextsAreExact) {
-    ASSERT_EQ(open(1), 0);
-    const std::vector<std::string> rows = dataLines("hollisk_descriptions.txt");
-    ASSERT_EQ(rows.size(), 160u);
-    for (const std::string& row : rows) {
-        const std::size_t tab = row.find('\t');
-        ASSERT_NE(tab, std::string::npos) << row;
-        const std::string name = row.substr(0, tab);
-        EXPECT_EQ(helpText(name.c_str()), row.substr(tab + 1)) << name;
-    }
-    EXPECT_EQ(helpText("FG_LUT_VALUE"), "-");
+    // The gray table, its switch and the single pixel clock are other applets'.
+    expectNamesUnknown({"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_CAMERA_LINK_PIXEL_CLOCK"});
 }
 
 // The design lists its events in the order of binding, so each SDK event has

@@ -1,148 +1,66 @@
-// Hollisk's parameter-info tree, walked the way a host walks it: every
-// category and node of its port in the order of creation, with each node's
-// id, kind, flags, limits, unit and entries as the catalogue lists them
-// (tests/data/hollisk_tree.txt), its census, and the GenICam rendering of
-// the port checked by xmllint.
-#include <charconv>
-#include <cmath>
-#include <cstdint>
-#include <cstdio>
+// Hollisk's parameter-info tree, walked the way a host walks it: its census,
+// the entries of the nodes that are its own (the medium camera types, the
+// colour formats, the Bayer pattern) and the GenICam rendering of its port
+// checked by xmllint. Every node's place, flags and limits are
+// tests/data/hollisk_tree.txt, which the anchor-file suite checks.
 #include <string>
 #include <vector>
 
-#include "data_lines.h"
 #include "hollisk_fixture.h"
 #include "info_walk.h"
+#include "shared_tree_nodes.h"
 
 namespace {
 
+using velk::test::entries;
 using velk::test::HolliskFixture;
-
-// A double as the catalogue writes it: a whole number in digits, anything
-// else in the fewest digits that read back as the same double.
-std::string shortest(double value) {
-    if (value == std::floor(value) && std::fabs(value) < 1e15) return std::to_string(static_cast<std::int64_t>(value));
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
-
-std::string escaped(const char* text) {
-    std::string out;
-    for (const char* c = text; c != nullptr && *c != '\0'; ++c) {
-        const auto byte = static_cast<unsigned char>(*c);
-        if (byte < 0x80) {
-            out += *c;
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02X", byte);
-            out += hex;
-        }
-    }
-    return out;
-}
-
-// A node as one line of the catalogue file: "C <path>" for a category,
-// "N <display name> | <name> | <id> | <kind> | a/b/c | <limits> | <unit> |
-// <entries or text>" for a value node. A category's own nodes follow its
-// sub-categories, so the category of a node is the last one above it or one
-// of that one's parents.
-std::string line(const ParameterInfoNode* node) {
-    std::string limits;
-    std::string rest;
-    switch (node->kind) {
-        case PNK_UINT32:
-            limits = std::to_string(static_cast<std::uint32_t>(node->u.int32Range.min)) + " " +
-                     std::to_string(static_cast<std::uint32_t>(node->u.int32Range.max)) + " " +
-                     std::to_string(static_cast<std::uint32_t>(node->u.int32Range.inc));
-            break;
-        case PNK_UINT64:
-            limits = std::to_string(static_cast<std::uint64_t>(node->u.int64Range.min)) + " " +
-                     std::to_string(static_cast<std::uint64_t>(node->u.int64Range.max)) + " " +
-                     std::to_string(static_cast<std::uint64_t>(node->u.int64Range.inc));
-            break;
-        case PNK_DOUBLE:
-            limits = shortest(node->u.doubleRange.min) + " " + shortest(node->u.doubleRange.max) + " " +
-                     shortest(node->u.doubleRange.inc);
-            break;
-        case PNK_ARRAY32:
-            limits = std::to_string(node->u.array32.count) + " " + std::to_string(node->u.array32.min) + " " +
-                     std::to_string(node->u.array32.max);
-            break;
-        case PNK_ENUM:
-            for (std::int32_t i = 0; i < node->u.enumeration.entryCount; ++i) {
-                if (i > 0) rest += "; ";
-                rest += std::string(node->u.enumeration.entryNames[i]) + "=" +
-                        std::to_string(node->u.enumeration.entryValues[i]) + "/" +
-                        node->u.enumeration.entryDescriptions[i];
-            }
-            break;
-        case PNK_TEXT: rest = node->u.text.text != nullptr ? node->u.text.text : ""; break;
-        default: break;
-    }
-    return "N " + std::string(node->displayName) + " | " + node->parameterName + " | " + std::to_string(node->id) +
-           " | " + std::to_string(node->kind) + " | " + std::to_string(node->accessFlags) + "/" +
-           std::to_string(node->flagB) + "/" + std::to_string(node->flagC) + " | " + limits + " | " +
-           escaped(node->unit) + " | " + rest;
-}
-
-void describe(const ParameterInfoNode* node, const std::string& parent, std::vector<std::string>& out) {
-    if (node->kind != PNK_CATEGORY) {
-        out.push_back(line(node));
-        return;
-    }
-    const std::string path = parent.empty() ? node->displayName : parent + " > " + node->displayName;
-    out.push_back("C " + path);
-    for (std::int32_t i = 0; i < node->u.category.childCount; ++i) describe(node->u.category.children[i], path, out);
-}
 
 class HolliskTreeTest : public velk::test::AppletTreeTest<HolliskFixture> {
 protected:
-    std::vector<std::string> catalogue(int number) {
-        std::vector<const ParameterInfoNode*> tops;
-        for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, number); top != nullptr;
-             top = top->nextRoot) {
-            tops.insert(tops.begin(), top);  // the newest comes first
-        }
-        std::vector<std::string> out;
-        for (const ParameterInfoNode* top : tops) describe(top, "", out);
-        return out;
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(AppletTreeTest::SetUp());
+        walk_ = port(0);
     }
-};
+    const ParameterInfoNode* at(const char* name) { return velk::test::findNode(walk_, name); }
 
-// The catalogue as the tree holds it before the defaults: only start-up's
-// reading of the design has lowered the simulator's pixel frequency to what
-// four pixels per 8 ns allow.
-TEST_F(HolliskTreeTest, ThePortHoldsTheCatalogueInOrder) {
-    std::vector<std::string> expected = velk::test::dataLines("hollisk_tree.txt");
-    ASSERT_EQ(expected.size(), 184u);  // 31 categories, 153 nodes
-    const std::string frequency = " | FG_CAMERASIMULATOR_PIXEL_FREQUENCY | ";
-    for (std::string& row : expected) {
-        if (row.find(frequency) == std::string::npos) continue;
-        const std::string table = " 0 4000 ";
-        const std::size_t at = row.find(table);
-        ASSERT_NE(at, std::string::npos) << row;
-        row.replace(at, table.size(), " 0 499.99999999999994 ");
-    }
-    const std::vector<std::string> actual = catalogue(0);
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(actual[i], expected[i]) << "row " << i;
-    EXPECT_EQ(api.Fg_getParameterInfo(&cell, 1), nullptr);
-}
+    velk::test::InfoWalk walk_;
+};
 
 // Every SDK name but the seven the library answers has a node on the one
 // port; thirteen categories stand at the top.
 TEST_F(HolliskTreeTest, TheCensusOfThePort) {
-    const velk::test::InfoWalk walk = port(0);
-    velk::test::expectPortCensus(walk, 0,
+    velk::test::expectPortCensus(walk_, 0,
                                  {.categories = 31,
                                   .values = 153,
                                   .kinds = {{PNK_UINT32, 56}, {PNK_ENUM, 57}, {PNK_TEXT, 8}, {PNK_DOUBLE, 27},
                                             {PNK_ARRAY32, 3}, {PNK_UINT64, 2}},
                                   .access = {{1, 49}, {3, 10}, {7, 94}},
                                   .flagB = {{1, 122}, {2, 31}}});
-    EXPECT_EQ(walk.tops.size(), 13u);
-    velk::test::expectNodesAreTheRegistryLessTheLibraryAnsweredNames(api, cell, walk, 160);
+    EXPECT_EQ(walk_.tops.size(), 13u);
+    velk::test::expectNodesAreTheRegistryLessTheLibraryAnsweredNames(api, cell, walk_, 160);
+}
+
+// The nodes where Hollisk's catalogue is its own.
+TEST_F(HolliskTreeTest, TheMediumColourNodesOfferTheirEntries) {
+    EXPECT_EQ(entries(at("FG_CAMERA_LINK_CAMTYPE")),
+              (std::vector<std::string>{"Medium 4 Tap 8bit=208/FG_CL_MEDIUM_4_TAP_8_BIT",
+                                        "Medium 4 Tap 10bit=210/FG_CL_MEDIUM_4_TAP_10_BIT",
+                                        "Medium 4 Tap 12bit=212/FG_CL_MEDIUM_4_TAP_12_BIT",
+                                        "Medium 3 Tap 10bit=219/FG_CL_MEDIUM_3_TAP_10_BIT",
+                                        "Medium 3 Tap 12bit=220/FG_CL_MEDIUM_3_TAP_12_BIT"}));
+    EXPECT_EQ(entries(at("FG_FORMAT")),
+              (std::vector<std::string>{"Color 24bit=2/FG_COL24", "Color 30bit=5/FG_COL30", "Color 36bit=7/FG_COL36",
+                                        "Color 48bit=6/FG_COL48"}));
+    EXPECT_EQ(entries(at("FG_BAYERINIT")),
+              (std::vector<std::string>{"Green Followed By Red=3/GreenFollowedByRed",
+                                        "Green Followed By Blue=0/GreenFollowedByBlue",
+                                        "Red Followed By Green=2/RedFollowedByGreen",
+                                        "Blue Followed By Green=1/BlueFollowedByGreen"}));
+    EXPECT_EQ(entries(at("FG_AREATRIGGERMODE")), velk::test::areaTriggerModeEntries(false));
+    const std::vector<std::string> outputs = entries(at("FG_TRIGGERCC_SELECT0"));
+    ASSERT_EQ(outputs.size(), 42u);
+    EXPECT_EQ(outputs[2], "Cam A Pulse Generator 0=50/CAM_A_PULSEGEN0");
+    EXPECT_EQ(outputs[41], "Not Pulse Generator 3=9/NOT_PULSEGEN3");
 }
 
 TEST_F(HolliskTreeTest, XmlOfThePortIsWellFormed) {

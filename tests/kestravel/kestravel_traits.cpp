@@ -60,6 +60,16 @@ const IdentityTraits kIdentity{
     .dna = 0x0051c2e87a3f9d06u,
 };
 
+const AreaTriggerTraits kAreaTrigger{};
+
+// A region and sensor from one line high; a frame store of four memories.
+const AreaGeometryTraits kAreaGeometry{.minHeight = 1,
+                                      .bayerStage = false,
+                                      .whiteBalance = nullptr,
+                                      .sorterCases = baseAreaSorterCases(),
+                                      .singleTapVariants = baseAreaSingleTapVariants(),
+                                      .bufferMemories = 4};
+
 const CameraPortTraits kCameraPort{
     .formats = grayOutputFormats(TwelveBitGray::WithoutTrash),
     .refusedFormats = {2, 5, 23},
@@ -85,6 +95,8 @@ const AppletTraits kKestravel{
     .dispatch = &kDispatch,
     .identity = &kIdentity,
     .cameraPort = &kCameraPort,
+    .areaGeometry = &kAreaGeometry,
+    .areaTrigger = &kAreaTrigger,
 };
 
 const bool kRegistered = registerApplet(kKestravel);
