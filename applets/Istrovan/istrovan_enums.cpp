@@ -18,20 +18,12 @@ namespace velk::istrovan {
 
 namespace rows = applets::enum_rows;
 
-// The colour formats of 8 to 16 bits a component.
-constexpr applets::EnumTableRow kColourOutputFormat[] = {
-    {"Color 24bit", 2, "FG_COL24"},
-    {"Color 30bit", 5, "FG_COL30"},
-    {"Color 36bit", 7, "FG_COL36"},
-    {"Color 48bit", 6, "FG_COL48"},
-};
-
 // The area applets' tables, with Istrovan's own.
 constexpr std::array<applets::EnumTable, kEnumTableCount> kIstrovanEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkMediumRgbCameraType,
     .tapGeometries = rows::kAreaTapGeometry,
-    .outputFormats = kColourOutputFormat,
+    .outputFormats = rows::kColourOutputFormat,
 });
 
 namespace {

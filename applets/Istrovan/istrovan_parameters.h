@@ -25,13 +25,7 @@ namespace parameter_rows {
 
 using namespace applets;
 
-// The colour output stage, starting at 24-bit colour, and the white balance.
-inline constexpr ParameterDefinition kColourOutputRows[] = {
-    setting("FG_FORMAT", sdk::FG_FORMAT, 2).described("Pixel format of the output image."),
-    param::FG_BITALIGNMENT.described("Defines if the output data are right aligned or left aligned."),
-    param::FG_PIXELDEPTH.described("Internal processing bit depth of the applet."),
-    param::FG_CUSTOM_BIT_SHIFT_RIGHT,
-};
+// The white balance of an RGB image path: a gain per colour, passed on.
 inline constexpr ParameterDefinition kWhiteBalanceRows[] = {
     setting("FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 1.0).described("Red gain of the Rgb white balancing."),
     setting("FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 1.0).described("Blue gain of the Rgb white balancing."),
@@ -48,12 +42,9 @@ inline constexpr auto kRows = joinRowSets(
     board_rows::cameraLinkRows<kShape.pixelClocks()>(216),  // FG_CL_MEDIUM_RGB_30
     board_rows::kDebugRows,
     board_rows::sensorAndRoiRows<SensorRows::WidthAndHeight>(17826064),  // FG_GEOMETRY_1X_1Y
-    kColourOutputRows,
+    board_rows::kColourOutputRows,
     board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
-    withTextsOf(board_rows::colourLutRows(kShape.lutEntries()),
-                {textFor(sdk::FG_LUT_VALUE_RED, "Field with red LUT Values."),
-                 textFor(sdk::FG_LUT_VALUE_GREEN, "Field with green LUT Values."),
-                 textFor(sdk::FG_LUT_VALUE_BLUE, "Field with blue LUT Values.")}),
+    board_rows::colourLutFieldRows(kShape.lutEntries()),
     kWhiteBalanceRows,
     withoutStartUpSet(
         area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
