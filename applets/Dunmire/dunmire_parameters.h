@@ -33,11 +33,6 @@ inline constexpr ParameterDefinition kColourOutputRows[] = {
         .described("Select the pixel format of the images transferred to the host."),
     param::FG_PIXELDEPTH.described("Internal processing bit depth of the applet."),
 };
-inline constexpr ParameterDefinition kWhiteBalanceRows[] = {
-    setting("FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 1.0).described("Red gain of the Rgb white balancing."),
-    setting("FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 1.0).described("Blue gain of the Rgb white balancing."),
-    setting("FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 1.0).described("Green gain of the Rgb white balancing."),
-};
 
 inline constexpr auto kRows = joinRowSets(
     withTextsOf(board_rows::kIdentityAndStatusRows,
@@ -59,7 +54,7 @@ inline constexpr auto kRows = joinRowSets(
     withTextsOf(board_rows::colourLutRows(256),
                 {param::explained::FG_LUT_IMPLEMENTATION_TYPE, param::explained::FG_LUT_CUSTOM_FILE,
                  param::explained::FG_LUT_SAVE_FILE}),
-    kWhiteBalanceRows,
+    board_rows::kWhiteBalanceRows,
     area_trigger::Module<kLayout.cameras>::kParameterRows,
     board_rows::kDescriptionRow);
 

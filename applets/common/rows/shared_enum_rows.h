@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "info_tree.h"
@@ -428,6 +429,17 @@ inline constexpr EnumTableRow kLineTapGeometry[] = {
     {"3X", 51380224, "FG_GEOMETRY_3X"},
     {"4X", 68157440, "FG_GEOMETRY_4X"},
 };
+
+// Line-scan tap geometry of a four-tap sorter without dummy taps (11 rows):
+// those of a base camera but 3X, whose third zone leaves a tap empty.
+inline constexpr auto kLineTapGeometryWithout3X = [] {
+    std::array<EnumTableRow, std::size(kLineTapGeometry) - 1> kept{};
+    std::size_t n = 0;
+    for (const EnumTableRow& row : kLineTapGeometry) {
+        if (std::string_view(row.constantName) != "FG_GEOMETRY_3X") kept[n++] = row;
+    }
+    return kept;
+}();
 
 // Gray output format of 8 to 16 bits (4 rows), used by FG_FORMAT.
 inline constexpr EnumTableRow kGrayOutputFormat[] = {
