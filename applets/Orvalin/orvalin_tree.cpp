@@ -6,28 +6,14 @@
 #include <array>
 
 #include "area_trigger_tables.h"
+#include "board_rows.h"
 #include "orvalin_layout.h"
-#include "sdk_ids.h"
 #include "shared_tree_rows.h"
 
 namespace velk::orvalin {
 
 using namespace applets;
 using namespace enum_table;
-
-namespace {
-
-// The white balance and the Bayer filter, before the image path.
-constexpr InfoTreeRow kColourRows[] = {
-    categoryRow(-1, "White Balance"),  // 101: White Balance
-    doubleRow(101, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-    doubleRow(101, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-    doubleRow(101, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, 3.9990234375, 0.0009765625, 7, 1, ""),
-    categoryRow(-1, "Bayer Filter"),  // 105: Bayer Filter
-    enumRow(105, "Bayer Init Value", "FG_BAYERINIT", sdk::FG_BAYERINIT, kBayerPhase, 3, 1, ""),
-};
-
-}  // namespace
 
 // Each camera's port and image (rows 0 to 14), the area trigger with a half
 // for each camera (15 to 94), the buffer and image selector (95 to 100), the
@@ -39,7 +25,7 @@ constexpr std::array<InfoTreeRow, kInfoTreeRowCount> kOrvalinInfoTree = joinRows
         cameraEnumTablesOf<Position>(), {.minHeight = 4, .widthStep = 4}),
     area_trigger::treeRows<kLayout.cameras>(15, area_trigger::treeTablesOf<Position>()),
     imageSelectorRows(95),
-    kColourRows,
+    board_rows::bayerTreeRows(101, kBayerPhase),
     imagePathRows<ImagePathShape{.lut = LutRows::Colour}>(
         107, imagePathEnumTablesOf<Position>(), {.lutEntries = 4096, .lutMaxValue = 4095, .minimumSimulatorParts = 4}),
     miscellaneousRows(144, sharedEnumTablesOf<Position>(), {8, 16384, 4, 65535}),
