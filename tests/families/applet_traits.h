@@ -139,6 +139,9 @@ struct LineGeometryTraits {  // line-scan tap geometry and region
     // Two camera types with the code each writes to the camera input's mode
     // parameter (the camera port's cameraTypeTarget).
     std::vector<CameraType> typeSwitch = {{120, 8}, {8, 0}};
+    // Whether the sorter counts dummy taps (and offers 3X, whose third zone
+    // leaves a tap empty).
+    bool dummyTaps = true;
 };
 struct LineTriggerTraits {};   // line trigger, ExSync and shaft encoder
 struct ImageTriggerTraits {};  // image trigger, flash and software trigger

@@ -36,7 +36,8 @@ struct Sorter {
     std::array<int, 16> selects;
 };
 
-std::vector<std::string> sorterWrites(const Sorter& s) {
+// A sorter without dummy taps has no count of them to write.
+std::vector<std::string> sorterWrites(const Sorter& s, bool dummyTaps) {
     const std::string prefix = "Buffer_0_TapGeometrySorter_";
     const auto line = [&](const std::string& name, std::uint32_t value) {
         return prefix + name + "=" + std::to_string(value);
@@ -46,10 +47,10 @@ std::vector<std::string> sorterWrites(const Sorter& s) {
         line("TranslateVantagePoint_Value", s.translate),
         line("TapWidth", s.tapWidth),
         line("TapCount", s.taps),
-        line("DummyTaps", s.dummyTaps),
-        prefix + "TapOrder[0+4]=" + s.order,
-        prefix + "ReferenceTapMirror_Field[0+4]=" + s.mirror,
     };
+    if (dummyTaps) out.push_back(line("DummyTaps", s.dummyTaps));
+    out.push_back(prefix + "TapOrder[0+4]=" + s.order);
+    out.push_back(prefix + "ReferenceTapMirror_Field[0+4]=" + s.mirror);
     for (std::size_t i = 0; i < 16; ++i) {
         out.push_back(line("ParallelResort_Select" + std::to_string(i) + "_Select_Value",
                            static_cast<std::uint32_t>(s.selects[i])));
@@ -117,7 +118,7 @@ protected:
     }
     // The sorter's writes followed by `tail`.
     static std::vector<std::string> withSorter(const Sorter& sorter, const std::vector<std::string>& tail) {
-        std::vector<std::string> out = sorterWrites(sorter);
+        std::vector<std::string> out = sorterWrites(sorter, geometry().dummyTaps);
         out.insert(out.end(), tail.begin(), tail.end());
         return out;
     }
@@ -127,10 +128,15 @@ protected:
 TEST_P(LineGeometryFamily, TheTapGeometryWritesTheSorterInOrder) {
     for (std::uint32_t port : ports()) {
         for (const SorterCase& c : kSorterCases) {
+            if (c.expected.dummyTaps != 0 && !geometry().dummyTaps) {
+                // Without dummy taps there is no geometry that leaves a tap empty.
+                EXPECT_EQ(set(sdk::FG_TAPGEOMETRY, c.tapGeometry, port), ErrOutOfRange) << c.name;
+                continue;
+            }
             apply(c.settings, port);
             velk_sim_write_clear();
             ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, c.tapGeometry, port), 0) << c.name;
-            EXPECT_EQ(writes(port), sorterWrites(c.expected)) << c.name << " on port " << port;
+            EXPECT_EQ(writes(port), sorterWrites(c.expected, geometry().dummyTaps)) << c.name << " on port " << port;
             EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, port), c.tapGeometry);
             // Back to the start region for the next case.
             apply({{sdk::FG_VANTAGEPOINT, 0}, {sdk::FG_XOFFSET, 0}, {sdk::FG_SENSORWIDTH, 1024}, {sdk::FG_WIDTH, 1024}},
@@ -272,9 +278,10 @@ TEST_P(LineGeometryFamily, AFailingWriteRestoresTheValue) {
     velk_sim_inject_failure("Fg_setParameterWithType", xLength, 0, 1, -77);
     EXPECT_EQ(set(sdk::FG_WIDTH, 1000), -77);
     const std::vector<std::string> log = writes();
-    ASSERT_EQ(log.size(), 24u);
+    // The sorter's 22 writes (23 with a dummy-tap count), then the length.
+    ASSERT_EQ(log.size(), geometry().dummyTaps ? 24u : 23u);
     EXPECT_EQ(log[0], "Buffer_0_TapGeometrySorter_SensorWidth=1000");
-    EXPECT_EQ(log[23], "Buffer_0_DRAM_A_0_XLength=1000 failed -77");
+    EXPECT_EQ(log.back(), "Buffer_0_DRAM_A_0_XLength=1000 failed -77");
     EXPECT_EQ(get(sdk::FG_WIDTH), 1024);
     EXPECT_EQ(nodeMaximum(sdk::FG_XOFFSET), xOffsetMaximum);
 

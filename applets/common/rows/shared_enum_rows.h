@@ -430,16 +430,22 @@ inline constexpr EnumTableRow kLineTapGeometry[] = {
     {"4X", 68157440, "FG_GEOMETRY_4X"},
 };
 
-// Line-scan tap geometry of a four-tap sorter without dummy taps (11 rows):
-// those of a base camera but 3X, whose third zone leaves a tap empty.
-inline constexpr auto kLineTapGeometryWithout3X = [] {
-    std::array<EnumTableRow, std::size(kLineTapGeometry) - 1> kept{};
+// The rows of a list but the one of the constant `left`, in the same order.
+template <std::size_t N>
+constexpr std::array<EnumTableRow, N - 1> withoutRow(const EnumTableRow (&rows)[N], std::string_view left) {
+    std::array<EnumTableRow, N - 1> kept{};
     std::size_t n = 0;
-    for (const EnumTableRow& row : kLineTapGeometry) {
-        if (std::string_view(row.constantName) != "FG_GEOMETRY_3X") kept[n++] = row;
+    for (const EnumTableRow& row : rows) {
+        if (std::string_view(row.constantName) == left) continue;
+        if (n == N - 1) throw "no row of that constant";
+        kept[n++] = row;
     }
     return kept;
-}();
+}
+
+// Line-scan tap geometry of a four-tap sorter without dummy taps (11 rows):
+// those of a base camera but 3X, whose third zone leaves a tap empty.
+inline constexpr auto kLineTapGeometryWithout3X = withoutRow(kLineTapGeometry, "FG_GEOMETRY_3X");
 
 // Gray output format of 8 to 16 bits (4 rows), used by FG_FORMAT.
 inline constexpr EnumTableRow kGrayOutputFormat[] = {
@@ -456,6 +462,10 @@ inline constexpr EnumTableRow kColourOutputFormat[] = {
     {"Color 36bit", 7, "FG_COL36"},
     {"Color 48bit", 6, "FG_COL48"},
 };
+
+// Colour output format of 8, 10 and 16 bits a component (3 rows), used by
+// FG_FORMAT.
+inline constexpr auto kColourOutputFormatWithout36 = withoutRow(kColourOutputFormat, "FG_COL36");
 
 // The colour of the top left pixel of a Bayer sensor and the one after it
 // (4 rows), used by FG_BAYERINIT.

@@ -1,0 +1,78 @@
+// Faldrick's registry and events: every name and id at its index and by
+// name, every help text to the byte, and the event masks in the design's
+// order. The family suites test the registry, the binding and the dispatch.
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "faldrick_fixture.h"
+#include "registry_checks.h"
+
+namespace {
+
+using velk::test::FaldrickFixture;
+
+const std::string kRegistry = std::string(VELK_SOURCE_DIR) + "/tests/data/faldrick_registry.txt";
+const std::string kDescriptions = std::string(VELK_SOURCE_DIR) + "/tests/data/faldrick_descriptions.txt";
+
+class FaldrickRegistryTest : public velk::test::RegistryChecks<FaldrickFixture> {};
+
+TEST_F(FaldrickRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
+    ASSERT_EQ(open(1), 0);
+    std::ifstream file(kRegistry);
+    ASSERT_TRUE(file);
+    int rows = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        std::istringstream fields(line);
+        int index = 0;
+        std::string name;
+        int id = 0;
+        fields >> index >> name >> id;
+        expectRegistryEntry({index, name.c_str(), id});
+        ++rows;
+    }
+    EXPECT_EQ(rows, 177);
+    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 177);
+    EXPECT_EQ(api.Fg_getParameterName(&cell, 177), nullptr);
+    // The gray table, the LUT switch and the base camera's one clock are not Faldrick's.
+    expectNamesUnknown({"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_CAMERA_LINK_PIXEL_CLOCK"});
+}
+
+// All 177 texts, seven of them empty (which is not the "-" of a name
+// without one); the analyzer clear keeps its blank.
+TEST_F(FaldrickRegistryTest, HelpTextsAreExact) {
+    ASSERT_EQ(open(1), 0);
+    std::ifstream file(kDescriptions);
+    ASSERT_TRUE(file);
+    int rows = 0;
+    int empty = 0;
+    for (std::string line; std::getline(file, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const std::size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        const std::string name = line.substr(0, tab);
+        const std::string text = line.substr(tab + 1);
+        EXPECT_EQ(helpText(name.c_str()), text) << name;
+        empty += text.empty() ? 1 : 0;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 177);
+    EXPECT_EQ(empty, 7);
+    EXPECT_EQ(helpText("FG_SIGNAL_ANALYZER_CLEAR"), "Clear all measurement results. ");
+    for (const char* unknown : {"fg_timeout", "FG_PARAM_DESCR", "DRA_LineControl"}) {
+        EXPECT_EQ(helpText(unknown), "-") << unknown;
+    }
+}
+
+// The design lists the trigger inputs first, then the camera's overflow
+// (kind 1) and frame and line events, then the custom events.
+TEST_F(FaldrickRegistryTest, MasksFollowTheDesignsEventList) {
+    ASSERT_EQ(open(1), 0);
+    expectEvents(velk::test::kLineScanFirstCameraEvents);
+    expectEvents({{"FG_CUSTOM_SIGNAL_EVENT_0", eventBit(29)}, {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30)}});
+    expectEventsUnknown({"FG_OVERFLOW_CAM1", "FG_START_OF_LINE_CAM_PORT_1", "fg_overflow_cam0"});
+    EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(31)), nullptr);
+}
+
+}  // namespace
