@@ -20,6 +20,7 @@ constexpr std::int32_t k2X = 0x2100000;
 constexpr std::int32_t k2XE = 0x2110000;
 constexpr std::int32_t k2XM = 0x2120000;
 constexpr std::int32_t k3X = 0x3100000;
+constexpr std::int32_t k4X = 0x4100000;
 constexpr std::int32_t kTopRight = 1;
 
 using Setting = std::pair<std::int32_t, std::int32_t>;
@@ -97,6 +98,11 @@ const SorterCase kSorterCases[] = {
      {{sdk::FG_SENSORWIDTH, 1000}, {sdk::FG_WIDTH, 1000}, {sdk::FG_VANTAGEPOINT, kTopRight}},
      k3X,
      {1344, 1, 333, 4, 1, "2 1 0 3", "1 1 1 0", kQuadsFromRight}},
+    // Four zones of a line of 1001: 250 pixels each, 252 in the sorter.
+    {"4X from the right",
+     {{sdk::FG_SENSORWIDTH, 1001}, {sdk::FG_WIDTH, 1000}, {sdk::FG_VANTAGEPOINT, kTopRight}},
+     k4X,
+     {1008, 1, 250, 4, 0, "3 2 1 0", "1 1 1 1", kQuadsFromRight}},
     // A single zone read from the left needs the line only up to the region's end.
     {"1X from the left",
      {{sdk::FG_SENSORWIDTH, 4096}, {sdk::FG_WIDTH, 1000}, {sdk::FG_XOFFSET, 8}},
