@@ -1,9 +1,9 @@
 // Elsquin's Info export, through the built library: its answers need no
 // instance; every enumeration constant by name, and the image is the design.
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "elsquin_fixture.h"
 #include "info_answers.h"
@@ -11,8 +11,6 @@
 namespace {
 
 using velk::test::ElsquinFixture;
-
-const std::string kConstants = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_constants.txt";
 
 class ElsquinInfoTest : public velk::test::InfoAnswers<ElsquinFixture> {};
 
@@ -41,20 +39,15 @@ TEST_F(ElsquinInfoTest, AnswersWithoutAnInstance) {
 // All 143 constants by their exact names; other spellings and names of the
 // gray applets are not Elsquin's.
 TEST_F(ElsquinInfoTest, EveryConstantIsAnsweredByExactName) {
-    std::ifstream file(kConstants);
-    ASSERT_TRUE(file);
-    std::string line;
-    int count = 0;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
+    const std::vector<std::string> rows = velk::test::dataRows("elsquin_constants.txt");
+    for (const std::string& row : rows) {
+        std::istringstream fields(row);
         std::string name;
         std::int32_t value = 0;
         fields >> name >> value;
         EXPECT_EQ(api.Info(4352, 0, 0, name.data(), nullptr), value) << name;
-        ++count;
     }
-    EXPECT_EQ(count, 143);
+    EXPECT_EQ(rows.size(), 143u);
     expectConstantsRefused({"fg_other", "FG_GRAY", "FG_GEOMETRY_3X", "FG_CL_DUALTAP_8_BIT", "FG_LEFT_ALIGNED"});
 }
 

@@ -3,9 +3,9 @@
 // applet's, and the event masks in the design's order. The family suites
 // test the registry, the binding and the dispatch.
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "elsquin_fixture.h"
 #include "registry_checks.h"
@@ -13,9 +13,6 @@
 namespace {
 
 using velk::test::ElsquinFixture;
-
-const std::string kRegistry = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_registry.txt";
-const std::string kDescriptions = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_descriptions.txt";
 
 class ElsquinRegistryTest : public velk::test::RegistryChecks<ElsquinFixture> {
 protected:
@@ -26,21 +23,16 @@ protected:
 
 TEST_F(ElsquinRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
     ASSERT_EQ(open(1), 0);
-    std::ifstream file(kRegistry);
-    ASSERT_TRUE(file);
-    std::string line;
-    int rows = 0;
-    while (std::getline(file, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
+    const std::vector<std::string> rows = velk::test::dataRows("elsquin_registry.txt");
+    for (const std::string& row : rows) {
+        std::istringstream fields(row);
         int index = 0;
         std::string name;
         int id = 0;
         fields >> index >> name >> id;
         expectRegistryEntry({index, name.c_str(), id});
-        ++rows;
     }
-    EXPECT_EQ(rows, 173);
+    EXPECT_EQ(rows.size(), 173u);
     EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 173);
     EXPECT_EQ(api.Fg_getParameterName(&cell, 173), nullptr);
     // The gray applets' table, switch, alignment and shift are not Elsquin's.
@@ -50,18 +42,14 @@ TEST_F(ElsquinRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
 // The texts that describe behaviour, to the byte, on both ports.
 TEST_F(ElsquinRegistryTest, HelpTextsAreExact) {
     ASSERT_EQ(open(1), 0);
-    std::ifstream file(kDescriptions);
-    ASSERT_TRUE(file);
-    int rows = 0;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::size_t tab = line.find('\t');
-        ASSERT_NE(tab, std::string::npos) << line;
-        const std::string name = line.substr(0, tab);
-        for (std::uint32_t port : {0u, 1u}) EXPECT_EQ(description(name.c_str(), port), line.substr(tab + 1)) << name;
-        ++rows;
+    const std::vector<std::string> rows = velk::test::dataRows("elsquin_descriptions.txt");
+    for (const std::string& row : rows) {
+        const std::size_t tab = row.find('\t');
+        ASSERT_NE(tab, std::string::npos) << row;
+        const std::string name = row.substr(0, tab);
+        for (std::uint32_t port : {0u, 1u}) EXPECT_EQ(description(name.c_str(), port), row.substr(tab + 1)) << name;
     }
-    EXPECT_EQ(rows, 81);
+    EXPECT_EQ(rows.size(), 81u);
 }
 
 // Both ports describe alike; the counting parameters have an empty text,

@@ -3,8 +3,6 @@
 // id, kind and flags, the limits where Elsquin differs from the gray
 // line-scan applet, and the GenICam rendering of a port checked by xmllint.
 #include <cstdint>
-#include <fstream>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,59 +15,29 @@ namespace {
 using velk::test::ElsquinFixture;
 namespace sdk = velk::applets::sdk;
 
-const std::string kTree = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_tree.txt";
-
-// A node as one line: "C <path>" or "N <path> | <name> | <id> | <kind> | <access>/<flagB>".
-void describe(const ParameterInfoNode* node, const std::string& parent, std::vector<std::string>& out,
-              std::map<std::string, const ParameterInfoNode*>& byName) {
-    const std::string path = parent.empty() ? node->displayName : parent + " > " + node->displayName;
-    if (node->kind == PNK_CATEGORY) {
-        out.push_back("C " + path);
-        for (std::int32_t i = 0; i < node->u.category.childCount; ++i) {
-            describe(node->u.category.children[i], path, out, byName);
-        }
-        return;
-    }
-    byName[node->parameterName] = node;
-    out.push_back("N " + path + " | " + node->parameterName + " | " + std::to_string(node->id) + " | " +
-                  std::to_string(node->kind) + " | " + std::to_string(node->accessFlags) + "/" +
-                  std::to_string(node->flagB));
-}
-
 class ElsquinTreeTest : public velk::test::AppletTreeTest<ElsquinFixture> {
 protected:
-    std::vector<std::string> port(int number) {
-        std::vector<const ParameterInfoNode*> tops;
-        for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, number); top != nullptr;
-             top = top->nextRoot) {
-            tops.insert(tops.begin(), top);  // the newest comes first
-        }
-        std::vector<std::string> out;
-        byName_.clear();
-        for (const ParameterInfoNode* top : tops) describe(top, "", out, byName_);
-        return out;
+    // The port's tree as lines (tests/data), its nodes kept for node().
+    std::vector<std::string> lines(int number) {
+        walk_ = port(number);
+        return velk::test::treeLines(api.Fg_getParameterInfo(&cell, number));
     }
-    const ParameterInfoNode& node(const char* name) { return *byName_.at(name); }
+    const ParameterInfoNode& node(const char* name) { return *velk::test::findNode(walk_, name); }
 
-    std::map<std::string, const ParameterInfoNode*> byName_;
+    velk::test::InfoWalk walk_;
 };
 
 TEST_F(ElsquinTreeTest, EachPortHoldsTheCatalogueInOrder) {
-    std::ifstream file(kTree);
-    ASSERT_TRUE(file);
-    std::vector<std::string> expected;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line[0] != '#') expected.push_back(line);
-    }
+    const std::vector<std::string> expected = velk::test::dataRows("elsquin_tree.txt");
     ASSERT_EQ(expected.size(), 197u);  // 17 top-level and 14 further categories, 166 nodes
     for (int number : {0, 1}) {
-        EXPECT_EQ(port(number), expected) << "port " << number;
-        for (const auto& [name, n] : byName_) EXPECT_EQ(n->port, number) << name;
+        EXPECT_EQ(lines(number), expected) << "port " << number;
+        for (const ParameterInfoNode* n : walk_.values) EXPECT_EQ(n->port, number) << n->parameterName;
     }
 }
 
 TEST_F(ElsquinTreeTest, NodesCarryElsquinsLimits) {
-    port(1);
+    lines(1);
     EXPECT_EQ(node("FG_SENSORWIDTH").u.int32Range.max, 32768);
     EXPECT_EQ(node("FG_WIDTH").u.int32Range.inc, 1);
     EXPECT_EQ(node("FG_XOFFSET").u.int32Range.max, 32760);

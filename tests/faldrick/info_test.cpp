@@ -1,9 +1,9 @@
 // Faldrick's Info export, through the built library: its answers need no
 // instance; every enumeration constant by name, and the image is the design.
 #include <cstdint>
-#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "faldrick_fixture.h"
 #include "info_answers.h"
@@ -11,8 +11,6 @@
 namespace {
 
 using velk::test::FaldrickFixture;
-
-const std::string kConstants = std::string(VELK_SOURCE_DIR) + "/tests/data/faldrick_constants.txt";
 
 class FaldrickInfoTest : public velk::test::InfoAnswers<FaldrickFixture> {};
 
@@ -42,19 +40,15 @@ TEST_F(FaldrickInfoTest, AnswersWithoutAnInstance) {
 // All 141 constants by their exact names; other spellings and the names of
 // the gray full-configuration applet are not Faldrick's.
 TEST_F(FaldrickInfoTest, EveryConstantIsAnsweredByExactName) {
-    std::ifstream file(kConstants);
-    ASSERT_TRUE(file);
-    int count = 0;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
+    const std::vector<std::string> rows = velk::test::dataRows("faldrick_constants.txt");
+    for (const std::string& row : rows) {
+        std::istringstream fields(row);
         std::string name;
         std::int32_t value = 0;
         fields >> name >> value;
         EXPECT_EQ(api.Info(4352, 0, 0, name.data(), nullptr), value) << name;
-        ++count;
     }
-    EXPECT_EQ(count, 141);
+    EXPECT_EQ(rows.size(), 141u);
     expectConstantsRefused({"fg_yes", "FG_GRAY", "FG_GEOMETRY_3X", "FG_GEOMETRY_1X8", "FG_CL_FULL_8_TAP_8_BIT",
                             "FG_COL36", "FG_SIGNAL_CAM1_EXSYNC"});
 }

@@ -1,7 +1,6 @@
 // Faldrick's registry and events: every name and id at its index and by
 // name, every help text to the byte, and the event masks in the design's
 // order. The family suites test the registry, the binding and the dispatch.
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -12,27 +11,20 @@ namespace {
 
 using velk::test::FaldrickFixture;
 
-const std::string kRegistry = std::string(VELK_SOURCE_DIR) + "/tests/data/faldrick_registry.txt";
-const std::string kDescriptions = std::string(VELK_SOURCE_DIR) + "/tests/data/faldrick_descriptions.txt";
-
 class FaldrickRegistryTest : public velk::test::RegistryChecks<FaldrickFixture> {};
 
 TEST_F(FaldrickRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
     ASSERT_EQ(open(1), 0);
-    std::ifstream file(kRegistry);
-    ASSERT_TRUE(file);
-    int rows = 0;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream fields(line);
+    const std::vector<std::string> rows = velk::test::dataRows("faldrick_registry.txt");
+    for (const std::string& row : rows) {
+        std::istringstream fields(row);
         int index = 0;
         std::string name;
         int id = 0;
         fields >> index >> name >> id;
         expectRegistryEntry({index, name.c_str(), id});
-        ++rows;
     }
-    EXPECT_EQ(rows, 177);
+    EXPECT_EQ(rows.size(), 177u);
     EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 177);
     EXPECT_EQ(api.Fg_getParameterName(&cell, 177), nullptr);
     // The gray table, the LUT switch and the base camera's one clock are not Faldrick's.
@@ -43,21 +35,17 @@ TEST_F(FaldrickRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
 // without one); the analyzer clear keeps its blank.
 TEST_F(FaldrickRegistryTest, HelpTextsAreExact) {
     ASSERT_EQ(open(1), 0);
-    std::ifstream file(kDescriptions);
-    ASSERT_TRUE(file);
-    int rows = 0;
+    const std::vector<std::string> rows = velk::test::dataRows("faldrick_descriptions.txt");
     int empty = 0;
-    for (std::string line; std::getline(file, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        const std::size_t tab = line.find('\t');
-        ASSERT_NE(tab, std::string::npos) << line;
-        const std::string name = line.substr(0, tab);
-        const std::string text = line.substr(tab + 1);
+    for (const std::string& row : rows) {
+        const std::size_t tab = row.find('\t');
+        ASSERT_NE(tab, std::string::npos) << row;
+        const std::string name = row.substr(0, tab);
+        const std::string text = row.substr(tab + 1);
         EXPECT_EQ(helpText(name.c_str()), text) << name;
         empty += text.empty() ? 1 : 0;
-        ++rows;
     }
-    EXPECT_EQ(rows, 177);
+    EXPECT_EQ(rows.size(), 177u);
     EXPECT_EQ(empty, 7);
     EXPECT_EQ(helpText("FG_SIGNAL_ANALYZER_CLEAR"), "Clear all measurement results. ");
     for (const char* unknown : {"fg_timeout", "FG_PARAM_DESCR", "DRA_LineControl"}) {

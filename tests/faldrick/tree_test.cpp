@@ -1,9 +1,8 @@
 // Faldrick's parameter-info tree as a host reads it: every category and
 // node of its one port in the order of creation with name, id, kind and
-// flags, the port's census, the limits of the nodes Faldrick's camera and
+// flags (tests/data), the port's census, the limits of the nodes Faldrick's camera and
 // tables set, and the GenICam rendering checked by xmllint.
 #include <cstdint>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,40 +17,15 @@ using velk::test::ExportAccess;
 using velk::test::FaldrickFixture;
 namespace sdk = velk::applets::sdk;
 
-const std::string kTree = std::string(VELK_SOURCE_DIR) + "/tests/data/faldrick_tree.txt";
-
-// A node as one line: "C <path>" or "N <path> | <name> | <id> | <kind> | <access>/<flagB>".
-void describe(const ParameterInfoNode* node, const std::string& parent, std::vector<std::string>& out) {
-    const std::string path = parent.empty() ? node->displayName : parent + " > " + node->displayName;
-    if (node->kind == PNK_CATEGORY) {
-        out.push_back("C " + path);
-        for (std::int32_t i = 0; i < node->u.category.childCount; ++i) describe(node->u.category.children[i], path, out);
-        return;
-    }
-    out.push_back("N " + path + " | " + node->parameterName + " | " + std::to_string(node->id) + " | " +
-                  std::to_string(node->kind) + " | " + std::to_string(node->accessFlags) + "/" +
-                  std::to_string(node->flagB));
-}
-
 class FaldrickTreeTest : public velk::test::AppletTreeTest<ExportAccess<FaldrickFixture>> {};
 
 TEST_F(FaldrickTreeTest, ThePortHoldsTheCatalogueInOrder) {
-    std::ifstream file(kTree);
-    ASSERT_TRUE(file);
-    std::vector<std::string> expected;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line[0] != '#') expected.push_back(line);
-    }
+    const std::vector<std::string> expected = velk::test::dataRows("faldrick_tree.txt");
     ASSERT_EQ(expected.size(), 201u);  // 31 categories, 170 nodes
-    std::vector<const ParameterInfoNode*> tops;
-    for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, 0); top != nullptr; top = top->nextRoot) {
-        tops.insert(tops.begin(), top);  // the newest comes first
-    }
-    ASSERT_FALSE(tops.empty());
-    EXPECT_STREQ(tops.back()->displayName, "Legacy Parameter");
-    std::vector<std::string> got;
-    for (const ParameterInfoNode* top : tops) describe(top, "", got);
-    EXPECT_EQ(got, expected);
+    const ParameterInfoNode* root = api.Fg_getParameterInfo(&cell, 0);
+    ASSERT_NE(root, nullptr);
+    EXPECT_STREQ(root->displayName, "Legacy Parameter");
+    EXPECT_EQ(velk::test::treeLines(root), expected);
     EXPECT_EQ(api.Fg_getParameterInfo(&cell, 1), nullptr);
 }
 

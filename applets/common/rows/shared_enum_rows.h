@@ -388,21 +388,28 @@ inline constexpr EnumTableRow kLegacyCCSelect[] = {
     {"Other", -1, "FG_OTHER"},
 };
 
+// The rows of a list but those whose constant name `dropped` picks, in the
+// same order; exactly Kept of them are left.
+template <std::size_t Kept, std::size_t N, class Dropped>
+constexpr std::array<EnumTableRow, Kept> keptRows(const EnumTableRow (&rows)[N], Dropped dropped) {
+    std::array<EnumTableRow, Kept> kept{};
+    std::size_t n = 0;
+    for (const EnumTableRow& row : rows) {
+        if (dropped(std::string_view(row.constantName))) continue;
+        if (n == Kept) throw "more rows than Kept";
+        kept[n++] = row;
+    }
+    if (n != Kept) throw "fewer rows than Kept";
+    return kept;
+}
+
 // The rows of a two-camera list but those of the second camera (whose
 // constant names start with `secondCamera`): the list of a design with one
 // camera, in the same order.
 template <std::size_t Kept, std::size_t N>
 constexpr std::array<EnumTableRow, Kept> withoutSecondCamera(const EnumTableRow (&rows)[N],
                                                              std::string_view secondCamera = "FG_SIGNAL_CAM1_") {
-    std::array<EnumTableRow, Kept> kept{};
-    std::size_t n = 0;
-    for (const EnumTableRow& row : rows) {
-        if (std::string_view(row.constantName).starts_with(secondCamera)) continue;
-        if (n == Kept) throw "more rows than Kept";
-        kept[n++] = row;
-    }
-    if (n != Kept) throw "fewer rows than Kept";
-    return kept;
+    return keptRows<Kept>(rows, [secondCamera](std::string_view name) { return name.starts_with(secondCamera); });
 }
 
 // Output signal source of one camera (19 rows), of the line-scan applets.
@@ -433,14 +440,7 @@ inline constexpr EnumTableRow kLineTapGeometry[] = {
 // The rows of a list but the one of the constant `left`, in the same order.
 template <std::size_t N>
 constexpr std::array<EnumTableRow, N - 1> withoutRow(const EnumTableRow (&rows)[N], std::string_view left) {
-    std::array<EnumTableRow, N - 1> kept{};
-    std::size_t n = 0;
-    for (const EnumTableRow& row : rows) {
-        if (std::string_view(row.constantName) == left) continue;
-        if (n == N - 1) throw "no row of that constant";
-        kept[n++] = row;
-    }
-    return kept;
+    return keptRows<N - 1>(rows, [left](std::string_view name) { return name == left; });
 }
 
 // Line-scan tap geometry of a four-tap sorter without dummy taps (11 rows):
