@@ -55,7 +55,7 @@ using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 // Castrel's debug and inject interface: it inserts only at a source whose
 // operation mode it can read.
 constexpr applets::DebugInterfaceConstants kDebug =
-    applets::line_scan::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
+    applets::family_constants::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
 using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Castrel's camera type, tap geometry and region of interest.

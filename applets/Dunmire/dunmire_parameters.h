@@ -55,7 +55,7 @@ inline constexpr auto kRows = joinRowSets(
                 {param::explained::FG_LUT_IMPLEMENTATION_TYPE, param::explained::FG_LUT_CUSTOM_FILE,
                  param::explained::FG_LUT_SAVE_FILE}),
     board_rows::kWhiteBalanceRows,
-    area_trigger::Module<kLayout.cameras>::kParameterRows,
+    area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 
 }  // namespace parameter_rows

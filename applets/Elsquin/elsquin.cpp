@@ -58,7 +58,7 @@ using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 // Elsquin's debug and inject interface: it inserts only at a source whose
 // operation mode it can read.
 constexpr applets::DebugInterfaceConstants kDebug =
-    applets::line_scan::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
+    applets::family_constants::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
 using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Elsquin's one camera type: RGB of three 8-bit components, 24 bits a

@@ -56,9 +56,10 @@ constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constan
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
 // Faldrick's debug and inject interface: it inserts only at a source whose
-// operation mode it can read.
-constexpr applets::DebugInterfaceConstants kDebug =
-    applets::line_scan::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
+// operation mode it can read, and a monitor source whose pixel value the
+// library's tree does not show has an output pixel maximum of 0.
+constexpr applets::DebugInterfaceConstants kDebug = applets::family_constants::debugInterface(
+    applets::DebugChoiceCheck::OperationModeReadable, applets::DebugMissingPixelNode::ZeroesMaximum);
 using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Faldrick's camera types, tap geometry and region of interest: the full RGB

@@ -56,7 +56,7 @@ using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 // Jarnwell's debug and inject interface: it inserts only at a source whose
 // operation mode it can read.
 constexpr applets::DebugInterfaceConstants kDebug =
-    applets::line_scan::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
+    applets::family_constants::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
 using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Jarnwell's medium camera types, its 15 tap geometries and its region of

@@ -70,8 +70,11 @@ using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 // one camera's half.
 using AreaTrigger = applets::area_trigger::Families<kLayout>;
 
-// Kestravel's debug and injection interface.
-using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants::kDebugInterface>;
+// Kestravel's debug and injection interface: it inserts only at a source
+// whose operation mode it can read.
+constexpr applets::DebugInterfaceConstants kDebug =
+    applets::family_constants::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
+using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

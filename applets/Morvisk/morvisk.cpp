@@ -54,9 +54,11 @@ using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constants::cameraSimulator(8);
 using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
 
-// Morvisk's debug and inject interface: it inserts at the selected source
-// without checking it first.
-using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants::kDebugInterface>;
+// Morvisk's debug and inject interface: it inserts only at a source whose
+// operation mode it can read.
+constexpr applets::DebugInterfaceConstants kDebug =
+    applets::family_constants::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
+using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Morvisk's camera types, tap geometry and region of interest: a full
 // camera's sorter, lines of up to 52416 pixels in steps of 8, up to 2^24

@@ -78,8 +78,12 @@ using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
 // one camera's half.
 using AreaTrigger = applets::area_trigger::Families<kLayout>;
 
-// The debug and injection interface.
-using Debug = applets::DebugInterfaceBinding<kLayout, applets::family_constants::kDebugInterface>;
+// The debug and injection interface: it inserts only at a source whose
+// operation mode it can read, and a monitor source whose pixel value the
+// library's tree does not show has an output pixel maximum of 0.
+constexpr applets::DebugInterfaceConstants kDebug = applets::family_constants::debugInterface(
+    applets::DebugChoiceCheck::OperationModeReadable, applets::DebugMissingPixelNode::ZeroesMaximum);
+using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Every family's bindings are constants here: each dispatch row that needs a
 // handler has exactly one.

@@ -30,8 +30,8 @@ constexpr PortAnswer kPortAnswers[] = {
 constinit const AppletInfo kInfo{
     .firstIdentifier = "ad2f8a69-dcb1-4f1c-aebb-bf4acc5ab2d3",
     .secondIdentifier = "7be2f384-8706-4e9a-a05e-c20435e33a46",
-    .description = "Ready-made acquisition applet with 10-bit image processing and a lookup table for one "
-                   "Camera Link full configuration monochrome area-scan camera with a high-resolution sensor.",
+    .description = "Advanced Travenne with 10Bit image processing and lookup table for one Camera Link FULL "
+                   "configuration monochrome area scan camera with high resolution sensor.",
     .boardFamily = "Travenne:Area",
     .properties = "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cl",
     .name = "Oppalind",

@@ -67,6 +67,8 @@ const CameraPortTraits kCameraPort{
     .refusedCameraTypes = {},
 };
 
+const IdentityTraits kIdentity = lineScanDesignIdentity("6d2e90b4-31c7-4f0a-9e85-2b7c14a3f960", "2026-11-27 15:12:08");
+
 const AppletTraits kCastrel{
     .name = "Castrel",
     .design = "applets/Castrel/Castrel.hap",
@@ -76,7 +78,7 @@ const AppletTraits kCastrel{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
-    .identity = &kLineScanDesignIdentity,
+    .identity = &kIdentity,
     .cameraPort = &kCameraPort,
     .lineGeometry = &kLineGeometry,
     .lineTrigger = &kLineTrigger,

@@ -62,6 +62,8 @@ const DispatchTraits kDispatch{
 
 const AreaTriggerTraits kAreaTrigger{};
 
+const IdentityTraits kIdentity =
+    colourAreaDesignIdentity("b8469626-a26f-4561-8483-d406a0b8b06f", "2026-11-27 14:48:19");
 
 const AppletTraits kDunmire{
     .name = "Dunmire",
@@ -72,7 +74,7 @@ const AppletTraits kDunmire{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
-    .identity = &kColourAreaDesignIdentity,
+    .identity = &kIdentity,
     .areaTrigger = &kAreaTrigger,
 };
 

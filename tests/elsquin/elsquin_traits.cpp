@@ -68,6 +68,8 @@ const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
 const IoMappingTraits kIoMapping{};
 
+const IdentityTraits kIdentity = lineScanDesignIdentity("66e89216-14ea-43e9-bc80-7d5aa41015ae", "2026-11-27 15:37:52");
+
 const AppletTraits kElsquin{
     .name = "Elsquin",
     .design = "applets/Elsquin/Elsquin.hap",
@@ -77,7 +79,7 @@ const AppletTraits kElsquin{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
-    .identity = &kLineScanDesignIdentity,
+    .identity = &kIdentity,
     .cameraPort = &kCameraPort,
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,

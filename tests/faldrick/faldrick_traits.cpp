@@ -13,7 +13,8 @@ const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 1, .maxPixelF
 
 const LookupTableTraits kLookupTable = lookupTableInPath(10, 10, rgbLutColours());
 
-const DebugTraits kDebug{.sources = lineScanDebugSources(1073741823), .insertReadsMode = true};
+const DebugTraits kDebug{
+    .sources = lineScanDebugSources(1073741823), .insertReadsMode = true, .missingPixelNodeZeroes = true};
 
 const ConfigTraits kConfig{
     .startFile = "faldrick_start.wqf",

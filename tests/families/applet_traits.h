@@ -45,6 +45,9 @@ struct DebugSource {
 struct DebugTraits {
     std::vector<DebugSource> sources;  // in the design's order
     bool insertReadsMode;              // whether an insert needs the source's operation mode readable
+    // Whether a monitor source whose pixel value the library's tree does not
+    // show makes the output pixel's maximum 0 (else the node keeps its own).
+    bool missingPixelNodeZeroes = false;
 };
 
 // ---- camera port, output format and camera status ---------------------------------------

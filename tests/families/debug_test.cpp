@@ -244,6 +244,26 @@ TEST_P(DebugFamily, WithoutTheLibrarysTreeThePixelMaximumStays) {
     EXPECT_EQ(get32(sdk::FG_DEBUGSOURCE, 0), monitorIndex());
 }
 
+// A design whose monitor source has no pixel-value parameter: selecting it
+// makes the output pixel's maximum 0 where the applet says so, and leaves
+// the maximum the node had elsewhere. The selection succeeds either way.
+TEST_P(DebugFamily, AMonitorSourceWithoutAPixelValueNode) {
+    const std::int32_t monitor = monitorIndex();
+    const std::string pixelValue = std::string(source(monitor).path) + "_PixelValue ";
+    ASSERT_EQ(openWithDesign(pixelValue, std::string(source(monitor).path) + "_PixelHidden ",
+                             velk::test::ChangedDesign::Replace::Every),
+              0);
+    for (std::uint32_t port : ports()) {
+        SCOPED_TRACE(port);
+        const std::uint32_t before = outPixelMaximum(port);
+        ASSERT_EQ(before, 4294967295u);
+        ASSERT_EQ(set32(sdk::FG_DEBUGSOURCE, monitor, port), 0);
+        EXPECT_EQ(outEnableAccess(port), 7);
+        EXPECT_EQ(outPixelMaximum(port), applet().debug->missingPixelNodeZeroes ? 0u : before);
+        EXPECT_EQ(get32(sdk::FG_DEBUGSOURCE, port), monitor);
+    }
+}
+
 // At a monitor source the two switches share the operation mode, each write
 // keeping the other bit as the design holds it, and the getters read the
 // design. At an inject-only source the injection switch writes its bit

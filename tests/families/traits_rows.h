@@ -99,26 +99,30 @@ inline std::vector<DesignRegister> lineScanDesignRegisters() {
 }
 
 // ---- identity ------------------------------------------------------------------------------
-// What the line-scan designs say of themselves: they carry one identity.
-inline constexpr IdentityTraits kLineScanDesignIdentity{
-    .version = 2,
-    .revision = 1,
-    .appletId = "6d2e90b4-31c7-4f0a-9e85-2b7c14a3f960",
-    .buildTime = "2026-11-27 15:12:08",
-    .temperature = 51.5,
-    .dna = 0x0051c4e7a90b3f26u,
-};
+// What a line-scan design says of itself: its own id and build time, and
+// the board readings the line-scan designs share.
+constexpr IdentityTraits lineScanDesignIdentity(const char* appletId, const char* buildTime) {
+    return {
+        .version = 2,
+        .revision = 1,
+        .appletId = appletId,
+        .buildTime = buildTime,
+        .temperature = 51.5,
+        .dna = 0x0051c4e7a90b3f26u,
+    };
+}
 
-// What the colour area-scan designs of two cameras say of themselves: they
-// carry one identity.
-inline constexpr IdentityTraits kColourAreaDesignIdentity{
-    .version = 2,
-    .revision = 1,
-    .appletId = "4f7a21c6-0b93-4e58-a1d2-7c35e8b90d14",
-    .buildTime = "2026-11-27 14:05:31",
-    .temperature = 47.25,
-    .dna = 0x0047a3c19e2b5d18u,
-};
+// The same for a colour area-scan design of two cameras.
+constexpr IdentityTraits colourAreaDesignIdentity(const char* appletId, const char* buildTime) {
+    return {
+        .version = 2,
+        .revision = 1,
+        .appletId = appletId,
+        .buildTime = buildTime,
+        .temperature = 47.25,
+        .dna = 0x0047a3c19e2b5d18u,
+    };
+}
 
 // ---- configuration files -------------------------------------------------------------------
 // Settings lists, one after another, in order.

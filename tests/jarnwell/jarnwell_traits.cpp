@@ -71,6 +71,8 @@ const CameraPortTraits kCameraPort{
     .pixelClockPerChip = true,
 };
 
+const IdentityTraits kIdentity = lineScanDesignIdentity("a12b5fd5-6660-4100-a737-6d8d950435ac", "2026-12-01 16:21:05");
+
 const AppletTraits kJarnwell{
     .name = "Jarnwell",
     .design = "applets/Jarnwell/Jarnwell.hap",
@@ -80,7 +82,7 @@ const AppletTraits kJarnwell{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
-    .identity = &kLineScanDesignIdentity,
+    .identity = &kIdentity,
     .cameraPort = &kCameraPort,
     .lineGeometry = &kLineGeometry,
     .lineTrigger = &kLineTrigger,

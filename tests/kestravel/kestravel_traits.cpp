@@ -13,7 +13,7 @@ const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2, .maxPixelF
 
 const LookupTableTraits kLookupTable = lookupTableInPath(12, 12, grayLutColours());
 
-const DebugTraits kDebug{.sources = areaScanDebugSources(4095, 16777215), .insertReadsMode = false};
+const DebugTraits kDebug{.sources = areaScanDebugSources(4095, 16777215), .insertReadsMode = true};
 
 const ConfigTraits kConfig{
     .startFile = "kestravel_start.wqf",

@@ -13,7 +13,7 @@ const SimulatorTraits kSimulator{.pixelsPerClock = 8, .startMode = 1, .maxPixelF
 
 const LookupTableTraits kLookupTable = lookupTableInPath(10, 10, grayLutColours());
 
-const DebugTraits kDebug{.sources = lineScanDebugSources(65535), .insertReadsMode = false};
+const DebugTraits kDebug{.sources = lineScanDebugSources(65535), .insertReadsMode = true};
 
 const ConfigTraits kConfig{
     .startFile = "morvisk_start.wqf",
@@ -70,6 +70,8 @@ const CameraPortTraits kCameraPort{
 const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
 
+const IdentityTraits kIdentity = lineScanDesignIdentity("e4e7bb1c-3bc0-4a67-8004-c2b9db8e928a", "2026-12-02 09:42:36");
+
 const AppletTraits kMorvisk{
     .name = "Morvisk",
     .design = "applets/Morvisk/Morvisk.hap",
@@ -79,7 +81,7 @@ const AppletTraits kMorvisk{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
-    .identity = &kLineScanDesignIdentity,
+    .identity = &kIdentity,
     .cameraPort = &kCameraPort,
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,

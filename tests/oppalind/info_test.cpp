@@ -17,6 +17,9 @@ TEST_F(OppalindInfoTest, TextsAndNumbersWithoutAnInstance) {
     const InfoText texts[] = {
         {1043, "ad2f8a69-dcb1-4f1c-aebb-bf4acc5ab2d3"},
         {1044, "7be2f384-8706-4e9a-a05e-c20435e33a46"},
+        {4096,
+         "Advanced Travenne with 10Bit image processing and lookup table for one Camera Link FULL configuration "
+         "monochrome area scan camera with high resolution sensor."},
         {4112, "Travenne:Area"},
         {4128, "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cl"},
         {4176, "Oppalind"},

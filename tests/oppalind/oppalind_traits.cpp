@@ -13,7 +13,8 @@ const SimulatorTraits kSimulator{.pixelsPerClock = 8, .startMode = 2, .maxPixelF
 
 const LookupTableTraits kLookupTable = lookupTableInPath(10, 10, grayLutColours());
 
-const DebugTraits kDebug{.sources = areaScanDebugSources(1023, 1023), .insertReadsMode = false};
+const DebugTraits kDebug{
+    .sources = areaScanDebugSources(1023, 1023), .insertReadsMode = true, .missingPixelNodeZeroes = true};
 
 const ConfigTraits kConfig{
     .startFile = "oppalind_start.wqf",

@@ -63,6 +63,9 @@ const CameraPortTraits kCameraPort{
     .refusedCameraTypes = baseAreaRefusedCameraTypes(),
 };
 
+const IdentityTraits kIdentity =
+    colourAreaDesignIdentity("4f7a21c6-0b93-4e58-a1d2-7c35e8b90d14", "2026-11-27 14:05:31");
+
 const AppletTraits kOrvalin{
     .name = "Orvalin",
     .design = "applets/Orvalin/Orvalin.hap",
@@ -72,7 +75,7 @@ const AppletTraits kOrvalin{
     .debug = &kDebug,
     .config = &kConfig,
     .dispatch = &kDispatch,
-    .identity = &kColourAreaDesignIdentity,
+    .identity = &kIdentity,
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,

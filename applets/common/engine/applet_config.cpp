@@ -4,6 +4,7 @@
 // keys whose setters apply them), port after port; the defaults call the
 // listed setters of every process in order. Setters run with the throw flag
 // clear here: a refused value is dropped, as it would be by hand.
+#include <cstddef>
 #include <string>
 
 #include "applet_base.h"
@@ -68,11 +69,16 @@ bool readKey(Fg_ConfigFileParser& parser, std::int32_t port, const ConfigKeyRow&
     }
 }
 
+// The most of a text value a file keeps: what a reader that holds a value in
+// 1,024 bytes, its terminating zero included, can take. A longer text (a
+// file name as long as the host likes) is cut there when it is saved.
+constexpr std::size_t kSavedTextLength = 1023;
+
 void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& key, const KeyValue& value) {
     switch (key.form) {
         case ValueForm::Int64: parser.writeConfigFileUInt64Key(key.key, value.wide); break;
         case ValueForm::Double: parser.wrtiteConfigFileDoubleKey(key.key, value.real); break;
-        case ValueForm::Text: parser.writeConfigFile(key.key, value.text.c_str()); break;
+        case ValueForm::Text: parser.writeConfigFile(key.key, value.text.substr(0, kSavedTextLength).c_str()); break;
         default: parser.writeConfigFileIntKey(key.key, value.number); break;
     }
 }

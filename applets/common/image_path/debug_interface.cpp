@@ -97,21 +97,37 @@ std::int32_t statedSourceCount(AppletBase& applet, const DebugInterface& debug, 
     return !text.empty() && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
 }
 
+// The library's integer node of the selected source's pixel value; null when
+// the design has no such parameter or the library shows no tree of it.
+const ParameterInfoNode* pixelValueNode(AppletBase& applet, const DebugInterface& debug, int process) {
+    std::int32_t id = 0;
+    try {
+        id = debugCqId(applet, debug, process, debug_suffix::kPixelValue);
+    } catch (std::int32_t) {
+        return nullptr;
+    }
+    // The library's own tree of the design; it is the same for every port,
+    // and the walk only reads it.
+    auto* root = const_cast<ParameterInfoNode*>(applet.libraryGetParameterInfo());
+    const ParameterInfoNode* node = framework::findNodeById(root, id);
+    return node != nullptr && (node->kind == PNK_UINT32 || node->kind == PNK_INT32) ? node : nullptr;
+}
+
 // The maximum of the output-pixel node follows the selected source: the
 // maximum of the design's pixel-value parameter at a monitor source, 0 at an
-// inject-only one. Like every range update it never fails; when the library
-// cannot tell the design's maximum the node keeps the one it has.
+// inject-only one. Like every range update it never fails; where the
+// library cannot tell the design's maximum the node keeps the one it has or
+// gets 0, as the interface's constants say.
 void updateOutPixelRange(AppletBase& applet, const DebugInterface& debug, int process) {
     try {
         std::int64_t maximum = 0;
         if (isMonitorSource(selectedSource(applet, debug, process))) {
-            const std::int32_t id = debugCqId(applet, debug, process, debug_suffix::kPixelValue);
-            // The library's own tree of the design; it is the same for every
-            // port, and the walk only reads it.
-            auto* root = const_cast<ParameterInfoNode*>(applet.libraryGetParameterInfo());
-            const ParameterInfoNode* node = framework::findNodeById(root, id);
-            if (node == nullptr || (node->kind != PNK_UINT32 && node->kind != PNK_INT32)) return;
-            maximum = static_cast<std::uint32_t>(node->u.int32Range.max);
+            const ParameterInfoNode* node = pixelValueNode(applet, debug, process);
+            if (node != nullptr) {
+                maximum = static_cast<std::uint32_t>(node->u.int32Range.max);
+            } else if (debug.missingPixelNode == DebugMissingPixelNode::KeepsMaximum) {
+                return;
+            }
         }
         setInfoMaximum(applet, process, debug.outputPixelId, maximum);
     } catch (...) {

@@ -27,6 +27,12 @@
 
 namespace velk::applets {
 
+// What the output pixel's maximum becomes at a monitor source whose design
+// parameter for the pixel value the library's tree does not show: some
+// designs keep the maximum the node had, others make it 0, as at a source
+// that only injects.
+enum class DebugMissingPixelNode : std::uint8_t { KeepsMaximum, ZeroesMaximum };
+
 // What the handlers of the debug interface work with: the name prefix of
 // each camera process, the SDK ids whose shadow or parameter-info node the
 // family uses, and the highest pixel value the injection takes.
@@ -37,6 +43,7 @@ struct DebugInterface {
     std::int32_t outputEnableId;      // node made read-only at an inject-only source
     std::int32_t outputPixelId;       // node whose maximum follows the selected source
     std::uint64_t writePixelMaximum;  // largest value a written pixel may have
+    DebugMissingPixelNode missingPixelNode;  // the output pixel's maximum where the design has no node for it
 };
 
 // The operation mode of a source holds the injection switch in bit 0 and
@@ -176,6 +183,7 @@ struct DebugInterfaceConstants {
     const EnumTable* writeFlags;  // end of line, end of frame
     // What inserting an image makes sure of at the selected source first.
     DebugChoiceCheck insertCheck = DebugChoiceCheck::None;
+    DebugMissingPixelNode missingPixelNode = DebugMissingPixelNode::KeepsMaximum;
 };
 
 // One applet's debug interface: the handlers, one set serving every camera
@@ -227,6 +235,7 @@ public:
         .outputEnableId = sdk::FG_DEBUGOUTENABLE,
         .outputPixelId = sdk::FG_DEBUGOUTPIXEL,
         .writePixelMaximum = (std::uint64_t{1} << 57) - 1,
+        .missingPixelNode = kConstants.missingPixelNode,
     };
 
 private:

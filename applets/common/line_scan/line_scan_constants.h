@@ -91,15 +91,6 @@ inline constexpr IoMappingConstants kOneCameraIoMapping{
     .apply = &kApplyTable,
 };
 
-// The debug and inject interface of family_constants::kDebugInterface;
-// `insertCheck` is what inserting an image makes sure of at the selected
-// source first.
-constexpr DebugInterfaceConstants debugInterface(DebugChoiceCheck insertCheck) {
-    DebugInterfaceConstants constants = family_constants::kDebugInterface;
-    constants.insertCheck = insertCheck;
-    return constants;
-}
-
 // A line camera's limits: lines of up to `maxLine` pixels, widths and
 // offsets in steps of `xAlignment`, at least 8 pixels a line and a sensor,
 // and images of 1 to 2^24 lines.

@@ -93,6 +93,18 @@ inline constexpr DebugInterfaceConstants kDebugInterface{
     .writeFlags = &kDebugWriteFlagTable,
 };
 
+// The debug and injection interface of kDebugInterface with what the design
+// asks of its own: `insertCheck` is what inserting an image makes sure of at
+// the selected source first, `missingPixelNode` what the output pixel's
+// maximum becomes where the design shows no pixel-value parameter.
+constexpr DebugInterfaceConstants debugInterface(
+    DebugChoiceCheck insertCheck, DebugMissingPixelNode missingPixelNode = DebugMissingPixelNode::KeepsMaximum) {
+    DebugInterfaceConstants constants = kDebugInterface;
+    constants.insertCheck = insertCheck;
+    constants.missingPixelNode = missingPixelNode;
+    return constants;
+}
+
 // The region limits of an area camera in the board's image buffer: up to
 // 16384 pixels a line and 65535 lines, at least 8 pixels a line and
 // `minHeight` lines (the sensor's too), widths and offsets in steps of
