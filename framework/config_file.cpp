@@ -84,8 +84,7 @@ double readDouble(const char* text) {
 
 }  // namespace
 
-Fg_ConfigFileParser::Fg_ConfigFileParser(tools::logging::TraceLog* errorLog, const char* fileName, bool read)
-    : errorLog_(errorLog) {
+Fg_ConfigFileParser::Fg_ConfigFileParser(const char* fileName, bool read) {
     // The name is tested before anything touches the file system; a file
     // that opens exists.
     if (checkFileType(fileName)) file_ = std::fopen(fileName, read ? "rb" : "r+b");
@@ -110,18 +109,11 @@ bool Fg_ConfigFileParser::checkFileExist(const char* path) {
 // ---- writing ----------------------------------------------------------------
 
 bool Fg_ConfigFileParser::setSaveFile(const char* path) {
-    if (!checkFileType(path)) {
-        if (errorLog_ != nullptr) errorLog_->error("Config File is Invalid");
-        return false;
-    }
+    if (!checkFileType(path)) return false;
     if (file_ != nullptr) close();
     writeFailed_ = false;
     file_ = std::fopen(path, "wb");
-    if (file_ == nullptr) {
-        if (errorLog_ != nullptr) errorLog_->error("Config File: fopen failed");
-        return false;
-    }
-    return true;
+    return file_ != nullptr;
 }
 
 std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {

@@ -14,8 +14,6 @@
 #include <cstdio>
 #include <string>
 
-#include "logging.h"
-
 namespace velk::framework {
 
 class Fg_ConfigFileParser {
@@ -29,9 +27,8 @@ public:
 
     // Opens `fileName` when its name has ".wqf" in it and it can be read:
     // for reading when `read` is set, else for update. Without a name, or
-    // with one that is refused, the parser holds no file. `errorLog` may be
-    // null; it only receives the failures of setSaveFile.
-    Fg_ConfigFileParser(tools::logging::TraceLog* errorLog, const char* fileName, bool read);
+    // with one that is refused, the parser holds no file.
+    Fg_ConfigFileParser(const char* fileName, bool read);
     Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
     Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
     ~Fg_ConfigFileParser();
@@ -114,7 +111,6 @@ private:
     template <typename T>
     std::int32_t parseNumberKey(const char* section, const char* key, T& value);
 
-    tools::logging::TraceLog* errorLog_;
     std::FILE* file_ = nullptr;
     bool writeFailed_ = false;
     char line_[kLineBufferSize] = {};

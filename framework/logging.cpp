@@ -1,10 +1,8 @@
 #include "logging.h"
 
 #include <atomic>
-#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <strings.h>
 
 namespace velk::tools::logging {
@@ -95,13 +93,7 @@ DynamicLibrary::~DynamicLibrary() {
 void DynamicLibrary::load() {
     if (module_ != nullptr) return;
     module_ = os::loadLibrary(path_);
-    if (module_ != nullptr) {
-        errorCode_ = 0;
-        errorMessage_.clear();
-    } else {
-        errorCode_ = os::lastLoadErrorCode();
-        errorMessage_ = os::lastLoadErrorText();
-    }
+    errorCode_ = module_ != nullptr ? 0 : os::lastLoadErrorCode();
 }
 
 void* DynamicLibrary::getSymbol(const char* name) const {
@@ -242,86 +234,6 @@ void onLoggerLevelChanged(std::uint64_t id, std::int32_t threshold) {
     ReadWriteLockGuard guard(&logging->loggersLock_, ReadWriteLockGuard::kRead);
     auto found = logging->loggers_.find(id);
     if (found != logging->loggers_.end()) found->second->setLevel(threshold);
-}
-
-// ---- TraceLog -------------------------------------------------------------
-
-TraceLog::~TraceLog() { close(); }
-
-bool TraceLog::open(const char* path) {
-    close();
-    if (path != nullptr) file_ = std::fopen(path, "w");
-    return file_ != nullptr;
-}
-
-void TraceLog::writeLine(const char* text) {
-    if (file_ == nullptr) return;
-    std::fputs(text, file_);
-    std::fflush(file_);
-}
-
-void TraceLog::trace(const char*) {}
-
-void TraceLog::info(const char*) {}
-
-void TraceLog::info(const char* text, int value) {
-    if (file_ == nullptr) return;
-    std::fprintf(file_, "quorbelIV::Info >> %s >> %d;\n", text, value);
-    std::fflush(file_);
-}
-
-void TraceLog::error(const char* text) {
-    if (file_ == nullptr) return;
-    std::fprintf(file_, "quorbelIV::Error >> %s;\n", text);
-    std::fflush(file_);
-}
-
-void TraceLog::error(const char* text, const char* detail, int value) {
-    if (file_ == nullptr) return;
-    std::fprintf(file_, "quorbelIV::Error >> %s >> %s >> %d;\n", text, detail, value);
-    std::fflush(file_);
-}
-
-void TraceLog::error(const char* text, const char* detail, double value) {
-    if (file_ == nullptr) return;
-    char number[32];
-    std::snprintf(number, sizeof number, "%.*g", 12, value);
-    std::fprintf(file_, "quorbelIV::Error >> %s >> %s >> %s;\n", text, detail, number);
-    std::fflush(file_);
-}
-
-void TraceLog::printf(const char* format, ...) {
-    if (file_ == nullptr) return;
-    va_list arguments;
-    va_start(arguments, format);
-    std::vfprintf(file_, format, arguments);
-    va_end(arguments);
-}
-
-void TraceLog::writeHeader() {
-    if (file_ == nullptr) return;
-    const std::string dashes(73, '-');
-    writeLine((dashes + "\n").c_str());
-    writeLine("Trace of the camera configuration file parser of the applet framework.\n");
-    writeLine("Contents: Log details for quorbel Dll\n");
-    const std::time_t now = std::time(nullptr);
-    char stamp[64] = {};
-    if (const std::tm* local = std::localtime(&now)) {
-        // "%e" (the day padded with a space) is not known everywhere.
-        std::size_t length = std::strftime(stamp, sizeof stamp, "%a %b ", local);
-        const int day = std::snprintf(stamp + length, sizeof stamp - length, "%2d", local->tm_mday);
-        if (day > 0) length += static_cast<std::size_t>(day);
-        std::strftime(stamp + length, sizeof stamp - length, " %H:%M:%S %Y\n", local);
-    }
-    writeLine(stamp);
-    writeLine((dashes + "\n").c_str());
-}
-
-void TraceLog::close() {
-    if (file_ == nullptr) return;
-    std::fflush(file_);
-    std::fclose(file_);
-    file_ = nullptr;
 }
 
 }  // namespace velk::tools::logging

@@ -16,15 +16,12 @@
 
 // Base of lazily created process-wide singletons.
 struct GuardedSingletonBase {
-    virtual void reserved() {}
-    virtual void instanceCell(void** cellAddress) = 0;
     virtual ~GuardedSingletonBase() = default;
 };
 
 template <typename T>
 class GuardedSingleton : public GuardedSingletonBase {
 public:
-    void instanceCell(void** cellAddress) override { *cellAddress = &instancePointer; }
     // Called once, right after the instance was created and stored.
     virtual void initialize() {}
 
@@ -70,14 +67,12 @@ public:
     void* getSymbol(const char* name) const;
     void* module() const { return module_; }
     int errorCode() const { return errorCode_; }
-    const std::string& errorMessage() const { return errorMessage_; }
 
 private:
     void* module_ = nullptr;
     bool freeOnDestruction_;
     std::string path_;
     int errorCode_ = 0;
-    std::string errorMessage_;
 };
 
 class Logging : public GuardedSingleton<Logging> {
@@ -128,29 +123,5 @@ void logAt(Logger* logger, std::uint32_t level, Compose&& compose) {
     text += compose();
     logger->log(level, text.c_str(), 0, nullptr);
 }
-
-// Optional trace sink of the configuration-file parser.
-class TraceLog {
-public:
-    TraceLog() = default;
-    TraceLog(const TraceLog&) = delete;
-    TraceLog& operator=(const TraceLog&) = delete;
-    ~TraceLog();
-    bool open(const char* path);
-    void trace(const char* method);
-    void info(const char* text);
-    void info(const char* text, int value);
-    void error(const char* text);
-    void error(const char* text, const char* detail, int value);
-    void error(const char* text, const char* detail, double value);
-    void printf(const char* format, ...) __attribute__((format(printf, 2, 3)));
-    void writeHeader();
-    void close();
-    void nothing() {}
-
-private:
-    void writeLine(const char* text);
-    std::FILE* file_ = nullptr;
-};
 
 }  // namespace velk::tools::logging

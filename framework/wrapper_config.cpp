@@ -6,7 +6,7 @@
 namespace velk::framework {
 
 std::int32_t FgCqWrapper::saveConfig(FgLibraryHandle* /*libraryHandle*/, const char* path) {
-    Fg_ConfigFileParser parser(nullptr, nullptr, false);
+    Fg_ConfigFileParser parser(nullptr, false);
     if (!parser.setSaveFile(path)) return setLastError(ErrFileIo);
     parser.writeConfigFileHeader();
     parser.writeConfigFile("Hersteller", getVendorName());
@@ -21,7 +21,7 @@ std::int32_t FgCqWrapper::saveConfig(FgLibraryHandle* /*libraryHandle*/, const c
 }
 
 std::int32_t FgCqWrapper::loadConfig(FgLibraryHandle* /*libraryHandle*/, const char* path) {
-    Fg_ConfigFileParser parser(nullptr, path, true);
+    Fg_ConfigFileParser parser(path, true);
     if (!parser.isOpen()) return setLastError(ErrFileNotFound);
     std::string vendor;
     std::string type;

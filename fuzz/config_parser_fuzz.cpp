@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     applet.loadConfig(nullptr, path.c_str());
 
-    Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
+    Fg_ConfigFileParser parser(path.c_str(), true);
     std::string text;
     std::int32_t int32 = 0;
     std::uint64_t uint64 = 0;

@@ -1,7 +1,17 @@
 #!/usr/bin/env bash
-# Installs what the build needs on a Debian machine, only what is missing.
+# install-deps.sh [--main]: installs what the build needs on a Debian machine,
+# only what is missing. With --main only what the main job (scripts/run.sh)
+# builds with: the native compiler and CMake, without the test and benchmark
+# libraries, clang for fuzzing and the Windows cross build.
 set -euo pipefail
-packages=(cmake make ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils clang libclang-rt-14-dev locales)
+main_only=false
+if [ "${1:-}" = "--main" ]; then
+  main_only=true
+fi
+packages=(cmake make g++)
+if ! $main_only; then
+  packages+=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils clang libclang-rt-14-dev locales)
+fi
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
@@ -9,7 +19,10 @@ done
 # The Windows build: the mingw-w64 cross compiler (posix threads), GoogleTest's
 # sources to build for it, and wine to run its tests; without the recommended
 # extras (fonts, sound and media stacks) that the tests do not use.
-windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+windows_packages=()
+if ! $main_only; then
+  windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+fi
 missing_windows=()
 for package in "${windows_packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing_windows+=("$package")

@@ -112,16 +112,18 @@ WriteLog::Record describeWrite(int32_t id, const void* value, uint32_t dmaIndex,
         FieldAccessEntry entry;
         std::memcpy(&entry, value, sizeof entry);
         setNumber(Num{uint64_t{entry.value}});
-        w.text = "[" + std::to_string(entry.index) + "]=" + std::to_string(entry.value);
+        w.text.append("[").append(std::to_string(entry.index)).append("]=").append(std::to_string(entry.value));
     } else if (type == FG_VALUE_TYPE_FIELD_BLOCK) {
         FieldAccessBlock block;
         std::memcpy(&block, value, sizeof block);
         const size_t width = scalarWidth(block.valueType);
-        w.text = "[" + std::to_string(block.firstIndex) + "+" + std::to_string(block.count) + "]=";
+        w.text.append("[").append(std::to_string(block.firstIndex)).append("+").append(std::to_string(block.count));
+        w.text.append("]=");
         for (uint32_t i = 0; width != 0 && block.values != nullptr && i < std::min(block.count, 32u); ++i) {
             const Num n = loadScalar(static_cast<const unsigned char*>(block.values) + i * width, block.valueType);
             if (i == 0) setNumber(n);
-            w.text += (i == 0 ? "" : " ") + formatNum(n);
+            if (i != 0) w.text += ' ';
+            w.text += formatNum(n);
         }
     }
     return w;

@@ -117,18 +117,6 @@ size_t scalarWidth(int32_t type) {
     }
 }
 
-NumKind scalarKind(int32_t type) {
-    switch (type) {
-    case 1:
-    case 3:
-        return NumKind::Signed;
-    case 5:
-        return NumKind::Real;
-    default:
-        return NumKind::Unsigned;
-    }
-}
-
 namespace {
 
 // Calls f with a value of the C type that a scalar access type names.

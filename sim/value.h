@@ -21,10 +21,6 @@ using Num = std::variant<int64_t, uint64_t, double>;
 
 enum class NumKind : uint8_t { Signed = 0, Unsigned = 1, Real = 2 };
 
-inline NumKind kindOf(const Num& n) {
-    return static_cast<NumKind>(n.index());
-}
-
 // Lossless conversion into `kind`; nullopt when the value has no counterpart
 // there (negative into unsigned, beyond 2^63 into signed, non-finite into an
 // integer). Doubles going to an integer are rounded half away from zero.
@@ -63,7 +59,6 @@ std::string formatNum(const Num& n);
 // ---- the scalar value types of a typed access (1 to 5) -------------------
 // Width in bytes of a scalar access type, 0 when `type` is not one.
 size_t scalarWidth(int32_t type);
-NumKind scalarKind(int32_t type);
 // Reads exactly scalarWidth(type) bytes at p.
 Num loadScalar(const void* p, int32_t type);
 // Writes exactly scalarWidth(type) bytes at p.

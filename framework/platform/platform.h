@@ -19,7 +19,7 @@ using ModuleHandle = void*;
 std::string nativeLibraryPath(const std::string& windowsPath);
 
 // Loads a library (Windows-style name or path); null on failure, with the
-// platform's error code and text available from lastLoadError*.
+// platform's error code available from lastLoadErrorCode.
 ModuleHandle loadLibrary(const std::string& windowsPath);
 // 0 on success, -1 on failure.
 int freeLibrary(ModuleHandle module);
@@ -27,7 +27,6 @@ void* getSymbol(ModuleHandle module, const char* name);
 // Frees the module held by a handle cell: 0 and the cell cleared on success
 // (also for a null cell), -1 and the cell kept on failure.
 int lastLoadErrorCode();
-std::string lastLoadErrorText();
 
 // Full path of the library that contains `address`; empty when unknown. With
 // pinLibrary the library is kept loaded until the process ends.

@@ -29,7 +29,6 @@ constexpr std::string_view kLibrarySuffix = ".so";
 #define VELK_TLS_MODEL __attribute__((tls_model("initial-exec")))
 #endif
 VELK_TLS_MODEL thread_local int tLoadErrorCode = 0;
-VELK_TLS_MODEL thread_local std::string tLoadErrorText;
 
 bool endsWithIgnoringCase(const std::string& text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
@@ -43,10 +42,7 @@ bool endsWithIgnoringCase(const std::string& text, std::string_view suffix) {
 
 namespace detail {
 
-void setLoadError(int code, std::string text) {
-    tLoadErrorCode = code;
-    tLoadErrorText = std::move(text);
-}
+void setLoadError(int code) { tLoadErrorCode = code; }
 
 std::string besideModule(const std::string& name, const std::string& modulePath) {
     if (name.find(kSeparator) != std::string::npos) return {};
@@ -68,8 +64,6 @@ std::string nativeLibraryPath(const std::string& windowsPath) {
 }
 
 int lastLoadErrorCode() { return tLoadErrorCode; }
-
-std::string lastLoadErrorText() { return tLoadErrorText; }
 
 void cpuPause() {
 #if defined(__x86_64__) || defined(__i386__)

@@ -12,9 +12,9 @@ inline constexpr char kSeparator = '\\';
 inline constexpr char kSeparator = '/';
 #endif
 
-// Records the outcome of the calling thread's last library load (0 and an
-// empty text for a success), for lastLoadErrorCode and lastLoadErrorText.
-void setLoadError(int code, std::string text);
+// Records the outcome of the calling thread's last library load (0 for a
+// success), for lastLoadErrorCode.
+void setLoadError(int code);
 
 // A library named without a directory is looked for beside the library that
 // holds the platform layer first: the path of `name` in the directory of

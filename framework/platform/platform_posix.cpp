@@ -24,12 +24,7 @@ ModuleHandle loadLibrary(const std::string& windowsPath) {
         path = std::move(beside);
     }
     ModuleHandle module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        const char* text = dlerror();
-        detail::setLoadError(ENOENT, text != nullptr ? text : "");
-    } else {
-        detail::setLoadError(0, {});
-    }
+    detail::setLoadError(module == nullptr ? ENOENT : 0);
     return module;
 }
 

@@ -12,17 +12,6 @@ namespace velk::os {
 
 namespace {
 
-std::string systemErrorText(DWORD code) {
-    char* buffer = nullptr;
-    const DWORD length = FormatMessageA(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code,
-        MAKELANGID(LANG_NEUTRAL, SUBLANG_DEFAULT), reinterpret_cast<LPSTR>(&buffer), 0, nullptr);
-    std::string text = length != 0 && buffer != nullptr ? std::string(buffer, length) : std::string();
-    if (buffer != nullptr) LocalFree(buffer);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
-    return text;
-}
-
 std::string moduleFileName(HMODULE module) {
     char path[MAX_PATH];
     const DWORD length = GetModuleFileNameA(module, path, sizeof path);
@@ -45,12 +34,7 @@ ModuleHandle loadLibrary(const std::string& windowsPath) {
     } else {
         module = LoadLibraryA(path.c_str());
     }
-    if (module == nullptr) {
-        const DWORD code = GetLastError();
-        detail::setLoadError(static_cast<int>(code), systemErrorText(code));
-    } else {
-        detail::setLoadError(0, {});
-    }
+    detail::setLoadError(module == nullptr ? static_cast<int>(GetLastError()) : 0);
     return reinterpret_cast<ModuleHandle>(module);
 }
 

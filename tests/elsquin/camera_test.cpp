@@ -70,7 +70,7 @@ TEST_F(ElsquinCameraTest, CameraTypeAndFormatAreKeptOnly) {
     EXPECT_TRUE(writes().empty());
 }
 
-// The spec's worked sorters: the selects never depend on the direction.
+// Sorters worked out by hand: the selects never depend on the direction.
 TEST_F(ElsquinCameraTest, TheTapGeometryWritesTheFourTapSorter) {
     struct Case {
         const char* name;

@@ -20,7 +20,6 @@ using velk::framework::AppletDefinition;
 using velk::framework::Fg_ConfigFileParser;
 using velk::framework::FgCqWrapperImpl;
 using velk::test::readFile;
-using velk::test::readTextFile;
 using velk::test::scratchPath;
 using velk::test::writeScratchFile;
 
@@ -38,7 +37,7 @@ std::string withLineEnds(const std::string& lines, const std::string& lineEnd) {
 TEST(ConfigFileWrite, LinesAndNumberFormsAsWritten) {
     const std::string path = scratchPath(".wqf");
     {
-        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        Fg_ConfigFileParser parser(nullptr, false);
         EXPECT_FALSE(parser.isOpen());
         ASSERT_TRUE(parser.setSaveFile(path.c_str()));
         EXPECT_EQ(parser.writeConfigFileHeader(), 0);
@@ -71,7 +70,7 @@ TEST(ConfigFileWrite, LinesAndNumberFormsAsWritten) {
 TEST(ConfigFileWrite, NumbersReadBackAsWritten) {
     const std::string path = scratchPath(".wqf");
     {
-        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        Fg_ConfigFileParser parser(nullptr, false);
         ASSERT_TRUE(parser.setSaveFile(path.c_str()));
         parser.writePortSection(0);
         parser.writeConfigFileIntKey("Bits", static_cast<std::int32_t>(3000000000u));
@@ -81,7 +80,7 @@ TEST(ConfigFileWrite, NumbersReadBackAsWritten) {
         parser.wrtiteConfigFileDoubleKey("Third", 1.0 / 3.0);
         ASSERT_EQ(parser.close(), 0);
     }
-    Fg_ConfigFileParser parser(nullptr, path.c_str(), true);
+    Fg_ConfigFileParser parser(path.c_str(), true);
     ASSERT_TRUE(parser.isOpen());
     std::int32_t bits = 0;
     std::int32_t min = 0;
@@ -127,7 +126,7 @@ TEST(ConfigFileWrite, FailedWritesAreReportedAndRemembered) {
         const std::string fullDisk = scratchPath(".wqf");
         std::filesystem::remove(fullDisk);
         std::filesystem::create_symlink("/dev/full", fullDisk);
-        Fg_ConfigFileParser parser(nullptr, nullptr, false);
+        Fg_ConfigFileParser parser(nullptr, false);
         ASSERT_TRUE(parser.setSaveFile(fullDisk.c_str()));
         EXPECT_EQ(parser.writeConfigFileIntKey("Width", 1), ErrFileIo);
         EXPECT_EQ(parser.close(), ErrFileIo);
@@ -135,11 +134,11 @@ TEST(ConfigFileWrite, FailedWritesAreReportedAndRemembered) {
     }
 
     // Without a file, or without a key or text, nothing is written.
-    Fg_ConfigFileParser closed(nullptr, nullptr, false);
+    Fg_ConfigFileParser closed(nullptr, false);
     EXPECT_EQ(closed.writeConfigFileHeader(), ErrFileIo);
     EXPECT_EQ(closed.close(), ErrFileIo);
     const std::string path = scratchPath("_null.wqf");
-    Fg_ConfigFileParser nulls(nullptr, nullptr, false);
+    Fg_ConfigFileParser nulls(nullptr, false);
     ASSERT_TRUE(nulls.setSaveFile(path.c_str()));
     EXPECT_EQ(nulls.writeConfigFile("Text", nullptr), ErrFileIo);
     EXPECT_EQ(nulls.writeConfigFileValue(nullptr, "1"), ErrFileIo);
@@ -147,20 +146,13 @@ TEST(ConfigFileWrite, FailedWritesAreReportedAndRemembered) {
     EXPECT_EQ(readFile(path), "");
 }
 
-TEST(ConfigFileWrite, SaveFileRefusalsGoToTheErrorLog) {
-    const std::string logPath = scratchPath(".log");
-    velk::tools::logging::TraceLog log;
-    ASSERT_TRUE(log.open(logPath.c_str()));
-    Fg_ConfigFileParser parser(&log, nullptr, false);
+TEST(ConfigFileWrite, SaveFileRefusals) {
+    // A name without ".wqf", no name, and a file that cannot be made.
+    Fg_ConfigFileParser parser(nullptr, false);
     EXPECT_FALSE(parser.setSaveFile(scratchPath(".txt").c_str()));
     EXPECT_FALSE(parser.setSaveFile(nullptr));
     EXPECT_FALSE(parser.setSaveFile((scratchPath("_no_dir") + "/x.wqf").c_str()));
     EXPECT_FALSE(parser.isOpen());
-    log.close();
-    EXPECT_EQ(readTextFile(logPath),
-              "quorbelIV::Error >> Config File is Invalid;\n"
-              "quorbelIV::Error >> Config File is Invalid;\n"
-              "quorbelIV::Error >> Config File: fopen failed;\n");
 }
 
 TEST(ConfigFileNames, TypeAndExistence) {
@@ -179,9 +171,9 @@ TEST(ConfigFileNames, TypeAndExistence) {
     EXPECT_FALSE(Fg_ConfigFileParser::checkFileExist(scratchPath("_missing.wqf").c_str()));
     EXPECT_FALSE(Fg_ConfigFileParser::checkFileExist(nullptr));
     // An existing file is opened only under a ".wqf" name.
-    EXPECT_FALSE(Fg_ConfigFileParser(nullptr, existing.c_str(), true).isOpen());
-    EXPECT_FALSE(Fg_ConfigFileParser(nullptr, scratchPath("_missing.wqf").c_str(), true).isOpen());
-    EXPECT_TRUE(Fg_ConfigFileParser(nullptr, writeScratchFile("x", ".wqf").c_str(), false).isOpen());
+    EXPECT_FALSE(Fg_ConfigFileParser(existing.c_str(), true).isOpen());
+    EXPECT_FALSE(Fg_ConfigFileParser(scratchPath("_missing.wqf").c_str(), true).isOpen());
+    EXPECT_TRUE(Fg_ConfigFileParser(writeScratchFile("x", ".wqf").c_str(), false).isOpen());
     EXPECT_EQ(Fg_ConfigFileParser::portSectionName(0), "[Port A]");
     EXPECT_EQ(Fg_ConfigFileParser::portSectionName(1), "[Port B]");
 }
@@ -224,7 +216,7 @@ protected:
         path = ::testing::TempDir() + "velk_ConfigFileLookup_" + std::to_string(std::string(GetParam()).size()) +
                ".wqf";
         std::ofstream(path, std::ios::binary) << withLineEnds(kLookupFile, GetParam());
-        parser = std::make_unique<Fg_ConfigFileParser>(nullptr, path.c_str(), true);
+        parser = std::make_unique<Fg_ConfigFileParser>(path.c_str(), true);
         ASSERT_TRUE(parser->isOpen());
     }
     std::string path;
@@ -322,7 +314,7 @@ TEST(ConfigFileLongLines, ReadInPiecesOf255Characters) {
                              "Cut=" + cut + ";\r\n" +
                              std::string(255, 'p') + "Hidden=7;\r\n"
                              "After=1;\r\n";
-    Fg_ConfigFileParser parser(nullptr, writeScratchFile(file, ".wqf").c_str(), true);
+    Fg_ConfigFileParser parser(writeScratchFile(file, ".wqf").c_str(), true);
     std::string value;
     // "Fits=" and 249 characters and CR LF fill the piece exactly.
     EXPECT_EQ(parser.parsePortKey(0, "Fits", value), 0);
@@ -337,7 +329,7 @@ TEST(ConfigFileLongLines, ReadInPiecesOf255Characters) {
 }
 
 TEST(ConfigFileLookupWithoutFile, EveryReaderFails) {
-    Fg_ConfigFileParser parser(nullptr, nullptr, true);
+    Fg_ConfigFileParser parser(nullptr, true);
     std::string text;
     std::int32_t number = -7;
     EXPECT_EQ(parser.parseKeyFromLine("Typ", text), ErrKeyNotFound);

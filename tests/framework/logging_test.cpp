@@ -28,7 +28,6 @@ using velk::tools::logging::installDirectoryFromEnvironment;
 using velk::tools::logging::installDirectoryFromModulePath;
 using velk::tools::logging::Logger;
 using velk::tools::logging::Logging;
-using velk::tools::logging::TraceLog;
 
 bool installationConfigured() { return std::getenv("VELKDIR5_64") != nullptr || std::getenv("VELKDIR5") != nullptr; }
 
@@ -247,40 +246,6 @@ TEST_F(LoggingWithDispatcher, AfterTheDispatcherWentOnlyTheDefaultLoggerRemains)
             std::_Exit(fine ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
-}
-
-// ---- TraceLog -------------------------------------------------------------
-
-void writeEveryKind(TraceLog& log) {
-    log.trace("method");
-    log.info("one argument");
-    log.info("x", 3);
-    log.error("e");
-    log.error("a", "b", 2);
-    log.error("a", "b", 0.1);
-}
-
-TEST(TraceLog, WithoutAFileNothingIsWritten) {
-    TraceLog log;
-    writeEveryKind(log);  // no file: must not touch anything
-
-    const std::string path = velk::test::scratchPath(".log");
-    ASSERT_TRUE(log.open(path.c_str()));
-    log.close();
-    writeEveryKind(log);
-    EXPECT_EQ(velk::test::readFile(path), "");
-}
-
-TEST(TraceLog, WritesInfoAndErrorLines) {
-    const std::string path = velk::test::scratchPath(".log");
-    TraceLog log;
-    ASSERT_TRUE(log.open(path.c_str()));
-    writeEveryKind(log);
-    EXPECT_EQ(velk::test::readTextFile(path),
-              "quorbelIV::Info >> x >> 3;\n"
-              "quorbelIV::Error >> e;\n"
-              "quorbelIV::Error >> a >> b >> 2;\n"
-              "quorbelIV::Error >> a >> b >> 0.1;\n");
 }
 
 }  // namespace

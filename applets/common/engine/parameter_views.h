@@ -48,19 +48,19 @@ constexpr bool isBoardWide(const ParameterDefinition& definition) { return defin
 template <const auto& kRows, int kProcesses>
 struct ParameterViews {
 private:
-    using Spec = ParameterDefinition;
+    using Definition = ParameterDefinition;
 
-    static constexpr std::size_t count(bool (*keep)(const Spec&)) {
+    static constexpr std::size_t count(bool (*keep)(const Definition&)) {
         std::size_t n = 0;
-        for (const Spec& definition : kRows) n += keep(definition) ? 1 : 0;
+        for (const Definition& definition : kRows) n += keep(definition) ? 1 : 0;
         return n;
     }
 
     template <typename Row, std::size_t N, typename Make>
-    static constexpr std::array<Row, N> collect(bool (*keep)(const Spec&), Make make) {
+    static constexpr std::array<Row, N> collect(bool (*keep)(const Definition&), Make make) {
         std::array<Row, N> rows{};
         std::size_t n = 0;
-        for (const Spec& definition : kRows) {
+        for (const Definition& definition : kRows) {
             if (keep(definition)) rows[n++] = make(definition);
         }
         return rows;
@@ -68,7 +68,7 @@ private:
 
     static constexpr std::size_t defaultCount() {
         std::size_t n = 0;
-        for (const Spec& definition : kRows) {
+        for (const Definition& definition : kRows) {
             if (definition.setAtStartUp) n += views_detail::startsOnItsOwn(definition) ? kProcesses : 1;
         }
         return n;
@@ -77,7 +77,7 @@ private:
     static constexpr std::array<DefaultRow, defaultCount()> defaults() {
         std::array<DefaultRow, defaultCount()> rows{};
         std::size_t n = 0;
-        for (const Spec& definition : kRows) {
+        for (const Definition& definition : kRows) {
             if (!definition.setAtStartUp) continue;
             if (!views_detail::startsOnItsOwn(definition)) {
                 rows[n++] = {definition.id, definition.start};
@@ -93,19 +93,19 @@ private:
 
 public:
     static constexpr auto kSdkParameters =
-        collect<SdkParameterRow, count(views_detail::isRegistered)>(views_detail::isRegistered, [](const Spec& definition) {
+        collect<SdkParameterRow, count(views_detail::isRegistered)>(views_detail::isRegistered, [](const Definition& definition) {
             return SdkParameterRow{definition.name, definition.id, definition.description};
         });
 
     static constexpr auto kParameters = collect<ParameterRow, std::size(kRows)>(
-        [](const Spec&) { return true; },
-        [](const Spec& definition) { return ParameterRow{definition.name, definition.id, definition.form, definition.access}; });
+        [](const Definition&) { return true; },
+        [](const Definition& definition) { return ParameterRow{definition.name, definition.id, definition.form, definition.access}; });
 
     static constexpr auto kShadowFields = collect<framework::ShadowField, count(views_detail::isWritable)>(
         views_detail::isWritable, views_detail::shadowFieldOf);
 
     static constexpr auto kConfigKeys =
-        collect<ConfigKeyRow, count(views_detail::isKept)>(views_detail::isKept, [](const Spec& definition) {
+        collect<ConfigKeyRow, count(views_detail::isKept)>(views_detail::isKept, [](const Definition& definition) {
             return ConfigKeyRow{definition.name, definition.id, definition.form, definition.key.source, definition.key.storedOnLoad,
                                 definition.key.setOnLoad};
         });
@@ -114,10 +114,10 @@ public:
 
     static constexpr auto kShadowStarts = collect<ProcessShadowStart, count(views_detail::startsOnItsOwn)>(
         views_detail::startsOnItsOwn,
-        [](const Spec& definition) { return ProcessShadowStart{definition.otherProcess, definition.id, definition.otherStart}; });
+        [](const Definition& definition) { return ProcessShadowStart{definition.otherProcess, definition.id, definition.otherStart}; });
 
     static constexpr auto kBoardShadowIds = collect<std::int32_t, count(views_detail::isBoardWide)>(
-        views_detail::isBoardWide, [](const Spec& definition) { return definition.id; });
+        views_detail::isBoardWide, [](const Definition& definition) { return definition.id; });
 
     // An applet's tables with these views in them: the registry's parameters,
     // the dispatch, the configuration keys, the defaults and the shadows'

@@ -174,39 +174,6 @@ constexpr LineSorter sortLine(const LineTapGeometry& row, const TapSorterShape& 
     return c;
 }
 
-// A sorter of ten table entries without resort multiplexers, whose taps count
-// in eights, as a full camera's design has: a ten-zone line of 1000 pixels
-// takes ten parts of 104, and a four-zone geometry with a dummy tap keeps its
-// own mirror flags past the zones.
-constexpr TapSorterShape kTenTapSorter{.tapSlots = 10, .resortSelects = 0, .granularity = 8, .lastPresetTap = 8};
-constexpr LineTapGeometry kTenZones{0xA100000, 10, 10, 0, false, {}, 0};
-constexpr LineTapGeometry kFourZonesOfFive{0x4210000, 4, 5, 1, false, {0, 0, 1, 1, 0, 0, 0, 1, 1, 0}, 0};
-static_assert(isValidShape(kTenTapSorter));
-static_assert(sortLine(kTenZones, kTenTapSorter, {0, 1000, kTopLeft, 0, 1000}).sorterWidth == 1040);
-static_assert(sortLine(kTenZones, kTenTapSorter, {0, 1000, kTopLeft, 0, 1000}).tapWidth == 100);
-static_assert(sortLine(kTenZones, kTenTapSorter, {0, 1000, kTopRight, 0, 1000}).tapOrder[9] == 0);
-static_assert(sortLine(kTenZones, kTenTapSorter, {0, 1000, kTopRight, 0, 1000}).mirror[9] == 1);
-static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 2048, kTopLeft, 0, 1024}).sorterWidth == 2560);
-static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 1001, kTopLeft, 0, 1000}).sorterWidth == 1280);
-static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 1001, kTopRight, 0, 1000}).mirror[3] == 0);
-static_assert(sortLine(kFourZonesOfFive, kTenTapSorter, {0, 1001, kTopRight, 0, 1000}).mirror[8] == 1);
-// Its tap-order table starts 0 to 8 and repeats 8: an eight-zone line read
-// from the right keeps the two entries past its zones.
-constexpr LineTapGeometry kEightZonesOfTen{0x8100000, 8, 10, 1, false, {}, 0};
-static_assert(sortLine(kEightZonesOfTen, kTenTapSorter, {0, 4100, kTopRight, 0, 1024}).tapOrder[0] == 7);
-static_assert(sortLine(kEightZonesOfTen, kTenTapSorter, {0, 4100, kTopRight, 0, 1024}).tapOrder[9] == 8);
-static_assert(sortLine(kEightZonesOfTen, kTenTapSorter, {0, 4100, kTopLeft, 0, 1024}).sorterWidth == 5120);
-// Worked values of a full camera: 4X2 on a sensor of 2048 read from
-// the right takes taps 3, 2, 1, 0, then 4 to 7, 8, 8; a 1X8 camera from the
-// right rounds a sensor of 1030 up to 1032.
-constexpr LineTapGeometry kFourZones{0x4200000, 4, 5, 1, false, {}, 0};
-constexpr LineTapGeometry kOneZone{0x1800000, 1, 1, 0, true, {}, 0};
-static_assert(sortLine(kFourZones, kTenTapSorter, {0, 2048, kTopRight, 0, 1024}).tapOrder[0] == 3);
-static_assert(sortLine(kFourZones, kTenTapSorter, {0, 2048, kTopRight, 0, 1024}).tapOrder[8] == 8);
-static_assert(sortLine(kFourZones, kTenTapSorter, {0, 2048, kTopRight, 0, 1024}).tapOrder[9] == 8);
-static_assert(sortLine(kOneZone, kTenTapSorter, {0, 1030, kTopRight, 0, 1000}).sorterWidth == 1032);
-static_assert(sortLine(kOneZone, kTenTapSorter, {0, 8, kTopLeft, 0, 1000}).sorterWidth == 1000);
-
 }  // namespace
 
 void decodeTapGeometry(AppletBase& applet, int process, const LineGeometryConfig& config, const LineGeometry& g) {

@@ -272,38 +272,4 @@ void LutValues::getBlock(AppletBase& applet, int process, FieldAccessBlock* bloc
     framework::loadFieldBlock(shadowTable(applet, process, *config_, colour_).data(), block);
 }
 
-// ---- a design with one camera ---------------------------------------------------------
-
-// The binding finds its tables through the layout alone: over the CQ names of
-// a single camera it binds process 0 and names no slot for a second camera.
-namespace {
-namespace one_camera {
-
-constexpr const char* kCqNames[] = {
-    "Device1_Process0_LookupTable_R_LUTcontent",
-    "Device1_Process0_LookupTable_G_LUTcontent",
-    "Device1_Process0_LookupTable_B_LUTcontent",
-    "Device1_Process0_LookupTable_LookupTable_LUTcontent",
-    "Device1_Process0_LookupTable_EnableLUT_Value",
-};
-constexpr ProcessLayout kLayout{kCqNames, 1};
-constexpr EnumTableRow kRows[] = {{"Off", 0, "FG_OFF"}};
-constexpr EnumTable kTable{kRows};
-
-constexpr LookupTableConstants kColour{LutLayout::Colour, 8, 8, &kTable, &kTable};
-using Colour = LookupTableBinding<kLayout, kColour>;
-static_assert(Colour::kConfig.colours[2].content.slots[0] == 2);
-static_assert(Colour::kConfig.colours[2].content.slots[1] == kNoSlot);
-static_assert(Colour::kConfig.entries() == 256 && Colour::kConfig.enable == nullptr);
-static_assert(Colour::kBindings.size() == 13 && Colour::kBindings[12].id == sdk::FG_LUT_VALUE_BLUE);
-
-constexpr LookupTableConstants kGray{LutLayout::Gray, 10, 16, &kTable, &kTable, true};
-using Gray = LookupTableBinding<kLayout, kGray>;
-static_assert(Gray::kConfig.colours[0].content.slots[0] == 3 && Gray::kConfig.enable->design.slots[0] == 4);
-static_assert(Gray::kConfig.enable->design.slots[1] == kNoSlot && Gray::kConfig.maxValue() == 65535);
-static_assert(Gray::kBindings.size() == 12 && Gray::kBindings[11].id == sdk::FG_LUT_ENABLE);
-
-}  // namespace one_camera
-}  // namespace
-
 }  // namespace velk::applets

@@ -202,35 +202,4 @@ public:
     };
 };
 
-// A one-camera design binds through the same patterns.
-namespace one_camera {
-inline constexpr const char* kImageTriggerNames[] = {
-    "Device1_Process0_Trigger_Trigger_YOffset",
-    "Device1_Process0_Trigger_Trigger_YLength",
-    "Device1_Process0_ImageHeight_ImageHeight",
-    "Device1_Process0_Camera_FvalMode",
-    "Device1_Process0_Trigger_CameraFVALMode_SelectSource",
-    "Device1_Process0_Trigger_Trigger_ImgTriggerMode",
-    "Device1_Process0_Trigger_Trigger_MaxGatedHeight",
-    "Device1_Process0_Trigger_Trigger_ImgTrgInSource",
-    "Device1_Process0_Trigger_InputSignal_ImgTrgInSource_Input_Select",
-    "Device1_Process0_Trigger_Trigger_ImgTriggerEnable",
-    "Device1_Process0_Trigger_Trigger_ImgTrgInPolarity",
-    "Device1_Process0_Trigger_Trigger_ImgTrgDelay",
-    "Device1_Process0_Trigger_Trigger_ImgTrgDebouncingTime",
-    "Device1_Process0_Trigger_Trigger_ImgTrgIsBusy",
-    "Device1_Process0_Trigger_Trigger_FlashEnable",
-    "Device1_Process0_Trigger_Trigger_FlashPolarity",
-    "Device1_Process0_Trigger_Trigger_FlashDelay",
-    "Device1_Process0_Trigger_Trigger_SoftwareTrgPulse",
-    "Device1_Process0_Trigger_Trigger_SoftwareTrgInput",
-};
-inline constexpr ProcessLayout kImageTriggerLayout{kImageTriggerNames, 1};
-// The enumerations and limits are the applet's; binding needs none of them.
-inline constexpr ImageTriggerConstants kImageTrigger{nullptr, nullptr, nullptr, nullptr, nullptr, {}, 0, 0};
-static_assert(sizeof(ImageTriggerBinding<kImageTriggerLayout, kImageTrigger>::kBindings) ==
-              13 * sizeof(HandlerBinding));
-static_assert(kImageWindowOf<kImageTriggerLayout>.yOffset.slots[1] == kNoSlot);
-}  // namespace one_camera
-
 }  // namespace velk::applets

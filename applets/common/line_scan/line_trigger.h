@@ -282,35 +282,4 @@ public:
     };
 };
 
-// A one-camera design binds through the same patterns: its camera in process
-// 0, the board's inputs in process 1.
-namespace one_camera {
-inline constexpr const char* kLineTriggerNames[] = {
-    "Device1_Process0_Trigger_Trigger_LineTriggerMode",
-    "Device1_Process0_Trigger_Trigger_ExsyncPeriod",
-    "Device1_Process0_Trigger_Trigger_ExsyncExposure",
-    "Device1_Process0_Trigger_Trigger_Exsync2Delay",
-    "Device1_Process0_Trigger_Trigger_LineTrgDebouncingTime",
-    "Device1_Process0_Trigger_Trigger_ExsyncEnable",
-    "Device1_Process0_Trigger_Trigger_ExsyncPolarity",
-    "Device1_Process0_Trigger_Trigger_LineTrgInSourceA",
-    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceA_Input_Select",
-    "Device1_Process0_Trigger_Trigger_LineTrgInSourceB",
-    "Device1_Process0_Trigger_InputSignal_LineTrgInSourceB_Input_Select",
-    "Device1_Process0_Trigger_Trigger_LineTrgInPolarity",
-    "Device1_Process0_Trigger_Trigger_LineTrgDownscaler",
-    "Device1_Process0_Trigger_Trigger_LineTrgPhase",
-    "Device1_Process0_Trigger_Trigger_EncoderABMode",
-    "Device1_Process0_Trigger_Trigger_EncoderABLead",
-    "Device1_Process0_Trigger_Trigger_EncoderCompensation",
-    "Device1_Process0_Trigger_Trigger_EncoderCompensationCount",
-    "Device1_Process1_Trigger_Inputs_Debounce8_Prescale_Period",
-};
-inline constexpr ProcessLayout kLineTriggerLayout{kLineTriggerNames, 1};
-// The enumerations and limits are the applet's; binding needs none of them.
-inline constexpr LineTriggerConstants kLineTrigger{nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, {},
-                                                  {},      0.0,     {},      0.0,     0.0,     0,       0};
-static_assert(sizeof(LineTriggerBinding<kLineTriggerLayout, kLineTrigger>::kBindings) == 17 * sizeof(HandlerBinding));
-}  // namespace one_camera
-
 }  // namespace velk::applets
