@@ -59,7 +59,11 @@ const IdentityTraits kIdentity{
 };
 
 // Sensor and region may be a single line high; there is no Bayer stage.
-const AreaGeometryTraits kAreaGeometry{.minHeight = 1, .bayerStage = false};
+const AreaGeometryTraits kAreaGeometry{.minHeight = 1,
+                                      .bayerStage = false,
+                                      .whiteBalance = nullptr,
+                                      .sorterCases = baseAreaSorterCases(),
+                                      .singleTapVariants = baseAreaSingleTapVariants()};
 const AreaTriggerTraits kAreaTrigger{};
 
 const CameraPortTraits kCameraPort{

@@ -50,7 +50,7 @@ const DispatchTraits kDispatch{
     .foreignIds = {sdk::FG_AREATRIGGERMODE},  // of area-scan applets
 };
 
-const LineGeometryTraits kLineGeometry{};
+const LineGeometryTraits kLineGeometry{.sorterCases = sixteenSelectSorterCases()};
 const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
 const IoMappingTraits kIoMapping{};

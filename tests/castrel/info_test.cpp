@@ -1,5 +1,7 @@
 // Castrel's Info export, through the built library: its answers need no
-// instance; named constants, and the image is the design.
+// instance; constants of other applets refused, and the image is the design.
+// The constants it states are in tests/data/castrel_constants.txt, which the
+// anchor-file suite checks.
 #include "castrel_fixture.h"
 #include "info_answers.h"
 
@@ -20,12 +22,9 @@ TEST_F(CastrelInfoTest, AnswersWithoutAnInstance) {
     expectInfoNumbers(cases);
 }
 
-TEST_F(CastrelInfoTest, ConstantsAreAnsweredByExactName) {
-    const InfoConstant constants[] = {
-        {"FG_GEOMETRY_2X2M", 35782656}, {"TRGINSOFTWARE", -1},          {"CC_NOT_FRONT_GPI_3", 1110},
-        {"FG_SIGNAL_GPI_7", 1071},      {"ASYNC_TRIGGER_MULTIFRAME", 8}, {"FG_GRAY16", 1},
-    };
-    expectConstantsByName(constants);
+// The constants it states are in tests/data/castrel_constants.txt; a name in
+// another case is refused.
+TEST_F(CastrelInfoTest, ConstantsOfOtherAppletsAreRefused) {
     expectConstantsRefused({"fg_geometry_2x2m"});
 }
 

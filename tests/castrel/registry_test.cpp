@@ -1,7 +1,7 @@
-// Castrel's registry and events as named rows: names and ids at their
-// indexes, the line-scan names, a help text, and the event masks in the
-// design's order. The family suites test the registry, the binding and the
-// dispatch.
+// Castrel's registry and events: the line-scan names and the names it lacks,
+// a help text, and the event masks in the design's order. Its registry is
+// tests/data/castrel_registry.txt, which the anchor-file suite checks; the
+// family suites test the registry, the binding and the dispatch.
 #include <cstdint>
 
 #include "castrel_fixture.h"
@@ -13,14 +13,9 @@ using velk::test::CastrelFixture;
 
 class CastrelRegistryTest : public velk::test::RegistryChecks<CastrelFixture> {};
 
-// Positions and ids as documented.
-TEST_F(CastrelRegistryTest, KnownNamesSitAtTheirIndexes) {
+// The index, name and id of every parameter are in tests/data/castrel_registry.txt.
+TEST_F(CastrelRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
-    expectRegistryEntries({
-        {0, "FG_TIMEOUT", 600},
-        {102, "FG_LINEPERIODE", 96},
-        {170, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
-    });
     // The line-scan name of id 8116; the area-scan name of the trigger input
     // is not Castrel's, and has no help text.
     EXPECT_EQ(api.Fg_getParameterIdByName(&cell, "FG_IMGTRIGGERINPOLARITY"), 8116);

@@ -67,16 +67,6 @@ TEST_F(CastrelTreeTest, NodesCarryTheirLimitsFlagsAndUnits) {
     velk::test::expectGrayLineScanNodes(port(1));
 }
 
-// Start-up lowers the simulator's pixel frequency to what the design's
-// pixel clock allows, on both ports.
-TEST_F(CastrelTreeTest, TheSimulatorsPixelFrequencyIsLimitedAtStartUp) {
-    for (int number : {0, 1}) {
-        const ParameterInfoNode* frequency = port(number).byName.at("FG_CAMERASIMULATOR_PIXEL_FREQUENCY");
-        EXPECT_EQ(frequency->u.doubleRange.max, 375.0) << number;
-        EXPECT_EQ(frequency->u.doubleRange.min, 0.0) << number;
-    }
-}
-
 TEST_F(CastrelTreeTest, DirectRegisterAccessAddsTheRegisters) {
     ASSERT_EQ(api.Fg_FreeGrabber(&cell), 0);
     const ScopedEnv dra("VELK_ENABLE_DRA", "yes");

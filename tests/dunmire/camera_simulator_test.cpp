@@ -1,7 +1,7 @@
 // Dunmire's camera simulators at one pixel per 8 ns tick, as worked
-// examples: the writes of the switch into pixel-frequency mode, the pixel
-// frequencies the pacing can make, and the longest line. The family suite
-// tests the simulator's behaviour.
+// examples: the pixel frequencies the pacing can make, and the longest
+// line. The family suite tests the simulator's behaviour and the pacing of
+// 40 MHz.
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -19,30 +19,7 @@ using velk::test::simulatorWrites;
 
 namespace sdk = velk::applets::sdk;
 
-using Write = velk::test::SimulatorWrite;
-
 class DunmireCameraSimulatorTest : public SimulatorTest<DunmireFixture> {};
-
-// Widths go to the design in pixels, and 40 MHz is 640 of the 2000 ticks.
-TEST_F(DunmireCameraSimulatorTest, PixelFrequencyModePacesByTheActiveTicks) {
-    velk_sim_write_clear();
-    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
-    EXPECT_EQ(simulatorWrites(), (std::vector<Write>{
-                                     {"ControlPixelClock_Mode", 0, 0},
-                                     {"Size_ImageWidth", 0, 1024},
-                                     {"LineGap_Number", 0, 1024},
-                                     {"Size_ImageHeight", 0, 1024},
-                                     {"FrameGap_Number", 0, 1024},
-                                     {"PixelFrequency_ActivePixel_Number", 0, 640},
-                                     {"PixelFrequency_RepeatPat_Divisor", 0, 3},
-                                     {"PixelFrequency_SequenceLength_ImageWidth", 0, 2000},
-                                 }));
-    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE), 640);
-    EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE), 1360);
-    EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 40.0);
-    EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_LINERATE), 39062.5);
-    EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 38.14697265625);
-}
 
 // A frequency is 16 active ticks per MHz, rounded: one that gives no active
 // tick, or more than the 2000 of the sequence, is refused rather than

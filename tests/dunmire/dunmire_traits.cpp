@@ -65,6 +65,54 @@ const AreaTriggerTraits kAreaTrigger{};
 const IdentityTraits kIdentity =
     colourAreaDesignIdentity("b8469626-a26f-4561-8483-d406a0b8b06f", "2026-11-27 14:48:19");
 
+// A region and sensor from one line high without a horizontal step, white
+// balance without a Bayer stage, one buffer memory of RGB pixels, and a
+// sorter of four multiplexers whose selects do not follow the vantage point:
+// the sorter width is the tap width times the taps, without rounding.
+const AreaGeometryTraits kAreaGeometry{
+    .minHeight = 1,
+    .bayerStage = false,
+    .whiteBalance = "WhiteBalance_White_",
+    .xAlignment = 1,
+    .sorterCases =
+        {
+            {"1X-1Y, region end as the basis", {{sdk::FG_WIDTH, 500}, {sdk::FG_XOFFSET, 100}}, 0x1100110,
+             areaBufferWrites({600, 0, 600, 1, 1, 1024, 0, 1024, 1, 600, "0 1 2 3", "0 0 0 0", "0 0", "1 1",
+                               {0, 1, 2, 3}})},
+            {"1X-1Y from the right, the sensor as the basis",
+             {{sdk::FG_WIDTH, 500}, {sdk::FG_XOFFSET, 100}, {sdk::FG_VANTAGEPOINT, 1}}, 0x1100110,
+             areaBufferWrites({1024, 1, 1024, 1, 1, 1024, 0, 1024, 1, 1024, "0 1 2 3", "1 0 0 0", "0 0", "1 1",
+                               {0, 1, 2, 3}})},
+            {"2X-1Y odd sensor width", {{sdk::FG_SENSORWIDTH, 1001}, {sdk::FG_WIDTH, 1000}}, 0x2100110,
+             areaBufferWrites({1000, 0, 500, 2, 1, 1024, 0, 1024, 1, 1000, "0 1 2 3", "0 0 0 0", "0 0", "1 1",
+                               {0, 1, 2, 3}})},
+            {"4X-1Y from the top right", {{sdk::FG_SENSORWIDTH, 1030}, {sdk::FG_VANTAGEPOINT, 1}}, 0x4100110,
+             areaBufferWrites({1028, 1, 257, 4, 1, 1024, 0, 1024, 1, 1028, "3 2 1 0", "1 1 1 1", "0 0", "1 1",
+                               {0, 1, 2, 3}})},
+            {"1X-2Y cut at the frame",
+             {{sdk::FG_SENSORHEIGHT, 1000}, {sdk::FG_HEIGHT, 200}, {sdk::FG_YOFFSET, 900}}, 0x1100210,
+             areaBufferWrites({2048, 0, 1024, 2, 2, 100, 900, 1000, 0, 1024, "0 1 2 3", "0 0 0 0", "0 500", "1 1",
+                               {0, 1, 2, 3}})},
+            {"1X-2Y cut past the frame",
+             {{sdk::FG_SENSORHEIGHT, 1000}, {sdk::FG_HEIGHT, 8}, {sdk::FG_YOFFSET, 1000}}, 0x1100210,
+             areaBufferWrites({2048, 0, 1024, 2, 2, 1, 999, 1000, 0, 1024, "0 1 2 3", "0 0 0 0", "0 500", "1 1",
+                               {0, 1, 2, 3}})},
+            {"2X-2Y from the bottom right", {{sdk::FG_VANTAGEPOINT, 3}}, 0x2100210,
+             areaBufferWrites({2048, 1, 512, 4, 2, 1024, 0, 1024, 0, 1024, "3 2 1 0", "1 1 1 1", "511 1023", "-1 -1",
+                               {0, 1, 2, 3}}),
+             true},
+            {"1X2-2YE from the bottom left", {{sdk::FG_VANTAGEPOINT, 2}}, 0x1200211,
+             areaBufferWrites({2048, 0, 1024, 2, 2, 1024, 0, 1024, 0, 1024, "1 0 2 3", "0 0 0 0", "0 1023", "1 -1",
+                               {0, 2, 1, 3}}),
+             true},
+        },
+    .singleTapVariants = baseAreaSingleTapVariants(),
+    .bufferMemories = 1,
+    .pixelBits = 24,
+};
+
+const CameraPortTraits kCameraPort = keptRgb24CameraPort({3, 5, 6}, {320, 8, 108});
+
 const AppletTraits kDunmire{
     .name = "Dunmire",
     .design = "applets/Dunmire/Dunmire.hap",
@@ -75,6 +123,8 @@ const AppletTraits kDunmire{
     .config = &kConfig,
     .dispatch = &kDispatch,
     .identity = &kIdentity,
+    .cameraPort = &kCameraPort,
+    .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
 };
 

@@ -1,7 +1,7 @@
 // Elsquin's camera simulators at one pixel per 8 ns tick, as worked
-// examples: what start-up writes, the pixel-frequency, line-rate and
-// frame-rate writes and the bounds just below 125 MHz. The family suite
-// tests the simulator's behaviour.
+// examples: the pixel-frequency, line-rate and frame-rate writes and the
+// bounds just below 125 MHz. The family suite tests the simulator's
+// behaviour and start-up values.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -13,8 +13,6 @@
 namespace {
 
 using velk::test::ElsquinFixture;
-using velk::test::lineRateStartUpWrites;
-using velk::test::portAValue;
 using velk::test::SimulatorTest;
 using velk::test::simulatorWrites;
 
@@ -27,22 +25,6 @@ constexpr double kPixelClockHz = 124999999.99999999;
 using Write = velk::test::SimulatorWrite;
 
 class ElsquinCameraSimulatorTest : public SimulatorTest<ElsquinFixture> {};
-
-// The defaults run both simulators in line-rate mode: the width 1024 goes to
-// the design as it is, the line rate 10240 Hz as a line period of 12207 ticks.
-TEST_F(ElsquinCameraSimulatorTest, StartUpRunsBothSimulatorsInLineRateModeAtOnePixelPerTick) {
-    for (std::uint32_t port : {0u, 1u}) {
-        SCOPED_TRACE(port);
-        EXPECT_EQ(simulatorWrites(port), lineRateStartUpWrites(port, 1024, 12207));
-        EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, port), 1024);
-        EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, port), 124.99999999999999);
-        EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_LINERATE, port), 1.0 / (12207 * kTick));
-        EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_WIDTH, port), 12205u);  // the clock over 10240.03 Hz, less one
-    }
-    const std::string file = save();
-    EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_PIXEL_FREQUENCY"), "125");
-    EXPECT_EQ(portAValue(file, "FG_CAMERASIMULATOR_LINE_GAP"), "0");
-}
 
 // N = 16 f active ticks of 2000; a sequence the design cannot pace (N of 0
 // or beyond 2000) is refused rather than written with a divisor of 0.

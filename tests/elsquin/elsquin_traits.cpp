@@ -1,6 +1,5 @@
 // Elsquin in the family suites: two line-scan RGB cameras and the board's
-// shared I/O process. Its tap geometry (32,768 pixels, four resort selects)
-// is tested in its own tests.
+// shared I/O process.
 #include "applet_traits.h"
 #include "sdk_ids.h"
 #include "traits_rows.h"
@@ -49,21 +48,36 @@ const DispatchTraits kDispatch{
     .foreignIds = {sdk::FG_AREATRIGGERMODE, sdk::FG_LUT_VALUE, sdk::FG_BITALIGNMENT},
 };
 
-// One format, kept only: the design has no output stage. The one camera
-// type reaches no design parameter.
-const CameraPortTraits kCameraPort{
-    .formats = {{"FG_COL24", 2, 8, false}},
-    .refusedFormats = {3, 0, 6},
-    .absentFormat = "FG_GRAY",
-    .maxBits = 8,
-    .pixelDepth = 8,
-    .trashOnDmaZero = false,
-    .memories = 1,
-    .cameraTypes = {},
-    .refusedCameraTypes = {108, 0},
-    .outputStage = false,
-};
+const CameraPortTraits kCameraPort = keptRgb24CameraPort({3, 0, 1, 6}, {108, 0});
 
+// A line of up to 32,768 pixels without a width step, one camera type that
+// reaches no design parameter, and a sorter of four taps whose four selects
+// do not follow the readout direction; 3X is the gray applets' only.
+const LineGeometryTraits kLineGeometry{
+    .maxLine = 32768,
+    .xAlignment = 1,
+    .typeSwitch = {},
+    .sorter = LineSorterLayout::FourFixedSelects,
+    .sorterCases =
+        {
+            {"2X of 1001", {{sdk::FG_WIDTH, 8}, {sdk::FG_SENSORWIDTH, 1001}}, 0x2100000,
+             {1000, 0, 500, 2, 0, "0 1 2 3", "0 0 0 0", {0, 1, 2, 3}}},
+            {"4X from the right", {{sdk::FG_WIDTH, 8}, {sdk::FG_VANTAGEPOINT, 1}}, 0x4100000,
+             {1024, 1, 256, 4, 0, "3 2 1 0", "1 1 1 1", {0, 1, 2, 3}}},
+            {"2XE from the right", {{sdk::FG_WIDTH, 8}, {sdk::FG_VANTAGEPOINT, 1}}, 0x2110000,
+             {1024, 1, 512, 2, 0, "1 0 2 3", "1 0 0 0", {0, 1, 2, 3}}},
+            {"1X from the right", {{sdk::FG_WIDTH, 8}, {sdk::FG_VANTAGEPOINT, 1}}, 0x1100000,
+             {1024, 1, 1024, 1, 0, "0 1 2 3", "1 0 0 0", {0, 1, 2, 3}}},
+            {"2X2 from the left", {{sdk::FG_WIDTH, 8}}, 0x2200000,
+             {1024, 0, 512, 2, 0, "0 1 2 3", "0 0 0 0", {0, 2, 1, 3}}},
+            {"2X2 from the right", {{sdk::FG_WIDTH, 8}, {sdk::FG_VANTAGEPOINT, 1}}, 0x2200000,
+             {1024, 1, 512, 2, 0, "1 0 2 3", "1 1 0 0", {0, 2, 1, 3}}},
+            // A single tap read from the left ends the line with the region.
+            {"1X from the left", {{sdk::FG_XOFFSET, 100}, {sdk::FG_WIDTH, 31000}}, 0x1100000,
+             {31100, 0, 31100, 1, 0, "0 1 2 3", "0 0 0 0", {0, 1, 2, 3}}},
+        },
+    .refusedGeometries = {0x3100000},
+};
 const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
 const IoMappingTraits kIoMapping{};
@@ -81,6 +95,7 @@ const AppletTraits kElsquin{
     .dispatch = &kDispatch,
     .identity = &kIdentity,
     .cameraPort = &kCameraPort,
+    .lineGeometry = &kLineGeometry,
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,
     .ioMapping = &kIoMapping,

@@ -1,9 +1,9 @@
 // Elsquin's Info export, through the built library: its answers need no
-// instance; every enumeration constant by name, and the image is the design.
+// instance; constants of other applets refused, and the image is the design.
+// The constants it states are in tests/data/elsquin_constants.txt, which the
+// anchor-file suite checks.
 #include <cstdint>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "elsquin_fixture.h"
 #include "info_answers.h"
@@ -11,6 +11,7 @@
 namespace {
 
 using velk::test::ElsquinFixture;
+
 
 class ElsquinInfoTest : public velk::test::InfoAnswers<ElsquinFixture> {};
 
@@ -36,18 +37,9 @@ TEST_F(ElsquinInfoTest, AnswersWithoutAnInstance) {
     expectInfoNumbers(cases);
 }
 
-// All 143 constants by their exact names; other spellings and names of the
-// gray applets are not Elsquin's.
-TEST_F(ElsquinInfoTest, EveryConstantIsAnsweredByExactName) {
-    const std::vector<std::string> rows = velk::test::dataRows("elsquin_constants.txt");
-    for (const std::string& row : rows) {
-        std::istringstream fields(row);
-        std::string name;
-        std::int32_t value = 0;
-        fields >> name >> value;
-        EXPECT_EQ(api.Info(4352, 0, 0, name.data(), nullptr), value) << name;
-    }
-    EXPECT_EQ(rows.size(), 143u);
+// The constants it states are in tests/data/elsquin_constants.txt; other
+// spellings and names of the gray applets are not Elsquin's.
+TEST_F(ElsquinInfoTest, ConstantsOfOtherAppletsAreRefused) {
     expectConstantsRefused({"fg_other", "FG_GRAY", "FG_GEOMETRY_3X", "FG_CL_DUALTAP_8_BIT", "FG_LEFT_ALIGNED"});
 }
 

@@ -1,11 +1,10 @@
-// Elsquin's registry and events as named rows: every name and id at its
-// index and by name, the help texts that differ from the line-scan gray
-// applet's, and the event masks in the design's order. The family suites
-// test the registry, the binding and the dispatch.
+// Elsquin's registry and events: the names it lacks, and the event masks in
+// the design's order. Its registry and help texts are
+// tests/data/elsquin_registry.txt and _descriptions.txt, which the
+// anchor-file suite checks; the family suites test the registry, the binding
+// and the dispatch.
 #include <cstdint>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "elsquin_fixture.h"
 #include "registry_checks.h"
@@ -14,6 +13,7 @@ namespace {
 
 using velk::test::ElsquinFixture;
 
+
 class ElsquinRegistryTest : public velk::test::RegistryChecks<ElsquinFixture> {
 protected:
     std::string description(const char* name, std::uint32_t port) {
@@ -21,35 +21,11 @@ protected:
     }
 };
 
-TEST_F(ElsquinRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
+// The index, name and id of every parameter are in tests/data/elsquin_registry.txt.
+TEST_F(ElsquinRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
-    const std::vector<std::string> rows = velk::test::dataRows("elsquin_registry.txt");
-    for (const std::string& row : rows) {
-        std::istringstream fields(row);
-        int index = 0;
-        std::string name;
-        int id = 0;
-        fields >> index >> name >> id;
-        expectRegistryEntry({index, name.c_str(), id});
-    }
-    EXPECT_EQ(rows.size(), 173u);
-    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 173);
-    EXPECT_EQ(api.Fg_getParameterName(&cell, 173), nullptr);
     // The gray applets' table, switch, alignment and shift are not Elsquin's.
     expectNamesUnknown({"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT"});
-}
-
-// The texts that describe behaviour, to the byte, on both ports.
-TEST_F(ElsquinRegistryTest, HelpTextsAreExact) {
-    ASSERT_EQ(open(1), 0);
-    const std::vector<std::string> rows = velk::test::dataRows("elsquin_descriptions.txt");
-    for (const std::string& row : rows) {
-        const std::size_t tab = row.find('\t');
-        ASSERT_NE(tab, std::string::npos) << row;
-        const std::string name = row.substr(0, tab);
-        for (std::uint32_t port : {0u, 1u}) EXPECT_EQ(description(name.c_str(), port), row.substr(tab + 1)) << name;
-    }
-    EXPECT_EQ(rows.size(), 81u);
 }
 
 // Both ports describe alike; the counting parameters have an empty text,

@@ -79,10 +79,17 @@ const CameraPortTraits kCameraPort{
     .pixelClockChipZ = true,
 };
 
-// The four-tap sorter of sixteen selects without dummy taps, lines of up to 32768 pixels in
-// steps of 4; the RGB types write the full mode (322 skips code 2).
+// Lines of up to 32768 pixels in steps of 4; the RGB types write the full
+// mode (322 skips code 2); the four-tap sorter of sixteen selects has no
+// count of dummy taps, and so no 3X.
 const LineGeometryTraits kLineGeometry{
-    .maxLine = 32768, .xAlignment = 4, .typeSwitch = {{322, 3}, {320, 0}}, .dummyTaps = false};
+    .maxLine = 32768,
+    .xAlignment = 4,
+    .typeSwitch = {{322, 3}, {320, 0}},
+    .sorter = LineSorterLayout::SixteenSelectsWithoutDummyTaps,
+    .sorterCases = sixteenSelectSorterCases(LineSorterLayout::SixteenSelectsWithoutDummyTaps),
+    .refusedGeometries = {0x3100000},  // FG_GEOMETRY_3X
+};
 const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
 const IoMappingTraits kIoMapping{};

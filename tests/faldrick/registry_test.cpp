@@ -1,8 +1,10 @@
-// Faldrick's registry and events: every name and id at its index and by
-// name, every help text to the byte, and the event masks in the design's
-// order. The family suites test the registry, the binding and the dispatch.
-#include <sstream>
+// Faldrick's registry and events: the names it lacks, and the event masks in
+// the design's order. Its registry and help texts are
+// tests/data/faldrick_registry.txt and _descriptions.txt, which the
+// anchor-file suite checks; the family suites test the registry, the binding
+// and the dispatch.
 #include <string>
+#include <vector>
 
 #include "faldrick_fixture.h"
 #include "registry_checks.h"
@@ -13,20 +15,9 @@ using velk::test::FaldrickFixture;
 
 class FaldrickRegistryTest : public velk::test::RegistryChecks<FaldrickFixture> {};
 
-TEST_F(FaldrickRegistryTest, EveryNameSitsAtItsIndexUnderItsId) {
+// The index, name and id of every parameter are in tests/data/faldrick_registry.txt.
+TEST_F(FaldrickRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
-    const std::vector<std::string> rows = velk::test::dataRows("faldrick_registry.txt");
-    for (const std::string& row : rows) {
-        std::istringstream fields(row);
-        int index = 0;
-        std::string name;
-        int id = 0;
-        fields >> index >> name >> id;
-        expectRegistryEntry({index, name.c_str(), id});
-    }
-    EXPECT_EQ(rows.size(), 177u);
-    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 177);
-    EXPECT_EQ(api.Fg_getParameterName(&cell, 177), nullptr);
     // The gray table, the LUT switch and the base camera's one clock are not Faldrick's.
     expectNamesUnknown({"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_CAMERA_LINK_PIXEL_CLOCK"});
 }

@@ -10,6 +10,7 @@
 #include "faldrick_fixture.h"
 #include "info_walk.h"
 #include "sdk_ids.h"
+#include "tree_lines.h"
 
 namespace {
 

@@ -8,9 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "line_sorter_writes.h"
+
 namespace velk::test {
+
+// An SDK id and the value a test sets it to.
+using Setting = std::pair<std::int32_t, std::int32_t>;
 
 // ---- camera simulator ----------------------------------------------------------------
 struct SimulatorTraits {
@@ -78,6 +84,7 @@ struct CameraPortTraits {
     // the applet's.
     bool outputStage = true;
     bool pixelClockChipZ = false;  // with a clock per chip, a third one (FG_CAMERA_LINK_PIXEL_CLOCK_Z)
+    std::vector<std::int32_t> keptCameraTypes = {};  // camera types taken that reach no design parameter
 };
 
 // ---- configuration files --------------------------------------------------------------
@@ -131,20 +138,53 @@ struct IdentityTraits {  // what the getters answer from the applet's design
 // ---- families only one applet has so far ----------------------------------------------
 // Their suites take that applet's limits and codes as the family's; the next
 // applet with the family adds here, as named fields, what it has otherwise.
+// A worked tap geometry of an area camera: the region settings, applied in
+// order to the start region, then the geometry, and the buffer's writes.
+struct AreaSorterCase {
+    const char* name;
+    std::vector<Setting> settings;
+    std::int32_t tapGeometry;
+    std::vector<std::string> expected;
+    bool bottomUp = false;  // read from the bottom: a line step of -1 in the design
+};
 struct AreaGeometryTraits {  // tap geometry, sensor, region of interest, Bayer
     std::int32_t minHeight = 4;  // the lowest sensor and region
     bool bayerStage = true;      // a Bayer pattern and white balance follow the region
+    // The white-balance gains' parameters, "<prefix>RedCoefficient"; null without gains.
+    const char* whiteBalance = "Bayer_White_";
+    std::int32_t xAlignment = 4;  // the step of the width and X offset (1: none)
+    // The frame in the sorter: the full configuration's ten-entry sorter
+    // takes the frame, without a sensor height, line addressing or a
+    // readout from the bottom.
+    bool frameInTheSorter = false;
+    std::int32_t startGeometry = 0x1100110;    // FG_GEOMETRY_1X_1Y
+    std::int32_t twoZoneGeometry = 0x2100210;  // a geometry of more than one zone: FG_GEOMETRY_2X_2Y
+    std::vector<AreaSorterCase> sorterCases = {};
+    std::vector<std::int32_t> singleTapVariants = {};  // geometries configured as the start geometry
+    // The frame store: its memories of 2^(A-1) words of D bits (A and D read
+    // from the design) hold pixels of `pixelBits`.
+    std::uint32_t bufferMemories = 2;
+    std::uint32_t pixelBits = 8;
 };
 struct AreaTriggerTraits {};   // inputs, generators, mode machine, software trigger, outputs
+// A worked tap geometry: the region settings, applied in order to the
+// start region, then the geometry, and what the sorter takes.
+struct LineSorterCase {
+    const char* name;
+    std::vector<Setting> settings;
+    std::int32_t tapGeometry;
+    LineSorter expected;
+};
 struct LineGeometryTraits {  // line-scan tap geometry and region
     std::uint32_t maxLine = 49140;  // the longest line from the left
-    std::uint32_t xAlignment = 4;   // the step of the width and X offset
-    // Two camera types with the code each writes to the camera input's mode
-    // parameter (the camera port's cameraTypeTarget).
+    std::uint32_t xAlignment = 4;   // the step of the width and X offset (1: none)
+    // Camera types with the code each writes to the camera input's mode
+    // parameter (the camera port's cameraTypeTarget); none where the types
+    // reach no design parameter.
     std::vector<CameraType> typeSwitch = {{120, 8}, {8, 0}};
-    // Whether the sorter counts dummy taps (and offers 3X, whose third zone
-    // leaves a tap empty).
-    bool dummyTaps = true;
+    LineSorterLayout sorter = LineSorterLayout::SixteenSelects;
+    std::vector<LineSorterCase> sorterCases = {};
+    std::vector<std::int32_t> refusedGeometries = {};  // known tap geometries the sorter does not take
 };
 struct LineTriggerTraits {};   // line trigger, ExSync and shaft encoder
 struct ImageTriggerTraits {};  // image trigger, flash and software trigger

@@ -1,8 +1,10 @@
 // The tap geometry, sensor size, region of interest and Bayer stage
-// through the exports: the image-buffer configuration written for a geometry,
+// through the exports: the image-buffer configuration written for the
+// applet's worked geometries,
 // the region checks and the maxima they leave in the tree, the Bayer phase
 // that follows the region, the white-balance gains, rollback, and the second
 // camera's twin.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -20,27 +22,8 @@ namespace {
 using velk::test::AppletUnderTest;
 namespace sdk = velk::applets::sdk;
 
-constexpr std::int32_t k1X1Y = 0x1100110;
-constexpr std::int32_t k1X2YE = 0x1100211;
-constexpr std::int32_t k2X1Y = 0x2100110;
-constexpr std::int32_t k2XE1Y = 0x2110110;
-constexpr std::int32_t k2X2Y = 0x2100210;
-
-using Setting = std::pair<std::int32_t, std::int32_t>;
-
-using Buffer = velk::test::AreaBuffer;
-using velk::test::areaBufferWrites;
-
-const std::vector<int> kIdentity = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-const std::vector<int> kPairs = {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15};
-const std::vector<int> kQuads = {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15};
-
-struct BufferCase {
-    const char* name;
-    std::vector<Setting> settings;  // applied in order before the tap geometry
-    std::int32_t tapGeometry;
-    Buffer expected;
-};
+using velk::test::AreaSorterCase;
+using velk::test::Setting;
 
 struct BayerCase {
     const char* name;
@@ -51,6 +34,7 @@ struct BayerCase {
 class AreaGeometryFamily : public velk::test::ExportAccess<AppletUnderTest> {
 protected:
     static const velk::test::AreaGeometryTraits& traits() { return *applet().areaGeometry; }
+    static bool lineAddressing() { return !traits().frameInTheSorter; }
 
     void SetUp() override {
         AppletUnderTest::SetUp();
@@ -101,20 +85,24 @@ protected:
         return true;
     }
 
-    // Sets up each case on a fresh instance, then sets the tap geometry: the
-    // write log then holds exactly the buffer configuration, on either camera,
-    // and the other camera keeps its own values.
-    void expectBufferExamples(const std::vector<BufferCase>& cases) {
+    // Sets up each case read from the top (or the bottom) on a fresh
+    // instance, then sets the tap geometry: the write log then holds exactly
+    // the buffer configuration, on either camera, and the other camera keeps
+    // its own values.
+    void expectBufferExamples(bool bottomUp) {
         for (std::uint32_t port : ports()) {
-            for (const BufferCase& c : cases) {
+            for (const AreaSorterCase& c : traits().sorterCases) {
+                if (c.bottomUp != bottomUp) continue;
                 SCOPED_TRACE(std::string(c.name) + " on port " + std::to_string(port));
                 reopen();
                 apply(c.settings, port);
                 velk_sim_write_clear();
                 ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, c.tapGeometry, port), 0);
-                EXPECT_EQ(writes(port), areaBufferWrites(c.expected));
+                EXPECT_EQ(writes(port), c.expected);
                 EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, port), c.tapGeometry);
-                EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, 1 - port), k1X1Y);
+                if (twoCameras()) {
+                    EXPECT_EQ(get(sdk::FG_TAPGEOMETRY, 1 - port), traits().startGeometry);
+                }
             }
         }
     }
@@ -130,90 +118,22 @@ protected:
     }
 };
 
-TEST_P(AreaGeometryFamily, ATopDownReadoutWritesTheWholeBufferInOrder) {
-    expectBufferExamples({
-        {"1X-1Y, full sensor",
-         {},
-         k1X1Y,
-         {1024, 0, 1024, 1, 1, 1024, 0, 1024, 1, 1024, "0 1 2 3", "0 0 0 0", "0 0", "1 1", kIdentity}},
-        // The full sensor width is sorted, not the region; the first tap is at the right.
-        {"2XE-1Y from the right",
-         {{sdk::FG_SENSORWIDTH, 2048},
-          {sdk::FG_SENSORHEIGHT, 1000},
-          {sdk::FG_WIDTH, 2000},
-          {sdk::FG_HEIGHT, 1000},
-          {sdk::FG_VANTAGEPOINT, 1}},
-         k2XE1Y,
-         {2048,
-          1,
-          1024,
-          2,
-          1,
-          1000,
-          0,
-          1000,
-          1,
-          2048,
-          "1 0 2 3",
-          "1 0 0 1",
-          "0 0",
-          "1 1",
-          {6, 4, 2, 0, 1, 3, 5, 7, 14, 12, 10, 8, 9, 11, 13, 15}}},
-        // A cut below the sensor's last line is clamped to the frame.
-        {"2X-2Y cut clamped",
-         {{sdk::FG_YOFFSET, 100}},
-         k2X2Y,
-         {2048, 0, 512, 4, 2, 924, 100, 1024, 0, 1024, "0 1 2 3", "0 0 0 0", "0 512", "1 1", kQuads}},
-        // Only the sorter width is raised to a multiple of 4.
-        {"2X-1Y odd tap width",
-         {{sdk::FG_SENSORWIDTH, 1022}},
-         k2X1Y,
-         {1024, 0, 511, 2, 1, 1024, 0, 1024, 1, 1022, "0 1 2 3", "0 0 0 0", "0 0", "1 1", kPairs}},
-    });
-}
+TEST_P(AreaGeometryFamily, ATopDownReadoutWritesTheWholeBufferInOrder) { expectBufferExamples(false); }
 
 TEST_P(AreaGeometryFamily, ABottomUpReadoutMirrorsByLineAddressingOrTapOrder) {
+    if (!lineAddressing()) GTEST_SKIP() << "no readout from the bottom";
     if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
-    expectBufferExamples({
-        {"2X-2Y from the bottom right",
-         {{sdk::FG_VANTAGEPOINT, 3}},
-         k2X2Y,
-         {2048,
-          1,
-          512,
-          4,
-          2,
-          1024,
-          0,
-          1024,
-          0,
-          1024,
-          "3 2 1 0",
-          "1 1 1 1",
-          "511 1023",
-          "-1 -1",
-          {12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3}}},
-        // A single tap read from the left needs the columns up to the region's edge only.
-        {"1X-2YE from the bottom left",
-         {{sdk::FG_WIDTH, 512},
-          {sdk::FG_HEIGHT, 500},
-          {sdk::FG_XOFFSET, 16},
-          {sdk::FG_YOFFSET, 10},
-          {sdk::FG_SENSORWIDTH, 1000},
-          {sdk::FG_SENSORHEIGHT, 1001},
-          {sdk::FG_VANTAGEPOINT, 2}},
-         k1X2YE,
-         {1056, 0, 528, 2, 2, 500, 10, 1001, 0, 528, "1 0 2 3", "0 0 0 0", "0 1000", "1 -1", kPairs}},
-    });
+    expectBufferExamples(true);
 }
 
 TEST_P(AreaGeometryFamily, SingleTapVariantsAreConfiguredAs1X1Y) {
+    if (traits().singleTapVariants.empty()) GTEST_SKIP() << "no single-tap variants";
     apply({{sdk::FG_WIDTH, 512}, {sdk::FG_XOFFSET, 16}});
     velk_sim_write_clear();
-    ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, k1X1Y), 0);
+    ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, traits().startGeometry), 0);
     const std::vector<std::string> reference = writes();
     EXPECT_EQ(reference.at(2), "Buffer_0_TapGeometrySorter_TapWidth=528");
-    for (std::int32_t geometry : {0x1200110, 0x1300110, 0x1400110}) {
+    for (std::int32_t geometry : traits().singleTapVariants) {
         velk_sim_write_clear();
         ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, geometry), 0);
         EXPECT_EQ(writes(), reference) << std::hex << geometry;
@@ -231,21 +151,19 @@ TEST_P(AreaGeometryFamily, ValuesAreCheckedAgainstTheRegionLimitsInOrder) {
         std::int32_t expected;
     };
     const std::int32_t low = traits().minHeight;
+    const std::int32_t step = traits().xAlignment;
     std::vector<Case> cases = {
-        {"width not a multiple of 4", {}, sdk::FG_WIDTH, 1021, ErrAlignment},
-        {"width above the limit is refused before its alignment", {}, sdk::FG_WIDTH, 16386, ErrOutOfRange},
+        {"width above the limit is refused before its alignment", {}, sdk::FG_WIDTH, 16384 + (step + 1) / 2,
+         ErrOutOfRange},
         {"widest region", {}, sdk::FG_WIDTH, 16384, 0},
         {"narrowest region", {}, sdk::FG_WIDTH, 8, 0},
         {"too narrow a region", {}, sdk::FG_WIDTH, 7, ErrOutOfRange},
-        {"x offset not a multiple of 4", {}, sdk::FG_XOFFSET, 2, ErrAlignment},
         {"last x offset", {{sdk::FG_WIDTH, 8}}, sdk::FG_XOFFSET, 16376, 0},
-        {"x offset past the limit", {{sdk::FG_WIDTH, 8}}, sdk::FG_XOFFSET, 16380, ErrOutOfRange},
+        {"x offset past the limit", {{sdk::FG_WIDTH, 8}}, sdk::FG_XOFFSET, 16376 + step, ErrOutOfRange},
         {"lowest region", {}, sdk::FG_HEIGHT, low, 0},
         {"too low a region", {}, sdk::FG_HEIGHT, low - 1, ErrOutOfRange},
         {"narrowest sensor", {}, sdk::FG_SENSORWIDTH, 8, 0},
         {"too narrow a sensor", {}, sdk::FG_SENSORWIDTH, 7, ErrOutOfRange},
-        {"lowest sensor", {}, sdk::FG_SENSORHEIGHT, low, 0},
-        {"too low a sensor", {}, sdk::FG_SENSORHEIGHT, low - 1, ErrOutOfRange},
         // Read from the left the region may be wider than the sensor; from the right it may not.
         {"region wider than a sensor read from the left", {}, sdk::FG_WIDTH, 2048, 0},
         {"region wider than a sensor read from the right",
@@ -257,14 +175,22 @@ TEST_P(AreaGeometryFamily, ValuesAreCheckedAgainstTheRegionLimitsInOrder) {
         {"sensor narrower than a region read from the right",
          {{sdk::FG_VANTAGEPOINT, 1}},
          sdk::FG_SENSORWIDTH,
-         1020,
+         1016,
          ErrOutOfRange},
-        {"vantage point outside the rows", {}, sdk::FG_VANTAGEPOINT, 4, ErrOutOfRange},
+        {"vantage point outside the rows", {}, sdk::FG_VANTAGEPOINT, lineAddressing() ? 4 : 2, ErrOutOfRange},
         // Below the sensor's last line but inside the 65535-line limit.
         {"last y offset", {}, sdk::FG_YOFFSET, 65535 - 1024, 0},
         {"y offset past the limit", {}, sdk::FG_YOFFSET, 65535 - 1024 + 1, ErrOutOfRange},
         {"tap geometry between two constants", {}, sdk::FG_TAPGEOMETRY, 0x1100111, ErrOutOfRange},
     };
+    if (step > 1) {
+        cases.push_back({"width off the step", {}, sdk::FG_WIDTH, 1024 - step / 2 - 1, ErrAlignment});
+        cases.push_back({"x offset off the step", {}, sdk::FG_XOFFSET, step / 2, ErrAlignment});
+    }
+    if (lineAddressing()) {
+        cases.push_back({"lowest sensor", {}, sdk::FG_SENSORHEIGHT, low, 0});
+        cases.push_back({"too low a sensor", {}, sdk::FG_SENSORHEIGHT, low - 1, ErrOutOfRange});
+    }
     if (traits().bayerStage) cases.push_back({"Bayer pattern outside the four", {}, sdk::FG_BAYERINIT, 4, ErrOutOfRange});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -289,28 +215,30 @@ TEST_P(AreaGeometryFamily, OffsetsALoadLeftOutOfRangeDoNotWrapAround) {
     ASSERT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
     std::string file = velk::test::readFile(path);
     const std::size_t portA = file.find("[Port A]");
-    // A two-tap geometry sorts the whole sensor width, so the buffer itself
-    // does not depend on the x offset.
+    // A geometry of more than one zone sorts the whole sensor width, so the
+    // buffer itself does not depend on the x offset.
+    const std::int32_t zones = traits().twoZoneGeometry;
     for (const auto& [from, to] :
-         {std::pair<std::string, std::string>{"FG_TAPGEOMETRY=17826064;", "FG_TAPGEOMETRY=34603536;"},
-          {"FG_XOFFSET=0;", "FG_XOFFSET=-4;"},
+         {std::pair<std::string, std::string>{"FG_TAPGEOMETRY=" + std::to_string(traits().startGeometry) + ";",
+                                              "FG_TAPGEOMETRY=" + std::to_string(zones) + ";"},
+          {"FG_XOFFSET=0;", "FG_XOFFSET=-8;"},
           {"FG_YOFFSET=0;", "FG_YOFFSET=-1;"}}) {
         const std::size_t at = file.find(from, portA);
         ASSERT_NE(at, std::string::npos) << from;
         file.replace(at, from.size(), to);
     }
     ASSERT_EQ(api.Fg_loadConfig(&cell, velk::test::writeScratchFile(file, ".wqf").c_str()), 0);
-    ASSERT_EQ(get(sdk::FG_XOFFSET), -4);
-    ASSERT_EQ(get(sdk::FG_TAPGEOMETRY), k2X2Y);
+    ASSERT_EQ(get(sdk::FG_XOFFSET), -8);
+    ASSERT_EQ(get(sdk::FG_TAPGEOMETRY), zones);
     velk_sim_write_clear();
 
-    // 16384 - 4294967292 is no room at all, although it is 16388 in 32 bits.
+    // 16384 - 4294967288 is no room at all, although it is 16392 in 32 bits.
     EXPECT_EQ(set(sdk::FG_WIDTH, 8), ErrOutOfRange);
     // A frame of 4294967295 + 1024 lines does not fit the design's field.
-    EXPECT_EQ(set(sdk::FG_TAPGEOMETRY, k2X1Y), ErrOutOfRange);
+    EXPECT_EQ(set(sdk::FG_TAPGEOMETRY, traits().startGeometry), ErrOutOfRange);
     EXPECT_EQ(writes(), std::vector<std::string>{});
     EXPECT_EQ(get(sdk::FG_WIDTH), 1024);
-    EXPECT_EQ(get(sdk::FG_TAPGEOMETRY), k2X2Y);
+    EXPECT_EQ(get(sdk::FG_TAPGEOMETRY), zones);
 }
 
 // An accepted change writes the buffer from the values it leaves in
@@ -321,23 +249,24 @@ TEST_P(AreaGeometryFamily, AChangeRebuildsTheBufferThenThePhaseThenItsOwnField) 
         std::int32_t value;
         const char* own;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {sdk::FG_WIDTH, 512, "Buffer_0_DRAM_A_0_XLength=512"},
         {sdk::FG_HEIGHT, 500, "Buffer_0_DRAM_A_0_YLength=500"},
         {sdk::FG_XOFFSET, 16, "Buffer_0_DRAM_A_0_XOffset=16"},
         {sdk::FG_YOFFSET, 8, "Buffer_0_DRAM_A_0_YOffset=8"},
         {sdk::FG_SENSORWIDTH, 2048, nullptr},
-        {sdk::FG_SENSORHEIGHT, 2000, nullptr},
         {sdk::FG_VANTAGEPOINT, 1, nullptr},
     };
-    ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, k2X2Y), 0);
+    if (lineAddressing()) cases.push_back({sdk::FG_SENSORHEIGHT, 2000, nullptr});
+    const std::int32_t zones = traits().twoZoneGeometry;
+    ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, zones), 0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         velk_sim_write_clear();
         ASSERT_EQ(set(c.id, c.value), 0);
         const std::vector<std::string> change = writes();
         velk_sim_write_clear();
-        ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, k2X2Y), 0);
+        ASSERT_EQ(set(sdk::FG_TAPGEOMETRY, zones), 0);
         std::vector<std::string> expected = writes();
         if (traits().bayerStage) {
             expected.push_back("Bayer_White_BayerInit:1=" + std::to_string(design("Bayer_White_BayerInit")));
@@ -349,51 +278,72 @@ TEST_P(AreaGeometryFamily, AChangeRebuildsTheBufferThenThePhaseThenItsOwnField) 
 }
 
 TEST_P(AreaGeometryFamily, AcceptedChangesRefreshTheTreeMaxima) {
-    const std::uint32_t otherWidthMaximum = nodeMaximum("FG_WIDTH", 1);
-    ASSERT_EQ(set(sdk::FG_XOFFSET, 100), 0);
-    EXPECT_EQ(nodeMaximum("FG_WIDTH"), 16284u);
+    const std::uint32_t otherWidthMaximum = twoCameras() ? nodeMaximum("FG_WIDTH", 1) : 0;
+    ASSERT_EQ(set(sdk::FG_XOFFSET, 96), 0);
+    EXPECT_EQ(nodeMaximum("FG_WIDTH"), 16384u - 96u);
     ASSERT_EQ(set(sdk::FG_WIDTH, 2000), 0);
     EXPECT_EQ(nodeMaximum("FG_XOFFSET"), 16384u - 2000u);
 
     // Read from the right the sensor width is the limit.
-    apply({{sdk::FG_SENSORWIDTH, 2100}, {sdk::FG_VANTAGEPOINT, 1}});
+    apply({{sdk::FG_SENSORWIDTH, 2096}, {sdk::FG_VANTAGEPOINT, 1}});
     EXPECT_EQ(nodeMaximum("FG_WIDTH"), 2000u);
-    EXPECT_EQ(nodeMaximum("FG_XOFFSET"), 100u);
+    EXPECT_EQ(nodeMaximum("FG_XOFFSET"), 96u);
     EXPECT_EQ(nodeMaximum("FG_HEIGHT"), 65535u);
     EXPECT_EQ(nodeMaximum("FG_YOFFSET"), 65535u - 1024u);
     EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 16384u);
-    EXPECT_EQ(nodeMaximum("FG_WIDTH", 1), otherWidthMaximum);
+    if (twoCameras()) {
+        EXPECT_EQ(nodeMaximum("FG_WIDTH", 1), otherWidthMaximum);
+    }
+
+    // The height and the Y offset share the 65535 lines.
+    ASSERT_EQ(set(sdk::FG_YOFFSET, 100), 0);
+    EXPECT_EQ(nodeMaximum("FG_HEIGHT"), 65435u);
+    ASSERT_EQ(set(sdk::FG_HEIGHT, 2048), 0);
+    EXPECT_EQ(nodeMaximum("FG_YOFFSET"), 63487u);
 }
 
-// 2^24 words of 128 bits hold 2^28 pixels of 8 bits; a frame stored whole to
-// be read from the bottom must fit them, at lines of the other extent + 127.
+// A frame stored whole to be read from the bottom must fit the buffer's
+// memories: M memories of 2^(A-1) words of D bits hold M 2^(A-1) D / b
+// pixels of b bits, in lines of the other extent + D - 1.
 TEST_P(AreaGeometryFamily, TheBufferMemoryLimitsASensorReadFromTheBottom) {
+    if (!lineAddressing()) GTEST_SKIP() << "no readout from the bottom";
     if (!designHoldsSignedTables()) GTEST_SKIP() << "the simulated design cannot hold a line step of -1";
+    // The memory's size parameters, under the name the design gives them.
+    std::string memory = "Buffer_0_DRAM_A_0_DRAM_A_0_Ram";
+    if (velk_sim_cq_id(("Device1_Process0_" + memory + "AddressWidth").c_str()) <= 0) memory = "Buffer_0_DRAM_A_0_Ram";
+    const std::uint64_t pixels = traits().bufferMemories * (std::uint64_t{1} << (design(memory + "AddressWidth") - 1)) *
+                                 static_cast<std::uint64_t>(design(memory + "DataWidth")) / traits().pixelBits;
+    const std::uint64_t pad = static_cast<std::uint64_t>(design(memory + "DataWidth")) - 1;
+    const auto fits = [&](std::uint64_t otherExtent, std::uint64_t limit) {
+        return static_cast<std::uint32_t>(std::min(pixels / (otherExtent + pad), limit));
+    };
     apply({{sdk::FG_SENSORWIDTH, 2048}, {sdk::FG_VANTAGEPOINT, 3}});
     EXPECT_EQ(nodeMaximum("FG_WIDTH"), 2048u);
     EXPECT_EQ(nodeMaximum("FG_HEIGHT"), 1024u);
-    // 2^28 / 1151 = 233219 columns: the 16384 limit holds.
-    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 16384u);
+    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), fits(1024, 16384));
 
     reopen();
     apply({{sdk::FG_SENSORHEIGHT, 65535}, {sdk::FG_VANTAGEPOINT, 2}});
-    // 2^28 / 65662 = 4088 columns.
-    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 4088u);
-    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 4092), ErrOutOfRange);
+    const std::uint32_t widest = fits(65535, 16384);
+    ASSERT_LT(widest + 4, 16384u) << "a sensor of 65535 lines fills the memories";
+    EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), widest);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, static_cast<std::int32_t>(widest + 4)), ErrOutOfRange);
     EXPECT_EQ(get(sdk::FG_SENSORWIDTH), 1024);
-    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 4088), 0);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, static_cast<std::int32_t>(widest)), 0);
+    // The sensor's width bounds its height the same way.
+    EXPECT_EQ(nodeMaximum("FG_SENSORHEIGHT"), fits(widest, 65535));
     ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 0), 0);
     EXPECT_EQ(nodeMaximum("FG_SENSORWIDTH"), 16384u);
-    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 4092), 0);
+    EXPECT_EQ(set(sdk::FG_SENSORWIDTH, static_cast<std::int32_t>(widest + 4)), 0);
 
     // A failed read of the memory size refuses the value with its code.
     ASSERT_EQ(set(sdk::FG_VANTAGEPOINT, 2), 0);
     const std::int32_t code = -4242;
     velk_sim_inject_failure("Fg_getParameterWithType",
-                            velk_sim_cq_id("Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamAddressWidth"), 0, 1, code);
+                            velk_sim_cq_id(("Device1_Process0_" + memory + "AddressWidth").c_str()), 0, 1, code);
     velk_sim_write_clear();
     EXPECT_EQ(set(sdk::FG_SENSORWIDTH, 2048), code);
-    EXPECT_EQ(get(sdk::FG_SENSORWIDTH), 4092);
+    EXPECT_EQ(get(sdk::FG_SENSORWIDTH), static_cast<std::int32_t>(widest + 4));
     EXPECT_EQ(writes(), std::vector<std::string>{});
 }
 
@@ -440,11 +390,12 @@ TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheTopBottomMirror) {
 }
 
 TEST_P(AreaGeometryFamily, WhiteBalanceGainsPassTheirRangeUnchanged) {
-    if (!traits().bayerStage) GTEST_SKIP() << "no Bayer stage";
-    const std::pair<std::int32_t, const char*> gains[] = {
-        {sdk::FG_SCALINGFACTOR_RED, "Bayer_White_RedCoefficient"},
-        {sdk::FG_SCALINGFACTOR_GREEN, "Bayer_White_GreenCoefficient"},
-        {sdk::FG_SCALINGFACTOR_BLUE, "Bayer_White_BlueCoefficient"},
+    if (traits().whiteBalance == nullptr) GTEST_SKIP() << "no white balance";
+    const std::string prefix = traits().whiteBalance;
+    const std::pair<std::int32_t, std::string> gains[] = {
+        {sdk::FG_SCALINGFACTOR_RED, prefix + "RedCoefficient"},
+        {sdk::FG_SCALINGFACTOR_GREEN, prefix + "GreenCoefficient"},
+        {sdk::FG_SCALINGFACTOR_BLUE, prefix + "BlueCoefficient"},
     };
     for (std::uint32_t port : ports()) {
         for (const auto& [id, coefficient] : gains) {
@@ -473,24 +424,28 @@ TEST_P(AreaGeometryFamily, AFailedWriteKeepsTheEarlierWritesAndRestoresTheShadow
         velk_sim_write_clear();
     };
 
-    failNext("Device1_Process0_Buffer_0_DRAM_A_0_YLength");
-    EXPECT_EQ(set(sdk::FG_TAPGEOMETRY, k2X1Y), code);
-    const std::vector<std::string> made = writes();
-    ASSERT_EQ(made.size(), 7u);
-    EXPECT_EQ(made[5], "Buffer_0_DRAM_A_0_OperationMode=1");
-    EXPECT_EQ(made[6], "Buffer_0_DRAM_A_0_YLength=1024 failed -4242");
-    EXPECT_EQ(get(sdk::FG_TAPGEOMETRY), k1X1Y);
+    if (lineAddressing()) {
+        failNext("Device1_Process0_Buffer_0_DRAM_A_0_YLength");
+        EXPECT_EQ(set(sdk::FG_TAPGEOMETRY, 0x2100110), code);  // FG_GEOMETRY_2X_1Y
+        const std::vector<std::string> made = writes();
+        ASSERT_EQ(made.size(), 7u);
+        EXPECT_EQ(made[5], "Buffer_0_DRAM_A_0_OperationMode=1");
+        EXPECT_EQ(made[6], "Buffer_0_DRAM_A_0_YLength=1024 failed -4242");
+        EXPECT_EQ(get(sdk::FG_TAPGEOMETRY), traits().startGeometry);
+    }
 
     // The buffer was rebuilt for the new width before its own field failed.
     failNext("Device1_Process0_Buffer_0_DRAM_A_0_XLength");
     EXPECT_EQ(set(sdk::FG_WIDTH, 512), code);
     EXPECT_EQ(get(sdk::FG_WIDTH), 1024);
     EXPECT_EQ(design("Buffer_0_TapGeometrySorter_TapWidth"), 512);
-    if (!traits().bayerStage) return;
 
-    failNext("Device1_Process0_Bayer_White_RedCoefficient");
-    EXPECT_EQ(setDouble(sdk::FG_SCALINGFACTOR_RED, 2.0), code);
-    EXPECT_EQ(getDouble(sdk::FG_SCALINGFACTOR_RED), 1.0);
+    if (traits().whiteBalance != nullptr) {
+        failNext(("Device1_Process0_" + std::string(traits().whiteBalance) + "RedCoefficient").c_str());
+        EXPECT_EQ(setDouble(sdk::FG_SCALINGFACTOR_RED, 2.0), code);
+        EXPECT_EQ(getDouble(sdk::FG_SCALINGFACTOR_RED), 1.0);
+    }
+    if (!traits().bayerStage) return;
 
     // The pattern counts as applied once its phase is being written: the shadow
     // is restored, the next region change uses the new pattern.
@@ -506,22 +461,27 @@ TEST_P(AreaGeometryFamily, TheDefaultsConfigureBothCamerasAndFailuresThereAreSil
     reopen(0);
     for (std::uint32_t port : ports()) {
         SCOPED_TRACE(port);
-        EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps", port), 1);
         EXPECT_EQ(design("Buffer_0_TapGeometrySorter_TapCount", port), 1);
-        EXPECT_EQ(design("Buffer_0_DRAM_A_0_OperationMode", port), 1);
+        if (lineAddressing()) {
+            EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps", port), 1);
+            EXPECT_EQ(design("Buffer_0_DRAM_A_0_OperationMode", port), 1);
+        }
         if (traits().bayerStage) {
             EXPECT_EQ(design("Bayer_Bayer_BayerInit", port), 2);
         }
     }
 
-    const std::int32_t taps = velk_sim_cq_id("Device1_Process0_Buffer_0_LineAddrGen_Taps");
+    const std::string taps = lineAddressing() ? "Buffer_0_LineAddrGen_Taps" : "Buffer_0_TapGeometrySorter_TapCount";
+    const std::int32_t id = velk_sim_cq_id(("Device1_Process0_" + taps).c_str());
     api.Fg_FreeGrabber(&cell);
     cell = nullptr;
     velk_sim_reset();
-    velk_sim_inject_failure("Fg_setParameterWithType", taps, 0, -1, -4242);
+    velk_sim_inject_failure("Fg_setParameterWithType", id, 0, -1, -4242);
     ASSERT_EQ(open(0), 0);
-    EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps"), 0);
-    EXPECT_EQ(design("Buffer_0_LineAddrGen_Taps", 1), 1);
+    EXPECT_EQ(design(taps), 0);
+    if (twoCameras()) {
+        EXPECT_EQ(design(taps, 1), 1);
+    }
     EXPECT_EQ(get(sdk::FG_WIDTH), 1024);
 }
 

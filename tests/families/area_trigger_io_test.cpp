@@ -334,13 +334,12 @@ TEST_P(AreaTriggerIoFamily, TheMinMaxClearTogglesTheDesignValue) {
 }
 
 // Bits 0 to 2 of the shared queue-status word are camera A's, bits 3 to 5
-// camera B's; the exceeded flag is read only where the trigger mode lets
-// pulses exceed the period limits (here: external trigger).
+// camera B's (a one-camera board reads its three only); the exceeded flag is
+// read only where the trigger mode lets pulses exceed the period limits
+// (here: external trigger).
 TEST_P(AreaTriggerIoFamily, QueueStatusFlagsBelongToTheirCamera) {
-    if (ports().size() < 2) GTEST_SKIP() << "one camera's bits";
     start();
-    ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kExternalTrigger, 0), 0);
-    ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kExternalTrigger, 1), 0);
+    for (std::uint32_t port : ports()) ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, kExternalTrigger, port), 0);
     struct Case {
         std::int64_t status;
         std::int32_t exceededA, exceededB, missingA, missingB;
@@ -353,8 +352,9 @@ TEST_P(AreaTriggerIoFamily, QueueStatusFlagsBelongToTheirCamera) {
         SCOPED_TRACE(c.status);
         setCq(queueStatus(), c.status);
         EXPECT_EQ(get(sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 0), c.exceededA);
-        EXPECT_EQ(get(sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 1), c.exceededB);
         EXPECT_EQ(get(sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, 0), c.missingA);
+        if (ports().size() < 2) continue;
+        EXPECT_EQ(get(sdk::FG_TRIGGER_EXCEEDED_PERIOD_LIMITS, 1), c.exceededB);
         EXPECT_EQ(get(sdk::FG_MISSING_CAMERA_FRAME_RESPONSE, 1), c.missingB);
     }
 }
@@ -481,6 +481,32 @@ TEST_P(AreaTriggerIoFamily, FrontOutputsAndCameraControlLinesWriteTheirOwnPair) 
     if (ports().size() < 2) return;
     ASSERT_EQ(set(sdk::FG_TRIGGERCC_SELECT0 + 2, 30, 0), 0);
     EXPECT_EQ(get(sdk::FG_TRIGGERCC_SELECT0 + 2, 1), 7);
+}
+
+// With one camera the board outputs hold camera A's translation of the
+// generic defaults, whether or not the defaults ran: start-up records the
+// codes the design's outputs start on.
+TEST_P(AreaTriggerIoFamily, TheBoardOutputsStartOnTheOneCamerasCodes) {
+    if (ports().size() > 1) GTEST_SKIP() << "camera B's codes";
+    const std::int32_t codes[] = {60, 61, 5, 5, 5, 5, 5, 5, 60, 61};
+    for (const int flags : {1, 0}) {
+        SCOPED_TRACE(flags == 0 ? "with the defaults" : "without the defaults");
+        if (cell != nullptr) {
+            api.Fg_FreeGrabber(&cell);
+            cell = nullptr;
+        }
+        start(flags);
+        for (int output = 0; output < 10; ++output) {
+            EXPECT_EQ(get(sdk::FG_TRIGGEROUT_SELECT_GPO_0 + output, 0), codes[output]) << "output " << output;
+        }
+        EXPECT_EQ(get(sdk::FG_TRIGGERCC_SELECT0, 0), 6);
+    }
+    // What the defaults leave in the design.
+    EXPECT_EQ(cq(gpoSelect(1)), 1);
+    EXPECT_EQ(cq(gpoInvert(1)), 1);
+    EXPECT_EQ(cq(gpoSelect(4)), 20);
+    EXPECT_EQ(cq(trigger() + "TriggerOutput_CameraControl0_Select0_Select_Select_Value"), 0);
+    EXPECT_EQ(cq(trigger() + "TriggerOutput_CameraControl0_Select0_Polarity_Invert"), 1);
 }
 
 // The defaults run for camera A and then camera B, so the board outputs hold

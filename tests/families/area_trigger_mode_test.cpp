@@ -138,6 +138,19 @@ TEST_P(AreaTriggerModeFamily, StateChangesWriteTheirSequence) {
     }
 }
 
+// Without a camera B there is no synchronized mode: it is refused in every
+// mode and state, and nothing is written.
+TEST_P(AreaTriggerModeFamily, OneCameraHasNoSynchronizedMode) {
+    if (ports().size() > 1) GTEST_SKIP() << "camera B follows camera A";
+    for (std::int32_t mode : {1, 2, 4}) {
+        ASSERT_EQ(set(sdk::FG_AREATRIGGERMODE, mode), 0) << mode;
+        writes(0);
+        EXPECT_EQ(set(sdk::FG_AREATRIGGERMODE, 3), ErrOutOfRange) << mode;
+        EXPECT_EQ(writes(0), std::vector<std::string>{}) << mode;
+        EXPECT_EQ(get(sdk::FG_AREATRIGGERMODE), mode);
+    }
+}
+
 TEST_P(AreaTriggerModeFamily, CameraBFollowsCameraAInTheSynchronizedMode) {
     if (ports().size() < 2) GTEST_SKIP() << "no camera B";
     const Case cases[] = {

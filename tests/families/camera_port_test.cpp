@@ -160,6 +160,24 @@ TEST_P(CameraPortFamily, RefusedValuesChangeNothing) {
     EXPECT_EQ(writes(), std::vector<Write>{});
 }
 
+// Without an output stage the camera types the port keeps and its one
+// format are stored only, and alignment and shift are not the applet's.
+TEST_P(CameraPortFamily, WithoutAnOutputStageTypeAndFormatAreKeptOnly) {
+    if (port().outputStage) GTEST_SKIP() << "the format drives the output stage";
+    for (std::uint32_t p : ports()) {
+        for (std::int32_t type : port().keptCameraTypes) {
+            EXPECT_EQ(set(sdk::FG_CAMERA_LINK_CAMTYPE, type, p), 0) << type;
+            EXPECT_EQ(get(sdk::FG_CAMERA_LINK_CAMTYPE, p), type);
+        }
+        EXPECT_EQ(set(sdk::FG_FORMAT, start().code, p), 0);
+        EXPECT_EQ(get(sdk::FG_FORMAT, p), start().code);
+        for (std::int32_t id : {sdk::FG_BITALIGNMENT, sdk::FG_CUSTOM_BIT_SHIFT_RIGHT}) {
+            EXPECT_EQ(set(id, 1, p), ErrBadArgument) << id;
+        }
+    }
+    EXPECT_EQ(writes(), std::vector<Write>{});
+}
+
 // The phase stays below the period: raising both takes the period first,
 // lowering both the phase first; the pair cannot cross in one step.
 TEST_P(CameraPortFamily, TheImageSelectorKeepsThePhaseBelowThePeriod) {

@@ -100,6 +100,10 @@ TEST_P(CameraSimulatorFamily, StartUpRunsEverySimulatorInItsStartMode) {
             EXPECT_EQ(cq(rest, port), value) << rest;
         }
         expectWritesOfPort(port);
+        // In line-rate mode the size goes twice, before and after the pacing.
+        if (startMode() == 1) {
+            EXPECT_EQ(simulatorWrites(port), velk::test::lineRateStartUpWrites(port, clocks(1024), kStartPeriod));
+        }
 
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, port), startMode());
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_WIDTH, port), startWidth());
@@ -120,6 +124,58 @@ TEST_P(CameraSimulatorFamily, StartUpRunsEverySimulatorInItsStartMode) {
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_ACTIVE, port), 0);
         EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PASSIVE, port), 0);
     }
+}
+
+// The applets' worked values: what the defaults leave in the design and in
+// a saved file (port A's keys), and the pacing of 40 MHz. A value of 0 or an
+// empty list is one the applet does not state.
+struct WorkedValues {
+    const char* applet;
+    std::int64_t startClocks;  // the start width in the design, in clocks
+    std::int64_t startPeriod;  // the start line period, in ticks
+    std::vector<std::pair<const char*, const char*>> savedKeys;
+    std::int64_t activeAt40Megahertz;
+    std::int64_t divisorAt40Megahertz;
+};
+
+const WorkedValues kWorkedValues[] = {
+    // 1024 pixels round up to 1026, 342 groups of three.
+    {"Castrel", 342, 12207,
+     {{"FG_CAMERASIMULATOR_WIDTH", "1026"},
+      {"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "375"},
+      {"FG_CAMERASIMULATOR_LINERATE", "10240.0262145"},
+      {"FG_CAMERASIMULATOR_FRAMERATE", "10.0000256001"}},
+     0, 0},
+    // 40 MHz is 640 of the 2000 ticks at one pixel per tick.
+    {"Dunmire", 1024, 12207, {}, 640, 3},
+    // The file keeps the rounded highest pixel frequency and no line gap.
+    {"Elsquin", 1024, 12207, {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "125"}, {"FG_CAMERASIMULATOR_LINE_GAP", "0"}}, 0,
+     0},
+    {"Morvisk", 128, 12207, {}, 80, 25},
+    {"Oppalind", 128, 12207, {}, 80, 25},
+    {"Orvalin", 256, 12207,
+     {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "500"},
+      {"FG_CAMERASIMULATOR_LINERATE", "488281.25"},
+      {"FG_CAMERASIMULATOR_FRAMERATE", "10.0000256001"}},
+     160, 12},
+};
+
+TEST_P(CameraSimulatorFamily, TheAppletsWorkedValuesHold) {
+    const auto row = std::find_if(std::begin(kWorkedValues), std::end(kWorkedValues),
+                                  [](const WorkedValues& r) { return applet().name == std::string(r.applet); });
+    if (row == std::end(kWorkedValues)) GTEST_SKIP() << "no worked values";
+    for (std::uint32_t port : ports()) {
+        EXPECT_EQ(cq("Size_ImageWidth", port), row->startClocks) << port;
+        EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth", port), row->startPeriod) << port;
+    }
+    const std::string file = save();
+    for (const auto& [key, value] : row->savedKeys) EXPECT_EQ(portAValue(file, key), value) << key;
+    if (row->activeAt40Megahertz == 0) return;
+    ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
+    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), 0);
+    EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), row->activeAt40Megahertz);
+    EXPECT_EQ(cq("PixelFrequency_RepeatPat_Divisor"), row->divisorAt40Megahertz);
+    EXPECT_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 40.0);
 }
 
 // ---- pattern, roll, trigger mode, source, offset ----------------------------------

@@ -67,6 +67,23 @@ TEST_P(IoMappingFamily, SignalCodesBecomeSelectIndexAndInvertBit) {
     EXPECT_TRUE(takeWrites().empty());
 }
 
+// A board of one camera has no second camera's signals: no output, line,
+// analyzer or event takes one, and nothing is written.
+TEST_P(IoMappingFamily, OneCameraRefusesTheSecondCamerasSignals) {
+    if (twoCameras()) GTEST_SKIP() << "both cameras' signals are sources";
+    const std::pair<std::int32_t, std::int32_t> refused[] = {
+        {sdk::FG_TRIGGEROUT_GPO_0_SOURCE, kCam1Exsync}, {sdk::FG_CC1_SOURCE, 2012},
+        {sdk::FG_SIGNAL_ANALYZER_0_SOURCE, 2110},       {sdk::FG_CUSTOM_SIGNAL_EVENT_1_SOURCE, 2018},
+    };
+    takeWrites();
+    for (const auto& [id, source] : refused) {
+        const std::int32_t before = get(id, 0);
+        EXPECT_EQ(set(id, source, 0), ErrOutOfRange) << id << " " << source;
+        EXPECT_EQ(get(id, 0), before) << id;
+    }
+    EXPECT_TRUE(takeWrites().empty());
+}
+
 // Every source the outputs' and the analyzers' lists offer is taken and has
 // a select index, never one of 11 to 20.
 TEST_P(IoMappingFamily, EveryListedSourceHasASelectIndex) {
@@ -256,25 +273,27 @@ TEST_P(IoMappingFamily, DigitalOutputDrivesGpo3And7AsLevels) {
 }
 
 TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
-    if (!twoCameras()) GTEST_SKIP() << "the test compares two cameras";
     ASSERT_EQ(set(sdk::FG_CCSEL0, 1020, 0), 0);  // not input 2
     EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 0),
                                                 ioWrite(ccLine(0, 1, "s"), 0, 23), ioWrite(ccLine(0, 1, "i"), 0, 1)}));
     EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1021);
     EXPECT_EQ(get(sdk::FG_CC1_POLARITY, 0), 0);
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1020);
-    EXPECT_EQ(get(sdk::FG_CCSEL0, lastPort()), 0);  // camera 1's line is still its own ExSync
+    if (twoCameras()) {
+        EXPECT_EQ(get(sdk::FG_CCSEL0, lastPort()), 0);  // camera 1's line is still its own ExSync
+    }
 
     ASSERT_EQ(set(sdk::FG_CCSEL0, -1, 0), 0);  // other: accepted, nothing changes
     EXPECT_TRUE(takeWrites().empty());
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1020);
 
-    ASSERT_EQ(set(sdk::FG_CCSEL0, 8, lastPort()), 0);  // !Flash of camera 1
-    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastPort()), 2012);
+    ASSERT_EQ(set(sdk::FG_CCSEL0, 8, lastPort()), 0);  // !Flash of the last camera
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastPort()), 2002 + 10 * static_cast<std::int32_t>(lastPort()));
     EXPECT_EQ(get(sdk::FG_CC1_POLARITY, lastPort()), 0);
     EXPECT_EQ(get(sdk::FG_CCSEL0, lastPort()), 8);
 
-    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, kCam1Exsync, 0), 0);  // the other camera's ExSync has no legacy code
+    // The other camera's ExSync (with one camera its ExSync2 inverted) has no legacy code.
+    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, twoCameras() ? kCam1Exsync : 2007, 0), 0);
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), -1);
 
     // FG_CCSEL1 to FG_CCSEL3 drive CC2 to CC4.
@@ -282,7 +301,7 @@ TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
         takeWrites();
         ASSERT_EQ(set(sdk::FG_CCSEL0 + n, 1081, lastPort()), 0);
         EXPECT_EQ(get(sdk::FG_CC1_SOURCE + n, lastPort()), 1081);
-        EXPECT_EQ(writes().front(), ioWrite(ccLine(1, n + 1, "s"), lastPort(), 29));
+        EXPECT_EQ(writes().front(), ioWrite(ccLine(static_cast<int>(lastPort()), n + 1, "s"), lastPort(), 29));
         EXPECT_EQ(get(sdk::FG_CCSEL0 + n, lastPort()), 1081);
     }
 }
@@ -290,17 +309,27 @@ TEST_P(IoMappingFamily, LegacyCcSelectDrivesTheProcessCameraLine) {
 // The board's pair changes only once both writes succeeded; a
 // select index already written stays, and the code comes back.
 TEST_P(IoMappingFamily, AFailedWriteLeavesTheBoardsPair) {
-    if (!twoCameras()) GTEST_SKIP() << "written for the two-camera start sources";
+    // The output starts on camera 1's ExSync2; with one camera it is given
+    // camera 0's.
+    std::int32_t source = 2011;
+    std::int64_t select = 7;
+    if (!twoCameras()) {
+        source = 2001;
+        ASSERT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, source, 0), 0);
+        const std::vector<Write> made = takeWrites();
+        ASSERT_EQ(made.size(), 2u);
+        select = made[0].value;
+    }
     failWriteOf(gpo(5, "i"));
     EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0, 0), kLibraryCode);
-    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 0, 7)}));
+    EXPECT_EQ(takeWrites(), (std::vector<Write>{ioWrite(gpo(5, "s"), 0, select)}));
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, 0), 1);
     EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_POLARITY, lastPort()), 1);
 
     failWriteOf(gpo(5, "s"));
     EXPECT_EQ(set(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 1001, lastPort()), kLibraryCode);
     EXPECT_TRUE(takeWrites().empty());
-    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 0), 2011);
+    EXPECT_EQ(get(sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 0), source);
 
     // Nothing of the failed attempts lingers: the next write combines the
     // new source with the polarity the design has.
@@ -321,7 +350,6 @@ TEST_P(IoMappingFamily, AFailedLegacySelectKeepsTheSourceAlreadyWritten) {
 // With the throw flag clear (a configuration load) a failed write is silent
 // and the board's pair still names what the design has.
 TEST_P(IoMappingFamily, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPair) {
-    if (!twoCameras()) GTEST_SKIP() << "written for the two-camera start sources";
     const std::string path = velk::test::scratchPath(".wqf");
     ASSERT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
     std::string file = velk::test::readFile(path);
@@ -345,20 +373,26 @@ TEST_P(IoMappingFamily, AFailedWriteDuringALoadIsSilentAndLeavesTheBoardsPair) {
 // line's signal); a load applies that code after the line's source and
 // polarity, so a code overrides them and -1 leaves them as the file has them.
 TEST_P(IoMappingFamily, LegacyCodesAreSavedAndAppliedLastOnLoad) {
-    if (!twoCameras()) GTEST_SKIP() << "the test compares two cameras";
-    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, kCam1Exsync, 0), 0);  // the other camera's: no legacy code names it
-    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, 1001, lastPort()), 0);  // input 0
+    // Camera A's first line and a second line: camera B's first, or with one
+    // camera its second.
+    const std::int32_t line = twoCameras() ? 0 : 1;
+    const std::string section = twoCameras() ? "[Port B]" : "[Port A]";
+    const std::string code = "FG_CCSEL" + std::to_string(line);
+    // No legacy code names the other camera's ExSync (with one camera its ExSync2 inverted).
+    ASSERT_EQ(set(sdk::FG_CC1_SOURCE, twoCameras() ? kCam1Exsync : 2007, 0), 0);
+    ASSERT_EQ(set(sdk::FG_CC1_SOURCE + line, 1001, lastPort()), 0);  // input 0
     const std::string file = save();
     EXPECT_EQ(velk::test::keyValue(file, "[Port A]", "FG_CCSEL0"), "-1");
-    EXPECT_EQ(velk::test::keyValue(file, "[Port B]", "FG_CCSEL0"), "1001");
+    EXPECT_EQ(velk::test::keyValue(file, section, code), "1001");
 
     std::string changed = velk::test::withKey(file, "[Port A]", "FG_CC1_SOURCE", "1011");
-    changed = velk::test::withKey(changed, "[Port B]", "FG_CCSEL0", "0");
+    changed = velk::test::withKey(changed, section, code, "0");
     ASSERT_EQ(load(changed), 0);
     EXPECT_EQ(get(sdk::FG_CC1_SOURCE, 0), 1011);  // -1 kept the file's source
     EXPECT_EQ(get(sdk::FG_CCSEL0, 0), 1011);
-    EXPECT_EQ(get(sdk::FG_CC1_SOURCE, lastPort()), kCam1Exsync);  // the code overrode it
-    EXPECT_EQ(get(sdk::FG_CCSEL0, lastPort()), 0);
+    // The code overrode it: the line's camera's ExSync.
+    EXPECT_EQ(get(sdk::FG_CC1_SOURCE + line, lastPort()), twoCameras() ? kCam1Exsync : kCam0Exsync);
+    EXPECT_EQ(get(sdk::FG_CCSEL0 + line, lastPort()), 0);
 }
 
 // The input states are read from the design at each request, on either port.

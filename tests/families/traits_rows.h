@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "applet_traits.h"
+#include "area_buffer_writes.h"
 #include "sdk_ids.h"
 
 namespace velk::test {
@@ -63,6 +64,24 @@ inline std::vector<OutputFormat> grayOutputFormats(TwelveBitGray twelveBit) {
     return out;
 }
 
+// An RGB camera of one type and one 24-bit format, both kept only: the
+// design has no output stage and its camera input takes no mode; one buffer
+// memory.
+inline CameraPortTraits keptRgb24CameraPort(std::vector<std::int32_t> refusedFormats,
+                                            std::vector<std::int32_t> refusedCameraTypes) {
+    return {.formats = {{"FG_COL24", 2, 8, false}},
+            .refusedFormats = std::move(refusedFormats),
+            .absentFormat = "FG_GRAY",
+            .maxBits = 8,
+            .pixelDepth = 8,
+            .trashOnDmaZero = false,
+            .memories = 1,
+            .cameraTypes = {},
+            .refusedCameraTypes = std::move(refusedCameraTypes),
+            .outputStage = false,
+            .keptCameraTypes = {500}};
+}
+
 // The camera types a base-configuration area-scan port writes to its
 // camera's base mode, and types it refuses.
 inline std::vector<CameraType> baseAreaCameraTypes() { return {{120, 8}, {8, 0}, {112, 7}}; }
@@ -96,6 +115,111 @@ inline std::vector<DesignRegister> lineScanDesignRegisters() {
             {"DRA_DesignRevision", 1000024},
             {"DRA_LineCounter", 1000040},
             {"DRA_Heartbeat", 1000056}};
+}
+
+// ---- area geometry ---------------------------------------------------------------------------
+// The worked geometries of a base or medium area camera's buffer with four
+// parallel-resort tables of sixteen entries, on the start region (a sensor
+// and region of 1024 x 1024 from the top left).
+inline std::vector<AreaSorterCase> baseAreaSorterCases() {
+    namespace sdk = applets::sdk;
+    constexpr std::int32_t k1X1Y = 0x1100110, k1X2YE = 0x1100211, k2X1Y = 0x2100110, k2XE1Y = 0x2110110,
+                           k2X2Y = 0x2100210;
+    const std::vector<int> identity = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    const std::vector<int> pairs = {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15};
+    const std::vector<int> quads = {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15};
+    return {
+        {"1X-1Y, full sensor", {}, k1X1Y,
+         areaBufferWrites({1024, 0, 1024, 1, 1, 1024, 0, 1024, 1, 1024, "0 1 2 3", "0 0 0 0", "0 0", "1 1", identity})},
+        // The full sensor width is sorted, not the region; the first tap is at the right.
+        {"2XE-1Y from the right",
+         {{sdk::FG_SENSORWIDTH, 2048},
+          {sdk::FG_SENSORHEIGHT, 1000},
+          {sdk::FG_WIDTH, 2000},
+          {sdk::FG_HEIGHT, 1000},
+          {sdk::FG_VANTAGEPOINT, 1}},
+         k2XE1Y,
+         areaBufferWrites({2048, 1, 1024, 2, 1, 1000, 0, 1000, 1, 2048, "1 0 2 3", "1 0 0 1", "0 0", "1 1",
+                           {6, 4, 2, 0, 1, 3, 5, 7, 14, 12, 10, 8, 9, 11, 13, 15}})},
+        // A cut below the sensor's last line is clamped to the frame.
+        {"2X-2Y cut clamped", {{sdk::FG_YOFFSET, 100}}, k2X2Y,
+         areaBufferWrites({2048, 0, 512, 4, 2, 924, 100, 1024, 0, 1024, "0 1 2 3", "0 0 0 0", "0 512", "1 1", quads})},
+        // Only the sorter width is raised to a multiple of 4.
+        {"2X-1Y odd tap width", {{sdk::FG_SENSORWIDTH, 1022}}, k2X1Y,
+         areaBufferWrites({1024, 0, 511, 2, 1, 1024, 0, 1024, 1, 1022, "0 1 2 3", "0 0 0 0", "0 0", "1 1", pairs})},
+        {"2X-2Y from the bottom right", {{sdk::FG_VANTAGEPOINT, 3}}, k2X2Y,
+         areaBufferWrites({2048, 1, 512, 4, 2, 1024, 0, 1024, 0, 1024, "3 2 1 0", "1 1 1 1", "511 1023", "-1 -1",
+                           {12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3}}),
+         true},
+        // A single tap read from the left needs the columns up to the region's edge only.
+        {"1X-2YE from the bottom left",
+         {{sdk::FG_WIDTH, 512},
+          {sdk::FG_HEIGHT, 500},
+          {sdk::FG_XOFFSET, 16},
+          {sdk::FG_YOFFSET, 10},
+          {sdk::FG_SENSORWIDTH, 1000},
+          {sdk::FG_SENSORHEIGHT, 1001},
+          {sdk::FG_VANTAGEPOINT, 2}},
+         k1X2YE,
+         areaBufferWrites({1056, 0, 528, 2, 2, 500, 10, 1001, 0, 528, "1 0 2 3", "0 0 0 0", "0 1000", "1 -1", pairs}),
+         true},
+    };
+}
+// The single-tap variants a base or medium buffer configures as 1X-1Y.
+inline std::vector<std::int32_t> baseAreaSingleTapVariants() { return {0x1200110, 0x1300110, 0x1400110}; }
+
+// ---- line geometry ---------------------------------------------------------------------------
+// The worked geometries of a four-tap line sorter with sixteen selects, on
+// the start region (a sensor and region of 1024 from the left). A sorter
+// without a count of dummy taps has no geometry that leaves a tap empty:
+// its cases are those without 3X.
+inline std::vector<LineSorterCase> sixteenSelectSorterCases(
+    LineSorterLayout layout = LineSorterLayout::SixteenSelects) {
+    namespace sdk = applets::sdk;
+    constexpr std::int32_t k1X = 0x1100000, k2X = 0x2100000, k2XE = 0x2110000, k2XM = 0x2120000, k3X = 0x3100000,
+                           k4X = 0x4100000;
+    constexpr std::int32_t kTopRight = 1;
+    const std::vector<int> pairs = {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15};
+    const std::vector<int> pairsFromRight = {6, 4, 2, 0, 7, 5, 3, 1, 14, 12, 10, 8, 15, 13, 11, 9};
+    const std::vector<int> mirroredFirst = {6, 4, 2, 0, 1, 3, 5, 7, 14, 12, 10, 8, 9, 11, 13, 15};
+    const std::vector<int> quads = {0, 4, 8, 12, 1, 5, 9, 13, 2, 6, 10, 14, 3, 7, 11, 15};
+    const std::vector<int> quadsFromRight = {12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3};
+    const std::vector<Setting> sensor2048FromRight = {
+        {sdk::FG_SENSORWIDTH, 2048}, {sdk::FG_WIDTH, 2048}, {sdk::FG_VANTAGEPOINT, kTopRight}};
+    const auto oneZone = [layout](std::uint32_t width, bool fromRight) {
+        return oneZoneLineSorter(layout, width, fromRight);
+    };
+    std::vector<LineSorterCase> cases = {
+        {"2X from the left", {{sdk::FG_SENSORWIDTH, 2048}}, k2X, {2048, 0, 1024, 2, 0, "0 1 2 3", "0 0 0 0", pairs}},
+        {"2X from the right", sensor2048FromRight, k2X, {2048, 1, 1024, 2, 0, "1 0 2 3", "1 1 0 0", pairsFromRight}},
+        // The E and M rows start with a mirrored tap, which the right readout flips again.
+        {"2XE from the right", sensor2048FromRight, k2XE, {2048, 1, 1024, 2, 0, "1 0 2 3", "1 0 0 0", mirroredFirst}},
+        {"2XM from the left", {{sdk::FG_SENSORWIDTH, 2048}}, k2XM,
+         {2048, 0, 1024, 2, 0, "0 1 2 3", "1 0 0 0", mirroredFirst}},
+        // Three zones on four taps: 1000 / 3 = 333 (the remainder dropped), 336 per tap.
+        {"3X from the left", {{sdk::FG_SENSORWIDTH, 1000}, {sdk::FG_WIDTH, 1000}}, k3X,
+         {1344, 0, 333, 4, 1, "0 1 2 3", "0 0 0 0", quads}},
+        {"3X from the right",
+         {{sdk::FG_SENSORWIDTH, 1000}, {sdk::FG_WIDTH, 1000}, {sdk::FG_VANTAGEPOINT, kTopRight}},
+         k3X,
+         {1344, 1, 333, 4, 1, "2 1 0 3", "1 1 1 0", quadsFromRight}},
+        // Four zones of a line of 1001: 250 pixels each, 252 in the sorter.
+        {"4X from the right",
+         {{sdk::FG_SENSORWIDTH, 1001}, {sdk::FG_WIDTH, 1000}, {sdk::FG_VANTAGEPOINT, kTopRight}},
+         k4X,
+         {1008, 1, 250, 4, 0, "3 2 1 0", "1 1 1 1", quadsFromRight}},
+        // A single zone read from the left needs the line only up to the region's end.
+        {"1X from the left", {{sdk::FG_SENSORWIDTH, 4096}, {sdk::FG_WIDTH, 1000}, {sdk::FG_XOFFSET, 8}}, k1X,
+         oneZone(1008, false)},
+        {"1X from the right",
+         {{sdk::FG_SENSORWIDTH, 4096}, {sdk::FG_WIDTH, 1000}, {sdk::FG_XOFFSET, 8}, {sdk::FG_VANTAGEPOINT, kTopRight}},
+         k1X,
+         oneZone(4096, true)},
+    };
+    if (!countsDummyTaps(layout)) {
+        std::erase_if(cases, [](const LineSorterCase& c) { return c.expected.dummyTaps != 0; });
+    }
+    return cases;
 }
 
 // ---- identity ------------------------------------------------------------------------------

@@ -48,11 +48,35 @@ const DispatchTraits kDispatch{
     .foreignIds = {sdk::FG_AREATRIGGERMODE},  // of area-scan applets
 };
 
-const LineGeometryTraits kLineGeometry{
-    .maxLine = 49136,
-    .xAlignment = 8,
-    .typeSwitch = {{220, 1}, {208, 2}},
-};
+// A medium camera's line of 49136 pixels in steps of 8, its five types as
+// the camera input's medium-mode codes, and the four-tap geometries it adds
+// to the sorter: 4000 / 4 taps of 1000 pixels, the selects reversed in
+// groups of four from the right.
+const LineGeometryTraits kLineGeometry = [] {
+    const std::vector<Setting> sensor4000 = {{sdk::FG_SENSORWIDTH, 4000}, {sdk::FG_WIDTH, 4000}};
+    const std::vector<Setting> sensor4000FromRight = {
+        {sdk::FG_SENSORWIDTH, 4000}, {sdk::FG_WIDTH, 4000}, {sdk::FG_VANTAGEPOINT, 1}};
+    LineGeometryTraits geometry{
+        .maxLine = 49136,
+        .xAlignment = 8,
+        .typeSwitch = {{220, 1}, {219, 0}, {212, 4}, {210, 3}, {208, 2}},
+        .sorterCases = sixteenSelectSorterCases(),
+        .refusedGeometries = {0x4400000},
+    };
+    geometry.sorterCases.insert(
+        geometry.sorterCases.end(),
+        {
+            {"4XE", sensor4000, 0x4110000,
+             {4000, 0, 1000, 4, 0, "0 1 2 3", "0 0 1 1", {0, 4, 8, 12, 1, 5, 9, 13, 14, 10, 6, 2, 15, 11, 7, 3}}},
+            {"4XE from the right", sensor4000FromRight, 0x4110000,
+             {4000, 1, 1000, 4, 0, "3 2 1 0", "1 1 0 0", {12, 8, 4, 0, 13, 9, 5, 1, 2, 6, 10, 14, 3, 7, 11, 15}}},
+            {"4X2", sensor4000, 0x4200000,
+             {4000, 0, 1000, 4, 0, "0 1 2 3", "0 0 0 0", {0, 1, 8, 9, 2, 3, 10, 11, 4, 5, 12, 13, 6, 7, 14, 15}}},
+            {"4X2E", sensor4000, 0x4210000,
+             {4000, 0, 1000, 4, 0, "0 1 2 3", "0 0 1 1", {0, 1, 8, 9, 2, 3, 10, 11, 13, 12, 5, 4, 15, 14, 7, 6}}},
+        });
+    return geometry;
+}();
 const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
 const IoMappingTraits kIoMapping{};
@@ -66,7 +90,8 @@ const CameraPortTraits kCameraPort{
     .trashOnDmaZero = false,
     .memories = 1,
     .cameraTypes = {},
-    .refusedCameraTypes = {},
+    // Base, colour and unknown types.
+    .refusedCameraTypes = {8, 108, 120, 214, 218, 0},
     .cameraTypeTarget = "Camera_MediumMode",
     .pixelClockPerChip = true,
 };

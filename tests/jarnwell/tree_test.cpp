@@ -68,14 +68,6 @@ TEST_F(JarnwellTreeTest, NodesCarryTheirLimitsFlagsAndUnits) {
     }
 }
 
-// Start-up lowers the simulator's pixel frequency to what the design's
-// pixel clock allows: four pixels per 8 ns tick.
-TEST_F(JarnwellTreeTest, TheSimulatorsPixelFrequencyIsLimitedAtStartUp) {
-    const ParameterInfoNode* frequency = port(0).byName.at("FG_CAMERASIMULATOR_PIXEL_FREQUENCY");
-    EXPECT_EQ(frequency->u.doubleRange.max, 499.99999999999994);
-    EXPECT_EQ(frequency->u.doubleRange.min, 0.0);
-}
-
 TEST_F(JarnwellTreeTest, DirectRegisterAccessAddsTheRegisters) {
     ASSERT_EQ(api.Fg_FreeGrabber(&cell), 0);
     const ScopedEnv dra("VELK_ENABLE_DRA", "yes");

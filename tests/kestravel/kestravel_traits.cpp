@@ -60,6 +60,16 @@ const IdentityTraits kIdentity{
     .dna = 0x0051c2e87a3f9d06u,
 };
 
+const AreaTriggerTraits kAreaTrigger{};
+
+// A region and sensor from one line high; a frame store of four memories.
+const AreaGeometryTraits kAreaGeometry{.minHeight = 1,
+                                      .bayerStage = false,
+                                      .whiteBalance = nullptr,
+                                      .sorterCases = baseAreaSorterCases(),
+                                      .singleTapVariants = baseAreaSingleTapVariants(),
+                                      .bufferMemories = 4};
+
 const CameraPortTraits kCameraPort{
     .formats = grayOutputFormats(TwelveBitGray::WithoutTrash),
     .refusedFormats = {2, 5, 23},
@@ -69,8 +79,9 @@ const CameraPortTraits kCameraPort{
     .trashOnDmaZero = true,
     .memories = 4,
     // The medium mode counts the three-tap types first.
-    .cameraTypes = {{208, 2}, {212, 4}, {219, 0}, {220, 1}},
-    .refusedCameraTypes = {214, 8, 108},
+    .cameraTypes = {{208, 2}, {210, 3}, {212, 4}, {219, 0}, {220, 1}},
+    // Colour, base-configuration and unknown types.
+    .refusedCameraTypes = {214, 216, 8, 108, 0},
     .cameraTypeTarget = "Camera_MediumMode",
     .pixelClockPerChip = true,
 };
@@ -86,6 +97,8 @@ const AppletTraits kKestravel{
     .dispatch = &kDispatch,
     .identity = &kIdentity,
     .cameraPort = &kCameraPort,
+    .areaGeometry = &kAreaGeometry,
+    .areaTrigger = &kAreaTrigger,
 };
 
 const bool kRegistered = registerApplet(kKestravel);

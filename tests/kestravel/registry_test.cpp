@@ -1,6 +1,8 @@
-// Kestravel's registry and events as named rows: names and ids at their
-// indexes, help texts, and the event masks in the design's order. The
-// family suites test the registry, the binding and the dispatch.
+// Kestravel's registry and events: the names it lacks, and the event masks in
+// the design's order. Its registry and help texts are
+// tests/data/kestravel_registry.txt and _descriptions.txt, which the
+// anchor-file suite checks; the family suites test the registry, the binding
+// and the dispatch.
 #include <string>
 
 #include "kestravel_fixture.h"
@@ -10,52 +12,13 @@ namespace {
 
 using velk::test::KestravelFixture;
 
-class KestravelRegistryTest : public velk::test::RegistryChecks<KestravelFixture> {
-protected:
-    std::string description(const char* name) { return helpText(name); }
-};
+class KestravelRegistryTest : public velk::test::RegistryChecks<KestravelFixture> {};
 
-// Positions and ids as documented: the medium configuration's two pixel
-// clocks, the one gray table, the last name.
-TEST_F(KestravelRegistryTest, KnownNamesSitAtTheirIndexes) {
+// The index, name and id of every parameter are in tests/data/kestravel_registry.txt.
+TEST_F(KestravelRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
-    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 154);
-    expectRegistryEntries({
-        {0, "FG_TIMEOUT", 600},
-        {30, "FG_CAMERA_LINK_CAMTYPE", 11011},
-        {33, "FG_CAMERA_LINK_PIXEL_CLOCK_X", 11014},
-        {34, "FG_CAMERA_LINK_PIXEL_CLOCK_Y", 11015},
-        {83, "FG_LUT_VALUE", 300001},
-        {90, "FG_AREATRIGGERMODE", 300200},
-        {102, "FG_SENDSOFTWARETRIGGER", 8800},
-        {153, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
-    });
     // Names of the two-camera and colour applets are not Kestravel's.
     expectNamesUnknown({"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_VALUE_RED", "FG_BAYERINIT"});
-}
-
-// The texts are kept character for character; the library-answered names
-// have the empty text, a name the applet lacks "-".
-TEST_F(KestravelRegistryTest, HelpTextsAreTheApplets) {
-    ASSERT_EQ(open(1), 0);
-    struct Text {
-        const char* name;
-        const char* text;
-    };
-    const Text texts[] = {
-        {"FG_CAMSTATUS_EXTENDED",
-         "Returns the extended status of the camera. Bit = meaning: 0 = CameraPixelClk, 1 = CameraLval, 2 = "
-         "CameraFval, 3 = Camera CC1 Signal, 4 = ExTrg / external trigger, 5 = BufferOverflow, 6 = "
-         "BufferStatus-LSB, 7 = BufferStatus-MSB"},
-        {"FG_CAMERA_LINK_PIXEL_CLOCK_Y", "Returns the currently measured pixel clock for Camera Link chip Y."},
-        {"FG_TAPGEOMETRY", "Select the tap geometry according to the GenICam SFNC."},
-        {"FG_LUT_VALUE", "Field with LUT Values."},
-        {"FG_TRIGGER_PULSEFORMGEN2_WIDTH", "Signal Output Width."},
-        {"FG_DEBUGREADY", "Debug-Interface, Internal Use ONLY."},
-        {"FG_TRANSFER_LEN", ""},
-        {"FG_LUT_VALUE_RED", "-"},
-    };
-    for (const Text& t : texts) EXPECT_EQ(description(t.name), t.text) << t.name;
 }
 
 // The design lists camera 0's overflow (kind 1), its frame events, the

@@ -1,5 +1,7 @@
 // Morvisk's Info export, through the built library: its answers need no
-// instance; named constants, and the image is the design.
+// instance; constants of other applets refused, and the image is the design.
+// The constants it states are in tests/data/morvisk_constants.txt, which the
+// anchor-file suite checks.
 #include "info_answers.h"
 #include "morvisk_fixture.h"
 
@@ -20,17 +22,9 @@ TEST_F(MorviskInfoTest, AnswersWithoutAnInstance) {
     expectInfoNumbers(cases);
 }
 
-// Every enumeration constant of the applet, once, by exact name; the
-// constants of other applets' tables are not Morvisk's.
-TEST_F(MorviskInfoTest, ConstantsAreAnsweredByExactName) {
-    const InfoConstant cases[] = {
-        {"FG_GRAY10", 21},           {"FG_OTHER", -1},          {"fg_gray10", -2070},
-        {"FG_CL_FULL_8_TAP_10_BIT", 311}, {"FG_GEOMETRY_4X2E", 0x4210000}, {"FG_GEOMETRY_10X", 0xA100000},
-        {"FG_SIGNAL_CAM0_FRAME_END", 2103}, {"FG_SIGNAL_CAM1_EXSYNC", -2070}, {"FG_GRAY12", -2070},
-        {"FG_CL_DUALTAP_8_BIT", -2070}, {"TRGINSOFTWARE", -1},   {"CC_NOT_FRONT_GPI_3", 1110},
-        {"LUT_IMPLEMENTATION_KNEELUT", 1}, {"FG_POCL_DISABLED", 8}, {"FG_CAMERASIMULATOR", 1},
-    };
-    expectConstantsByName(cases);
+// The constants it states, and names of other applets it refuses, are in
+// tests/data/morvisk_constants.txt; no name at all is refused.
+TEST_F(MorviskInfoTest, ANullNameIsRefused) {
     EXPECT_EQ(api.Info(4352, 0, 0, nullptr, nullptr), -2070);
 }
 

@@ -59,16 +59,53 @@ const CameraPortTraits kCameraPort{
     .trashOnDmaZero = false,
     .memories = 1,
     .cameraTypes = {},
-    .refusedCameraTypes = {},
+    .refusedCameraTypes = {309, 108, 320},
+    .cameraTypeTarget = "Camera_FullMode",
     .pixelClockPerChip = true,
     .pixelClockChipZ = true,
 };
 
-// The line and image trigger suites run for the one camera; the I/O and
-// line geometry suites take Castrel's two cameras and limits as the
-// family's (tests/morvisk covers what Morvisk's layout and camera change).
+// A full camera's line of 52416 pixels in steps of 8, its three camera types
+// (the input's codes skip 2) and the ten-entry sorter: the entries past the
+// taps keep their preset (order 8, 8; the 4X2E mirror flags), and a one-zone
+// line read from the left ends with the region.
+const LineGeometryTraits kLineGeometry{
+    .maxLine = 52416,
+    .xAlignment = 8,
+    .typeSwitch = {{311, 3}, {310, 1}, {308, 0}},
+    .sorter = LineSorterLayout::TenEntries,
+    .sorterCases =
+        {
+            {"1X10 from the left",
+             {{sdk::FG_SENSORWIDTH, 4096}, {sdk::FG_WIDTH, 1000}, {sdk::FG_XOFFSET, 16}},
+             0x1A00000,
+             {1016, 0, 1016, 1, 0, "0 1 2 3 4 5 6 7 8 8", "0 0 0 0 0 0 0 0 0 0", {}}},
+            {"4X2 of an odd sensor",
+             {{sdk::FG_WIDTH, 1000}, {sdk::FG_SENSORWIDTH, 1001}},
+             0x4200000,
+             {1280, 0, 250, 5, 1, "0 1 2 3 4 5 6 7 8 8", "0 0 0 0 0 0 0 0 0 0", {}}},
+            {"4X2E from the right",
+             {{sdk::FG_VANTAGEPOINT, 1}},
+             0x4210000,
+             {1280, 1, 256, 5, 1, "3 2 1 0 4 5 6 7 8 8", "1 1 0 0 0 0 0 1 1 0", {}}},
+            {"8X from the left",
+             {{sdk::FG_SENSORWIDTH, 4100}},
+             0x8100000,
+             {5120, 0, 512, 10, 1, "0 1 2 3 4 5 6 7 8 8", "0 0 0 0 0 0 0 0 0 0", {}}},
+            {"8X from the right",
+             {{sdk::FG_SENSORWIDTH, 4096}, {sdk::FG_VANTAGEPOINT, 1}},
+             0x8100000,
+             {5120, 1, 512, 10, 1, "7 6 5 4 3 2 1 0 8 8", "1 1 1 1 1 1 1 1 0 0", {}}},
+            {"10X from the right",
+             {{sdk::FG_WIDTH, 1000}, {sdk::FG_SENSORWIDTH, 1000}, {sdk::FG_VANTAGEPOINT, 1}},
+             0xA100000,
+             {1040, 1, 100, 10, 0, "9 8 7 6 5 4 3 2 1 0", "1 1 1 1 1 1 1 1 1 1", {}}},
+        },
+};
+
 const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
+const IoMappingTraits kIoMapping{};
 
 const IdentityTraits kIdentity = lineScanDesignIdentity("e4e7bb1c-3bc0-4a67-8004-c2b9db8e928a", "2026-12-02 09:42:36");
 
@@ -83,8 +120,10 @@ const AppletTraits kMorvisk{
     .dispatch = &kDispatch,
     .identity = &kIdentity,
     .cameraPort = &kCameraPort,
+    .lineGeometry = &kLineGeometry,
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,
+    .ioMapping = &kIoMapping,
 };
 
 const bool kRegistered = registerApplet(kMorvisk);

@@ -1,7 +1,8 @@
-// Morvisk's registry and events as named rows: names and ids at their
-// indexes, the full camera's names, help texts, and the event masks in the
-// design's order. The family suites test the registry, the binding and the
-// dispatch.
+// Morvisk's registry and events: the names it lacks, and the event masks in
+// the design's order. Its registry and help texts are
+// tests/data/morvisk_registry.txt and _descriptions.txt, which the
+// anchor-file suite checks; the family suites test the registry, the binding
+// and the dispatch.
 #include "morvisk_fixture.h"
 #include "registry_checks.h"
 
@@ -11,39 +12,11 @@ using velk::test::MorviskFixture;
 
 class MorviskRegistryTest : public velk::test::RegistryChecks<MorviskFixture> {};
 
-TEST_F(MorviskRegistryTest, KnownNamesSitAtTheirIndexes) {
+// The index, name and id of every parameter are in tests/data/morvisk_registry.txt.
+TEST_F(MorviskRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
-    expectRegistryEntries({
-        {0, "FG_TIMEOUT", 600},
-        {33, "FG_CAMERA_LINK_PIXEL_CLOCK_X", 11014},
-        {35, "FG_CAMERA_LINK_PIXEL_CLOCK_Z", 11016},
-        {52, "FG_WIDTH", 100},
-        {103, "FG_LINEPERIODE", 96},
-        {171, "FG_CUSTOM_SIGNAL_EVENT_1_POLARITY", 200443},
-    });
-    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 172);
-    EXPECT_EQ(api.Fg_getParameterName(&cell, 172), nullptr);
-    EXPECT_EQ(lastError(), ErrBadArgument);
     // The base camera's one pixel clock and the LUT switch are not Morvisk's.
     expectNamesUnknown({"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE"});
-}
-
-TEST_F(MorviskRegistryTest, HelpTextsAsWritten) {
-    ASSERT_EQ(open(1), 0);
-    struct Case {
-        const char* name;
-        const char* text;
-    };
-    const Case cases[] = {
-        {"FG_WIDTH", "Image width of the acquisition ROI."},
-        {"FG_NR_OF_DMAS", ""},
-        {"FG_CAMERA_LINK_PIXEL_CLOCK_Y", "Returns the currently measured pixel clock for Camera Link chip Y."},
-        {"FG_SIGNAL_ANALYZER_1_SOURCE", "Select the signal source analyzer module 0"},
-        {"FG_SIGNAL_ANALYZER_CLEAR", "Clear all measurement results. "},
-        {"FG_WIDHT", "-"},
-        {"DRA_LineControl", "-"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(helpText(c.name), c.text) << c.name;
 }
 
 // The design lists the trigger inputs first, then the camera's overflow

@@ -1,7 +1,6 @@
 // Oppalind's camera simulator at eight pixels per 8 ns tick, by its worked
-// values: the clocks of a pixel frequency, the rates a width and height give,
-// and the frequencies outside the sequence of 2000 clocks. The family suite
-// tests the simulator itself.
+// values: the rates a width and height give. The family suite tests the
+// simulator itself and the pacing of 40 MHz.
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -27,31 +26,6 @@ protected:
         ASSERT_EQ(open(0), 0);
     }
 };
-
-TEST_F(OppalindSimulatorTest, APixelFrequencyIsAnActivePartOfTwoThousandClocks) {
-    ASSERT_EQ(set(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
-    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 40.0), 0);
-    EXPECT_EQ(design(kSimulator + "PixelFrequency_ActivePixel_Number"), 80);
-    EXPECT_EQ(design(kSimulator + "PixelFrequency_RepeatPat_Divisor"), 25);
-    EXPECT_EQ(design(kSimulator + "PixelFrequency_SequenceLength_ImageWidth"), 2000);
-    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 40.0);
-    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_LINERATE), 39062.5);
-    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), 38.14697265625);
-    EXPECT_EQ(get(sdk::FG_CAMERASIMULATOR_ACTIVE), 80);
-    EXPECT_EQ(get(sdk::FG_CAMERASIMULATOR_PASSIVE), 1920);
-    // One active clock at least: 0.3 MHz reads back 0.5; the whole sequence at 1000 MHz.
-    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 0.3), 0);
-    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 0.5);
-    ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 1000.0), 0);
-    EXPECT_EQ(get(sdk::FG_CAMERASIMULATOR_ACTIVE), 2000);
-    EXPECT_EQ(get(sdk::FG_CAMERASIMULATOR_PASSIVE), 0);
-    EXPECT_EQ(design(kSimulator + "PixelFrequency_RepeatPat_Divisor"), 1);
-    // No active clock and no number are refused, and change nothing.
-    for (double refused : {0.1, 0.0, std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, refused), ErrOutOfRange) << refused;
-    }
-    EXPECT_EQ(get(sdk::FG_CAMERASIMULATOR_ACTIVE), 2000);
-}
 
 TEST_F(OppalindSimulatorTest, RatesBecomeSequenceLengths) {
     // The defaults: frame-rate mode at 10 frames per second.

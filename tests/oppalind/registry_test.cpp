@@ -1,6 +1,7 @@
-// Oppalind's registry and events as named rows: names and ids at their
-// indexes, the full configuration's names, help texts, and the event masks
-// in the design's order. The family suites test the registry, the binding
+// Oppalind's registry and events: the names it lacks, and the event masks in
+// the design's order. Its registry and help texts are
+// tests/data/oppalind_registry.txt and _descriptions.txt, which the
+// anchor-file suite checks; the family suites test the registry, the binding
 // and the dispatch.
 #include <string>
 
@@ -13,39 +14,11 @@ using velk::test::OppalindFixture;
 
 class OppalindRegistryTest : public velk::test::RegistryChecks<OppalindFixture> {};
 
-// Positions and ids as documented; the index order is not that of the ids.
-TEST_F(OppalindRegistryTest, KnownNamesSitAtTheirIndexes) {
+// The index, name and id of every parameter are in tests/data/oppalind_registry.txt.
+TEST_F(OppalindRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
-    expectRegistryEntries({
-        {0, "FG_TIMEOUT", 600},
-        {19, "FG_ALTERNATIVE_BOARD_DETECTION", 200381},
-        {20, "FG_SYSTEMMONITOR_POCL_STATE_PORT_A", 200379},
-        {33, "FG_CAMERA_LINK_PIXEL_CLOCK_X", 11014},
-        {35, "FG_CAMERA_LINK_PIXEL_CLOCK_Z", 11016},
-        {49, "FG_TAPGEOMETRY", 300111},
-        {83, "FG_LUT_VALUE", 300001},
-        {92, "FG_TRIGGER_FRAMESPERSECOND", 90},
-        {153, "FG_TRIGGER_OUTPUT_EVENT_SELECT", 300242},
-    });
-    EXPECT_EQ(api.Fg_getNrOfParameter(&cell), 154);
-    EXPECT_EQ(api.Fg_getParameterName(&cell, 154), nullptr);
-    EXPECT_EQ(lastError(), ErrBadArgument);
     // A base or colour camera's names are not Oppalind's.
     expectNamesUnknown({"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_SENSORHEIGHT", "FG_LUT_VALUE_RED", "FG_BAYERINIT"});
-}
-
-// The texts given word for word (misspellings included), an empty one, and
-// one of Oppalind's own.
-TEST_F(OppalindRegistryTest, HelpTexts) {
-    ASSERT_EQ(open(1), 0);
-    const auto description = [&](const char* name) { return helpText(name); };
-    EXPECT_EQ(description("FG_TIMEOUT"),
-              "Internal framegrabber image timeout. This is independend of the runtime timeout value.");
-    EXPECT_EQ(description("FG_CAMERASIMULATOR_FRAME_GAP"), "Line Gap between frames of camera simulator.");
-    EXPECT_EQ(description("FG_TRIGGER_OUTPUT_EVENT_SELECT"), "Select the pulse form generator for event monitoring.");
-    EXPECT_EQ(description("FG_NR_OF_DMAS"), "");
-    EXPECT_EQ(description("FG_CAMERA_LINK_PIXEL_CLOCK_Y"),
-              "Returns the measured pixel clock of the Y channel of the camera in MHz.");
 }
 
 // The design lists the trigger inputs first, then the overflow (kind 1), the

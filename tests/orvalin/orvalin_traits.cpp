@@ -47,7 +47,8 @@ const DispatchTraits kDispatch{
     .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERMODE},  // of line-scan applets
 };
 
-const AreaGeometryTraits kAreaGeometry{};
+const AreaGeometryTraits kAreaGeometry{.sorterCases = baseAreaSorterCases(),
+                                      .singleTapVariants = baseAreaSingleTapVariants()};
 const AreaTriggerTraits kAreaTrigger{};
 
 const CameraPortTraits kCameraPort{

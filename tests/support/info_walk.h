@@ -68,32 +68,6 @@ inline std::vector<int> entryValues(const ParameterInfoNode* node) {
     return out;
 }
 
-// A port's tree as lines, in the order a host walks it: "C <path>" for a
-// category, "N <path> | <name> | <id> | <kind> | <access>/<flagB>" for a
-// value node, the path's parts joined by " > ".
-inline void describeTree(const ParameterInfoNode* node, const std::string& parent, std::vector<std::string>& out) {
-    const std::string path = parent.empty() ? node->displayName : parent + " > " + node->displayName;
-    if (node->kind == PNK_CATEGORY) {
-        out.push_back("C " + path);
-        for (std::int32_t i = 0; i < node->u.category.childCount; ++i) {
-            describeTree(node->u.category.children[i], path, out);
-        }
-        return;
-    }
-    out.push_back("N " + path + " | " + node->parameterName + " | " + std::to_string(node->id) + " | " +
-                  std::to_string(node->kind) + " | " + std::to_string(node->accessFlags) + "/" +
-                  std::to_string(node->flagB));
-}
-inline std::vector<std::string> treeLines(const ParameterInfoNode* root) {
-    std::vector<const ParameterInfoNode*> tops;
-    for (const ParameterInfoNode* top = root; top != nullptr; top = top->nextRoot) {
-        tops.insert(tops.begin(), top);  // the newest comes first
-    }
-    std::vector<std::string> out;
-    for (const ParameterInfoNode* top : tops) describeTree(top, "", out);
-    return out;
-}
-
 // The node of that name; null, and a failure, where the port has none.
 inline const ParameterInfoNode* findNode(const InfoWalk& walk, const char* name) {
     const auto found = walk.byName.find(name);

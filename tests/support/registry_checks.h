@@ -1,6 +1,7 @@
 // An applet's registry and events as a host reads them through the exports:
-// names and ids at their indexes and by name, names the applet lacks, help
-// texts, and event masks and names. An applet's registry test derives its
+// names the applet lacks, help texts, and event masks and names (the names
+// and ids at their indexes are the applet's registry file, which the
+// anchor-file suite checks). An applet's registry test derives its
 // fixture from RegistryChecks and gives its own rows to each check; the
 // events of the two-camera area-scan designs, which list them alike, are
 // rows here.
@@ -18,17 +19,6 @@
 #include "velk/fg_types.h"
 
 namespace velk::test {
-
-struct RegistryEntry {
-    int index;
-    const char* name;
-    std::int32_t id;
-};
-
-struct RegistryName {
-    const char* name;
-    std::int32_t id;
-};
 
 inline constexpr std::uint64_t eventBit(int bit) { return std::uint64_t{1} << bit; }
 
@@ -76,31 +66,10 @@ inline constexpr EventRow kLineScanFirstCameraEvents[] = {
 template <class Fixture>
 class RegistryChecks : public Fixture {
 protected:
-    using RegistryName = velk::test::RegistryName;
     using EventRow = velk::test::EventRow;
     static constexpr std::uint64_t eventBit(int bit) { return velk::test::eventBit(bit); }
 
     // ---- names and ids --------------------------------------------------------------------
-    // The entry sits at its index under its name and id, and its name looks
-    // its id up.
-    void expectRegistryEntry(const RegistryEntry& e) {
-        EXPECT_STREQ(this->api.Fg_getParameterName(&this->cell, e.index), e.name) << e.index;
-        EXPECT_EQ(this->api.Fg_getParameterId(&this->cell, e.index), e.id) << e.index;
-        EXPECT_EQ(this->api.Fg_getParameterIdByName(&this->cell, e.name), e.id) << e.name;
-    }
-    void expectRegistryEntries(std::initializer_list<RegistryEntry> entries) {
-        for (const RegistryEntry& e : entries) expectRegistryEntry(e);
-    }
-
-    // The registry is these names, in index order, each under its id; there
-    // is no name after the last.
-    void expectRegistryInOrder(std::span<const RegistryName> names) {
-        const int size = static_cast<int>(names.size());
-        ASSERT_EQ(this->api.Fg_getNrOfParameter(&this->cell), size);
-        for (int index = 0; index < size; ++index) expectRegistryEntry({index, names[index].name, names[index].id});
-        EXPECT_EQ(this->api.Fg_getParameterName(&this->cell, size), nullptr);
-    }
-
     // The names are not the applet's: looking one up answers ErrBadArgument.
     void expectNamesUnknown(std::initializer_list<const char*> names) {
         for (const char* name : names) {
