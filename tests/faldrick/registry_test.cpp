@@ -3,9 +3,6 @@
 // tests/data/faldrick_registry.txt and _descriptions.txt, which the
 // anchor-file suite checks; the family suites test the registry, the binding
 // and the dispatch.
-#include <string>
-#include <vector>
-
 #include "faldrick_fixture.h"
 #include "registry_checks.h"
 
@@ -20,28 +17,6 @@ TEST_F(FaldrickRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);
     // The gray table, the LUT switch and the base camera's one clock are not Faldrick's.
     expectNamesUnknown({"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_CAMERA_LINK_PIXEL_CLOCK"});
-}
-
-// All 177 texts, seven of them empty (which is not the "-" of a name
-// without one); the analyzer clear keeps its blank.
-TEST_F(FaldrickRegistryTest, HelpTextsAreExact) {
-    ASSERT_EQ(open(1), 0);
-    const std::vector<std::string> rows = velk::test::dataRows("faldrick_descriptions.txt");
-    int empty = 0;
-    for (const std::string& row : rows) {
-        const std::size_t tab = row.find('\t');
-        ASSERT_NE(tab, std::string::npos) << row;
-        const std::string name = row.substr(0, tab);
-        const std::string text = row.substr(tab + 1);
-        EXPECT_EQ(helpText(name.c_str()), text) << name;
-        empty += text.empty() ? 1 : 0;
-    }
-    EXPECT_EQ(rows.size(), 177u);
-    EXPECT_EQ(empty, 7);
-    EXPECT_EQ(helpText("FG_SIGNAL_ANALYZER_CLEAR"), "Clear all measurement results. ");
-    for (const char* unknown : {"fg_timeout", "FG_PARAM_DESCR", "DRA_LineControl"}) {
-        EXPECT_EQ(helpText(unknown), "-") << unknown;
-    }
 }
 
 // The design lists the trigger inputs first, then the camera's overflow

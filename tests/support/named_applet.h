@@ -36,18 +36,6 @@ inline std::vector<std::string> designParameterNames(const std::string& path) {
     return out;
 }
 
-// The rows of a data file of tests/data (an applet's anchors), without its
-// blank lines and its comment lines ("#").
-inline std::vector<std::string> dataRows(const std::string& file) {
-    std::ifstream in(std::string(VELK_SOURCE_DIR) + "/tests/data/" + file);
-    EXPECT_TRUE(in) << file;
-    std::vector<std::string> out;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') out.push_back(line);
-    }
-    return out;
-}
-
 class NamedAppletFixture : public AppletFixture {
 protected:
     explicit NamedAppletFixture(std::string name) : AppletFixture(appletLibrary(name)), name_(std::move(name)) {}
