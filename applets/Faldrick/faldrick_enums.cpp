@@ -5,6 +5,7 @@
 // signal lists in their one-camera form.
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "applet_info.h"
 #include "faldrick_info_data.h"
@@ -30,17 +31,12 @@ constexpr std::array<applets::EnumTable, kEnumTableCount> kFaldrickEnumTables = 
 
 namespace {
 
-constexpr std::size_t rowTotal() {
-    std::size_t total = 0;
-    for (const applets::EnumTable& table : kFaldrickEnumTables) total += table.size();
-    return total;
-}
-static_assert(rowTotal() == kEnumRowCount);
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kFaldrickEnumTables)>(kFaldrickEnumTables);
 
 }  // namespace
 
-// The constants Info answers by name are the enumeration rows' own.
-constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
-    applets::constantsOfEnumTables<kInfoConstantCount>(kFaldrickEnumTables);
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
 
 }  // namespace velk::faldrick

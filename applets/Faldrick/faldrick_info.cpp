@@ -3,6 +3,7 @@
 #include "applet_info.h"
 #include "faldrick.h"
 #include "faldrick_info_data.h"
+#include "faldrick_shape.h"
 
 namespace velk::faldrick {
 
@@ -14,8 +15,6 @@ using applets::PortAnswer;
 using applets::portIndex;
 using applets::portValue;
 
-constexpr std::size_t kIconBytes = kIconSize;
-
 constexpr InfoNumber kNumbers[] = {
     {848, 1},  {1040, 0}, {2160, 0}, {2192, 0}, {2560, 0}, {2816, 0},       {3072, 0},
     {3328, 0}, {1045, 1}, {1792, 1}, {1872, 1}, {1888, 1}, {2048, 0x20001},
@@ -26,29 +25,25 @@ constexpr PortAnswer kPortAnswers[] = {
     portIndex(4656),    portIndex(4672),    portValue(4704, 10),
 };
 
-constinit const AppletInfo kInfo{
+}  // namespace
+
+constinit const applets::AppletInfo kInfo{
     .firstIdentifier = "a9f60102-ae95-444a-80f5-c5f06aeab984",
     .secondIdentifier = "153d5ba1-64a6-47e7-bfde-2f7e1034ba37",
     .description = "Advanced Travenne with 10Bit image processing per component, white balancing and lookup table "
                    "for one Camera Link FULL configuration RGB line scan camera.",
     .boardFamily = "Travenne:Line",
     .properties = "class=standard,family=acquisition,type=single,sensortype=line,color=rgb,interface=cl",
-    .name = "Faldrick",
+    .name = kShape.name,
     .version = "2.1.0.3",
     .buildVersion = "2.1.0.3.20180718.094521",
-    .icon = {kIcon, &kIconBytes},
+    .icon = {kIcon, &kIconSize},
     .designImage = applets::kEmbeddedDesign,
-    .processCount = 1,
-    .portCount = 1,
+    .processCount = kShape.cameras,
+    .portCount = kShape.cameras,
     .numbers = kNumbers,
     .portAnswers = kPortAnswers,
-    .constants = applets::ConstantNames{kInfoConstants},
+    .constants = applets::ConstantNames{&kInfoConstants},
 };
-
-}  // namespace
-
-std::int32_t info(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2) {
-    return applets::answerInfo(kInfo, code, index, third, out1, out2);
-}
 
 }  // namespace velk::faldrick

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "faldrick_cq_names.h"
+#include "faldrick_shape.h"
 #include "process_layout.h"
 
 namespace velk::faldrick {
 
-inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 1};
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, kShape.cameras};
 
 }  // namespace velk::faldrick

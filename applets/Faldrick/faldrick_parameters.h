@@ -11,6 +11,7 @@
 #pragma once
 
 #include "board_rows.h"
+#include "faldrick_shape.h"
 #include "line_scan_rows.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -28,13 +29,13 @@ using namespace applets;
 // The line and image trigger and the I/O mapping are the line-scan rows of
 // one camera.
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
-                                          board_rows::cameraLinkRows<PixelClocks::ChipsXYZ>(320),  // FG_CL_FULL_8_TAP_RGB_24
+                                          board_rows::cameraLinkRows<kShape.pixelClocks()>(320),  // FG_CL_FULL_8_TAP_RGB_24
                                           board_rows::kDebugRows,
                                           board_rows::sensorAndRoiRows<SensorRows::WidthOnly>(0x1100000),  // FG_GEOMETRY_1X
                                           board_rows::kColourOutputRows,
                                           line_scan::kSimulatorAndImageSelectorRows,
                                           board_rows::kWhiteBalanceRows,
-                                          withTextsOf(board_rows::colourLutRows(1024),
+                                          withTextsOf(board_rows::colourLutRows(kShape.lutEntries()),
                                                       {textFor(sdk::FG_LUT_VALUE_RED, "Field with red LUT Values."),
                                                        textFor(sdk::FG_LUT_VALUE_GREEN, "Field with green LUT Values."),
                                                        textFor(sdk::FG_LUT_VALUE_BLUE, "Field with blue LUT Values.")}),

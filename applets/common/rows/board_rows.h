@@ -5,7 +5,7 @@
 // simulator with the image selector, the lookup table with its processing
 // and a Bayer stage with its white balance; and the catalogue rows of the
 // white balance and the Bayer filter. An applet, area or line scan, names
-// the sets among its own rows (joinRowSets, joinRows), with its own values
+// the sets among its own rows (joinRowSets, placeSections), with its own values
 // where a set takes one.
 #pragma once
 
@@ -257,31 +257,39 @@ inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR}
 
 inline constexpr std::size_t kWhiteBalanceTreeRowCount = 4;
 
-// "White Balance", at position `first`: gains up to 4095/1024 in steps of
-// 1/1024, where a colour image path starts.
-constexpr std::array<InfoTreeRow, kWhiteBalanceTreeRowCount> whiteBalanceTreeRows(std::int16_t first) {
+// The white-balance gains of the board's designs: from 0 in steps of 1/1024
+// up to 4095/1024, in a white-balance or a Bayer stage alike.
+inline constexpr double kWhiteBalanceGainStep = 1.0 / 1024.0;
+inline constexpr double kWhiteBalanceMaxGain = 4095.0 / 1024.0;
+
+// "White Balance": the gains, where a colour image path starts.
+constexpr std::array<InfoTreeRow, kWhiteBalanceTreeRowCount> whiteBalanceTreeRows() {
     return {{
         categoryRow(-1, "White Balance"),
-        doubleRow(first, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
-        doubleRow(first, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
-        doubleRow(first, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
+        doubleRow(0, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, kWhiteBalanceMaxGain,
+                  kWhiteBalanceGainStep, 7, 1, ""),
+        doubleRow(0, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, kWhiteBalanceMaxGain,
+                  kWhiteBalanceGainStep, 7, 1, ""),
+        doubleRow(0, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, kWhiteBalanceMaxGain,
+                  kWhiteBalanceGainStep, 7, 1, ""),
     }};
 }
 
 inline constexpr std::size_t kBayerTreeRowCount = 6;
 
-// "White Balance" and "Bayer Filter", at position `first`: the gains of a
-// Bayer stage, green first, and its pattern from the enumeration table
-// `bayerPhases`.
-constexpr std::array<InfoTreeRow, kBayerTreeRowCount> bayerTreeRows(std::int16_t first, std::uint16_t bayerPhases) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+// "White Balance" and "Bayer Filter": the gains of a Bayer stage, green
+// first, and its pattern from the enumeration table `bayerPhases`.
+constexpr std::array<InfoTreeRow, kBayerTreeRowCount> bayerTreeRows(std::uint16_t bayerPhases) {
     return {{
         categoryRow(-1, "White Balance"),
-        doubleRow(at(0), "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
-        doubleRow(at(0), "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
-        doubleRow(at(0), "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
+        doubleRow(0, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, kWhiteBalanceMaxGain,
+                  kWhiteBalanceGainStep, 7, 1, ""),
+        doubleRow(0, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, kWhiteBalanceMaxGain,
+                  kWhiteBalanceGainStep, 7, 1, ""),
+        doubleRow(0, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, kWhiteBalanceMaxGain,
+                  kWhiteBalanceGainStep, 7, 1, ""),
         categoryRow(-1, "Bayer Filter"),
-        enumRow(at(4), "Bayer Init Value", "FG_BAYERINIT", sdk::FG_BAYERINIT, bayerPhases, 3, 1, ""),
+        enumRow(4, "Bayer Init Value", "FG_BAYERINIT", sdk::FG_BAYERINIT, bayerPhases, 3, 1, ""),
     }};
 }
 
