@@ -25,13 +25,6 @@ namespace parameter_rows {
 
 using namespace applets;
 
-// The white balance of an RGB image path: a gain per colour, passed on.
-inline constexpr ParameterDefinition kWhiteBalanceRows[] = {
-    setting("FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 1.0).described("Red gain of the Rgb white balancing."),
-    setting("FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 1.0).described("Blue gain of the Rgb white balancing."),
-    setting("FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 1.0).described("Green gain of the Rgb white balancing."),
-};
-
 // A medium RGB camera measuring the clock of each of its chips, 1X_1Y taps; a
 // colour output stage starting at 24-bit colour; a red, green and blue table,
 // always in the pixel path, and the white balance after them. The area
@@ -45,7 +38,7 @@ inline constexpr auto kRows = joinRowSets(
     board_rows::kColourOutputRows,
     board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
     board_rows::colourLutFieldRows(kShape.lutEntries()),
-    kWhiteBalanceRows,
+    board_rows::kWhiteBalanceRows,
     withoutStartUpSet(
         area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
         sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT),
