@@ -1,11 +1,8 @@
-// Istrovan's parameter-info tree, walked the way a host walks it: its
-// counts, the nodes where Istrovan differs from the other area-scan
-// applets (the medium RGB camera types and their two pixel clocks, the
-// colour formats, tables and white balance, a trigger mode without
-// synchronization), the categories and the GenICam rendering of its port.
-// The port's nodes one by one are tests/data/istrovan_tree.txt.
-#include <cstdint>
-#include <map>
+// Istrovan's parameter-info tree, walked the way a host walks it: its census,
+// the entries of the nodes that are its own (the medium RGB camera types, the
+// colour formats) and the GenICam rendering of its port checked by xmllint.
+// Every node's place, flags and limits are tests/data/istrovan_tree.txt,
+// which the anchor-file suite checks.
 #include <string>
 #include <vector>
 
@@ -29,35 +26,22 @@ protected:
     velk::test::InfoWalk walk_;
 };
 
-// Every SDK name but the seven the library answers, on the one port.
-TEST_F(IstrovanTreeTest, ThePortHoldsTheCatalogueWithItsStatedCounts) {
-    EXPECT_EQ(walk_.categories.size(), 30u);
-    ASSERT_EQ(walk_.values.size(), 152u);
-    std::map<int, int> kinds;
-    for (const ParameterInfoNode* node : walk_.values) {
-        ++kinds[node->kind];
-        EXPECT_EQ(node->flagC, 1) << node->parameterName;
-        EXPECT_EQ(node->port, 0) << node->parameterName;
-        EXPECT_EQ(node->id, api.Fg_getParameterIdByName(&cell, node->parameterName)) << node->parameterName;
-    }
-    EXPECT_EQ(kinds, (std::map<int, int>{{PNK_UINT32, 56}, {PNK_ENUM, 56}, {PNK_TEXT, 8}, {PNK_DOUBLE, 27},
-                                         {PNK_ARRAY32, 3}, {PNK_UINT64, 2}}));
-    for (const char* name : velk::test::kLibraryAnsweredNames) {
-        EXPECT_EQ(walk_.byName.count(name), 0u) << name;
-    }
-    EXPECT_EQ(api.Fg_getParameterInfo(&cell, 1), nullptr);
-}
-
-TEST_F(IstrovanTreeTest, CategoriesNestAsListed) {
+// Every SDK name but the seven the library answers has a node on the one
+// port; twelve categories stand at the top, in the order listed.
+TEST_F(IstrovanTreeTest, TheCensusOfThePort) {
+    velk::test::expectPortCensus(walk_, 0,
+                                 {.categories = 30,
+                                  .values = 152,
+                                  .kinds = {{PNK_UINT32, 56}, {PNK_ENUM, 56}, {PNK_TEXT, 8}, {PNK_DOUBLE, 27},
+                                            {PNK_ARRAY32, 3}, {PNK_UINT64, 2}},
+                                  .access = {{1, 49}, {3, 9}, {7, 94}},
+                                  .flagB = {{1, 121}, {2, 31}}});
+    velk::test::expectNodesAreTheRegistryLessTheLibraryAnsweredNames(api, cell, walk_, 159);
     EXPECT_EQ(velk::test::topLevelNamesOldestFirst(api.Fg_getParameterInfo(&cell, 0)),
               (std::vector<std::string>{"Camera Link", "Tap Geometry", "ROI", "Trigger", "Overflow",
-                                        "Image Selector", "White Balance", "Lookup Table", "Processing", "Output Format",
-                                        "Camera Simulator", "Miscellaneous"}));
-    const ParameterInfoNode* cameraLink = walk_.categories.back();
-    ASSERT_STREQ(cameraLink->displayName, "Camera Link");
-    ASSERT_EQ(cameraLink->u.category.childCount, 5);
-    EXPECT_STREQ(cameraLink->u.category.children[3]->parameterName, "FG_CAMERA_LINK_PIXEL_CLOCK_X");
-    EXPECT_STREQ(cameraLink->u.category.children[4]->parameterName, "FG_CAMERA_LINK_PIXEL_CLOCK_Y");
+                                        "Image Selector", "White Balance", "Lookup Table", "Processing",
+                                        "Output Format", "Camera Simulator", "Miscellaneous"}));
+    EXPECT_EQ(api.Fg_getParameterInfo(&cell, 1), nullptr);
 }
 
 // The nodes where Istrovan's catalogue is its own.
