@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,14 @@ struct Slot {
     // The CQ parameter; null for an id the library answers itself, which
     // holds whatever was set last, of any type.
     const CqParam* param = nullptr;
-    std::vector<Num> elements;  // one for scalars, `length` for arrays
+    std::pmr::vector<Num> elements;  // one for scalars, `length` for arrays
     std::string text;
     bool holdsText = false;  // without a param: text was set last
 
     Slot();
-    explicit Slot(const CqParam& p);
+    // The elements come from `memory`: a session takes the slots of all its
+    // CQ parameters, which never grow, from a few blocks.
+    Slot(const CqParam& p, std::pmr::memory_resource* memory);
 };
 
 // Texts handed out by gets of value type 22, owned until freed.
