@@ -33,8 +33,20 @@ endfunction()
 # the global property VELK_APPLETS (the fuzz targets and the tests that run over
 # every applet); the test applets under
 # tests/ are neither.
+#
+# velk_add_applet(<Name>) alone is an applet of the recipe: its design
+# <Name>.hap, its entry <name>.cpp (the name in lower case) and every other
+# .cpp of its directory as its tables, linked with velk_applet_common.
 function(velk_add_applet name)
   cmake_parse_arguments(A "" "HAP;OUTPUT_DIRECTORY" "SOURCES;TABLES;LIBRARIES" ${ARGN})
+  if(NOT A_HAP AND NOT A_SOURCES)
+    string(TOLOWER ${name} entry)
+    set(A_HAP ${CMAKE_CURRENT_SOURCE_DIR}/${name}.hap)
+    set(A_SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/${entry}.cpp)
+    file(GLOB A_TABLES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(REMOVE_ITEM A_TABLES ${A_SOURCES})
+    list(APPEND A_LIBRARIES velk_applet_common)
+  endif()
   add_library(${name} SHARED ${A_SOURCES})
   target_link_libraries(${name} PRIVATE velk_framework velk_applet_entry ${A_LIBRARIES})
   if(A_TABLES)

@@ -3,9 +3,12 @@
 // table Brenmoor offers is one other applets offer too (shared_enum_rows.h).
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "applet_info.h"
+#include "area_applet.h"
 #include "brenmoor_info_data.h"
+#include "brenmoor_shape.h"
 #include "brenmoor_tree.h"
 #include "shared_enum_rows.h"
 
@@ -13,46 +16,22 @@ namespace velk::brenmoor {
 
 namespace rows = applets::enum_rows;
 
-constexpr applets::EnumTable kBrenmoorEnumTables[kEnumTableCount] = {
-    rows::kCameraLinkCameraType,
-    rows::kYesNo,
-    rows::kAreaTapGeometry,
-    rows::kVantagePoint,
-    rows::kTriggerInputSource,
-    rows::kPolarity,
-    rows::kBusyFlag,
-    rows::kApply,
-    rows::kOnOff,
-    rows::kOutputSource,
-    rows::kPulseGenerator,
-    rows::kAreaTriggerMode,
-    rows::kAreaTriggerModeWithSynchronization,
-    rows::kTriggerState,
-    rows::kLUTImplementation,
-    rows::kLUTType,
-    rows::kGrayOutputFormat,
-    rows::kBitAlignment,
-    rows::kImageSource,
-    rows::kSimulatorPattern,
-    rows::kSimulatorSpeedMode,
-    rows::kSimulatorTriggerMode,
-    rows::kDebugWriteFlag,
-    rows::kPoCLState,
-};
+// The area applets' tables, with Brenmoor's own.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kBrenmoorEnumTables =
+    applets::area_trigger::areaEnumTables(kShape.cameras, {
+    .cameraTypes = rows::kCameraLinkCameraType,
+    .tapGeometries = rows::kAreaTapGeometry,
+    .outputFormats = rows::kGrayOutputFormat,
+});
 
 namespace {
 
-constexpr std::size_t rowTotal() {
-    std::size_t total = 0;
-    for (const applets::EnumTable& table : kBrenmoorEnumTables) total += table.size();
-    return total;
-}
-static_assert(rowTotal() == kEnumRowCount);
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kBrenmoorEnumTables)>(kBrenmoorEnumTables);
 
 }  // namespace
 
-// The constants Info answers by name are the enumeration rows' own.
-constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
-    applets::constantsOfEnumTables<kInfoConstantCount>(kBrenmoorEnumTables);
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
 
 }  // namespace velk::brenmoor

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "brenmoor_cq_names.h"
+#include "brenmoor_shape.h"
 #include "process_layout.h"
 
 namespace velk::brenmoor {
 
-inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 2};
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, kShape.cameras};
 
 }  // namespace velk::brenmoor

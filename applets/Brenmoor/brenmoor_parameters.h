@@ -14,6 +14,7 @@
 #include "area_trigger_tables.h"
 #include "board_rows.h"
 #include "brenmoor_layout.h"
+#include "brenmoor_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -24,18 +25,17 @@ namespace parameter_rows {
 
 using namespace applets;
 
-// A base camera, 1X_1Y taps; a gray lookup table of 4096 entries that can be
-// switched out of the pixel path. The area
-// trigger's rows have the shorter help texts.
+// A base camera, 1X_1Y taps; a gray lookup table that can be switched out of
+// the pixel path. The area trigger's rows have the shorter help texts.
 inline constexpr auto kRows = joinRowSets(
     board_rows::kIdentityAndStatusRows,
-    board_rows::cameraLinkRows<PixelClocks::Port>(108),  // FG_CL_DUALTAP_8_BIT
+    board_rows::cameraLinkRows<kShape.pixelClocks()>(108),  // FG_CL_DUALTAP_8_BIT
     board_rows::kDebugRows,
     board_rows::sensorAndRoiRows<SensorRows::WidthAndHeight>(17826064),  // FG_GEOMETRY_1X_1Y
     board_rows::kGrayOutputRows,
     board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
     board_rows::kLutSwitchRow,
-    board_rows::grayLutRows(4096),
+    board_rows::grayLutRows(kShape.lutEntries()),
     area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 

@@ -1,33 +1,36 @@
-// Brenmoor's tables as the shared machinery takes them: the ports'
-// processes, the events of its area trigger module (area_trigger_tables.h), the
-// design's start state, and the views of the parameter rows. Kept as data;
-// the counts and the fit of the tables to each other are checked at compile
-// time.
+// Brenmoor's tables as the shared machinery takes them: the area recipe's
+// (its ports, the trigger module's events and output start codes, the design
+// start) with its CQ names, enumerations and tree, and the views of the
+// parameter rows. Kept as data; the sizes its description states and the fit
+// of the tables to each other are checked at compile time.
 #include "brenmoor_tables.h"
 
-#include "area_trigger_tables.h"
 #include "brenmoor_cq_names.h"
 #include "brenmoor_tree.h"
-#include "family_constants.h"
 
 namespace velk::brenmoor {
 
 namespace {
 
-using applets::PortProcess;
-using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
+// The catalogue, in the order of the adds: each camera's port and image, the
+// area trigger with a half for each camera, the buffer and image selector, a
+// gray image path and the board's "Miscellaneous", whose debug output position
+// ranges over the camera's image.
+constexpr auto kInfoTree = Recipe::infoTree();
 
-constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
-
-constexpr applets::AppletTables kTables = AreaTrigger::appletTables<Parameters>({
-    .processOfPort = kProcessOfPort,
+constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
     .enumTables = kBrenmoorEnumTables,
-    .infoTree = kBrenmoorInfoTree,
-    .designStart = applets::family_constants::designStart({.pixelsPerClock = 4}),
+    .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
+static_assert(Recipe::fits(kTables, {.shadowFields = 99,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 81,
+                                     .keysSetOnLoad = 71,
+                                     .defaultsPerProcess = 72,
+                                     .categories = 29,
+                                     .nodes = 147}));
 
 }  // namespace
 

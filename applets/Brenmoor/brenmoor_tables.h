@@ -4,31 +4,20 @@
 // configuration files and defaults read, all views of its parameter rows.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <span>
-
 #include "applet_base.h"
+#include "area_applet.h"
 #include "brenmoor_layout.h"
 #include "brenmoor_parameters.h"
 #include "parameter_views.h"
-#include "process_shadow.h"
 
 namespace velk::brenmoor {
 
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kBrenmoorParameters, kLayout.cameras>;
-
-// The sizes of Brenmoor's tables, checked where they are built.
-inline constexpr applets::TableCounts kTableCounts{
-    .sdkParameters = 154, .parameters = 155, .eventRows = 40,
-    .cqParameters = 285, .shadowFields = 99, .shadowStarts = 0, .configKeys = 88,
-    .keysStoredOnLoad = 81, .keysSetOnLoad = 71,
-    .defaultsPerProcess = 72};
+// The recipe of its scan type over Brenmoor's shape, layout and rows.
+using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
 
 // Every table of Brenmoor; the library binds its handler families to them.
 const applets::AppletTables& brenmoorTables();
-
-inline constexpr std::span<const framework::ShadowField> shadowFields() { return Parameters::kShadowFields; }
 
 }  // namespace velk::brenmoor

@@ -1,54 +1,21 @@
-// Brenmoor's parameter-info tree as data: its enumeration tables, named by
-// position, and the catalogue rows of its processes.
+// Brenmoor's enumeration tables, named by position in the recipe's one order;
+// its catalogue is placed by the recipe (brenmoor_tables.cpp).
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
+#include "area_applet.h"
 #include "info_tree.h"
 
 namespace velk::brenmoor {
 
-// The enumeration tables, by position in brenmoorEnumTables; the shared rows
-// read the positions they use from Position by these names.
-namespace enum_table {
-enum Position : std::uint16_t {
-    kCameraLinkCameraType,
-    kYesNo,
-    kTapGeometry,
-    kVantagePoint,
-    kTriggerInputSource,
-    kPolarity,
-    kBusyFlag,
-    kApply,
-    kOnOff,
-    kOutputSource,
-    kPulseGenerator,
-    kAreaTriggerMode,
-    kAreaTriggerModeWithSynchronization,
-    kTriggerState,
-    kLUTImplementation,
-    kLUTType,
-    kOutputFormat,
-    kBitAlignment,
-    kImageSource,
-    kSimulatorPattern,
-    kSimulatorSpeedMode,
-    kSimulatorTriggerMode,
-    kDebugWriteFlag,
-    kPoCLState,
-    kCount
-};
-}  // namespace enum_table
+// The enumeration tables, by position in kBrenmoorEnumTables: the recipe's one
+// order; the shared rows read the positions they use from Position.
+namespace enum_table = applets::area_trigger::enum_table;
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
-inline constexpr std::size_t kEnumRowCount = 151;
-// 29 categories and 147 nodes, one of them (FG_AREATRIGGERMODE) written
-// once per process.
-inline constexpr std::size_t kInfoTreeRowCount = 177;
 
-extern const applets::EnumTable kBrenmoorEnumTables[kEnumTableCount];
-extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kBrenmoorInfoTree;
+extern const std::array<applets::EnumTable, kEnumTableCount> kBrenmoorEnumTables;
 
 }  // namespace velk::brenmoor

@@ -4,6 +4,7 @@
 // other applets offer too (shared_enum_rows.h).
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "castrel_info_data.h"
 #include "castrel_tree.h"
@@ -28,17 +29,12 @@ constexpr std::array<applets::EnumTable, kEnumTableCount> kCastrelEnumTables = a
 
 namespace {
 
-constexpr std::size_t rowTotal() {
-    std::size_t total = 0;
-    for (const applets::EnumTable& table : kCastrelEnumTables) total += table.size();
-    return total;
-}
-static_assert(rowTotal() == kEnumRowCount);
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kCastrelEnumTables)>(kCastrelEnumTables);
 
 }  // namespace
 
-// The constants Info answers by name are the enumeration rows' own.
-constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
-    applets::constantsOfEnumTables<kInfoConstantCount>(kCastrelEnumTables);
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
 
 }  // namespace velk::castrel

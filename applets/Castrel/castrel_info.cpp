@@ -4,6 +4,7 @@
 
 #include "applet_info.h"
 #include "castrel_info_data.h"
+#include "castrel_shape.h"
 
 namespace velk::castrel {
 
@@ -15,8 +16,6 @@ using applets::PortAnswer;
 using applets::portIndex;
 using applets::portValue;
 
-constexpr std::size_t kIconBytes = kIconSize;
-
 constexpr InfoNumber kNumbers[] = {
     {848, 0},  {1040, 0}, {2160, 0}, {2192, 0}, {2560, 0}, {2816, 0},       {3072, 0},
     {3328, 0}, {1045, 1}, {1792, 2}, {1872, 2}, {1888, 2}, {2048, 0x20001},
@@ -27,29 +26,25 @@ constexpr PortAnswer kPortAnswers[] = {
     portIndex(4656),    portIndex(4672),    portValue(4704, 9),
 };
 
-constinit const AppletInfo kInfo{
+}  // namespace
+
+constinit const applets::AppletInfo kInfo{
     .firstIdentifier = "a9129f38-59a0-42be-958e-810e97fcdbb0",
     .secondIdentifier = "0da39d4d-1a43-4edb-ba0a-ec24a611deb5",
     .description = "Advanced Travenne with 16Bit image processing and lookup table for two Camera Link BASE "
                    "configuration monochrome line scan cameras.",
     .boardFamily = "Travenne:Line",
     .properties = "class=standard,family=acquisition,type=dual,sensortype=line,color=gray,interface=cl",
-    .name = "Castrel",
+    .name = kShape.name,
     .version = "2.1.0.3",
     .buildVersion = "2.1.0.3.20180718.075641",
-    .icon = {kIcon, &kIconBytes},
+    .icon = {kIcon, &kIconSize},
     .designImage = applets::kEmbeddedDesign,
-    .processCount = 2,
-    .portCount = 2,
+    .processCount = kShape.cameras,
+    .portCount = kShape.cameras,
     .numbers = kNumbers,
     .portAnswers = kPortAnswers,
-    .constants = applets::ConstantNames{kInfoConstants},
+    .constants = applets::ConstantNames{&kInfoConstants},
 };
-
-}  // namespace
-
-std::int32_t info(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2) {
-    return applets::answerInfo(kInfo, code, index, third, out1, out2);
-}
 
 }  // namespace velk::castrel

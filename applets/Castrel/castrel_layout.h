@@ -4,10 +4,11 @@
 #pragma once
 
 #include "castrel_cq_names.h"
+#include "castrel_shape.h"
 #include "process_layout.h"
 
 namespace velk::castrel {
 
-inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 2};
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, kShape.cameras};
 
 }  // namespace velk::castrel

@@ -12,6 +12,7 @@
 
 #include "board_rows.h"
 #include "line_scan_rows.h"
+#include "castrel_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -22,17 +23,17 @@ namespace parameter_rows {
 
 using namespace applets;
 
-// A base camera, 1X taps; a gray lookup table of 4096 entries that can be
-// switched out of the pixel path. The line and image trigger and the I/O
-// mapping are the line-scan pair's.
+// A base camera, 1X taps; a gray lookup table that can be switched out of the
+// pixel path. The line and image trigger and the I/O mapping are the line-scan
+// pair's.
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
-                                          board_rows::cameraLinkRows<PixelClocks::Port>(108),  // FG_CL_DUALTAP_8_BIT
+                                          board_rows::cameraLinkRows<kShape.pixelClocks()>(108),  // FG_CL_DUALTAP_8_BIT
                                           board_rows::kDebugRows,
                                           board_rows::sensorAndRoiRows<SensorRows::WidthOnly>(0x1100000),  // FG_GEOMETRY_1X
                                           board_rows::kGrayOutputRows,
                                           line_scan::kSimulatorAndImageSelectorRows,
                                           board_rows::kLutSwitchRow,
-                                          board_rows::grayLutRows(4096),
+                                          board_rows::grayLutRows(kShape.lutEntries()),
                                           line_scan::kTriggerAndIoRows,
                                           board_rows::kDescriptionRow);
 

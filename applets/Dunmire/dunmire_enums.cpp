@@ -4,10 +4,13 @@
 // Dunmire's own.
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "dunmire_info_data.h"
+#include "dunmire_shape.h"
 #include "dunmire_tree.h"
 #include "applet_info.h"
+#include "area_applet.h"
 #include "shared_enum_rows.h"
 
 namespace velk::dunmire {
@@ -30,45 +33,23 @@ constexpr EnumTableRow kCameraTypeRows[] = {
 
 namespace rows = applets::enum_rows;
 
-constexpr applets::EnumTable kDunmireEnumTables[kEnumTableCount] = {
-    kCameraTypeRows,
-    rows::kYesNo,
-    rows::kAreaTapGeometry,
-    rows::kVantagePoint,
-    rows::kTriggerInputSource,
-    rows::kPolarity,
-    rows::kBusyFlag,
-    rows::kApply,
-    rows::kOnOff,
-    rows::kOutputSource,
-    rows::kPulseGenerator,
-    rows::kAreaTriggerMode,
-    rows::kAreaTriggerModeWithSynchronization,
-    rows::kTriggerState,
-    rows::kLUTImplementation,
-    rows::kLUTType,
-    kOutputFormatRows,
-    rows::kImageSource,
-    rows::kSimulatorPattern,
-    rows::kSimulatorSpeedMode,
-    rows::kSimulatorTriggerMode,
-    rows::kDebugWriteFlag,
-    rows::kPoCLState,
-};
+// The area applets' tables, with Dunmire's own.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kDunmireEnumTables =
+    applets::area_trigger::areaEnumTables(kShape.cameras, {
+    .cameraTypes = kCameraTypeRows,
+    .tapGeometries = rows::kAreaTapGeometry,
+    .outputFormats = kOutputFormatRows,
+    .bitAlignments = {},
+});
 
 namespace {
 
-constexpr std::size_t rowTotal() {
-    std::size_t total = 0;
-    for (const applets::EnumTable& table : kDunmireEnumTables) total += table.size();
-    return total;
-}
-static_assert(rowTotal() == kEnumRowCount);
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kDunmireEnumTables)>(kDunmireEnumTables);
 
 }  // namespace
 
-// The constants Info answers by name are the enumeration rows' own.
-constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
-    applets::constantsOfEnumTables<kInfoConstantCount>(kDunmireEnumTables);
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
 
 }  // namespace velk::dunmire

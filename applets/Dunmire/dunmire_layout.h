@@ -4,10 +4,11 @@
 #pragma once
 
 #include "dunmire_cq_names.h"
+#include "dunmire_shape.h"
 #include "process_layout.h"
 
 namespace velk::dunmire {
 
-inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 2};
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, kShape.cameras};
 
 }  // namespace velk::dunmire

@@ -15,6 +15,7 @@
 #include "area_trigger_tables.h"
 #include "board_rows.h"
 #include "dunmire_layout.h"
+#include "dunmire_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -26,7 +27,7 @@ namespace parameter_rows {
 using namespace applets;
 
 // An RGB camera, 1X_1Y taps; 24-bit colour with no alignment stage; a red,
-// green and blue table of 256 entries and the white balance after them. The
+// green and blue table and the white balance after them. The
 // board's row-sets, some of their rows with the full help texts.
 inline constexpr ParameterDefinition kColourOutputRows[] = {
     setting("FG_FORMAT", sdk::FG_FORMAT, 2)  // FG_COL24
@@ -46,7 +47,7 @@ inline constexpr auto kRows = joinRowSets(
                  param::explained::FG_SYSTEMMONITOR_FPGA_VCC_AUX, param::explained::FG_SYSTEMMONITOR_FPGA_VCC_BRAM,
                  param::explained::FG_SYSTEMMONITOR_CURRENT_LINK_WIDTH,
                  param::explained::FG_SYSTEMMONITOR_PCIE_TRAINED_PAYLOAD_SIZE, param::explained::FG_SYSTEMMONITOR_FPGA_DNA}),
-    board_rows::cameraLinkRows<PixelClocks::Port>(500),  // FG_CL_RGB
+    board_rows::cameraLinkRows<kShape.pixelClocks()>(500),  // FG_CL_RGB
     board_rows::kDebugRows,
     withTextsOf(board_rows::sensorAndRoiRows<SensorRows::WidthAndHeight>(17826064),  // FG_GEOMETRY_1X_1Y
                 {param::explained::FG_WIDTH, param::explained::FG_HEIGHT, param::explained::FG_XOFFSET,
@@ -56,7 +57,7 @@ inline constexpr auto kRows = joinRowSets(
                 {param::explained::FG_CAMERASIMULATOR_HEIGHT, param::explained::FG_CAMERASIMULATOR_PATTERN,
                  param::explained::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, param::explained::FG_CAMERASIMULATOR_LINERATE,
                  param::explained::FG_CAMERASIMULATOR_FRAMERATE}),
-    withTextsOf(board_rows::colourLutRows(256),
+    withTextsOf(board_rows::colourLutRows(kShape.lutEntries()),
                 {param::explained::FG_LUT_IMPLEMENTATION_TYPE, param::explained::FG_LUT_CUSTOM_FILE,
                  param::explained::FG_LUT_SAVE_FILE}),
     kWhiteBalanceRows,

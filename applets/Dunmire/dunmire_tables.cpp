@@ -1,34 +1,37 @@
-// Dunmire's tables as the shared machinery takes them: the ports'
-// processes, the SDK event names and the design events they stand for, the
-// order in which the two camera passes bind them, the design's start state,
-// and the views of the parameter rows. Kept as data; the counts and the fit
+// Dunmire's tables as the shared machinery takes them: the area recipe's
+// (its ports, the trigger module's events and output start codes, the design
+// start) with its CQ names, enumerations and tree, and the views of the
+// parameter rows. Kept as data; the sizes its description states and the fit
 // of the tables to each other are checked at compile time.
 #include "dunmire_tables.h"
 
-#include <cstdint>
-#include "area_trigger_tables.h"
 #include "dunmire_cq_names.h"
 #include "dunmire_tree.h"
-#include "family_constants.h"
 
 namespace velk::dunmire {
 
 namespace {
 
-using applets::PortProcess;
-using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
+// The catalogue, in the order of the adds: each camera's port and image, the
+// area trigger with a half for each camera, the buffer and image selector, the
+// white balance, the colour image path, whose components pass as they come, and
+// the board's "Miscellaneous", whose debug output position ranges over the
+// camera's image.
+constexpr auto kInfoTree = Recipe::infoTree(applets::board_rows::whiteBalanceTreeRows());
 
-constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
-
-constexpr applets::AppletTables kTables = AreaTrigger::appletTables<Parameters>({
-    .processOfPort = kProcessOfPort,
+constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
     .enumTables = kDunmireEnumTables,
-    .infoTree = kDunmireInfoTree,
-    .designStart = applets::family_constants::designStart({.pixelsPerClock = 1, .outputStage = false}),
+    .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
+static_assert(Recipe::fits(kTables, {.shadowFields = 101,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 81,
+                                     .keysSetOnLoad = 71,
+                                     .defaultsPerProcess = 72,
+                                     .categories = 30,
+                                     .nodes = 149}));
 
 }  // namespace
 

@@ -3,63 +3,26 @@
 // whose instances are AppletBase over Elsquin's tables with those handlers.
 #include "elsquin.h"
 
-#include <cstddef>
-#include <cstdint>
-
-#include "applet_families.h"
-#include "board_status.h"
-#include "camera_port.h"
-#include "camera_simulator.h"
-#include "debug_interface.h"
 #include "elsquin_tables.h"
 #include "elsquin_tree.h"
-#include "family_constants.h"
-#include "line_geometry.h"
-#include "line_scan_constants.h"
-#include "lookup_table.h"
+#include "line_scan_applet.h"
 #include "white_balance.h"
 
 namespace velk::elsquin {
 
 namespace {
 
-// Version 2, revision 1.
-using Identity = applets::IdentityAndBoardStatus<kLayout, 2, 1>;
-
 // Elsquin's camera port, image selector and camera status. The design
 // delivers RGB of three 8-bit components and has no output stage: the one
 // format is kept, not switched.
 constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}};  // FG_COL24
-
-constexpr applets::CameraPortConstants kCameraPort{
-    .yesNo = &kElsquinEnumTables[enum_table::kYesNo],
-    .outputFormats = kOutputFormats,
-    .rightAlignedBits = 8,
-    .trashOnDmaZero = false,
-    .pixelDepth = 8,
-    // Each camera's image buffer has one memory.
-    .twoBufferMemories = false,
-    .outputStage = false,
-    .storedFormats = &kElsquinEnumTables[enum_table::kOutputFormat],
-};
-using CameraPort = applets::CameraPortBinding<kLayout, kCameraPort>;
-
-// Elsquin's lookup tables: per camera process a red, a green and a blue
-// table of 256 entries mapping 8-bit components to 8-bit values, always in
-// the pixel path.
-constexpr applets::LookupTableConstants kLookupTable =
-    applets::family_constants::lookupTables(applets::LutLayout::Colour, 8, 8);
-using LookupTable = applets::LookupTableBinding<kLayout, kLookupTable>;
-
-// Elsquin's camera simulator: one pixel per 8 ns tick (just below 125 MHz).
-constexpr applets::CameraSimulatorConstants kSimulator = applets::family_constants::cameraSimulator(1);
-using Simulator = applets::CameraSimulatorBinding<kLayout, kSimulator>;
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kElsquinEnumTables[enum_table::kYesNo], kOutputFormats, &kElsquinEnumTables[enum_table::kOutputFormat]);
 
 // Elsquin's debug and inject interface: it inserts only at a source whose
 // operation mode it can read.
 constexpr applets::DebugInterfaceConstants kDebug =
     applets::family_constants::debugInterface(applets::DebugChoiceCheck::OperationModeReadable);
-using Debug = applets::DebugInterfaceBinding<kLayout, kDebug>;
 
 // Elsquin's one camera type: RGB of three 8-bit components, 24 bits a
 // pixel; the camera input has no mode to choose.
@@ -83,14 +46,13 @@ constexpr applets::LineTapGeometry kTapGeometries[] = {
     {0x4100000, 4, 4, 0, false, {0, 0, 0, 0}, 0x0123000000000000},  // 4X
 };
 
-// Elsquin's camera type, tap geometry and region of interest: a line of up
-// to 32,768 pixels in steps of one pixel.
+// Elsquin's camera type, tap geometry and the lines of its shape.
 constexpr applets::LineGeometryConstants kGeometry{
     .cameraTypes = &kCameraTypes,
     .sorter = {.tapSlots = 4, .resortSelects = 4, .granularity = 1},
     .geometries = kTapGeometries,
     .vantagePoints = &kElsquinEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(32768, 1),
+    .limits = applets::line_scan::lineCameraLimits(kShape),
     .window = &applets::kImageWindowOf<kLayout>,
     .dummyTapCount = false,
     .resortFollowsVantage = false,
@@ -99,34 +61,16 @@ using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
 
 // Elsquin's white balance: gains up to 4095/1024, passed to the design as
 // they are.
-constexpr applets::WhiteBalanceConstants kWhiteBalance{.maxGain = 4095.0 / 1024.0};
+constexpr applets::WhiteBalanceConstants kWhiteBalance{.maxGain = applets::board_rows::kWhiteBalanceMaxGain};
 using WhiteBalance = applets::WhiteBalanceBinding<kLayout, kWhiteBalance>;
 
-// The line and image trigger and the I/O mapping of the line-scan pair.
-using ImageTrigger = applets::ImageTriggerBinding<kLayout, applets::line_scan::kImageTrigger>;
-using LineTrigger = applets::LineTriggerBinding<kLayout, applets::line_scan::kLineTrigger>;
-using IoMapping = applets::IoMappingBinding<kLayout, applets::line_scan::kIoMapping>;
-
-// Every family's bindings are constants here: each dispatch row that needs a
-// handler has exactly one.
-using Families = applets::AppletFamilies<Parameters, LookupTable, Simulator, nullptr,
-                                         Identity, CameraPort, Debug, Geometry, ImageTrigger, LineTrigger, IoMapping,
-                                         WhiteBalance>;
-
-constexpr framework::AppletDefinition kDefinition{
-    .name = "Elsquin",
-    .vendorName = "Norvanta GmbH",
-    .version = "0.3",
-    .loadAppletId = 0,
-    .portCount = 2,
-    .cqParameterCount = kTableCounts.cqParameters,
-    .shadowFields = shadowFields(),
-    .create = &applets::createApplet<&elsquinTables, Families::kHandlers>,
-    .info = &info,
-};
+using Families = Recipe::Families<kCameraPort, kDebug, kGeometry, WhiteBalance>;
 
 }  // namespace
 
 }  // namespace velk::elsquin
 
-const velk::framework::AppletDefinition& velk::framework::appletDefinition() { return velk::elsquin::kDefinition; }
+const velk::framework::AppletDefinition& velk::framework::appletDefinition() {
+    using namespace velk::elsquin;
+    return velk::applets::kAppletDefinition<kShape, Parameters, kLayout, &elsquinTables, Families::kHandlers, kInfo>;
+}

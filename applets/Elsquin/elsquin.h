@@ -5,11 +5,11 @@
 // without one is its Info.
 #pragma once
 
-#include <cstdint>
+#include "applet_info.h"
 
 namespace velk::elsquin {
 
-// The applet-information requests of the Info export.
-std::int32_t info(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2);
+// The answers of the Info export (elsquin_info.cpp).
+extern const applets::AppletInfo kInfo;
 
 }  // namespace velk::elsquin

@@ -4,6 +4,7 @@
 // offer too are shared_enum_rows.h's; those here are Elsquin's own.
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "elsquin_info_data.h"
 #include "elsquin_tree.h"
@@ -59,17 +60,12 @@ constexpr std::array<applets::EnumTable, kEnumTableCount> kElsquinEnumTables = a
 
 namespace {
 
-constexpr std::size_t rowTotal() {
-    std::size_t total = 0;
-    for (const applets::EnumTable& table : kElsquinEnumTables) total += table.size();
-    return total;
-}
-static_assert(rowTotal() == kEnumRowCount);
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kElsquinEnumTables)>(kElsquinEnumTables);
 
 }  // namespace
 
-// The constants Info answers by name are the enumeration rows' own.
-constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
-    applets::constantsOfEnumTables<kInfoConstantCount>(kElsquinEnumTables);
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
 
 }  // namespace velk::elsquin

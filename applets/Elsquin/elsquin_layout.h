@@ -4,10 +4,11 @@
 #pragma once
 
 #include "elsquin_cq_names.h"
+#include "elsquin_shape.h"
 #include "process_layout.h"
 
 namespace velk::elsquin {
 
-inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 2};
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, kShape.cameras};
 
 }  // namespace velk::elsquin

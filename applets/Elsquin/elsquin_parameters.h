@@ -12,6 +12,7 @@
 
 #include "board_rows.h"
 #include "line_scan_rows.h"
+#include "elsquin_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -23,7 +24,7 @@ namespace parameter_rows {
 using namespace applets;
 
 // An RGB camera, 1X taps; no output stage (24-bit colour, kept); white
-// balance and a red, green and blue table of 256 entries. The line and image
+// balance and a red, green and blue table. The line and image
 // trigger and the I/O mapping are the line-scan pair's.
 inline constexpr ParameterDefinition kColourOutputRows[] = {
     setting("FG_FORMAT", sdk::FG_FORMAT, 2).described("Pixel format of the output image."),  // FG_COL24
@@ -38,13 +39,13 @@ inline constexpr ParameterDefinition kWhiteBalanceRows[] = {
         .described("White balance scaling factor of the green color component."),
 };
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
-                                          board_rows::cameraLinkRows<PixelClocks::Port>(500),  // FG_CL_RGB
+                                          board_rows::cameraLinkRows<kShape.pixelClocks()>(500),  // FG_CL_RGB
                                           board_rows::kDebugRows,
                                           board_rows::sensorAndRoiRows<SensorRows::WidthOnly>(0x1100000),  // FG_GEOMETRY_1X
                                           kColourOutputRows,
                                           line_scan::kSimulatorAndImageSelectorRows,
                                           kWhiteBalanceRows,
-                                          board_rows::colourLutRows(256),
+                                          board_rows::colourLutRows(kShape.lutEntries()),
                                           line_scan::kTriggerAndIoRows,
                                           board_rows::kDescriptionRow);
 

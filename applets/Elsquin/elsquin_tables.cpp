@@ -1,33 +1,38 @@
-// Elsquin's tables as the shared machinery takes them: the ports'
-// processes, the SDK event names and the design events they stand for, the
-// order in which the two camera passes bind them, the design's start state,
-// and the views of the parameter rows. Kept as data; the counts and the fit
-// of the tables to each other are checked at compile time.
+// Elsquin's tables as the shared machinery takes them: the line-scan
+// recipe's (its ports, events and design start) with its CQ names,
+// enumerations and tree, and the views of the parameter rows. Kept as data;
+// the sizes its description states and the fit of the tables to each other
+// are checked at compile time.
 #include "elsquin_tables.h"
 
 #include "elsquin_cq_names.h"
 #include "elsquin_tree.h"
-#include "family_constants.h"
-#include "line_scan_rows.h"
 
 namespace velk::elsquin {
 
 namespace {
 
-using applets::PortProcess;
+// The catalogue, in the order of the adds: both processes receive every row:
+// the Camera Link port of an RGB camera; the digital I/O to the image selector,
+// the line-scan applets'; the white balance; the colour image path after it,
+// without alignment; the board's "Miscellaneous", whose debug output position
+// ranges over the camera's image.
+constexpr auto kInfoTree = Recipe::infoTree(applets::board_rows::whiteBalanceTreeRows());
 
-constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
-
-constexpr applets::AppletTables kTables = applets::line_scan::appletTables<Parameters, kLayout.cameras>({
-    .processOfPort = kProcessOfPort,
+constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
     .enumTables = kElsquinEnumTables,
-    .infoTree = kElsquinInfoTree,
-    // The simulator starts from one pixel per 8 ns tick.
-    .designStart = applets::family_constants::designStart({.pixelsPerClock = 1, .outputStage = false}),
+    .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
+// FG_CC1_SOURCE has a row for each process.
+static_assert(Recipe::fits(kTables, {.shadowFields = 119,
+                                     .shadowStarts = 1,
+                                     .keysStoredOnLoad = 106,
+                                     .keysSetOnLoad = 94,
+                                     .defaultsPerProcess = 94,
+                                     .categories = 31,
+                                     .nodes = 166}));
 
 }  // namespace
 

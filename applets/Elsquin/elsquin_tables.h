@@ -4,32 +4,20 @@
 // configuration files and defaults read, all views of its parameter rows.
 #pragma once
 
-#include <cstddef>
-#include <cstdint>
-#include <span>
-
 #include "applet_base.h"
+#include "line_scan_applet.h"
 #include "elsquin_layout.h"
 #include "elsquin_parameters.h"
 #include "parameter_views.h"
-#include "process_shadow.h"
 
 namespace velk::elsquin {
 
 // The views of the parameter rows, for both cameras.
 using Parameters = applets::ParameterViews<kElsquinParameters, kLayout.cameras>;
-
-// The sizes of Elsquin's tables, checked where they are built.
-inline constexpr applets::TableCounts kTableCounts{
-    .sdkParameters = 173, .parameters = 174, .eventRows = 36,
-    .cqParameters = 232, .shadowFields = 119, .shadowStarts = 1, .configKeys = 121,
-    .keysStoredOnLoad = 106, .keysSetOnLoad = 94,
-    // FG_CC1_SOURCE has a row for each process.
-    .defaultsPerProcess = 94};
+// The recipe of its scan type over Elsquin's shape, layout and rows.
+using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
 
 // Every table of Elsquin; the library binds its handler families to them.
 const applets::AppletTables& elsquinTables();
-
-inline constexpr std::span<const framework::ShadowField> shadowFields() { return Parameters::kShadowFields; }
 
 }  // namespace velk::elsquin

@@ -4,6 +4,7 @@
 // other applets offer too (shared_enum_rows.h, medium_configuration.h).
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "jarnwell_info_data.h"
 #include "jarnwell_tree.h"
@@ -29,17 +30,12 @@ constexpr std::array<applets::EnumTable, kEnumTableCount> kJarnwellEnumTables = 
 
 namespace {
 
-constexpr std::size_t rowTotal() {
-    std::size_t total = 0;
-    for (const applets::EnumTable& table : kJarnwellEnumTables) total += table.size();
-    return total;
-}
-static_assert(rowTotal() == kEnumRowCount);
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kJarnwellEnumTables)>(kJarnwellEnumTables);
 
 }  // namespace
 
-// The constants Info answers by name are the enumeration rows' own.
-constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
-    applets::constantsOfEnumTables<kInfoConstantCount>(kJarnwellEnumTables);
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
 
 }  // namespace velk::jarnwell

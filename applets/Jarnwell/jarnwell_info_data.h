@@ -2,18 +2,17 @@
 // enumeration constants of code 4352 and the icon of code 1041.
 #pragma once
 
-#include <array>
 #include <cstddef>
+#include <span>
 
 #include "applet_info.h"
 
 namespace velk::jarnwell {
 
-inline constexpr std::size_t kInfoConstantCount = 148;
 // The names of the enumeration rows, each once (jarnwell_enums.cpp).
-extern const std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants;
+extern const std::span<const applets::InfoConstant> kInfoConstants;
 
-inline constexpr std::size_t kIconSize = 340;
-extern const unsigned char kIcon[kIconSize];
+extern const unsigned char kIcon[];
+extern const std::size_t kIconSize;
 
 }  // namespace velk::jarnwell

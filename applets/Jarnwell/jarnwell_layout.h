@@ -4,10 +4,11 @@
 #pragma once
 
 #include "jarnwell_cq_names.h"
+#include "jarnwell_shape.h"
 #include "process_layout.h"
 
 namespace velk::jarnwell {
 
-inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 1};
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, kShape.cameras};
 
 }  // namespace velk::jarnwell

@@ -12,6 +12,7 @@
 
 #include "board_rows.h"
 #include "line_scan_rows.h"
+#include "jarnwell_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -23,15 +24,15 @@ namespace parameter_rows {
 using namespace applets;
 
 // A medium camera measuring the clock of each of its chips, 1X taps; a gray
-// lookup table of 4096 entries, always in the pixel path. The line and image
-// trigger and the I/O mapping are the line-scan rows of one camera.
+// lookup table, always in the pixel path. The line and image trigger and the
+// I/O mapping are the line-scan rows of one camera.
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
-                                          board_rows::cameraLinkRows<PixelClocks::ChipsXY>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT
+                                          board_rows::cameraLinkRows<kShape.pixelClocks()>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT
                                           board_rows::kDebugRows,
                                           board_rows::sensorAndRoiRows<SensorRows::WidthOnly>(0x1100000),  // FG_GEOMETRY_1X
                                           board_rows::kGrayOutputRows,
                                           line_scan::kSimulatorAndImageSelectorRows,
-                                          board_rows::grayLutRows(4096),
+                                          board_rows::grayLutRows(kShape.lutEntries()),
                                           line_scan::kOneCameraTriggerAndIoRows,
                                           board_rows::kDescriptionRow);
 

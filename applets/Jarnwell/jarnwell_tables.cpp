@@ -1,33 +1,37 @@
-// Jarnwell's tables as the shared machinery takes them: the ports'
-// processes, the SDK event names and the design events they stand for, the
-// order in which the camera pass binds them, the design's start state,
-// and the views of the parameter rows. Kept as data; the counts and the fit
-// of the tables to each other are checked at compile time.
+// Jarnwell's tables as the shared machinery takes them: the line-scan
+// recipe's (its ports, events and design start) with its CQ names,
+// enumerations and tree, and the views of the parameter rows. Kept as data;
+// the sizes its description states and the fit of the tables to each other
+// are checked at compile time.
 #include "jarnwell_tables.h"
 
-#include "family_constants.h"
 #include "jarnwell_cq_names.h"
 #include "jarnwell_tree.h"
-#include "line_scan_rows.h"
 
 namespace velk::jarnwell {
 
 namespace {
 
-using applets::PortProcess;
+// The catalogue, in the order of the adds: the Camera Link port of a medium
+// camera; the digital I/O to the image selector are the line-scan applets',
+// over the signals of one camera; the image path after it a gray one whose
+// table is always in the pixel path. "Miscellaneous" is the board's; the debug
+// output position ranges over the camera's image.
+constexpr auto kInfoTree = Recipe::infoTree();
 
-constexpr PortProcess kProcessOfPort[] = {{0, 0}};
-
-constexpr applets::AppletTables kTables = applets::line_scan::appletTables<Parameters, kLayout.cameras>({
-    .processOfPort = kProcessOfPort,
+constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
     .enumTables = kJarnwellEnumTables,
-    .infoTree = kJarnwellInfoTree,
-    // The simulator starts from four pixels per 8 ns tick.
-    .designStart = applets::family_constants::designStart({.pixelsPerClock = 4}),
+    .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
+static_assert(Recipe::fits(kTables, {.shadowFields = 116,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 105,
+                                     .keysSetOnLoad = 93,
+                                     .defaultsPerProcess = 93,
+                                     .categories = 30,
+                                     .nodes = 164}));
 
 }  // namespace
 

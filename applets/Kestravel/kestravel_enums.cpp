@@ -4,9 +4,12 @@
 // medium_configuration.h).
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "applet_info.h"
+#include "area_applet.h"
 #include "kestravel_info_data.h"
+#include "kestravel_shape.h"
 #include "kestravel_tree.h"
 #include "medium_configuration.h"
 #include "shared_enum_rows.h"
@@ -15,45 +18,22 @@ namespace velk::kestravel {
 
 namespace rows = applets::enum_rows;
 
-constexpr applets::EnumTable kKestravelEnumTables[kEnumTableCount] = {
-    rows::kCameraLinkMediumCameraType,
-    rows::kYesNo,
-    rows::kAreaTapGeometry,
-    rows::kVantagePoint,
-    rows::kTriggerInputSource,
-    rows::kPolarity,
-    rows::kBusyFlag,
-    rows::kApply,
-    rows::kOnOff,
-    rows::kOneCameraOutputSource,
-    rows::kPulseGenerator,
-    rows::kAreaTriggerMode,
-    rows::kTriggerState,
-    rows::kLUTImplementation,
-    rows::kLUTType,
-    rows::kGrayOutputFormat,
-    rows::kBitAlignment,
-    rows::kImageSource,
-    rows::kSimulatorPattern,
-    rows::kSimulatorSpeedMode,
-    rows::kSimulatorTriggerMode,
-    rows::kDebugWriteFlag,
-    rows::kPoCLState,
-};
+// The area applets' tables, with Kestravel's own.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kKestravelEnumTables =
+    applets::area_trigger::areaEnumTables(kShape.cameras, {
+    .cameraTypes = rows::kCameraLinkMediumCameraType,
+    .tapGeometries = rows::kAreaTapGeometry,
+    .outputFormats = rows::kGrayOutputFormat,
+});
 
 namespace {
 
-constexpr std::size_t rowTotal() {
-    std::size_t total = 0;
-    for (const applets::EnumTable& table : kKestravelEnumTables) total += table.size();
-    return total;
-}
-static_assert(rowTotal() == kEnumRowCount);
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kKestravelEnumTables)>(kKestravelEnumTables);
 
 }  // namespace
 
-// The constants Info answers by name are the enumeration rows' own.
-constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
-    applets::constantsOfEnumTables<kInfoConstantCount>(kKestravelEnumTables);
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
 
 }  // namespace velk::kestravel

@@ -4,6 +4,7 @@
 
 #include "applet_info.h"
 #include "kestravel_info_data.h"
+#include "kestravel_shape.h"
 
 namespace velk::kestravel {
 
@@ -14,8 +15,6 @@ using applets::InfoNumber;
 using applets::PortAnswer;
 using applets::portIndex;
 using applets::portValue;
-
-constexpr std::size_t kIconBytes = kIconSize;
 
 // One process: the process and camera counts are 1, and an area-scan
 // applet answers 1 to 2816.
@@ -29,29 +28,25 @@ constexpr PortAnswer kPortAnswers[] = {
     portIndex(4656),    portIndex(4672),    portValue(4704, 9),
 };
 
-constinit const AppletInfo kInfo{
+}  // namespace
+
+constinit const applets::AppletInfo kInfo{
     .firstIdentifier = "7d2e9a41-5c08-4b6f-93e1-a0f4c6b8d215",
     .secondIdentifier = "c35b18f0-2e7d-4a96-8b4c-61d9e0f7a3b2",
     .description = "Advanced Travenne with 12Bit image processing and lookup table for one Camera Link MEDIUM "
                    "configuration monochrome area scan camera with high resolution sensor.",
     .boardFamily = "Travenne:Area",
     .properties = "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cl",
-    .name = "Kestravel",
+    .name = kShape.name,
     .version = "2.1.0.3",
     .buildVersion = "2.1.0.3.20180718.095045",
-    .icon = {kIcon, &kIconBytes},
+    .icon = {kIcon, &kIconSize},
     .designImage = applets::kEmbeddedDesign,
-    .processCount = 1,
-    .portCount = 1,
+    .processCount = kShape.cameras,
+    .portCount = kShape.cameras,
     .numbers = kNumbers,
     .portAnswers = kPortAnswers,
-    .constants = applets::ConstantNames{kInfoConstants},
+    .constants = applets::ConstantNames{&kInfoConstants},
 };
-
-}  // namespace
-
-std::int32_t info(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2) {
-    return applets::answerInfo(kInfo, code, index, third, out1, out2);
-}
 
 }  // namespace velk::kestravel

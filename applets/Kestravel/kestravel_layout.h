@@ -4,10 +4,11 @@
 #pragma once
 
 #include "kestravel_cq_names.h"
+#include "kestravel_shape.h"
 #include "process_layout.h"
 
 namespace velk::kestravel {
 
-inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 1};
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, kShape.cameras};
 
 }  // namespace velk::kestravel

@@ -14,6 +14,7 @@
 #include "area_trigger_tables.h"
 #include "board_rows.h"
 #include "kestravel_layout.h"
+#include "kestravel_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -24,17 +25,17 @@ namespace parameter_rows {
 
 using namespace applets;
 
-// A medium camera measuring the clock of each of its chips, 1X_1Y taps; a
-// gray lookup table of 4096 entries, always in the pixel path. The area
-// trigger's rows have the shorter help texts.
+// A medium camera measuring the clock of each of its chips, 1X_1Y taps; a gray
+// lookup table, always in the pixel path. The area trigger's rows have the
+// shorter help texts.
 inline constexpr auto kRows = joinRowSets(
     board_rows::kIdentityAndStatusRows,
-    board_rows::cameraLinkRows<PixelClocks::ChipsXY>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT
+    board_rows::cameraLinkRows<kShape.pixelClocks()>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT
     board_rows::kDebugRows,
     board_rows::sensorAndRoiRows<SensorRows::WidthAndHeight>(17826064),  // FG_GEOMETRY_1X_1Y
     board_rows::kGrayOutputRows,
     board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
-    board_rows::grayLutRows(4096),
+    board_rows::grayLutRows(kShape.lutEntries()),
     area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 

@@ -1,12 +1,10 @@
-// Kestravel's tables as the shared machinery takes them: the port's
-// process, the events of its area trigger module (area_trigger_tables.h),
-// the design's start state, and the views of the parameter rows. Kept as
-// data; the counts and the fit of the tables to each other are checked at
-// compile time.
+// Kestravel's tables as the shared machinery takes them: the area recipe's
+// (its ports, the trigger module's events and output start codes, the design
+// start) with its CQ names, enumerations and tree, and the views of the
+// parameter rows. Kept as data; the sizes its description states and the fit
+// of the tables to each other are checked at compile time.
 #include "kestravel_tables.h"
 
-#include "area_trigger_tables.h"
-#include "family_constants.h"
 #include "kestravel_cq_names.h"
 #include "kestravel_tree.h"
 
@@ -14,20 +12,25 @@ namespace velk::kestravel {
 
 namespace {
 
-using applets::PortProcess;
-using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
+// The catalogue, in the order of the adds: the camera's port and image, the
+// area trigger with the one camera's half, its buffer and image selector, its
+// gray image path and the board's "Miscellaneous", whose debug output position
+// ranges over the camera's image.
+constexpr auto kInfoTree = Recipe::infoTree();
 
-constexpr PortProcess kProcessOfPort[] = {{0, 0}};
-
-constexpr applets::AppletTables kTables = AreaTrigger::appletTables<Parameters>({
-    .processOfPort = kProcessOfPort,
+constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
     .enumTables = kKestravelEnumTables,
-    .infoTree = kKestravelInfoTree,
-    .designStart = applets::family_constants::designStart({.pixelsPerClock = 4}),
+    .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
+static_assert(Recipe::fits(kTables, {.shadowFields = 98,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 80,
+                                     .keysSetOnLoad = 70,
+                                     .defaultsPerProcess = 71,
+                                     .categories = 29,
+                                     .nodes = 147}));
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 // form); those here are Morvisk's own.
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "applet_info.h"
 #include "morvisk_info_data.h"
@@ -43,17 +44,12 @@ constexpr std::array<applets::EnumTable, kEnumTableCount> kMorviskEnumTables = a
 
 namespace {
 
-constexpr std::size_t rowTotal() {
-    std::size_t total = 0;
-    for (const applets::EnumTable& table : kMorviskEnumTables) total += table.size();
-    return total;
-}
-static_assert(rowTotal() == kEnumRowCount);
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kMorviskEnumTables)>(kMorviskEnumTables);
 
 }  // namespace
 
-// The constants Info answers by name are the enumeration rows' own.
-constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
-    applets::constantsOfEnumTables<kInfoConstantCount>(kMorviskEnumTables);
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
 
 }  // namespace velk::morvisk

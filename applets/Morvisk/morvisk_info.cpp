@@ -3,6 +3,7 @@
 #include "applet_info.h"
 #include "morvisk.h"
 #include "morvisk_info_data.h"
+#include "morvisk_shape.h"
 
 namespace velk::morvisk {
 
@@ -14,8 +15,6 @@ using applets::PortAnswer;
 using applets::portIndex;
 using applets::portValue;
 
-constexpr std::size_t kIconBytes = kIconSize;
-
 constexpr InfoNumber kNumbers[] = {
     {848, 0},  {1040, 0}, {2160, 0}, {2192, 0}, {2560, 0}, {2816, 0},       {3072, 0},
     {3328, 0}, {1045, 1}, {1792, 1}, {1872, 1}, {1888, 1}, {2048, 0x20001},
@@ -26,29 +25,25 @@ constexpr PortAnswer kPortAnswers[] = {
     portIndex(4656),    portIndex(4672),    portValue(4704, 9),
 };
 
-constinit const AppletInfo kInfo{
+}  // namespace
+
+constinit const applets::AppletInfo kInfo{
     .firstIdentifier = "e76c44ce-9813-4fce-9cd7-406c74a47a6d",
     .secondIdentifier = "ee0b09cd-192e-40d1-92b9-ce64208253be",
     .description = "Advanced Travenne with up to 10Bit image processing and lookup table for one Camera Link FULL "
                    "grayscale line scan cameras.",
     .boardFamily = "Travenne:Line",
     .properties = "class=standard,family=acquisition,type=single,sensortype=line,color=gray,interface=cl",
-    .name = "Morvisk",
+    .name = kShape.name,
     .version = "2.1.0.3",
     .buildVersion = "2.1.0.3.20180718.094246",
-    .icon = {kIcon, &kIconBytes},
+    .icon = {kIcon, &kIconSize},
     .designImage = applets::kEmbeddedDesign,
-    .processCount = 1,
-    .portCount = 1,
+    .processCount = kShape.cameras,
+    .portCount = kShape.cameras,
     .numbers = kNumbers,
     .portAnswers = kPortAnswers,
-    .constants = applets::ConstantNames{kInfoConstants},
+    .constants = applets::ConstantNames{&kInfoConstants},
 };
-
-}  // namespace
-
-std::int32_t info(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2) {
-    return applets::answerInfo(kInfo, code, index, third, out1, out2);
-}
 
 }  // namespace velk::morvisk

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "morvisk_cq_names.h"
+#include "morvisk_shape.h"
 #include "process_layout.h"
 
 namespace velk::morvisk {
 
-inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 1};
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, kShape.cameras};
 
 }  // namespace velk::morvisk

@@ -12,6 +12,7 @@
 
 #include "board_rows.h"
 #include "line_scan_rows.h"
+#include "morvisk_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -23,15 +24,15 @@ namespace parameter_rows {
 using namespace applets;
 
 // A full camera measuring the clock of each of its three chips, 1X8 taps; a
-// gray lookup table of 1024 entries, always in the pixel path. The line and
-// image trigger and the I/O mapping are the line-scan rows of one camera.
+// gray lookup table, always in the pixel path. The line and image trigger and
+// the I/O mapping are the line-scan rows of one camera.
 inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
-                                          board_rows::cameraLinkRows<PixelClocks::ChipsXYZ>(308),  // FG_CL_FULL_8_TAP_8_BIT
+                                          board_rows::cameraLinkRows<kShape.pixelClocks()>(308),  // FG_CL_FULL_8_TAP_8_BIT
                                           board_rows::kDebugRows,
                                           board_rows::sensorAndRoiRows<SensorRows::WidthOnly>(0x1800000),  // FG_GEOMETRY_1X8
                                           board_rows::kGrayOutputRows,
                                           line_scan::kSimulatorAndImageSelectorRows,
-                                          board_rows::grayLutRows(1024),
+                                          board_rows::grayLutRows(kShape.lutEntries()),
                                           line_scan::kOneCameraTriggerAndIoRows,
                                           board_rows::kDescriptionRow);
 

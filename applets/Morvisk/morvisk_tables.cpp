@@ -1,12 +1,10 @@
-// Morvisk's tables as the shared machinery takes them: its one port and
-// process, the SDK event names and the design events they stand for, the
-// order in which they are bound, the design's start state, and the views of
-// the parameter rows. Kept as data; the counts and the fit of the tables to
-// each other are checked at compile time.
+// Morvisk's tables as the shared machinery takes them: the line-scan
+// recipe's (its port, events and design start) with its CQ names,
+// enumerations and tree, and the views of the parameter rows. Kept as data;
+// the sizes its description states and the fit of the tables to each other
+// are checked at compile time.
 #include "morvisk_tables.h"
 
-#include "family_constants.h"
-#include "line_scan_rows.h"
 #include "morvisk_cq_names.h"
 #include "morvisk_tree.h"
 
@@ -14,20 +12,21 @@ namespace velk::morvisk {
 
 namespace {
 
-using applets::PortProcess;
+constexpr auto kInfoTree = Recipe::infoTree<applets::line_scan::kLineTrigger.exposure.maximum>();
 
-constexpr PortProcess kProcessOfPort[] = {{0, 0}};
-
-constexpr applets::AppletTables kTables = applets::line_scan::appletTables<Parameters, kLayout.cameras>({
-    .processOfPort = kProcessOfPort,
+constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
     .enumTables = kMorviskEnumTables,
-    .infoTree = kMorviskInfoTree,
-    // The simulator starts from eight pixels per 8 ns tick.
-    .designStart = applets::family_constants::designStart({.pixelsPerClock = 8}),
+    .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
+static_assert(Recipe::fits(kTables, {.shadowFields = 116,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 105,
+                                     .keysSetOnLoad = 93,
+                                     .defaultsPerProcess = 93,
+                                     .categories = 30,
+                                     .nodes = 165}));
 
 }  // namespace
 

@@ -1,29 +1,21 @@
-// Morvisk's parameter-info tree as data: its enumeration tables, named by
-// position, and the catalogue rows of its one process.
+// Morvisk's enumeration tables, named by position in the recipe's one order;
+// its catalogue is placed by the recipe (morvisk_tables.cpp).
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
 #include "info_tree.h"
-#include "line_scan_enum_tables.h"
+#include "line_scan_applet.h"
 
 namespace velk::morvisk {
 
-// The enumeration tables, by position in kMorviskEnumTables: a line-scan
-// applet's; the shared rows read the positions they use from Position.
-namespace enum_table {
-using Position = applets::line_scan::LineScanEnumTable::Position;
-using enum applets::line_scan::LineScanEnumTable::Position;
-}  // namespace enum_table
+// The enumeration tables, by position in kMorviskEnumTables: the recipe's one
+// order; the shared rows read the positions they use from Position.
+namespace enum_table = applets::line_scan::enum_table;
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
-inline constexpr std::size_t kEnumRowCount = 170;
-// 30 categories and 165 nodes.
-inline constexpr std::size_t kInfoTreeRowCount = 195;
 
 extern const std::array<applets::EnumTable, kEnumTableCount> kMorviskEnumTables;
-extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kMorviskInfoTree;
 
 }  // namespace velk::morvisk

@@ -4,10 +4,13 @@
 // configuration's, full_configuration.h's); those here are Oppalind's own.
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "applet_info.h"
+#include "area_applet.h"
 #include "full_configuration.h"
 #include "oppalind_info_data.h"
+#include "oppalind_shape.h"
 #include "oppalind_tree.h"
 #include "shared_enum_rows.h"
 
@@ -28,45 +31,23 @@ constexpr EnumTableRow kOutputFormatRows[] = {
 
 namespace rows = applets::enum_rows;
 
-constexpr applets::EnumTable kOppalindEnumTables[kEnumTableCount] = {
-    rows::kYesNo,
-    rows::kOnOff,
-    rows::kApply,
-    rows::kPoCLState,
-    rows::kCameraLinkFullCameraType,
-    rows::kDebugWriteFlag,
-    rows::kFullTapGeometry,
-    rows::kTopVantagePoints,
-    kOutputFormatRows,
-    rows::kBitAlignment,
-    rows::kImageSource,
-    rows::kSimulatorPattern,
-    rows::kSimulatorSpeedMode,
-    rows::kSimulatorTriggerMode,
-    rows::kLUTType,
-    rows::kLUTImplementation,
-    rows::kAreaTriggerMode,
-    rows::kTriggerState,
-    rows::kTriggerInputSource,
-    rows::kPolarity,
-    rows::kBusyFlag,
-    rows::kOneCameraOutputSource,
-    rows::kPulseGenerator,
-};
+// The area applets' tables, with Oppalind's own.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kOppalindEnumTables =
+    applets::area_trigger::areaEnumTables(kShape.cameras, {
+    .cameraTypes = rows::kCameraLinkFullCameraType,
+    .tapGeometries = rows::kFullTapGeometry,
+    .vantagePoints = rows::kTopVantagePoints,
+    .outputFormats = kOutputFormatRows,
+});
 
 namespace {
 
-constexpr std::size_t rowTotal() {
-    std::size_t total = 0;
-    for (const applets::EnumTable& table : kOppalindEnumTables) total += table.size();
-    return total;
-}
-static_assert(rowTotal() == kEnumRowCount);
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kOppalindEnumTables)>(kOppalindEnumTables);
 
 }  // namespace
 
-// The constants Info answers by name are the enumeration rows' own.
-constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
-    applets::constantsOfEnumTables<kInfoConstantCount>(kOppalindEnumTables);
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
 
 }  // namespace velk::oppalind

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "oppalind_cq_names.h"
+#include "oppalind_shape.h"
 #include "process_layout.h"
 
 namespace velk::oppalind {
 
-inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 1};
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, kShape.cameras};
 
 }  // namespace velk::oppalind

@@ -16,6 +16,7 @@
 #include "area_trigger_tables.h"
 #include "board_rows.h"
 #include "oppalind_layout.h"
+#include "oppalind_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -27,10 +28,10 @@ namespace parameter_rows {
 using namespace applets;
 
 // A full camera measuring the clock of each of its chips, 1X8 taps read as
-// lines; a gray lookup table of 1024 entries, always in the pixel path. The
-// board's row-sets with the full help texts.
+// lines; a gray lookup table, always in the pixel path. The board's row-sets
+// with the full help texts.
 inline constexpr auto kOwnRows = joinRowSets(
-    withTextsOf(param::explained::cameraLinkRows<PixelClocks::ChipsXYZ>(308),  // FG_CL_FULL_8_TAP_8_BIT
+    withTextsOf(param::explained::cameraLinkRows<kShape.pixelClocks()>(308),  // FG_CL_FULL_8_TAP_8_BIT
                 {textFor(sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, "Returns the measured pixel clock of the X channel of the camera in MHz."),
                  textFor(sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, "Returns the measured pixel clock of the Y channel of the camera in MHz."),
                  textFor(sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, "Returns the measured pixel clock of the Z channel of the camera in MHz.")}),
@@ -40,7 +41,7 @@ inline constexpr auto kOwnRows = joinRowSets(
                 {textFor(sdk::FG_FORMAT, "Select the pixel format of the images transferred to the host."),
                  param::explained::FG_BITALIGNMENT, param::explained::FG_PIXELDEPTH}),
     param::explained::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
-    withTextsOf(param::explained::lutRows(board_rows::grayLutRows(1024)),
+    withTextsOf(param::explained::lutRows(board_rows::grayLutRows(kShape.lutEntries())),
                 {textFor(sdk::FG_LUT_VALUE, "Values of the lookup table, one entry per input value.")}));
 
 // The area trigger's rows; some with shorter help texts, and the trigger

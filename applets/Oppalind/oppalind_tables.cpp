@@ -1,12 +1,10 @@
-// Oppalind's tables as the shared machinery takes them: the port's process,
-// the events of its area trigger module (area_trigger_tables.h), the
-// design's start state, and the views of the parameter rows. Kept as data;
-// the counts and the fit of the tables to each other are checked at compile
-// time.
+// Oppalind's tables as the shared machinery takes them: the area recipe's
+// (its ports, the trigger module's events and output start codes, the design
+// start) with its CQ names, enumerations and tree, and the views of the
+// parameter rows. Kept as data; the sizes its description states and the fit
+// of the tables to each other are checked at compile time.
 #include "oppalind_tables.h"
 
-#include "area_trigger_tables.h"
-#include "family_constants.h"
 #include "oppalind_cq_names.h"
 #include "oppalind_tree.h"
 
@@ -14,22 +12,26 @@ namespace velk::oppalind {
 
 namespace {
 
-using applets::PortProcess;
-using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
+// The catalogue, in the order of the adds: the camera's port and image (the
+// camera read as lines has no sensor height), the area trigger with the one
+// camera's half, its buffer and image selector, its gray image path and the
+// board's "Miscellaneous", whose debug output position ranges over the camera's
+// image.
+constexpr auto kInfoTree = Recipe::infoTree();
 
-// The camera's image path in process 0, its trigger half and the board's
-// inputs in process 1.
-constexpr PortProcess kProcessOfPort[] = {{0, 0}};
-
-constexpr applets::AppletTables kTables = AreaTrigger::appletTables<Parameters>({
-    .processOfPort = kProcessOfPort,
+constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
     .enumTables = kOppalindEnumTables,
-    .infoTree = kOppalindInfoTree,
-    .designStart = applets::family_constants::designStart({.pixelsPerClock = 8}),
+    .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
+static_assert(Recipe::fits(kTables, {.shadowFields = 97,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 79,
+                                     .keysSetOnLoad = 69,
+                                     .defaultsPerProcess = 70,
+                                     .categories = 29,
+                                     .nodes = 147}));
 
 }  // namespace
 

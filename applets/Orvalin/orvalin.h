@@ -4,11 +4,11 @@
 // bound (orvalin.cpp); what it answers without one is its Info.
 #pragma once
 
-#include <cstdint>
+#include "applet_info.h"
 
 namespace velk::orvalin {
 
-// The applet-information requests of the Info export.
-std::int32_t info(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2);
+// The answers of the Info export (orvalin_info.cpp).
+extern const applets::AppletInfo kInfo;
 
 }  // namespace velk::orvalin

@@ -4,10 +4,13 @@
 // Orvalin's own.
 #include <array>
 #include <cstddef>
+#include <span>
 
 #include "orvalin_info_data.h"
+#include "orvalin_shape.h"
 #include "orvalin_tree.h"
 #include "applet_info.h"
+#include "area_applet.h"
 #include "shared_enum_rows.h"
 
 namespace velk::orvalin {
@@ -36,47 +39,23 @@ constexpr EnumTableRow kOutputFormatRows[] = {
 
 namespace rows = applets::enum_rows;
 
-constexpr applets::EnumTable kOrvalinEnumTables[kEnumTableCount] = {
-    rows::kCameraLinkCameraType,
-    rows::kYesNo,
-    rows::kAreaTapGeometry,
-    rows::kVantagePoint,
-    rows::kTriggerInputSource,
-    rows::kPolarity,
-    rows::kBusyFlag,
-    rows::kApply,
-    rows::kOnOff,
-    rows::kOutputSource,
-    rows::kPulseGenerator,
-    rows::kAreaTriggerMode,
-    rows::kAreaTriggerModeWithSynchronization,
-    rows::kTriggerState,
-    kBayerPhaseRows,
-    rows::kLUTImplementation,
-    rows::kLUTType,
-    kOutputFormatRows,
-    rows::kBitAlignment,
-    rows::kImageSource,
-    rows::kSimulatorPattern,
-    rows::kSimulatorSpeedMode,
-    rows::kSimulatorTriggerMode,
-    rows::kDebugWriteFlag,
-    rows::kPoCLState,
-};
+// The area applets' tables, with Orvalin's own.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kOrvalinEnumTables =
+    applets::area_trigger::areaEnumTables(kShape.cameras, {
+    .cameraTypes = rows::kCameraLinkCameraType,
+    .tapGeometries = rows::kAreaTapGeometry,
+    .bayerPhases = kBayerPhaseRows,
+    .outputFormats = kOutputFormatRows,
+});
 
 namespace {
 
-constexpr std::size_t rowTotal() {
-    std::size_t total = 0;
-    for (const applets::EnumTable& table : kOrvalinEnumTables) total += table.size();
-    return total;
-}
-static_assert(rowTotal() == kEnumRowCount);
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kOrvalinEnumTables)>(kOrvalinEnumTables);
 
 }  // namespace
 
-// The constants Info answers by name are the enumeration rows' own.
-constexpr std::array<applets::InfoConstant, kInfoConstantCount> kInfoConstants =
-    applets::constantsOfEnumTables<kInfoConstantCount>(kOrvalinEnumTables);
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
 
 }  // namespace velk::orvalin

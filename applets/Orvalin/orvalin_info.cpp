@@ -4,6 +4,7 @@
 
 #include "applet_info.h"
 #include "orvalin_info_data.h"
+#include "orvalin_shape.h"
 
 namespace velk::orvalin {
 
@@ -15,8 +16,6 @@ using applets::PortAnswer;
 using applets::portIndex;
 using applets::portValue;
 
-constexpr std::size_t kIconBytes = kIconSize;
-
 constexpr InfoNumber kNumbers[] = {
     {848, 0},  {1040, 0},  {2160, 0},  {2192, 0},  {2560, 0},  {3072, 0},       {3328, 0},
     {1045, 1}, {2816, 1},  {1792, 2},  {1872, 2},  {1888, 2},  {2048, 0x20001},
@@ -27,7 +26,9 @@ constexpr PortAnswer kPortAnswers[] = {
     portIndex(4656),    portIndex(4672),    portValue(4704, 10),
 };
 
-constinit const AppletInfo kInfo{
+}  // namespace
+
+constinit const applets::AppletInfo kInfo{
     .firstIdentifier = "e98f5c09-aeed-40b8-8065-12c0796298f6",
     .secondIdentifier = "3ced25c2-e01b-4f1a-a3cc-bfaf6d5a291b",
     .description = "Ready-made acquisition applet with 12-bit image processing, Bayer demosaicing, white balancing "
@@ -35,22 +36,16 @@ constinit const AppletInfo kInfo{
                    "colour filter array and a high-resolution sensor.",
     .boardFamily = "Travenne:Area",
     .properties = "class=standard,family=acquisition,type=dual,sensortype=area,color=bayer,interface=cl",
-    .name = "Orvalin",
+    .name = kShape.name,
     .version = "2.1.0.3",
     .buildVersion = "2.1.0.3.20180718.073911",
-    .icon = {kIcon, &kIconBytes},
+    .icon = {kIcon, &kIconSize},
     .designImage = applets::kEmbeddedDesign,
-    .processCount = 2,
-    .portCount = 2,
+    .processCount = kShape.cameras,
+    .portCount = kShape.cameras,
     .numbers = kNumbers,
     .portAnswers = kPortAnswers,
-    .constants = applets::ConstantNames{kInfoConstants},
+    .constants = applets::ConstantNames{&kInfoConstants},
 };
-
-}  // namespace
-
-std::int32_t info(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2) {
-    return applets::answerInfo(kInfo, code, index, third, out1, out2);
-}
 
 }  // namespace velk::orvalin

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "orvalin_cq_names.h"
+#include "orvalin_shape.h"
 #include "process_layout.h"
 
 namespace velk::orvalin {
 
-inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, 2};
+inline constexpr applets::ProcessLayout kLayout{kCqParameterNames, kShape.cameras};
 
 }  // namespace velk::orvalin

@@ -15,6 +15,7 @@
 #include "area_trigger_tables.h"
 #include "board_rows.h"
 #include "orvalin_layout.h"
+#include "orvalin_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
@@ -25,9 +26,9 @@ namespace parameter_rows {
 
 using namespace applets;
 
-// A base camera, 1X_1Y taps; 24-bit colour, a red, green and blue table of
-// 4096 entries, the Bayer pattern and the white balance. The board's
-// row-sets with the full help texts.
+// A base camera, 1X_1Y taps; 24-bit colour, a red, green and blue table of 4096
+// entries, the Bayer pattern and the white balance. The board's row-sets with
+// the full help texts.
 inline constexpr ParameterDefinition kColourOutputRows[] = {
     setting("FG_FORMAT", sdk::FG_FORMAT, 2)  // FG_COL24
         .described("Select the pixel format of the images transferred to the host."),
@@ -48,7 +49,7 @@ inline constexpr ParameterDefinition kBayerAndWhiteBalanceRows[] = {
 
 inline constexpr auto kRows = joinRowSets(
     param::explained::kIdentityAndStatusRows,
-    withTextsOf(param::explained::cameraLinkRows<PixelClocks::Port>(108),  // FG_CL_DUALTAP_8_BIT
+    withTextsOf(param::explained::cameraLinkRows<kShape.pixelClocks()>(108),  // FG_CL_DUALTAP_8_BIT
                 {textFor(sdk::FG_CAMERA_LINK_PIXEL_CLOCK, "Returns the measured pixel clock of the connected camera in MHz.")}),
     board_rows::kDebugRows,
     param::explained::sensorAndRoiRows<SensorRows::WidthAndHeight>(17826064),  // FG_GEOMETRY_1X_1Y
@@ -56,7 +57,7 @@ inline constexpr auto kRows = joinRowSets(
     withTextsOf(param::explained::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
                 {textFor(sdk::FG_CAMERASIMULATOR_FRAME_GAP, "Gap between frames of camera simulator in lines."),
                  textFor(sdk::FG_IMG_SELECT, "Select the image of each image sequence that is grabbed.")}),
-    withTextsOf(param::explained::lutRows(board_rows::colourLutRows(4096)),
+    withTextsOf(param::explained::lutRows(board_rows::colourLutRows(kShape.lutEntries())),
                 {textFor(sdk::FG_PROCESSING_INVERT, "Inverts the pixel values. Available when LUT functionality is enabled.")}),
     kBayerAndWhiteBalanceRows,
     area_trigger::Module<kLayout.cameras>::kParameterRows,

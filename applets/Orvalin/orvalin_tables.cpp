@@ -1,13 +1,10 @@
-// Orvalin's tables as the shared machinery takes them: the ports'
-// processes, the SDK event names and the design events they stand for, the
-// order in which the two camera passes bind them, the design's start state,
-// and the views of the parameter rows. Kept as data; the counts and the fit
+// Orvalin's tables as the shared machinery takes them: the area recipe's
+// (its ports, the trigger module's events and output start codes, the design
+// start) with its CQ names, enumerations and tree, and the views of the
+// parameter rows. Kept as data; the sizes its description states and the fit
 // of the tables to each other are checked at compile time.
 #include "orvalin_tables.h"
 
-#include <cstdint>
-#include "area_trigger_tables.h"
-#include "family_constants.h"
 #include "orvalin_cq_names.h"
 #include "orvalin_tree.h"
 
@@ -15,20 +12,25 @@ namespace velk::orvalin {
 
 namespace {
 
-using applets::PortProcess;
-using AreaTrigger = applets::area_trigger::Module<kLayout.cameras>;
+// The catalogue, in the order of the adds: each camera's port and image, the
+// area trigger with a half for each camera, the buffer and image selector, the
+// white balance and Bayer filter, the colour image path and the board's
+// "Miscellaneous", whose debug output position ranges over the camera's image.
+constexpr auto kInfoTree = Recipe::infoTree<4>(tree_rows::kColour);
 
-constexpr PortProcess kProcessOfPort[] = {{0, 0}, {1, 1}};
-
-constexpr applets::AppletTables kTables = AreaTrigger::appletTables<Parameters>({
-    .processOfPort = kProcessOfPort,
+constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,
     .enumTables = kOrvalinEnumTables,
-    .infoTree = kOrvalinInfoTree,
-    .designStart = applets::family_constants::designStart({.pixelsPerClock = 4, .bayerInit = 2}),
+    .infoTree = kInfoTree,
 });
 
-static_assert(applets::tablesFit(kTables, Parameters::kShadowFields, kLayout.cameras, kTableCounts));
+static_assert(Recipe::fits(kTables, {.shadowFields = 104,
+                                     .shadowStarts = 0,
+                                     .keysStoredOnLoad = 84,
+                                     .keysSetOnLoad = 74,
+                                     .defaultsPerProcess = 75,
+                                     .categories = 31,
+                                     .nodes = 152}));
 
 }  // namespace
 

@@ -1,55 +1,44 @@
-// Orvalin's parameter-info tree as data: its enumeration tables, named by
-// position, and the catalogue rows of its processes.
+// Orvalin's enumeration tables, named by position in the recipe's one order,
+// and the rows of its own tree section; its catalogue is placed by the
+// recipe (orvalin_tables.cpp).
 #pragma once
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 
+#include "area_applet.h"
+#include "board_rows.h"
 #include "info_tree.h"
+#include "sdk_ids.h"
 
 namespace velk::orvalin {
 
-// The enumeration tables, by position in orvalinEnumTables; the shared rows
-// read the positions they use from Position by these names.
-namespace enum_table {
-enum Position : std::uint16_t {
-    kCameraLinkCameraType,
-    kYesNo,
-    kTapGeometry,
-    kVantagePoint,
-    kTriggerInputSource,
-    kPolarity,
-    kBusyFlag,
-    kApply,
-    kOnOff,
-    kOutputSource,
-    kPulseGenerator,
-    kAreaTriggerMode,
-    kAreaTriggerModeWithSynchronization,
-    kTriggerState,
-    kBayerPhase,
-    kLUTImplementation,
-    kLUTType,
-    kOutputFormat,
-    kBitAlignment,
-    kImageSource,
-    kSimulatorPattern,
-    kSimulatorSpeedMode,
-    kSimulatorTriggerMode,
-    kDebugWriteFlag,
-    kPoCLState,
-    kCount
-};
-}  // namespace enum_table
+// The enumeration tables, by position in kOrvalinEnumTables: the recipe's one
+// order; the shared rows read the positions they use from Position.
+namespace enum_table = applets::area_trigger::enum_table;
 
 inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
-inline constexpr std::size_t kEnumRowCount = 155;
-// 31 categories and 152 nodes, one of them (FG_AREATRIGGERMODE) written
-// once per process.
-inline constexpr std::size_t kInfoTreeRowCount = 184;
 
-extern const applets::EnumTable kOrvalinEnumTables[kEnumTableCount];
-extern const std::array<applets::InfoTreeRow, kInfoTreeRowCount> kOrvalinInfoTree;
+extern const std::array<applets::EnumTable, kEnumTableCount> kOrvalinEnumTables;
+
+namespace tree_rows {
+
+using namespace applets;
+
+// The white balance and the Bayer filter, a section of Orvalin's own before
+// the image path.
+inline constexpr InfoTreeRow kColour[] = {
+    categoryRow(-1, "White Balance"),
+    doubleRow(0, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0,
+              board_rows::kWhiteBalanceMaxGain, board_rows::kWhiteBalanceGainStep, 7, 1, ""),
+    doubleRow(0, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0,
+              board_rows::kWhiteBalanceMaxGain, board_rows::kWhiteBalanceGainStep, 7, 1, ""),
+    doubleRow(0, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0,
+              board_rows::kWhiteBalanceMaxGain, board_rows::kWhiteBalanceGainStep, 7, 1, ""),
+    categoryRow(-1, "Bayer Filter"),
+    enumRow(4, "Bayer Init Value", "FG_BAYERINIT", sdk::FG_BAYERINIT, enum_table::kBayerPhase, 3, 1, ""),
+};
+
+}  // namespace tree_rows
 
 }  // namespace velk::orvalin

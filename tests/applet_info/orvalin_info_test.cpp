@@ -1,5 +1,5 @@
-// Orvalin's answers to the applet-information requests, through
-// velk::orvalin::info (this test executable's design image stands in for
+// Orvalin's answers to the applet-information requests, through its Info
+// export over velk::orvalin::kInfo (this test executable's design image stands in for
 // the one the applet library embeds).
 #include <gtest/gtest.h>
 
@@ -19,6 +19,8 @@ extern "C" const std::size_t velk_embedded_hap_size;
 
 namespace velk::orvalin {
 namespace {
+
+constexpr auto info = &applets::answerInfoOf<kInfo>;
 
 std::int32_t lookUp(const char* name) { return info(4352, 0, 0, const_cast<char*>(name), nullptr); }
 

@@ -225,7 +225,7 @@ TEST_P(AreaTriggerGeneratorsFamily, MultiplyPulsesWritesInTheOrderOfTheChange) {
     }
 }
 
-// A failed second write keeps the first, restores the stored count and
+// A failed second write puts the first back, restores the stored count and
 // returns the library's code; the defaults meet the same failure silently.
 TEST_P(AreaTriggerGeneratorsFamily, AFailedWriteRestoresTheStoredValue) {
     const std::uint32_t port = lastPort();
@@ -234,9 +234,10 @@ TEST_P(AreaTriggerGeneratorsFamily, AFailedWriteRestoresTheStoredValue) {
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(selected.c_str()), 0, 1, -7777);
     EXPECT_EQ(set(sdk::FG_TRIGGER_MULTIPLY_PULSES, 3, port), -7777);
     EXPECT_EQ(get(sdk::FG_TRIGGER_MULTIPLY_PULSES, port), 1);
-    EXPECT_EQ(cq(half + "_Generators_Sequence_Downscale"), 3);
+    EXPECT_EQ(cq(half + "_Generators_Sequence_Downscale"), 1);
     EXPECT_EQ(writes(port), (Lines{half + "_Generators_Sequence_Downscale=3",
-                                   half + "_Generators_Sequence_SelectedPulse=3 refused -7777"}));
+                                   half + "_Generators_Sequence_SelectedPulse=3 refused -7777",
+                                   half + "_Generators_Sequence_Downscale=1"}));
 
     api.Fg_FreeGrabber(&cell);
     velk_sim_inject_failure("Fg_setParameterWithType", 0, 0, -1, -7777);

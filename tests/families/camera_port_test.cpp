@@ -350,20 +350,27 @@ TEST_P(CameraPortFamily, AFormatLeftByALoadAdmitsNoCustomShift) {
 }
 
 // A failure at the end of the chain reaches the outermost setter: every
-// shadow of the chain is restored, the writes made stay, and the code is
-// the library's own; the shift's bound follows successful sets only.
+// shadow of the chain is restored, the words written before the failure are
+// put back, and the code is the library's own; the shift's bound follows
+// successful sets only.
 TEST_P(CameraPortFamily, AFailedSelectWriteRestoresEveryShadowOfTheChain) {
     if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const std::uint32_t p = lastPort();
     ASSERT_EQ(set(sdk::FG_BITALIGNMENT, kCustom, p), 0);
+    const auto designWords = [&] {
+        std::vector<std::int64_t> words{design(shiftCq(p)), design(selectCq(p))};
+        for (std::int64_t input : trashInputs()) words.push_back(design(trashCq(p, input)));
+        return words;
+    };
+    const std::vector<std::int64_t> before = designWords();
     velk_sim_write_clear();
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(selectCq(p).c_str()), 0, 1, -55);
     EXPECT_EQ(set(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, 5, p), -55);
     EXPECT_EQ(get(sdk::FG_CUSTOM_BIT_SHIFT_RIGHT, p), 0);
     EXPECT_EQ(get(sdk::FG_BITALIGNMENT, p), kCustom);
     EXPECT_EQ(get(sdk::FG_FORMAT, p), start().code);
-    EXPECT_EQ(design(shiftCq(p)), shiftFor(start(), kCustom, 5));  // written before the select failed
-    EXPECT_EQ(writes().size(), trashInputs().size() + 2);          // switches, shift, failed select
+    EXPECT_NE(shiftFor(start(), kCustom, 5), before[0]);
+    EXPECT_EQ(designWords(), before);
 
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(selectCq(p).c_str()), 0, 1, -55);
     EXPECT_EQ(set(sdk::FG_FORMAT, widest().code, p), -55);
@@ -372,17 +379,23 @@ TEST_P(CameraPortFamily, AFailedSelectWriteRestoresEveryShadowOfTheChain) {
 }
 
 // A trash switch the library refuses is reported as a failure of the
-// applet, not with the library's code; the switches before it stay written.
+// applet, not with the library's code; the switches before it are put back.
 TEST_P(CameraPortFamily, ARefusedTrashSwitchFailsTheFormat) {
     if (!port().outputStage) GTEST_SKIP() << "the design has no output stage";
     const std::uint32_t p = lastPort();
     const std::vector<std::int64_t> trash = trashInputs();
     if (trash.empty()) GTEST_SKIP() << "the design's inputs have no trash switch";
+    const auto switches = [&] {
+        std::vector<std::int64_t> values;
+        for (std::int64_t input : trash) values.push_back(design(trashCq(p, input)));
+        return values;
+    };
+    const std::vector<std::int64_t> before = switches();
     const std::size_t failing = std::min<std::size_t>(1, trash.size() - 1);
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(trashCq(p, trash[failing]).c_str()), 0, 1, -55);
     EXPECT_EQ(set(sdk::FG_FORMAT, formats()[1].code, p), ErrFailure);
     EXPECT_EQ(get(sdk::FG_FORMAT, p), start().code);
-    EXPECT_EQ(writes().size(), failing + 1);  // the switches before it, and the refused one
+    EXPECT_EQ(switches(), before);
 }
 
 // Without the throw flag (the defaults at start-up) a failing write is not

@@ -395,7 +395,9 @@ TEST_P(CameraSimulatorFamily, FrameRateModeHeightReappliesTheFrameRate) {
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, static_cast<std::int32_t>(limit) + 1), ErrOutOfRange);
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_HEIGHT, static_cast<std::int32_t>(limit)), ErrOutOfRange);
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_HEIGHT), 1024);
-    EXPECT_EQ(cq("Size_ImageHeight"), limit);
+    // The refused rate takes the height it had written back with it.
+    EXPECT_EQ(cq("Size_ImageHeight"), 1024);
+    EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), 6104);
 }
 
 // ---- rates --------------------------------------------------------------------------
@@ -523,17 +525,21 @@ TEST_P(CameraSimulatorFamily, SpeedModeSwitchesTheWritableRateAndGaps) {
 }
 
 // The frame rate in effect carries into frame-rate mode; when the width and
-// height cannot run that fast the switch fails, the speed mode stays, and
-// what the switch had already changed keeps its new state.
+// height cannot run that fast the switch fails and leaves the speed mode, the
+// design and the tree as they were.
 TEST_P(CameraSimulatorFamily, SwitchingToFrameRateModeKeepsTheRateInEffect) {
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, megahertzOf(2000)), 0);
     EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), maxPixelRate() / (double(startWidth()) * 1024));
+    const std::int64_t active = cq("PixelFrequency_ActivePixel_Number");
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), ErrOutOfRange);
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE), 0);
-    EXPECT_EQ(cq("ControlPixelClock_Mode"), 1);
-    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_FRAMERATE), 7);
-    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 1);
+    EXPECT_EQ(cq("ControlPixelClock_Mode"), 0);
+    EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), active);
+    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_FRAMERATE), 1);
+    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), 7);
+    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_LINE_GAP), 7);
+    EXPECT_DOUBLE_EQ(getDouble(sdk::FG_CAMERASIMULATOR_FRAMERATE), maxPixelRate() / (double(startWidth()) * 1024));
 
     ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 100.0), 0);
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 2), 0);
@@ -581,8 +587,9 @@ TEST_P(CameraSimulatorFamily, LineRateModeKeepsAFrameGapFromPixelFrequencyMode) 
 
 // A failed later write leaves the earlier one written and the value as it
 // was; the request reports the library's code, also from deep inside a mode
-// switch. With the throw flag clear (a configuration load) the same failure
-// is silent, and what the switch wrote before it stays written.
+// switch, which then writes back every word it had changed. With the throw
+// flag clear (a configuration load) the same failure is silent, and the
+// switch again leaves the design as it was.
 TEST_P(CameraSimulatorFamily, AFailedWriteRestoresTheValueAndReportsTheCodeOnlyWithTheThrowFlag) {
     failWriteOf("Y_Divisor");
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_PATTERN, 2), kLibraryCode);
@@ -590,22 +597,31 @@ TEST_P(CameraSimulatorFamily, AFailedWriteRestoresTheValueAndReportsTheCodeOnlyW
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_PATTERN), 3);
 
     velk_sim_clear_failures();
+    const std::vector<std::string> words = {"ControlPixelClock_Mode", "PixelFrequency_ActivePixel_Number",
+                                            "PixelFrequency_SequenceLength_ImageWidth", "Size_ImageWidth",
+                                            "Size_ImageHeight"};
+    const auto designWords = [&] {
+        std::vector<std::int64_t> values;
+        for (const std::string& word : words) values.push_back(cq(word));
+        return values;
+    };
+    const std::vector<std::int64_t> before = designWords();
+    const std::int32_t rateAccess = access(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY);
     failWriteOf("PixelFrequency_RepeatPat_Divisor");
     EXPECT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), kLibraryCode);
     EXPECT_EQ(getInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE), startMode());
-    EXPECT_EQ(cq("ControlPixelClock_Mode"), 0);
-    EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), activeFor(40.0));
+    EXPECT_EQ(designWords(), before);
+    EXPECT_EQ(access(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY), rateAccess);
 
     velk_sim_clear_failures();
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 0), 0);
     ASSERT_EQ(setDouble(sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY, 100.0), 0);
     const std::string file = save();
     ASSERT_EQ(setInt(sdk::FG_CAMERASIMULATOR_SELECT_MODE, 1), 0);
+    const std::vector<std::int64_t> lineRateMode = designWords();
     failWriteOf("PixelFrequency_RepeatPat_Divisor");
     EXPECT_EQ(load(file), 0);
-    EXPECT_EQ(cq("ControlPixelClock_Mode"), 0);
-    EXPECT_EQ(cq("PixelFrequency_ActivePixel_Number"), activeFor(100.0));
-    EXPECT_EQ(cq("PixelFrequency_SequenceLength_ImageWidth"), kStartPeriod);
+    EXPECT_EQ(designWords(), lineRateMode);
 }
 
 // ---- each camera its own simulator ----------------------------------------------------

@@ -284,17 +284,20 @@ TEST_P(LineTriggerFamily, GettersRefuseANullBuffer) {
     }
 }
 
-// A failing write: the writes before it stay, the shadow is restored and the
-// library's code comes back. The mode's flags were set before its write and
-// stay set.
-TEST_P(LineTriggerFamily, AFailedWriteRestoresTheShadowAndKeepsEarlierWrites) {
+// A failing write: the shadow is restored and the library's code comes
+// back; the input source puts back the word it wrote before the failure,
+// and the mode's flags follow only a mode the design has taken.
+TEST_P(LineTriggerFamily, AFailedWriteRestoresTheShadowAndTheDesign) {
     const std::string select = trigger(lastPort(), "InputSignal_LineTrgInSourceA_Input_Select");
+    const std::string source = line(lastPort(), "LineTrgInSourceA");
+    const std::int64_t sourceBefore = velk::test::design(source);
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(select.c_str()), 0, 1, -55);
     EXPECT_EQ(set(sdk::FG_LINETRIGGERINSRC, 17, lastPort()), -55);
     EXPECT_EQ(get(sdk::FG_LINETRIGGERINSRC, lastPort()), 1);
     const std::vector<Write> log = writes();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[0], cq(line(lastPort(), "LineTrgInSourceA"), lastPort(), 0));
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], cq(source, lastPort(), 0));
+    EXPECT_EQ(velk::test::design(source), sourceBefore);
 
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(prescale().c_str()), 0, 1, -56);
     EXPECT_EQ(setDouble(sdk::FG_LINETRIGGERDEBOUNCING, 1.0, lastPort()), -56);
@@ -308,7 +311,7 @@ TEST_P(LineTriggerFamily, AFailedWriteRestoresTheShadowAndKeepsEarlierWrites) {
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(lastPort(), "LineTriggerMode").c_str()), 0, 1, -58);
     EXPECT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, lastPort()), -58);
     EXPECT_EQ(get(sdk::FG_LINETRIGGERMODE, lastPort()), kGrabberControlled);
-    expectAccess(kExternalInputs, 7, lastPort());
+    expectAccess(kExternalInputs, 1, lastPort());
 }
 
 // Without the throw flag (the defaults at start-up) a failing write is not

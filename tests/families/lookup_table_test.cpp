@@ -359,15 +359,15 @@ TEST_P(LookupTableFamily, TheProcessingValuesAreWritableOnlyWhileEnabledUnderThe
     EXPECT_EQ(designSwitch(port), 0);
 }
 
-// The access words follow the stored switch before the design write, so a
-// failed write gives back the switch but leaves the access.
-TEST_P(LookupTableFamily, AFailedEnableWriteRestoresTheSwitchOnly) {
+// The access words follow the switch once the design has taken it, so a
+// failed write leaves the switch and the access as they were.
+TEST_P(LookupTableFamily, AFailedEnableWriteLeavesTheSwitchAndTheAccess) {
     if (lut().enableRest == nullptr) GTEST_SKIP() << "the table has no switch";
     const std::int32_t before = get(sdk::FG_LUT_ENABLE);
     failWriteOf(cqOf(0, lut().enableRest));
     EXPECT_EQ(set(sdk::FG_LUT_ENABLE, 1 - before), kLibraryCode);
     EXPECT_EQ(get(sdk::FG_LUT_ENABLE), before);
-    expectAccess(1, before == 0 ? 7 : 1);
+    expectAccess(1, before == 0 ? 1 : 7);
     EXPECT_EQ(designSwitch(0), before);
 }
 

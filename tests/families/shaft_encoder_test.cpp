@@ -154,7 +154,7 @@ TEST_P(ShaftEncoderFamily, TheCompensationCountIsReadFromTheDesign) {
 }
 
 // A refused switch leaves shadow and flags as they were; the B source's
-// first write stays when the second fails.
+// first write is put back when the second fails.
 TEST_P(ShaftEncoderFamily, AFailedWriteRestoresTheShadowAndLeavesTheFlags) {
     ASSERT_EQ(set(sdk::FG_LINETRIGGERMODE, kAsyncTrigger, lastPort()), 0);
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(line(lastPort(), "EncoderABMode").c_str()), 0, 1, -55);
@@ -167,7 +167,7 @@ TEST_P(ShaftEncoderFamily, AFailedWriteRestoresTheShadowAndLeavesTheFlags) {
     velk_sim_inject_failure("Fg_setParameterWithType", velk_sim_cq_id(select.c_str()), 0, 1, -56);
     EXPECT_EQ(set(sdk::FG_SHAFTENCODERINSRC, 5, lastPort()), -56);
     EXPECT_EQ(get(sdk::FG_SHAFTENCODERINSRC, lastPort()), 2);
-    EXPECT_EQ(design(line(lastPort(), "LineTrgInSourceB")), 1);
+    EXPECT_EQ(design(line(lastPort(), "LineTrgInSourceB")), 0);
 }
 
 // Without the throw flag (the defaults at start-up) a failing switch is not

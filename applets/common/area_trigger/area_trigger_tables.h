@@ -276,6 +276,62 @@ constexpr std::array<ParameterDefinition, kParameterRowCount> described(
     return rows;
 }
 
+// ---- enumeration tables ---------------------------------------------------------
+
+// The tables the trigger families take their values from.
+inline constexpr EnumTable kPolarityTable{enum_rows::kPolarity};
+inline constexpr EnumTable kApplyTable{enum_rows::kApply};
+inline constexpr EnumTable kOnOffTable{enum_rows::kOnOff};
+// The output sources with one camera (without camera B's) and with two.
+inline constexpr EnumTable kOutputSourceTables[kMaxCameras] = {enum_rows::kOneCameraOutputSource,
+                                                               enum_rows::kOutputSource};
+inline constexpr EnumTable kPulseGeneratorTable{enum_rows::kPulseGenerator};
+inline constexpr EnumTable kAreaTriggerModeTable{enum_rows::kAreaTriggerMode};
+inline constexpr EnumTable kAreaTriggerModeWithSynchronizationTable{enum_rows::kAreaTriggerModeWithSynchronization};
+inline constexpr EnumTable kTriggerStateTable{enum_rows::kTriggerState};
+
+// ---- family constants --------------------------------------------------------------
+
+// The trigger input and input statistics: the board's trigger module in the
+// process after the cameras', with a half for each camera.
+inline constexpr TriggerInputConstants kTriggerInput{
+    .sources = &enum_rows::kTriggerInputSource,
+    .polarities = &kPolarityTable,
+    .apply = &kApplyTable,
+    // General-purpose inputs 0 to 7 are select codes 0 to 7; front inputs 16 to 19 follow as 8 to 11.
+    .coding = {16, 8},
+    // The design counts the debounce in 24 ns steps, 2 to 63 of them.
+    .minimumDebounce = 0.048,
+    .maximumDebounce = 1.512,
+    .debounceStepNanoseconds = 24.0,
+    .maximumDownscale = 2147483647,
+    .statisticsTickNanoseconds = 8.0,
+};
+
+// The pulse-form generators and frame rate, and the software trigger with
+// its queue: one trigger half per camera in the board's trigger module,
+// TriggerCam0 for port A and TriggerCam1 for port B.
+inline constexpr TriggerGeneratorConstants kGenerators{
+    .tickNanoseconds = 8.0,
+    .periodOverhead = 9,
+    .minimumFrameRate = 0.0291038304567337,  // Hz: a period of 2^32 ticks
+    .maximumFrameRate = 12'500'000.0,        // Hz: a period of 10 ticks
+    .maximumDelay = 34'000'000.0,            // us
+    .minimumWidth = 1.0,
+    .maximumWidth = 68'000'000.0,
+    .maximumDownscale = 7,
+    .maximumMultiplyPulses = 65'535,
+    .queueCapacity = 2040,
+};
+
+inline constexpr SoftwareTriggerConstants kSoftwareTrigger{
+    .queueModeTable = &kOnOffTable,
+    .unqueuedPeriod = 10,
+    .pulsePause = std::chrono::nanoseconds{80},
+    .minimumThreshold = 2,
+    .maximumThreshold = 2047,
+};
+
 // ---- parameter-info tree ------------------------------------------------------
 
 // Positions in the applet's list of enumeration tables.
@@ -318,23 +374,23 @@ namespace tree_detail {
 
 // The rows of two cameras: FG_AREATRIGGERMODE offers ATM_SYNCHRONIZED on the
 // second process only (row 77).
-constexpr std::array<InfoTreeRow, 80> rows(std::int16_t first, TreeTables tables) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+constexpr std::array<InfoTreeRow, 80> rows(TreeTables tables) {
+    const auto at = [](int offset) { return static_cast<std::int16_t>(offset); };
     return {{
         categoryRow(-1, "Trigger"),  // 0: Trigger
         categoryRow(at(0), "Trigger Input"),  // 1: Trigger / Trigger Input
         categoryRow(at(1), "External"),  // 2: Trigger / Trigger Input / External
-        doubleRow(at(2), "Input Debounce", "FG_TRIGGERIN_DEBOUNCE", sdk::FG_TRIGGERIN_DEBOUNCE, 0.048, 1.512, 0.024, 7, 1, "\xB5" "s"),
+        doubleRow(at(2), "Input Debounce", "FG_TRIGGERIN_DEBOUNCE", sdk::FG_TRIGGERIN_DEBOUNCE, kTriggerInput.minimumDebounce, kTriggerInput.maximumDebounce, 0.024, 7, 1, "\xB5" "s"),
         uint32Row(at(2), "Digital Input at GPI", "FG_GPI", sdk::FG_GPI, 0, 255, 1, 1, 1, ""),
         uint32Row(at(2), "Digital Input at Front GPI", "FG_FRONT_GPI", sdk::FG_FRONT_GPI, 0, 15, 1, 1, 1, ""),
         enumRow(at(2), "Source", "FG_TRIGGERIN_SRC", sdk::FG_TRIGGERIN_SRC, tables.triggerInputSource, 7, 1, ""),
         enumRow(at(2), "Polarity", "FG_TRIGGERIN_POLARITY", sdk::FG_TRIGGERIN_POLARITY, tables.polarity, 7, 1, ""),
-        uint32Row(at(2), "Input Downscale", "FG_TRIGGERIN_DOWNSCALE", sdk::FG_TRIGGERIN_DOWNSCALE, 1, 2147483647, 1, 7, 2, ""),
+        uint32Row(at(2), "Input Downscale", "FG_TRIGGERIN_DOWNSCALE", sdk::FG_TRIGGERIN_DOWNSCALE, 1, kTriggerInput.maximumDownscale, 1, 7, 2, ""),
         uint32Row(at(2), "Downscale Phase", "FG_TRIGGERIN_DOWNSCALE_PHASE", sdk::FG_TRIGGERIN_DOWNSCALE_PHASE, 0, 4294967294, 1, 7, 2, ""),
         categoryRow(at(1), "Software Trigger"),  // 10: Trigger / Trigger Input / Software Trigger
         uint32Row(at(10), "Send Pulses", "FG_SENDSOFTWARETRIGGER", sdk::FG_SENDSOFTWARETRIGGER, 1, 1, 1, 7, 2, "pulses"),
         enumRow(at(10), "Software Trigger Busy", "FG_SOFTWARETRIGGER_IS_BUSY", sdk::FG_SOFTWARETRIGGER_IS_BUSY, tables.busyFlag, 1, 1, ""),
-        uint32Row(at(10), "Software Trigger Queue Filllevel", "FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, 0, 2040, 1, 1, 2, "pulses"),
+        uint32Row(at(10), "Software Trigger Queue Filllevel", "FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL", sdk::FG_SOFTWARETRIGGER_QUEUE_FILLLEVEL, 0, kGenerators.queueCapacity, 1, 1, 2, "pulses"),
         categoryRow(at(1), "Statistics"),  // 14: Trigger / Trigger Input / Statistics
         enumRow(at(14), "Statistics Source", "FG_TRIGGERIN_STATS_SOURCE", sdk::FG_TRIGGERIN_STATS_SOURCE, tables.triggerInputSource, 7, 1, ""),
         enumRow(at(14), "Statistics Polarity", "FG_TRIGGERIN_STATS_POLARITY", sdk::FG_TRIGGERIN_STATS_POLARITY, tables.polarity, 7, 1, ""),
@@ -345,32 +401,32 @@ constexpr std::array<InfoTreeRow, 80> rows(std::int16_t first, TreeTables tables
         doubleRow(at(14), "Maximum Frequency", "FG_TRIGGERIN_STATS_MAXFREQUENCY", sdk::FG_TRIGGERIN_STATS_MAXFREQUENCY, 0.0, 125000000.0, 0x1p-52, 1, 1, "Hz"),
         enumRow(at(14), "Clear MinMax Frequency", "FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR", sdk::FG_TRIGGERIN_STATS_MINMAXFREQUENCY_CLEAR, tables.apply, 7, 1, ""),
         categoryRow(at(0), "Sequencer"),  // 23: Trigger / Sequencer
-        uint32Row(at(23), "Upscale Trigger Pulses", "FG_TRIGGER_MULTIPLY_PULSES", sdk::FG_TRIGGER_MULTIPLY_PULSES, 1, 65535, 1, 7, 1, ""),
+        uint32Row(at(23), "Upscale Trigger Pulses", "FG_TRIGGER_MULTIPLY_PULSES", sdk::FG_TRIGGER_MULTIPLY_PULSES, 1, kGenerators.maximumMultiplyPulses, 1, 7, 1, ""),
         categoryRow(at(0), "Queue"),  // 25: Trigger / Queue
         enumRow(at(25), "Queue Mode", "FG_TRIGGERQUEUE_MODE", sdk::FG_TRIGGERQUEUE_MODE, tables.onOff, 7, 1, ""),
-        uint32Row(at(25), "Filllevel", "FG_TRIGGERQUEUE_FILLLEVEL", sdk::FG_TRIGGERQUEUE_FILLLEVEL, 0, 2040, 1, 1, 1, "pulses"),
-        uint32Row(at(25), "Queue Fill Level Event On Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, 2, 2047, 1, 7, 1, "pulses"),
-        uint32Row(at(25), "Queue Fill Level Event Off Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, 2, 2047, 1, 7, 1, "pulses"),
+        uint32Row(at(25), "Filllevel", "FG_TRIGGERQUEUE_FILLLEVEL", sdk::FG_TRIGGERQUEUE_FILLLEVEL, 0, kGenerators.queueCapacity, 1, 1, 1, "pulses"),
+        uint32Row(at(25), "Queue Fill Level Event On Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_ON_THRESHOLD, kSoftwareTrigger.minimumThreshold, kSoftwareTrigger.maximumThreshold, 1, 7, 1, "pulses"),
+        uint32Row(at(25), "Queue Fill Level Event Off Threshold", "FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD", sdk::FG_TRIGGER_QUEUE_FILLLEVEL_EVENT_OFF_THRESHOLD, kSoftwareTrigger.minimumThreshold, kSoftwareTrigger.maximumThreshold, 1, 7, 1, "pulses"),
         categoryRow(at(0), "Pulse Form Generator 0"),  // 30: Trigger / Pulse Form Generator 0
-        uint32Row(at(30), "Downscale", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1, 7, 1, 7, 2, ""),
-        uint32Row(at(30), "Phase", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
-        doubleRow(at(30), "Delay", "FG_TRIGGER_PULSEFORMGEN0_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
-        doubleRow(at(30), "Signal Width", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+        uint32Row(at(30), "Downscale", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE, 1, kGenerators.maximumDownscale, 1, 7, 2, ""),
+        uint32Row(at(30), "Phase", "FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN0_DOWNSCALE_PHASE, 0, kGenerators.maximumDownscale - 1, 1, 7, 2, ""),
+        doubleRow(at(30), "Delay", "FG_TRIGGER_PULSEFORMGEN0_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN0_DELAY, 0.0, kGenerators.maximumDelay, 0.008, 7, 1, "\xB5" "s"),
+        doubleRow(at(30), "Signal Width", "FG_TRIGGER_PULSEFORMGEN0_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN0_WIDTH, kGenerators.minimumWidth, kGenerators.maximumWidth, 0.008, 7, 1, "\xB5" "s"),
         categoryRow(at(0), "Pulse Form Generator 1"),  // 35: Trigger / Pulse Form Generator 1
-        uint32Row(at(35), "Downscale", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1, 7, 1, 7, 2, ""),
-        uint32Row(at(35), "Phase", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
-        doubleRow(at(35), "Delay", "FG_TRIGGER_PULSEFORMGEN1_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
-        doubleRow(at(35), "Signal Width", "FG_TRIGGER_PULSEFORMGEN1_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+        uint32Row(at(35), "Downscale", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE, 1, kGenerators.maximumDownscale, 1, 7, 2, ""),
+        uint32Row(at(35), "Phase", "FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN1_DOWNSCALE_PHASE, 0, kGenerators.maximumDownscale - 1, 1, 7, 2, ""),
+        doubleRow(at(35), "Delay", "FG_TRIGGER_PULSEFORMGEN1_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN1_DELAY, 0.0, kGenerators.maximumDelay, 0.008, 7, 1, "\xB5" "s"),
+        doubleRow(at(35), "Signal Width", "FG_TRIGGER_PULSEFORMGEN1_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN1_WIDTH, kGenerators.minimumWidth, kGenerators.maximumWidth, 0.008, 7, 1, "\xB5" "s"),
         categoryRow(at(0), "Pulse Form Generator 2"),  // 40: Trigger / Pulse Form Generator 2
-        uint32Row(at(40), "Downscale", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1, 7, 1, 7, 2, ""),
-        uint32Row(at(40), "Phase", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
-        doubleRow(at(40), "Delay", "FG_TRIGGER_PULSEFORMGEN2_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
-        doubleRow(at(40), "Signal Width", "FG_TRIGGER_PULSEFORMGEN2_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN2_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+        uint32Row(at(40), "Downscale", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE, 1, kGenerators.maximumDownscale, 1, 7, 2, ""),
+        uint32Row(at(40), "Phase", "FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN2_DOWNSCALE_PHASE, 0, kGenerators.maximumDownscale - 1, 1, 7, 2, ""),
+        doubleRow(at(40), "Delay", "FG_TRIGGER_PULSEFORMGEN2_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN2_DELAY, 0.0, kGenerators.maximumDelay, 0.008, 7, 1, "\xB5" "s"),
+        doubleRow(at(40), "Signal Width", "FG_TRIGGER_PULSEFORMGEN2_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN2_WIDTH, kGenerators.minimumWidth, kGenerators.maximumWidth, 0.008, 7, 1, "\xB5" "s"),
         categoryRow(at(0), "Pulse Form Generator 3"),  // 45: Trigger / Pulse Form Generator 3
-        uint32Row(at(45), "Downscale", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1, 7, 1, 7, 2, ""),
-        uint32Row(at(45), "Phase", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0, 6, 1, 7, 2, ""),
-        doubleRow(at(45), "Delay", "FG_TRIGGER_PULSEFORMGEN3_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0, 34000000.0, 0.008, 7, 1, "\xB5" "s"),
-        doubleRow(at(45), "Signal Width", "FG_TRIGGER_PULSEFORMGEN3_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH, 1.0, 68000000.0, 0.008, 7, 1, "\xB5" "s"),
+        uint32Row(at(45), "Downscale", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE, 1, kGenerators.maximumDownscale, 1, 7, 2, ""),
+        uint32Row(at(45), "Phase", "FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE", sdk::FG_TRIGGER_PULSEFORMGEN3_DOWNSCALE_PHASE, 0, kGenerators.maximumDownscale - 1, 1, 7, 2, ""),
+        doubleRow(at(45), "Delay", "FG_TRIGGER_PULSEFORMGEN3_DELAY", sdk::FG_TRIGGER_PULSEFORMGEN3_DELAY, 0.0, kGenerators.maximumDelay, 0.008, 7, 1, "\xB5" "s"),
+        doubleRow(at(45), "Signal Width", "FG_TRIGGER_PULSEFORMGEN3_WIDTH", sdk::FG_TRIGGER_PULSEFORMGEN3_WIDTH, kGenerators.minimumWidth, kGenerators.maximumWidth, 0.008, 7, 1, "\xB5" "s"),
         categoryRow(at(0), "CC Signal Mapping"),  // 50: Trigger / CC Signal Mapping
         enumRow(at(50), "CC0", "FG_TRIGGERCC_SELECT0", sdk::FG_TRIGGERCC_SELECT0, tables.outputSource, 7, 1, ""),
         enumRow(at(50), "CC1", "FG_TRIGGERCC_SELECT1", sdk::FG_TRIGGERCC_SELECT1, tables.outputSource, 7, 1, ""),
@@ -400,18 +456,18 @@ constexpr std::array<InfoTreeRow, 80> rows(std::int16_t first, TreeTables tables
         onProcess(0, enumRow(at(0), "Area Trigger Mode", "FG_AREATRIGGERMODE", sdk::FG_AREATRIGGERMODE, tables.areaTriggerMode, 7, 1, "")),
         onProcess(1, enumRow(at(0), "Area Trigger Mode", "FG_AREATRIGGERMODE", sdk::FG_AREATRIGGERMODE, tables.areaTriggerModeWithSynchronization, 7, 1, "")),
         enumRow(at(0), "Trigger State", "FG_TRIGGERSTATE", sdk::FG_TRIGGERSTATE, tables.triggerState, 7, 1, ""),
-        doubleRow(at(0), "Frames/Sec", "FG_TRIGGER_FRAMESPERSECOND", sdk::FG_TRIGGER_FRAMESPERSECOND, 0.0291038304567337, 12500000.0, 0x1p-52, 7, 2, "Hz"),
+        doubleRow(at(0), "Frames/Sec", "FG_TRIGGER_FRAMESPERSECOND", sdk::FG_TRIGGER_FRAMESPERSECOND, kGenerators.minimumFrameRate, kGenerators.maximumFrameRate, 0x1p-52, 7, 2, "Hz"),
     }};
 }
 
 }  // namespace tree_detail
 
-// The "Trigger" category from row `first` on. With one camera FG_AREATRIGGERMODE
+// The "Trigger" category. With one camera FG_AREATRIGGERMODE
 // is one row for the process, without ATM_SYNCHRONIZED.
 template <std::uint8_t kCameras>
-constexpr std::array<InfoTreeRow, 78 + kCameras> treeRows(std::int16_t first, TreeTables tables) {
+constexpr std::array<InfoTreeRow, 78 + kCameras> treeRows(TreeTables tables) {
     static_assert(kCameras == 1 || kCameras == 2, "an area trigger of one or two cameras");
-    const std::array<InfoTreeRow, 80> both = tree_detail::rows(first, tables);
+    const std::array<InfoTreeRow, 80> both = tree_detail::rows(tables);
     if constexpr (kCameras == 2) {
         return both;
     } else {
@@ -425,20 +481,6 @@ constexpr std::array<InfoTreeRow, 78 + kCameras> treeRows(std::int16_t first, Tr
     }
 }
 
-// ---- enumeration tables ---------------------------------------------------------
-
-// The tables the trigger families take their values from.
-inline constexpr EnumTable kPolarityTable{enum_rows::kPolarity};
-inline constexpr EnumTable kApplyTable{enum_rows::kApply};
-inline constexpr EnumTable kOnOffTable{enum_rows::kOnOff};
-// The output sources with one camera (without camera B's) and with two.
-inline constexpr EnumTable kOutputSourceTables[kMaxCameras] = {enum_rows::kOneCameraOutputSource,
-                                                               enum_rows::kOutputSource};
-inline constexpr EnumTable kPulseGeneratorTable{enum_rows::kPulseGenerator};
-inline constexpr EnumTable kAreaTriggerModeTable{enum_rows::kAreaTriggerMode};
-inline constexpr EnumTable kAreaTriggerModeWithSynchronizationTable{enum_rows::kAreaTriggerModeWithSynchronization};
-inline constexpr EnumTable kTriggerStateTable{enum_rows::kTriggerState};
-
 // ---- events ------------------------------------------------------------------------
 
 namespace event_detail {
@@ -447,10 +489,6 @@ namespace event_detail {
 // process of the trigger module. Rows 0 to 31 belong to camera 0, 32 to 39 to
 // camera 1; rows 3 to 26 (the trigger inputs and front inputs) are shared by
 // both cameras.
-struct EventPattern {
-    const char* eventName;
-    std::string_view internalName;
-};
 inline constexpr EventPattern kPatterns[] = {
     {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},  // 0
     {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process{board}_Trigger_Monitoring_FVALEvents_Cam0_FrameStart"},  // 1
@@ -495,29 +533,16 @@ inline constexpr EventPattern kPatterns[] = {
 };
 static_assert(std::size(kPatterns) == 40);
 
-// The design's names with the trigger module in process `kBoard`, of the
-// first `kRows` patterns.
-template <int kBoard, std::size_t kRows>
-constexpr std::array<layout_detail::Name, kRows> internalNames() {
-    std::array<layout_detail::Name, kRows> names{};
-    for (std::size_t i = 0; i < kRows; ++i) names[i] = layout_detail::expand(kPatterns[i].internalName, -1, kBoard);
-    return names;
-}
 // Plain objects, not a variable template: under the undefined-behaviour
 // sanitizer gcc cannot tell a template's object from null in the constant
 // expression that checks the tables.
-constexpr auto kOneCameraInternalNames = internalNames<1, 32>();
-constexpr auto kTwoCameraInternalNames = internalNames<2, 40>();
+constexpr auto kOneCameraInternalNames = eventInternalNames<32>(kPatterns, 1);
+constexpr auto kTwoCameraInternalNames = eventInternalNames<40>(kPatterns, 2);
 
 template <std::uint8_t kCameras>
 inline constexpr auto kRows = [] {
-    const auto& names = []() -> const auto& {
-        if constexpr (kCameras == 1) return kOneCameraInternalNames;
-        else return kTwoCameraInternalNames;
-    }();
-    std::array<EventRow, std::size(names)> rows{};
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = {kPatterns[i].eventName, names[i].text};
-    return rows;
+    if constexpr (kCameras == 1) return eventRowsOf(kPatterns, kOneCameraInternalNames);
+    else return eventRowsOf(kPatterns, kTwoCameraInternalNames);
 }();
 
 // Each camera pass is preceded by a pass over the design's own events; the
@@ -533,23 +558,7 @@ inline constexpr EventBindingStep kBinding[] = {
 
 }  // namespace event_detail
 
-// ---- family constants --------------------------------------------------------------
-
-// The trigger input and input statistics: the board's trigger module in the
-// process after the cameras', with a half for each camera.
-inline constexpr TriggerInputConstants kTriggerInput{
-    .sources = &enum_rows::kTriggerInputSource,
-    .polarities = &kPolarityTable,
-    .apply = &kApplyTable,
-    // General-purpose inputs 0 to 7 are select codes 0 to 7; front inputs 16 to 19 follow as 8 to 11.
-    .coding = {16, 8},
-    // The design counts the debounce in 24 ns steps, 2 to 63 of them.
-    .minimumDebounce = 0.048,
-    .maximumDebounce = 1.512,
-    .debounceStepNanoseconds = 24.0,
-    .maximumDownscale = 2147483647,
-    .statisticsTickNanoseconds = 8.0,
-};
+// ---- output source codes -----------------------------------------------------------
 
 // What the design makes of each output source constant of two cameras, in
 // the order of the source table: select code per process, select index per
@@ -609,30 +618,6 @@ inline constexpr OutputSourceCode kOutputSourceCodes[] = {
     {9, {63, 67}, {3, 7}, 1},     // NOT_PULSEGEN3
 };
 static_assert(std::size(kOutputSourceCodes) == 50);
-
-// The pulse-form generators and frame rate, and the software trigger with
-// its queue: one trigger half per camera in the board's trigger module,
-// TriggerCam0 for port A and TriggerCam1 for port B.
-inline constexpr TriggerGeneratorConstants kGenerators{
-    .tickNanoseconds = 8.0,
-    .periodOverhead = 9,
-    .minimumFrameRate = 0.0291038304567337,  // Hz: a period of 2^32 ticks
-    .maximumFrameRate = 12'500'000.0,        // Hz: a period of 10 ticks
-    .maximumDelay = 34'000'000.0,            // us
-    .minimumWidth = 1.0,
-    .maximumWidth = 68'000'000.0,
-    .maximumDownscale = 7,
-    .maximumMultiplyPulses = 65'535,
-    .queueCapacity = 2040,
-};
-
-inline constexpr SoftwareTriggerConstants kSoftwareTrigger{
-    .queueModeTable = &kOnOffTable,
-    .unqueuedPeriod = 10,
-    .pulsePause = std::chrono::nanoseconds{80},
-    .minimumThreshold = 2,
-    .maximumThreshold = 2047,
-};
 
 // The codes of the sources in `sources`, in its order.
 template <std::size_t N>

@@ -64,25 +64,31 @@ void SendSoftwareTriggerHandler::get(AppletBase& applet, int process, void* valu
     storeAnswer<std::int32_t>(value, stored(applet, process, config_->sendId));
 }
 
+void writeTriggerQueue(AppletBase& applet, int process, const SoftwareTriggerConfig& config) {
+    const TriggerGeneratorConfig& generators = *config.generators;
+    const bool queued = stored(applet, process, config.queueModeId) == 1;
+    // The period from the stored frame rate again, with its timing check
+    // made before anything is written; a later write the library refuses
+    // puts the earlier ones back.
+    const std::uint32_t period =
+        queued ? minimumPeriodFor(applet, process, generators, shadowDouble(applet, process, generators.frameRateId))
+               : config.unqueuedPeriod;
+    DesignWords(applet).undoOnFailure([&](DesignWords& words) {
+        words.writeSlot(generators.minimumPeriod.of(process), process, period);
+        words.writeSlot(config.queueFullValue.of(process), process, queued ? generators.queueCapacity : 1);
+        words.writeSlot(config.queueEnabled.of(process), process, queued ? 1 : 0);
+    });
+    applet.designState(process).triggerQueueModeWritten = stored(applet, process, config.queueModeId);
+}
+
 void TriggerQueueModeHandler::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
     if (!isEnumValue(*config_->queueModeTable, value.int32)) return refuseValue(throwFlag);
     const TriggerGeneratorConfig& generators = *config_->generators;
     const bool written = guardedSet(shadowInt32(applet, process, config_->queueModeId), value.int32, throwFlag, [&] {
-        // The generator mode uses no queue: the choice is only kept until a
-        // change made in another mode.
+        // The generator mode uses no queue: the choice is only kept until the
+        // mode is left (or the queue mode changed in another mode).
         if (stored(applet, process, config_->modeId) == kModeGenerator) return;
-        std::uint32_t fullValue = 1;
-        std::uint32_t enabled = 0;
-        if (value.int32 == 1) {
-            // The period from the stored frame rate again, with its timing check.
-            applyFrameRate(applet, process, generators, shadowDouble(applet, process, generators.frameRateId), true);
-            fullValue = generators.queueCapacity;
-            enabled = 1;
-        } else {
-            writeCq32(applet, generators.minimumPeriod.of(process), process, config_->unqueuedPeriod);
-        }
-        writeCq32(applet, config_->queueFullValue.of(process), process, fullValue);
-        writeCq32(applet, config_->queueEnabled.of(process), process, enabled);
+        writeTriggerQueue(applet, process, *config_);
     });
     if (written) updateSendSoftwareTriggerRange(applet, process, generators);
 }

@@ -45,6 +45,13 @@ struct SoftwareTriggerConfig : SoftwareTriggerConstants {
     PerCamera queueEnabled;
 };
 
+// Writes the queue words of the stored queue mode as the queue-mode setter
+// does outside the generator mode: on, the period from the stored frame rate
+// (with its timing check), the full value and the enable; off, the unqueued
+// period, a full value of 1 and the enable cleared; the design then holds
+// the stored mode. A library code is thrown.
+void writeTriggerQueue(AppletBase& applet, int process, const SoftwareTriggerConfig& config);
+
 // Waits at least `interval`, spinning on the steady clock.
 void busyWait(std::chrono::nanoseconds interval);
 
@@ -93,6 +100,7 @@ private:
 template <const ProcessLayout& kLayout, const TriggerGeneratorConfig& kGenerators,
           const SoftwareTriggerConstants& kConstants>
 class SoftwareTriggerBinding {
+public:
     static constexpr SoftwareTriggerConfig kConfig{
         kConstants,
         &kGenerators,
@@ -110,6 +118,8 @@ class SoftwareTriggerBinding {
         cameraSlots(kLayout, "Device1_Process{board}_Trigger_TriggerCam{cam}_Generators_Queue_QueueEnabled_Select"),
     };
 
+
+private:
     static constexpr SendSoftwareTriggerHandler kSend{&kConfig};
     static constexpr TriggerQueueModeHandler kQueueMode{&kConfig};
     static constexpr SoftwareTriggerReading kBusy{&kConfig, SoftwareTriggerReading::What::Busy};

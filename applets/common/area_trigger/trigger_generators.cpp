@@ -99,19 +99,24 @@ bool checkTriggerTiming(AppletBase& applet, int process, const TriggerGeneratorC
     return divisible && period > longest;
 }
 
+std::uint32_t minimumPeriodFor(AppletBase& applet, int process, const TriggerGeneratorConfig& config, double rate) {
+    // NaN fails both comparisons and is refused with the rates outside the range.
+    if (!(rate >= config.minimumFrameRate && rate <= config.maximumFrameRate)) throw std::int32_t{ErrOutOfRange};
+    if (!checkTriggerTiming(applet, process, config, {TimingCandidate::What::FrameRate, 0, rate})) {
+        throw std::int32_t{ErrTimingConflict};
+    }
+    const auto periodTicks = static_cast<std::uint64_t>(1.0 / ((rate * config.tickNanoseconds) * 1e-9));
+    if (periodTicks < config.periodOverhead || periodTicks - config.periodOverhead > kLargest32) {
+        throw std::int32_t{ErrOutOfRange};
+    }
+    return static_cast<std::uint32_t>(periodTicks - config.periodOverhead);
+}
+
 void applyFrameRate(AppletBase& applet, int process, const TriggerGeneratorConfig& config, double rate,
                     bool throwFlag) {
-    // NaN fails both comparisons and is refused with the rates outside the range.
     if (!(rate >= config.minimumFrameRate && rate <= config.maximumFrameRate)) return refuseValue(throwFlag);
     guardedSet(shadowDouble(applet, process, config.frameRateId), rate, throwFlag, [&] {
-        if (!checkTriggerTiming(applet, process, config, {TimingCandidate::What::FrameRate, 0, rate})) {
-            throw std::int32_t{ErrTimingConflict};
-        }
-        const auto periodTicks = static_cast<std::uint64_t>(1.0 / ((rate * config.tickNanoseconds) * 1e-9));
-        if (periodTicks < config.periodOverhead || periodTicks - config.periodOverhead > kLargest32) {
-            throw std::int32_t{ErrOutOfRange};
-        }
-        write(applet, process, config.minimumPeriod, static_cast<std::uint32_t>(periodTicks - config.periodOverhead));
+        write(applet, process, config.minimumPeriod, minimumPeriodFor(applet, process, config, rate));
     });
 }
 
@@ -178,16 +183,21 @@ void MultiplyPulsesHandler::set(AppletBase& applet, int process, const Parameter
     std::int32_t& shadow = shadowInt32(applet, process, config_->multiplyPulsesId);
     const auto previous = static_cast<std::uint32_t>(shadow);
     guardedSet(shadow, value.int32, throwFlag, [&] {
-        // The sequencer's selected pulse must never lie beyond its downscale,
-        // so a growing count raises the downscale first.
-        if (previous < count) {
-            write(applet, process, config_->sequenceDownscale, count);
-            write(applet, process, config_->sequenceSelectedPulse, count);
-        } else {
-            write(applet, process, config_->sequenceSelectedPulse, count);
-            write(applet, process, config_->sequenceDownscale, count);
-        }
-        clearGeneratorDownscale(applet, process, *config_);
+        DesignWords(applet).undoOnFailure([&](DesignWords& words) {
+            // The sequencer's selected pulse must never lie beyond its
+            // downscale, so a growing count raises the downscale first (and
+            // a failed write puts them back in the opposite order).
+            const std::size_t downscale = config_->sequenceDownscale.of(process);
+            const std::size_t selected = config_->sequenceSelectedPulse.of(process);
+            if (previous < count) {
+                words.writeSlot(downscale, process, count);
+                words.writeSlot(selected, process, count);
+            } else {
+                words.writeSlot(selected, process, count);
+                words.writeSlot(downscale, process, count);
+            }
+            clearGeneratorDownscale(applet, process, *config_);
+        });
     });
 }
 

@@ -102,6 +102,10 @@ bool checkTriggerTiming(AppletBase& applet, int process, const TriggerGeneratorC
                         const TimingCandidate& candidate);
 
 // ---- generator controls (thrown library codes end them; writes made stay) ----
+// The minimum-period register of a frame rate; where the frame-rate setter
+// would refuse the rate (outside its range or the register, or a pulse form
+// that no longer fits the period) its code is thrown instead.
+std::uint32_t minimumPeriodFor(AppletBase& applet, int process, const TriggerGeneratorConfig& config, double rate);
 // The frame-rate setter's work: check, store and write the period.
 void applyFrameRate(AppletBase& applet, int process, const TriggerGeneratorConfig& config, double rate, bool throwFlag);
 // Starts the half's generators without the trigger queue, or stops them.

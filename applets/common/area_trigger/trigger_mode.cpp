@@ -114,14 +114,32 @@ void runStep(AppletBase& applet, int process, const TriggerModeConfig& config, T
     }
 }
 
-}  // namespace
-
-void applyTriggerMode(AppletBase& applet, int process, const TriggerModeConfig& config, std::int32_t oldMode,
-                      std::int32_t oldState, std::int32_t newMode, std::int32_t newState) {
+const TriggerTransition* transitionOf(int process, const TriggerModeConfig& config, std::int32_t oldMode,
+                                      std::int32_t oldState, std::int32_t newMode, std::int32_t newState) {
     const TriggerTransition* row = findTransition(kAreaTriggerTransitions, oldMode, oldState, newMode, newState);
     if (row == nullptr && config.slaveMode.of(process) != kNoSlot) {
         row = findTransition(kSynchronizedTransitions, oldMode, oldState, newMode, newState);
     }
+    return row;
+}
+
+}  // namespace
+
+void checkTriggerTransition(AppletBase& applet, int process, const TriggerModeConfig& config, std::int32_t oldMode,
+                            std::int32_t oldState, std::int32_t newMode, std::int32_t newState) {
+    const TriggerTransition* row = transitionOf(process, config, oldMode, oldState, newMode, newState);
+    if (row == nullptr) return;
+    for (std::size_t i = 0; i < row->stepCount; ++i) {
+        if (row->steps[i] != Start && row->steps[i] != QueuedStart) continue;
+        const TriggerGeneratorConfig& generators = *config.generators;
+        minimumPeriodFor(applet, process, generators, shadowDouble(applet, process, generators.frameRateId));
+        return;
+    }
+}
+
+void applyTriggerMode(AppletBase& applet, int process, const TriggerModeConfig& config, std::int32_t oldMode,
+                      std::int32_t oldState, std::int32_t newMode, std::int32_t newState) {
+    const TriggerTransition* row = transitionOf(process, config, oldMode, oldState, newMode, newState);
     if (row != nullptr) {
         for (std::size_t i = 0; i < row->stepCount; ++i) runStep(applet, process, config, row->steps[i]);
     }
@@ -149,8 +167,20 @@ void TriggerModeHandler::set(AppletBase& applet, int process, const ParameterVal
     std::int32_t& state = shadowInt32(applet, process, config_->stateId);
     const std::int32_t oldMode = mode;
     const std::int32_t oldState = state;
-    guardedSet(isMode ? mode : state, value.int32, throwFlag,
-               [&] { applyTriggerMode(applet, process, *config_, oldMode, oldState, mode, state); });
+    guardedSet(isMode ? mode : state, value.int32, throwFlag, [&] {
+        // A transition that would start the generators with a rate they
+        // cannot take fails before anything is written.
+        checkTriggerTransition(applet, process, *config_, oldMode, oldState, mode, state);
+        // A queue mode changed in the generator mode was only stored: the
+        // design takes it when the mode is left, before the transition starts
+        // the generators with or without the queue.
+        const SoftwareTriggerConfig* queue = config_->queue;
+        if (isMode && queue != nullptr && oldMode == kModeGenerator && mode != kModeGenerator &&
+            shadowInt32(applet, process, queue->queueModeId) != applet.designState(process).triggerQueueModeWritten) {
+            writeTriggerQueue(applet, process, *queue);
+        }
+        applyTriggerMode(applet, process, *config_, oldMode, oldState, mode, state);
+    });
 }
 
 void TriggerModeHandler::get(AppletBase& applet, int process, void* value) const {

@@ -84,8 +84,16 @@ struct TriggerModeConfig {
     // the software trigger among them is read-only in the external mode.
     std::span<const std::int32_t> triggerParameters;
     std::int32_t sendSoftwareTriggerId;
+    // The half's trigger queue: a queue mode chosen in the generator mode is
+    // only stored, so leaving that mode writes its words. Null: no queue.
+    const SoftwareTriggerConfig* queue = nullptr;
 };
 
+// Throws, before anything is written, the code with which the transition
+// would fail: a start of the generators whose stored frame rate the
+// frame-rate setter would refuse.
+void checkTriggerTransition(AppletBase& applet, int process, const TriggerModeConfig& config, std::int32_t oldMode,
+                            std::int32_t oldState, std::int32_t newMode, std::int32_t newState);
 // Runs the transition from (oldMode, oldState) to (newMode, newState) and
 // then the access step. A library code ends it at once (writes made stay, no
 // access step) and is thrown.
@@ -189,7 +197,7 @@ constexpr std::array<const EnumTable*, kMaxCameras> modeTables(const ProcessLayo
 }  // namespace trigger_detail
 
 template <const ProcessLayout& kLayout, const TriggerGeneratorConfig& kGenerators,
-          const TriggerModeConstants& kConstants>
+          const TriggerModeConstants& kConstants, const SoftwareTriggerConfig* kQueue = nullptr>
 class TriggerModeBinding {
 public:
     static constexpr TriggerModeConfig kConfig{
@@ -201,6 +209,7 @@ public:
         trigger_detail::slaveSwitches(kLayout, kConstants),
         kAreaTriggerParameters,
         sdk::FG_SENDSOFTWARETRIGGER,
+        kQueue,
     };
 
 private:
@@ -220,8 +229,8 @@ template <const ProcessLayout& kLayout, const TriggerGeneratorConstants& kGenera
           const TriggerModeConstants& kModeConstants, const SoftwareTriggerConstants& kSoftwareConstants>
 struct TriggerControlBinding {
     using Generators = TriggerGeneratorBinding<kLayout, kGeneratorConstants>;
-    using Mode = TriggerModeBinding<kLayout, Generators::kConfig, kModeConstants>;
     using Software = SoftwareTriggerBinding<kLayout, Generators::kConfig, kSoftwareConstants>;
+    using Mode = TriggerModeBinding<kLayout, Generators::kConfig, kModeConstants, &Software::kConfig>;
 
     static constexpr auto kBindings = joinBindings<Generators::kBindings, Mode::kBindings, Software::kBindings>();
 };

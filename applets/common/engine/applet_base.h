@@ -19,6 +19,7 @@
 #include "design_state.h"
 #include "info_tree.h"
 #include "parameter_table.h"
+#include "process_layout.h"
 #include "wrapper.h"
 
 namespace velk::applets {
@@ -37,6 +38,32 @@ struct EventRow {
     const char* eventName;
     const char* internalName;
 };
+
+// An event written once for the processes the board's I/O may lie in: its
+// SDK name and the design's name with "{board}" for that process.
+struct EventPattern {
+    const char* eventName;
+    std::string_view internalName;
+};
+
+// The design's names of the first N patterns, the board's I/O in process
+// `board`. Kept as objects of their own, which the event rows point into.
+template <std::size_t N>
+constexpr std::array<layout_detail::Name, N> eventInternalNames(std::span<const EventPattern> patterns, int board) {
+    if (patterns.size() < N) throw "fewer event patterns than rows";
+    std::array<layout_detail::Name, N> names{};
+    for (std::size_t i = 0; i < N; ++i) names[i] = layout_detail::expand(patterns[i].internalName, -1, board);
+    return names;
+}
+
+// The event rows of the first N patterns with their expanded `names`.
+template <std::size_t N>
+constexpr std::array<EventRow, N> eventRowsOf(std::span<const EventPattern> patterns,
+                                              const std::array<layout_detail::Name, N>& names) {
+    std::array<EventRow, N> rows{};
+    for (std::size_t i = 0; i < N; ++i) rows[i] = {patterns[i].eventName, names[i].text};
+    return rows;
+}
 
 // Positions first to last (both included, from 0) of the event rows.
 struct EventRowRange {
@@ -242,28 +269,27 @@ constexpr bool shadowFieldsFitTables(const AppletTables& tables, std::span<const
     return true;
 }
 
-// The sizes of an applet's tables as its header states them: a table that
-// gains or loses a row fails the build until its count changes with it.
-// Defaults are counted as each process gets them (the rows for every
-// process and its own).
+// The sizes of an applet's tables that its description states and nothing
+// derives: a table that gains or loses a row fails the build until its count
+// changes with it. (The registry's names and events, the CQ parameters and
+// the configuration keys are its test traits' to compare.) Defaults are
+// counted as each process gets them (the rows for every process and its own).
 struct TableCounts {
-    std::size_t sdkParameters;
-    // The registry's names and FG_PARAM_DESCR.
-    std::size_t parameters;
-    std::size_t eventRows;
-    std::size_t cqParameters;
     std::size_t shadowFields;
     std::size_t shadowStarts;
-    std::size_t configKeys;
     std::size_t keysStoredOnLoad;
     std::size_t keysSetOnLoad;
     std::size_t defaultsPerProcess;
+    // The categories and value nodes the tree gives each process.
+    std::size_t categories;
+    std::size_t nodes;
 };
 
 // True when an applet's tables have the sizes it states, every default is
 // for every process or one of its `processes`, and the tables fit each other
 // and its shadow fields (the three checks above). Meant for the one
-// static_assert beside the tables.
+// static_assert beside the tables; in a constant expression a failed check
+// stops the compilation with the check's own text.
 constexpr bool tablesFit(const AppletTables& tables, std::span<const framework::ShadowField> fields, int processes,
                          const TableCounts& counts) {
     std::size_t storedOnLoad = 0;
@@ -273,21 +299,36 @@ constexpr bool tablesFit(const AppletTables& tables, std::span<const framework::
         setOnLoad += key.setOnLoad ? 1 : 0;
     }
     for (const DefaultRow& row : tables.defaults) {
-        if (row.process != kEveryProcessDefault && (row.process < 0 || row.process >= processes)) return false;
+        if (row.process != kEveryProcessDefault && (row.process < 0 || row.process >= processes)) {
+            throw "a default for a process the applet does not have";
+        }
     }
     for (int process = 0; process < processes; ++process) {
         std::size_t defaults = 0;
         for (const DefaultRow& row : tables.defaults) {
             defaults += row.process == kEveryProcessDefault || row.process == process ? 1 : 0;
         }
-        if (defaults != counts.defaultsPerProcess) return false;
+        if (defaults != counts.defaultsPerProcess) throw "another number of defaults per process than stated";
     }
-    return tables.sdkParameters.size() == counts.sdkParameters && tables.parameters.size() == counts.parameters &&
-           tables.eventRows.size() == counts.eventRows && tables.cqParameterNames.size() == counts.cqParameters &&
-           fields.size() == counts.shadowFields && tables.shadowStarts.size() == counts.shadowStarts &&
-           tables.configKeys.size() == counts.configKeys && storedOnLoad == counts.keysStoredOnLoad &&
-           setOnLoad == counts.keysSetOnLoad && registryTablesAreConsistent(tables) &&
-           dispatchTablesAreConsistent(tables) && shadowFieldsFitTables(tables, fields, processes);
+    if (tables.parameters.size() != tables.sdkParameters.size() + 1) {
+        throw "a dispatch other than the registry's names and FG_PARAM_DESCR";
+    }
+    if (fields.size() != counts.shadowFields) throw "another number of shadow fields than stated";
+    if (tables.shadowStarts.size() != counts.shadowStarts) throw "another number of process shadow starts than stated";
+    if (storedOnLoad != counts.keysStoredOnLoad) throw "another number of keys a load stores than stated";
+    if (setOnLoad != counts.keysSetOnLoad) throw "another number of keys a load sets than stated";
+    if (!infoTreeIsConsistent(tables.infoTree, tables.enumTables.size())) {
+        throw "a tree row whose parent, name, id or enumeration table does not fit";
+    }
+    for (int process = 0; process < processes; ++process) {
+        if (infoTreeCounts(tables.infoTree, process) != InfoTreeCounts{counts.categories, counts.nodes}) {
+            throw "a tree that gives a process another number of categories or nodes than stated";
+        }
+    }
+    if (!registryTablesAreConsistent(tables)) throw "registry tables that do not fit (names, ids or event ranges)";
+    if (!dispatchTablesAreConsistent(tables)) throw "dispatch tables that do not fit the registry";
+    if (!shadowFieldsFitTables(tables, fields, processes)) throw "shadow fields that do not fit the tables";
+    return true;
 }
 
 class AppletBase : public framework::FgCqWrapperImpl {

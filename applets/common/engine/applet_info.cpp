@@ -12,8 +12,8 @@ namespace velk::applets {
 std::optional<std::int32_t> ConstantNames::find(std::string_view name) const {
     std::call_once(built_, [this] {
         auto& map = map_.emplace();
-        map.reserve(entries_.size());
-        for (const InfoConstant& entry : entries_) map.emplace(entry.name, entry.value);
+        map.reserve(entries().size());
+        for (const InfoConstant& entry : entries()) map.emplace(entry.name, entry.value);
     });
     const auto found = map_->find(name);
     if (found == map_->end()) return std::nullopt;

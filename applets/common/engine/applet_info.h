@@ -56,17 +56,39 @@ struct InfoConstant {
 class ConstantNames {
 public:
     constexpr explicit ConstantNames(std::span<const InfoConstant> entries) : entries_(entries) {}
+    // Entries kept in another source file, read through a pointer so that a
+    // record naming them stays constant-initialised.
+    constexpr explicit ConstantNames(const std::span<const InfoConstant>* entries) : source_(entries) {}
     ConstantNames(const ConstantNames&) = delete;
     ConstantNames& operator=(const ConstantNames&) = delete;
 
-    std::span<const InfoConstant> entries() const { return entries_; }
+    std::span<const InfoConstant> entries() const { return source_ != nullptr ? *source_ : entries_; }
     std::optional<std::int32_t> find(std::string_view name) const;
 
 private:
     std::span<const InfoConstant> entries_;
+    const std::span<const InfoConstant>* source_ = nullptr;
     mutable std::once_flag built_;
     mutable std::optional<std::unordered_map<std::string_view, std::int32_t>> map_;
 };
+
+// The number of distinct constant names of enumeration tables.
+constexpr std::size_t distinctConstantCount(std::span<const EnumTable> tables) {
+    std::size_t count = 0;
+    for (std::size_t t = 0; t < tables.size(); ++t) {
+        for (std::size_t r = 0; r < tables[t].size(); ++r) {
+            bool earlier = false;
+            for (std::size_t u = 0; u <= t && !earlier; ++u) {
+                const std::size_t end = u == t ? r : tables[u].size();
+                for (std::size_t q = 0; q < end && !earlier; ++q) {
+                    earlier = std::string_view(tables[u][q].constantName) == tables[t][r].constantName;
+                }
+            }
+            count += earlier ? 0 : 1;
+        }
+    }
+    return count;
+}
 
 // The constants of an applet that answers the names of its enumeration
 // rows: each name once, with its value, in the order the tables first list
@@ -152,5 +174,11 @@ struct AppletInfo {
 // null output is never written. Unknown codes give ErrNotSupported (-2130).
 std::int32_t answerInfo(const AppletInfo& info, std::int32_t code, std::uint32_t index, std::uint32_t third,
                         void* out1, void* out2);
+
+// The Info export of an applet whose answers are `kInfo`.
+template <const AppletInfo& kInfo>
+std::int32_t answerInfoOf(std::int32_t code, std::uint32_t index, std::uint32_t third, void* out1, void* out2) {
+    return answerInfo(kInfo, code, index, third, out1, out2);
+}
 
 }  // namespace velk::applets

@@ -53,6 +53,33 @@ std::uint64_t readCq32(AppletBase& applet, std::size_t slot, int process) {
     return value;
 }
 
+void DesignWords::remember(std::int32_t id, std::uint32_t dma) {
+    for (const Word& word : words_) {
+        if (word.id == id && word.dma == dma) return;  // the first value is the one to restore
+    }
+    std::uint64_t value = 0;
+    const std::int32_t result = applet_.libraryGetParameterWithType(id, &value, dma, FG_VALUE_TYPE_UINT32);
+    if (result != 0) throw result;
+    words_.push_back({id, dma, static_cast<std::uint32_t>(value)});
+}
+
+void DesignWords::write(std::int32_t id, std::uint32_t dma, std::uint32_t value) {
+    const std::size_t known = words_.size();
+    remember(id, dma);
+    const std::int32_t result = applet_.librarySetParameterWithType(id, &value, dma, FG_VALUE_TYPE_UINT32);
+    if (result == 0) return;
+    // A refused write left its word as it was.
+    words_.resize(known);
+    throw result;
+}
+
+void DesignWords::restore() const {
+    for (auto word = words_.rbegin(); word != words_.rend(); ++word) {
+        std::uint32_t value = word->value;
+        applet_.librarySetParameterWithType(word->id, &value, word->dma, FG_VALUE_TYPE_UINT32);
+    }
+}
+
 std::int32_t& shadowInt32(AppletBase& applet, int process, std::int32_t id) {
     return applet.shadow(process).int32(fieldOf(applet, process, id));
 }

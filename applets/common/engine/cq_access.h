@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "applet_base.h"
 #include "process_layout.h"
@@ -39,6 +40,49 @@ void storeAnswer(void* out, T value) {
     requireOutput(out);
     std::memcpy(out, &value, sizeof value);
 }
+
+// The 32-bit design words a setter changes, each read before it is first
+// written, so that a setter that fails half way leaves the design as it was:
+// `restore` writes them back, the latest first (best effort: a word the
+// library refuses again keeps what it has).
+class DesignWords {
+public:
+    explicit DesignWords(AppletBase& applet) : applet_(applet) {}
+    // Reads the word of a CQ id (DMA index `dma`) to be put back later; a
+    // failed read is thrown, before anything is written.
+    void remember(std::int32_t id, std::uint32_t dma);
+    void rememberSlot(std::size_t slot, int process) {
+        remember(applet_.cqId(slot), static_cast<std::uint32_t>(process));
+    }
+    // Remembers the word, then writes `value`; the library's refusal is
+    // thrown (the refused word is not written back).
+    void write(std::int32_t id, std::uint32_t dma, std::uint32_t value);
+    void writeSlot(std::size_t slot, int process, std::uint32_t value) {
+        write(applet_.cqId(slot), static_cast<std::uint32_t>(process), value);
+    }
+    void restore() const;
+
+    // Runs `body` with the words; when it throws an int, they are put back
+    // and the int passes on.
+    template <typename Body>
+    void undoOnFailure(Body&& body) {
+        try {
+            body(*this);
+        } catch (std::int32_t) {
+            restore();
+            throw;
+        }
+    }
+
+private:
+    struct Word {
+        std::int32_t id;
+        std::uint32_t dma;
+        std::uint32_t value;
+    };
+    AppletBase& applet_;
+    std::vector<Word> words_;
+};
 
 // The setter frame: the shadow takes the new value, then `body` writes the
 // design. When `body` throws an int the shadow gets its previous value back

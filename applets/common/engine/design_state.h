@@ -62,6 +62,9 @@ struct ProcessDesignState {
     double camSimPixelClockHz = 0.0;
     double camSimRequestedRate = 0.0;
     std::int32_t appliedBayerInit = 0;
+    // The trigger-queue mode whose words the design holds (it starts with
+    // the queue off); a mode chosen in the generator mode waits beside it.
+    std::int32_t triggerQueueModeWritten = 0;
 
     void startFrom(const DesignStart& start) {
         camSimAppliedWidth = start.camSimWidth;

@@ -11,6 +11,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "parameter_info.h"
 #include "velk/fg_types.h"
@@ -174,20 +175,51 @@ constexpr InfoTreeRow onProcess(std::int8_t process, InfoTreeRow row) {
     return row;
 }
 
-// A catalogue made of parts in order: an applet's own rows and the rows
-// applets share. N, the catalogue's row count, must be the parts' total.
+namespace info_tree_detail {
+
+template <class Section>
+inline constexpr std::size_t kSectionRows = std::tuple_size_v<Section>;
 template <std::size_t N>
-constexpr std::array<InfoTreeRow, N> joinRows(std::initializer_list<std::span<const InfoTreeRow>> parts) {
-    std::array<InfoTreeRow, N> rows{};
+inline constexpr std::size_t kSectionRows<InfoTreeRow[N]> = N;
+
+}  // namespace info_tree_detail
+
+// A catalogue made of sections in order: an applet's own rows and the rows
+// applets share. Each section names its parents by their position in the
+// section (-1 for a top-level category); placing it moves them by the rows
+// before it, so that a row added to one section renumbers nothing else.
+template <class... Sections>
+constexpr auto placeSections(const Sections&... sections) {
+    std::array<InfoTreeRow, (info_tree_detail::kSectionRows<Sections> + ...)> rows{};
     std::size_t n = 0;
-    for (std::span<const InfoTreeRow> part : parts) {
-        for (const InfoTreeRow& row : part) {
-            if (n == N) throw "more catalogue rows than counted";
-            rows[n++] = row;
+    const auto place = [&rows, &n](std::span<const InfoTreeRow> section) {
+        const std::size_t start = n;
+        for (const InfoTreeRow& row : section) {
+            if (row.parent >= static_cast<std::int64_t>(section.size())) {
+                throw "a section row whose parent lies outside its section";
+            }
+            rows[n] = row;
+            if (row.parent >= 0) rows[n].parent = static_cast<std::int16_t>(row.parent + start);
+            ++n;
         }
-    }
-    if (n != N) throw "fewer catalogue rows than counted";
+    };
+    (place(std::span<const InfoTreeRow>(sections)), ...);
     return rows;
+}
+
+// The categories and value nodes a catalogue gives `process`.
+struct InfoTreeCounts {
+    std::size_t categories;
+    std::size_t nodes;
+    constexpr bool operator==(const InfoTreeCounts&) const = default;
+};
+constexpr InfoTreeCounts infoTreeCounts(std::span<const InfoTreeRow> rows, int process) {
+    InfoTreeCounts counts{0, 0};
+    for (const InfoTreeRow& row : rows) {
+        if (row.process != kEveryProcess && row.process != process) continue;
+        ++(row.kind == InfoRowKind::Category ? counts.categories : counts.nodes);
+    }
+    return counts;
 }
 
 // True when a catalogue can be built as it stands: every parent is an

@@ -182,21 +182,26 @@ void setOutputFormat(AppletBase& applet, int process, const OutputFormatConfig& 
         const std::int32_t alignment = shadowInt32(applet, process, config.alignmentId);
         const std::int32_t customShift =
             alignment == kCustomBitShift ? shadowInt32(applet, process, config.customShiftId) : 0;
-        computeOutputShift(applet, process, config, customShift, alignment, componentBits);
+        const std::uint32_t shift = computeOutputShift(applet, process, config, customShift, alignment, componentBits);
         for (const OutputFormatInput& input : inputs) {
             if (input.trashEnabled && input.trashEnableCqId < 1) throw std::int32_t{ErrFailure};
         }
-        // Only the converters of the chosen format pass their pixels on.
-        const auto dma = config.trashOnDmaZero ? 0u : static_cast<std::uint32_t>(process);
-        for (const OutputFormatInput& input : inputs) {
-            if (!input.trashEnabled) continue;
-            const std::uint32_t trash = input.formatCode == format ? 0 : 1;
-            if (applet.librarySetParameterWithType(input.trashEnableCqId, &trash, dma, FG_VALUE_TYPE_UINT32) != 0) {
-                throw std::int32_t{ErrFailure};
+        // A write the library refuses puts back the converters' switches and
+        // the words written before it.
+        DesignWords(applet).undoOnFailure([&](DesignWords& words) {
+            // Only the converters of the chosen format pass their pixels on.
+            const auto dma = config.trashOnDmaZero ? 0u : static_cast<std::uint32_t>(process);
+            for (const OutputFormatInput& input : inputs) {
+                if (!input.trashEnabled) continue;
+                try {
+                    words.write(input.trashEnableCqId, dma, input.formatCode == format ? 0 : 1);
+                } catch (std::int32_t) {
+                    throw std::int32_t{ErrFailure};
+                }
             }
-        }
-        writeOutputShift(applet, process, config, customShift, alignment, componentBits);
-        writeCq32(applet, config.selectSlot.of(process), process, static_cast<std::uint32_t>(selected));
+            words.writeSlot(config.shiftSlot.of(process), process, shift);
+            words.writeSlot(config.selectSlot.of(process), process, static_cast<std::uint32_t>(selected));
+        });
     });
     if (done) updateCustomBitShiftRange(applet, process, config);
 }

@@ -14,6 +14,7 @@
 #include <span>
 #include <string_view>
 
+#include "applet_shape.h"
 #include "board_status.h"
 #include "cq_access.h"
 #include "parameter_table.h"
@@ -297,12 +298,11 @@ struct CameraPortConstants {
     std::int32_t rightAlignedBits;  // see OutputFormatConfig
     bool trashOnDmaZero;            // see OutputFormatConfig
     std::int32_t pixelDepth;        // FG_PIXELDEPTH
-    bool twoBufferMemories;         // the fill level is the fuller of two memories
-    // The fill level is the fullest of four memories (a buffer in four banks).
-    bool fourBufferMemories = false;
-    // The port measures a pixel clock per Camera Link chip (X and Y of a
-    // medium configuration) instead of one clock.
-    bool pixelClockPerChip = false;
+    // The memories of the image buffer, one, two or four: the fill level is
+    // the fullest one's.
+    std::uint32_t bufferMemories;
+    // The clocks the port measures: one, or one per Camera Link chip.
+    PixelClocks pixelClocks = PixelClocks::Port;
     // Whether the design has an output stage (formats, alignment, shift).
     // Without one FG_FORMAT only keeps one of `storedFormats` and the
     // alignment and shift parameters are not bound. (A flag of its own: under
@@ -310,8 +310,6 @@ struct CameraPortConstants {
     // against null in a constant expression.)
     bool outputStage = true;
     const EnumTable* storedFormats = nullptr;
-    // With a pixel clock per chip: the third chip Z of a full configuration.
-    bool pixelClockChipZ = false;
 };
 
 // The camera port, output format and camera status of every camera of a
@@ -339,7 +337,10 @@ struct CameraPortBinding {
         outputStageSlots("Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
         kConstants.trashOnDmaZero,
     };
-    static_assert(!(kConstants.twoBufferMemories && kConstants.fourBufferMemories), "two memories or four");
+    static_assert(kConstants.bufferMemories == 1 || kConstants.bufferMemories == 2 || kConstants.bufferMemories == 4,
+                  "a camera port with other than one, two or four buffer memories");
+    static constexpr bool kClockPerChip = kConstants.pixelClocks != PixelClocks::Port;
+    static constexpr bool kClockChipZ = kConstants.pixelClocks == PixelClocks::ChipsXYZ;
     // The slots of a parameter the port has only with some constants.
     static constexpr PerCamera slotsIf(bool present, const char* pattern) {
         return present ? cameraSlots(kLayout, pattern) : PerCamera{{kNoSlot, kNoSlot}};
@@ -347,12 +348,12 @@ struct CameraPortBinding {
     static constexpr CameraStatusConfig kCameraStatus{
         cameraSlots(kLayout, "Device1_Process{cam}_Overflow_OverflowOccurred"),
         cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_FillLevel"),
-        slotsIf(kConstants.twoBufferMemories || kConstants.fourBufferMemories,
+        slotsIf(kConstants.bufferMemories >= 2,
                        "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_1_FillLevel"),
         sdk::FG_CAMSTATUS_EXTENDED,
         sdk::FG_CAMERASIMULATOR_ENABLE,
-        slotsIf(kConstants.fourBufferMemories, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel"),
-        slotsIf(kConstants.fourBufferMemories, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel"),
+        slotsIf(kConstants.bufferMemories == 4, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_2_FillLevel"),
+        slotsIf(kConstants.bufferMemories == 4, "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_3_FillLevel"),
     };
 
     static constexpr LibraryRange kTimeout{sdk::FG_TIMEOUT, sdk::FG_TIMEOUT, 2, 2147483646};
@@ -361,13 +362,13 @@ struct CameraPortBinding {
     static constexpr RangeToCq kCoreReset{sdk::FG_CAMERA_LINK_CORE_RESET, 0, 1,
                                           cameraSlots(kLayout, "Device1_Process{cam}_Camera_CameraLinkCoreReset")};
     static constexpr CqReading32 kPixelClock{
-        slotsIf(!kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClock")};
+        slotsIf(!kClockPerChip, "Device1_Process{cam}_Camera_PixelClock")};
     static constexpr CqReading32 kPixelClockX{
-        slotsIf(kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClockX")};
+        slotsIf(kClockPerChip, "Device1_Process{cam}_Camera_PixelClockX")};
     static constexpr CqReading32 kPixelClockY{
-        slotsIf(kConstants.pixelClockPerChip, "Device1_Process{cam}_Camera_PixelClockY")};
+        slotsIf(kClockPerChip, "Device1_Process{cam}_Camera_PixelClockY")};
     static constexpr CqReading32 kPixelClockZ{
-        slotsIf(kConstants.pixelClockPerChip && kConstants.pixelClockChipZ, "Device1_Process{cam}_Camera_PixelClockZ")};
+        slotsIf(kClockChipZ, "Device1_Process{cam}_Camera_PixelClockZ")};
     static constexpr ImageSelectPeriod kImageSelectPeriod{kImageSelector};
     static constexpr ImageSelectPhase kImageSelect{kImageSelector};
     static constexpr OutputFormat kFormat{kOutputFormat};
@@ -405,9 +406,9 @@ struct CameraPortBinding {
     // or one per chip), and without an output stage the alignment and the
     // shift (0 stands for none); without one the format is only kept.
     static constexpr std::int32_t kUnbound[] = {
-        kConstants.pixelClockPerChip ? sdk::FG_CAMERA_LINK_PIXEL_CLOCK : sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X,
-        kConstants.pixelClockPerChip ? 0 : sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y,
-        kConstants.pixelClockPerChip && kConstants.pixelClockChipZ ? 0 : sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z,
+        kClockPerChip ? sdk::FG_CAMERA_LINK_PIXEL_CLOCK : sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X,
+        kClockPerChip ? 0 : sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y,
+        kClockChipZ ? 0 : sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z,
         kConstants.outputStage ? 0 : sdk::FG_BITALIGNMENT,
         kConstants.outputStage ? 0 : sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
     };

@@ -40,7 +40,8 @@ std::int32_t speedMode(const Config& config, AppletBase& applet, int process) {
 // The highest pixel rate of the simulator, pixels per second.
 double pixelClock(AppletBase& applet, int process) { return applet.designState(process).camSimPixelClockHz; }
 
-// The geometry in effect. The height in every formula is the height as set.
+// The geometry in effect. The height in every formula is the height as set
+// (see height() for one a configuration file stored unchecked).
 std::uint32_t effectiveWidth(AppletBase& applet, int process) {
     return asUnsigned(applet.designState(process).camSimAppliedWidth);
 }
@@ -50,8 +51,16 @@ std::uint32_t effectiveLineGap(AppletBase& applet, int process) {
 std::uint32_t effectiveFrameGap(AppletBase& applet, int process) {
     return asUnsigned(applet.designState(process).camSimAppliedFrameGap);
 }
-std::uint32_t height(const Config& config, AppletBase& applet, int process) {
+std::uint32_t storedHeight(const Config& config, AppletBase& applet, int process) {
     return shadowU32(applet, process, config.ids.height);
+}
+// A height a configuration file stored without a setter (none, or longer
+// than the simulator's frame) gives no rate: the height in effect stands in
+// for it until a valid one is set.
+std::uint32_t height(const Config& config, AppletBase& applet, int process) {
+    const std::uint32_t lines = storedHeight(config, applet, process);
+    if (lines >= 1 && lines <= config.maxLength) return lines;
+    return asUnsigned(applet.designState(process).camSimAppliedHeight);
 }
 
 // The gaps that count in the speed mode: the line gap in pixel-frequency
@@ -151,6 +160,46 @@ double frameRateLimit(const Config& config, AppletBase& applet, int process, std
            ((static_cast<double>(effectiveWidth(applet, process)) + config.pixelsPerClock) * lines);
 }
 
+// ---- undoing a failed setter ----------------------------------------------------
+
+// What a setter that writes several words may leave half done: the
+// simulator's geometry and pacing words in the design and the geometry in
+// effect. Taken before the first write; a failed setter puts it back, so that
+// the design describes the mode and rates the shadows still hold.
+class DesignSnapshot {
+public:
+    DesignSnapshot(const Config& config, AppletBase& applet, int process)
+        : applet_(applet), process_(process), state_(applet.designState(process)), words_(applet) {
+        const CameraSimulatorSlots& slots = config.slots;
+        for (const PerCamera* target : {&slots.pixelClockMode, &slots.lineLength, &slots.lineActive,
+                                        &slots.frameLength, &slots.frameActive, &slots.activeTicks,
+                                        &slots.sequenceTicks, &slots.repeatDivisor}) {
+            words_.rememberSlot(target->of(process), process);
+        }
+    }
+
+    // Runs a setter's writes; when they fail, the design is put back and the
+    // code passed on.
+    template <typename Body>
+    static void undoOnFailure(const Config& config, AppletBase& applet, int process, Body&& body) {
+        DesignSnapshot snapshot(config, applet, process);
+        snapshot.words_.undoOnFailure([&](DesignWords&) {
+            try {
+                body();
+            } catch (std::int32_t) {
+                snapshot.applet_.designState(snapshot.process_) = snapshot.state_;
+                throw;
+            }
+        });
+    }
+
+private:
+    AppletBase& applet_;
+    int process_;
+    ProcessDesignState state_;
+    DesignWords words_;
+};
+
 // ---- range updaters -------------------------------------------------------------
 
 enum class Range : std::uint8_t { Width, LineGap, Height, FrameGap, LineRate, FrameRate };
@@ -207,11 +256,13 @@ void setPixelFrequency(const Config& config, AppletBase& applet, int process, do
     if (!(ticks >= 1.0 && ticks < static_cast<double>(config.patternTicks) + 1.0)) return refuseValue(throwFlag);
     const auto active = static_cast<std::uint32_t>(ticks);
     guardedSet(shadowDouble(applet, process, config.ids.pixelFrequency), x, throwFlag, [&] {
-        writeCq32(applet, config.slots.activeTicks.of(process), process, active);
-        writeCq32(applet, config.slots.repeatDivisor.of(process), process, config.patternTicks / active);
-        writeCq32(applet, config.slots.sequenceTicks.of(process), process, config.patternTicks);
-        applet.designState(process).camSimRequestedRate =
-            computeCamSimFrameRate(config, applet, process, speedMode(config, applet, process));
+        DesignSnapshot::undoOnFailure(config, applet, process, [&] {
+            writeCq32(applet, config.slots.activeTicks.of(process), process, active);
+            writeCq32(applet, config.slots.repeatDivisor.of(process), process, config.patternTicks / active);
+            writeCq32(applet, config.slots.sequenceTicks.of(process), process, config.patternTicks);
+            applet.designState(process).camSimRequestedRate =
+                computeCamSimFrameRate(config, applet, process, speedMode(config, applet, process));
+        });
     });
 }
 
@@ -220,12 +271,14 @@ void setLineRate(const Config& config, AppletBase& applet, int process, double x
         return refuseValue(throwFlag);
     }
     const bool applied = guardedSet(shadowDouble(applet, process, config.ids.lineRate), x, throwFlag, [&] {
-        writeCq32(applet, config.slots.sequenceTicks.of(process), process,
-                  tickCount(1.0 / (x * config.tickSeconds) + 0.5));
-        writeCq32(applet, config.slots.activeTicks.of(process), process, 1);
-        writeCamSimLineGeometry(config, applet, process, effectiveWidth(applet, process), 0);
-        applet.designState(process).camSimRequestedRate =
-            computeCamSimFrameRate(config, applet, process, speedMode(config, applet, process));
+        const std::uint32_t ticks = tickCount(1.0 / (x * config.tickSeconds) + 0.5);
+        DesignSnapshot::undoOnFailure(config, applet, process, [&] {
+            writeCq32(applet, config.slots.sequenceTicks.of(process), process, ticks);
+            writeCq32(applet, config.slots.activeTicks.of(process), process, 1);
+            writeCamSimLineGeometry(config, applet, process, effectiveWidth(applet, process), 0);
+            applet.designState(process).camSimRequestedRate =
+                computeCamSimFrameRate(config, applet, process, speedMode(config, applet, process));
+        });
     });
     if (applied) updateRanges(config, applet, process, Range::Width, Range::LineGap);
 }
@@ -237,13 +290,15 @@ void setFrameRate(const Config& config, AppletBase& applet, int process, double 
         return refuseValue(throwFlag);
     }
     const bool applied = guardedSet(shadowDouble(applet, process, config.ids.frameRate), x, throwFlag, [&] {
-        writeCq32(applet, config.slots.sequenceTicks.of(process), process,
-                  tickCount(1.0 / (x * config.tickSeconds) / lines + 0.5));
-        writeCq32(applet, config.slots.activeTicks.of(process), process, 1);
-        writeCamSimLineGeometry(config, applet, process, effectiveWidth(applet, process), 0);
-        writeCamSimFrameGeometry(config, applet, process, lines, 0);
-        applet.designState(process).camSimRequestedRate =
-            computeCamSimFrameRate(config, applet, process, kCamSimFrameRateMode);
+        const std::uint32_t ticks = tickCount(1.0 / (x * config.tickSeconds) / lines + 0.5);
+        DesignSnapshot::undoOnFailure(config, applet, process, [&] {
+            writeCq32(applet, config.slots.sequenceTicks.of(process), process, ticks);
+            writeCq32(applet, config.slots.activeTicks.of(process), process, 1);
+            writeCamSimLineGeometry(config, applet, process, effectiveWidth(applet, process), 0);
+            writeCamSimFrameGeometry(config, applet, process, lines, 0);
+            applet.designState(process).camSimRequestedRate =
+                computeCamSimFrameRate(config, applet, process, kCamSimFrameRateMode);
+        });
     });
     if (applied) updateRanges(config, applet, process, Range::Width, Range::Height);
 }
@@ -304,6 +359,9 @@ double computeCamSimFrameRate(const Config& config, AppletBase& applet, int proc
     // In double: a line length times a frame height does not fit 32 bits.
     const auto lines = static_cast<double>(height(config, applet, process));
     const double frameLines = lines + countedFrameGap(config, applet, process);
+    // A frame without lines (a height of 0 only a configuration file stores)
+    // has no period: the stored rate is answered instead of a division by 0.
+    if (!(frameLines > 0.0)) return shadowDouble(applet, process, config.ids.frameRate);
     switch (mode) {
         case kCamSimPixelFrequencyMode: {
             const double lineLength =
@@ -403,11 +461,13 @@ void CamSimGeometry::set(AppletBase& applet, int process, const ParameterValue& 
         case Kind::Height: {
             const std::uint32_t gap = mode == kCamSimFrameRateMode ? 0 : effectiveFrameGap(applet, process);
             if (guardedSet(shadowInt32(applet, process, ids.height), value.int32, throwFlag, [&] {
-                    writeCamSimFrameGeometry(config, applet, process, v, gap);
-                    // The line period follows the height when the frame rate is what was asked for.
-                    if (mode == kCamSimFrameRateMode) {
-                        setFrameRate(config, applet, process, shadowDouble(applet, process, ids.frameRate), true);
-                    }
+                    DesignSnapshot::undoOnFailure(config, applet, process, [&] {
+                        writeCamSimFrameGeometry(config, applet, process, v, gap);
+                        // The line period follows the height when the frame rate is what was asked for.
+                        if (mode == kCamSimFrameRateMode) {
+                            setFrameRate(config, applet, process, shadowDouble(applet, process, ids.frameRate), true);
+                        }
+                    });
                 })) {
                 updateRanges(config, applet, process, Range::Width, Range::FrameGap, Range::FrameRate);
             }
@@ -428,7 +488,7 @@ void CamSimGeometry::get(AppletBase& applet, int process, void* value) const {
     switch (kind_) {
         case Kind::Width: storeAnswer<std::uint32_t>(value, effectiveWidth(applet, process)); break;
         case Kind::LineGap: storeAnswer<std::uint32_t>(value, countedLineGap(config_, applet, process)); break;
-        case Kind::Height: storeAnswer<std::uint32_t>(value, height(config_, applet, process)); break;
+        case Kind::Height: storeAnswer<std::uint32_t>(value, storedHeight(config_, applet, process)); break;
         case Kind::FrameGap: storeAnswer<std::uint32_t>(value, countedFrameGap(config_, applet, process)); break;
     }
 }
@@ -473,30 +533,33 @@ void CamSimSpeedMode::set(AppletBase& applet, int process, const ParameterValue&
         const bool pixelFrequency = mode == kCamSimPixelFrequencyMode;
         const bool lineRate = mode == kCamSimLineRateMode;
         const bool frameRate = mode == kCamSimFrameRateMode;
+        DesignSnapshot::undoOnFailure(config, applet, process, [&] {
+            writeCq32(applet, config.slots.pixelClockMode.of(process), process, pixelFrequency ? 0 : 1);
+            // The width and gaps as set come back into effect; the width as set
+            // is also how a configuration file's width takes effect.
+            writeCamSimLineGeometry(config, applet, process, shadowU32(applet, process, ids.width),
+                                    shadowU32(applet, process, ids.lineGap));
+            writeCamSimFrameGeometry(config, applet, process, storedHeight(config, applet, process),
+                                     shadowU32(applet, process, ids.frameGap));
+            if (pixelFrequency) {
+                setPixelFrequency(config, applet, process, shadowDouble(applet, process, ids.pixelFrequency), true);
+            } else if (lineRate) {
+                // Bounded by the width just written, so that a width that came
+                // from a configuration file also bounds the file's line rate.
+                const double limit = lineRateLimit(config, applet, process);
+                setLineRate(config, applet, process, std::min(shadowDouble(applet, process, ids.lineRate), limit),
+                            true);
+            } else {
+                setFrameRate(config, applet, process, frameRateToApply, true);
+            }
+        });
+        // The tree follows only a switch that took effect.
         const auto access = [](bool writable) { return writable ? kReadWrite : kReadOnly; };
         setInfoAccess(applet, process, ids.pixelFrequency, access(pixelFrequency));
         setInfoAccess(applet, process, ids.lineRate, access(lineRate));
         setInfoAccess(applet, process, ids.frameRate, access(frameRate));
         setInfoAccess(applet, process, ids.lineGap, access(pixelFrequency));
         setInfoAccess(applet, process, ids.frameGap, access(!frameRate));
-        writeCq32(applet, config.slots.pixelClockMode.of(process), process, pixelFrequency ? 0 : 1);
-        // The width and gaps as set come back into effect; the width as set
-        // is also how a configuration file's width takes effect.
-        writeCamSimLineGeometry(config, applet, process, shadowU32(applet, process, ids.width),
-                                shadowU32(applet, process, ids.lineGap));
-        writeCamSimFrameGeometry(config, applet, process, height(config, applet, process),
-                                 shadowU32(applet, process, ids.frameGap));
-        if (pixelFrequency) {
-            setPixelFrequency(config, applet, process, shadowDouble(applet, process, ids.pixelFrequency), true);
-        } else if (lineRate) {
-            // Bounded by the width just written, so that a width that came
-            // from a configuration file also bounds the file's line rate.
-            setLineRate(config, applet, process,
-                        std::min(shadowDouble(applet, process, ids.lineRate), lineRateLimit(config, applet, process)),
-                        true);
-        } else {
-            setFrameRate(config, applet, process, frameRateToApply, true);
-        }
     });
     if (applied) updateRanges(config, applet, process, Range::Width, Range::LineGap, Range::Height, Range::FrameGap);
 }

@@ -59,15 +59,6 @@ bool regionFits(const LineGeometryLimits& limits, const LineGeometry& g) {
 // leaves no room rather than a wrapped one.
 std::int64_t room(std::int64_t limit, std::uint32_t used) { return std::max<std::int64_t>(limit - used, 0); }
 
-// The frame of an area-scan camera: its Y offset and height, wide.
-std::int64_t shadowWide(AppletBase& applet, int process, std::int32_t id) {
-    return std::int64_t{static_cast<std::uint32_t>(shadowInt32(applet, process, id))};
-}
-bool frameFits(AppletBase& applet, int process, const LineGeometryConfig& config) {
-    return shadowWide(applet, process, config.ids.yOffset) + shadowWide(applet, process, config.ids.height) <=
-           std::int64_t{config.limits.maxHeight};
-}
-
 // The checks made before the value is stored: 0, or the code that refuses it.
 std::int32_t checkBeforeStore(AppletBase& applet, int process, const LineGeometryConfig& config,
                               LineGeometryField field, std::uint32_t v) {
@@ -89,21 +80,14 @@ std::int32_t checkBeforeStore(AppletBase& applet, int process, const LineGeometr
         if (v % limits.xAlignment != 0) return ErrAlignment;
         break;
     case LineGeometryField::Height:
-        if (v < limits.minHeight) return ErrOutOfRange;
-        if (config.areaScan ? wide > limits.maxHeight - shadowWide(applet, process, config.ids.yOffset)
-                            : v > limits.maxHeight) {
-            return ErrOutOfRange;
-        }
+        if (v < limits.minHeight || wide > config.vertical->limit(applet, process, config, field)) return ErrOutOfRange;
         break;
     case LineGeometryField::XOffset:
         if (wide > lineLimit(limits, g) - g.width) return ErrOutOfRange;
         if (v % limits.xAlignment != 0) return ErrAlignment;
         break;
     case LineGeometryField::YOffset:
-        if (config.areaScan ? wide > limits.maxHeight - shadowWide(applet, process, config.ids.height)
-                            : v > limits.maxHeight) {
-            return ErrOutOfRange;
-        }
+        if (wide > config.vertical->limit(applet, process, config, field)) return ErrOutOfRange;
         break;
     }
     return 0;
@@ -122,14 +106,12 @@ void refreshMaxima(AppletBase& applet, int process, const LineGeometryConfig& co
     };
     refresh(kSensorWidthMaximum, ids.sensorWidth, [&](const LineGeometry&) { return limits.maxLine; });
     refresh(kWidthMaximum, ids.width, [&](const LineGeometry& g) { return room(lineLimit(limits, g), g.xOffset); });
-    // An area-scan frame keeps its height and Y offset within the limit together.
-    const auto vertical = [&](std::int32_t other) {
-        return config.areaScan ? room(limits.maxHeight, static_cast<std::uint32_t>(shadowInt32(applet, process, other)))
-                               : std::int64_t{limits.maxHeight};
+    const auto vertical = [&](LineGeometryField field) {
+        return std::max<std::int64_t>(config.vertical->limit(applet, process, config, field), 0);
     };
-    refresh(kHeightMaximum, ids.height, [&](const LineGeometry&) { return vertical(ids.yOffset); });
+    refresh(kHeightMaximum, ids.height, [&](const LineGeometry&) { return vertical(LineGeometryField::Height); });
     refresh(kXOffsetMaximum, ids.xOffset, [&](const LineGeometry& g) { return room(lineLimit(limits, g), g.width); });
-    refresh(kYOffsetMaximum, ids.yOffset, [&](const LineGeometry&) { return vertical(ids.height); });
+    refresh(kYOffsetMaximum, ids.yOffset, [&](const LineGeometry&) { return vertical(LineGeometryField::YOffset); });
 }
 
 // Everything decodeTapGeometry computes, in the form it is written.
@@ -176,6 +158,27 @@ constexpr LineSorter sortLine(const LineTapGeometry& row, const TapSorterShape& 
 
 }  // namespace
 
+namespace line_geometry_detail {
+
+// A line camera's rows: the image trigger's window takes the height and the
+// Y offset (the buffer's Y length the height too).
+std::int64_t triggerWindowLimit(AppletBase&, int, const LineGeometryConfig& config, LineGeometryField) {
+    return config.limits.maxHeight;
+}
+bool triggerWindowFits(AppletBase&, int, const LineGeometryConfig&) { return true; }
+void writeTriggerWindow(AppletBase& applet, int process, const LineGeometryConfig& config, LineGeometryField field,
+                        std::int32_t value) {
+    const LineGeometryIds& ids = config.ids;
+    const std::int32_t mode = shadowInt32(applet, process, config.window->modeId);
+    if (field == LineGeometryField::Height) {
+        programImageHeight(applet, process, *config.window, shadowInt32(applet, process, ids.yOffset), value, mode);
+    } else {
+        programImageHeight(applet, process, *config.window, value, shadowInt32(applet, process, ids.height), mode);
+    }
+}
+
+}  // namespace line_geometry_detail
+
 void decodeTapGeometry(AppletBase& applet, int process, const LineGeometryConfig& config, const LineGeometry& g) {
     const LineTapGeometry* row = findTapGeometry(config.geometries, g.tapGeometry);
     if (row == nullptr || (g.vantagePoint != kTopLeft && g.vantagePoint != kTopRight)) {
@@ -217,7 +220,7 @@ void LineGeometryParameter::set(AppletBase& applet, int process, const Parameter
         const bool vertical = field_ == LineGeometryField::VantagePoint || field_ == LineGeometryField::Height ||
                               field_ == LineGeometryField::YOffset;
         if (horizontal && !regionFits(config.limits, g)) throw std::int32_t{ErrOutOfRange};
-        if (config.areaScan && vertical && !frameFits(applet, process, config)) throw std::int32_t{ErrOutOfRange};
+        if (vertical && !config.vertical->fits(applet, process, config)) throw std::int32_t{ErrOutOfRange};
         decodeTapGeometry(applet, process, config, g);
         if (config.bayer != nullptr && field_ != LineGeometryField::TapGeometry) {
             computeBayerPhase(applet, process, *config.bayer, applet.designState(process).appliedBayerInit,
@@ -228,20 +231,9 @@ void LineGeometryParameter::set(AppletBase& applet, int process, const Parameter
         case LineGeometryField::XOffset: writeCq32(applet, config.xOffset.of(process), process, v); break;
         case LineGeometryField::Height:
             writeCq32(applet, config.yLength.of(process), process, v);
-            if (!config.areaScan) {
-                programImageHeight(applet, process, *config.window, shadowInt32(applet, process, ids.yOffset),
-                                   value.int32, shadowInt32(applet, process, config.window->modeId));
-            }
+            config.vertical->write(applet, process, config, field_, value.int32);
             break;
-        case LineGeometryField::YOffset:
-            if (config.areaScan) {
-                writeCq32(applet, config.yOffsetSlot.of(process), process, v);
-            } else {
-                programImageHeight(applet, process, *config.window, value.int32,
-                                   shadowInt32(applet, process, ids.height),
-                                   shadowInt32(applet, process, config.window->modeId));
-            }
-            break;
+        case LineGeometryField::YOffset: config.vertical->write(applet, process, config, field_, value.int32); break;
         default: break;
         }
     });

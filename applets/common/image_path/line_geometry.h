@@ -100,6 +100,40 @@ struct LineGeometryLimits {
     std::uint32_t xAlignment;  // FG_WIDTH and FG_XOFFSET are multiples of it (else ErrAlignment)
 };
 
+struct LineGeometryConfig;
+enum class LineGeometryField : std::uint8_t { TapGeometry, SensorWidth, VantagePoint, Width, Height, XOffset, YOffset };
+
+// How the height and Y offset of a camera's image reach the design and bound
+// each other: a line camera's through the image trigger's window
+// (kImageTriggerWindow below), a frame gathered in the buffer through the
+// buffer's own window (frame_geometry.h).
+struct VerticalPlacement {
+    // The largest value the height or the Y offset may take, the other as
+    // stored (wide: a shadow a load stored unchecked may lie anywhere).
+    std::int64_t (*limit)(AppletBase& applet, int process, const LineGeometryConfig& config, LineGeometryField field);
+    // Whether the stored height and Y offset fit together.
+    bool (*fits)(AppletBase& applet, int process, const LineGeometryConfig& config);
+    // Writes an accepted height or Y offset to the design.
+    void (*write)(AppletBase& applet, int process, const LineGeometryConfig& config, LineGeometryField field,
+                  std::int32_t value);
+    // Whether the design has a Y offset of the buffer's own (LineGeometryConfig::yOffsetSlot).
+    bool bufferYOffset;
+};
+
+namespace line_geometry_detail {
+std::int64_t triggerWindowLimit(AppletBase& applet, int process, const LineGeometryConfig& config,
+                                LineGeometryField field);
+bool triggerWindowFits(AppletBase& applet, int process, const LineGeometryConfig& config);
+void writeTriggerWindow(AppletBase& applet, int process, const LineGeometryConfig& config, LineGeometryField field,
+                        std::int32_t value);
+}  // namespace line_geometry_detail
+
+// A line camera's: each of height and Y offset up to the limit, both
+// programmed into the image trigger's window.
+inline constexpr VerticalPlacement kImageTriggerWindow{
+    &line_geometry_detail::triggerWindowLimit, &line_geometry_detail::triggerWindowFits,
+    &line_geometry_detail::writeTriggerWindow, false};
+
 // The vantage points of a line: read from the left, or from the right.
 inline constexpr std::uint32_t kTopLeft = 0;
 inline constexpr std::uint32_t kTopRight = 1;
@@ -120,10 +154,8 @@ struct LineGeometryConfig {
     const ImageWindowConfig* window;
     // See LineGeometryConstants.
     bool resortFollowsVantage = true;
-    // An area-scan camera's frame: the height and the Y offset go to the
-    // buffer's window (yLength and the slot below), their sum within
-    // limits.maxHeight; no image trigger window.
-    bool areaScan = false;
+    const VerticalPlacement* vertical = &kImageTriggerWindow;
+    // The buffer's Y offset, where the placement has one.
     PerCamera yOffsetSlot{{kNoSlot, kNoSlot}};
     // Re-phased after the tap geometry by every sensor-width, vantage-point
     // and region change (not by the tap geometry's own); null without a
@@ -146,8 +178,6 @@ struct LineGeometry {
 // written; the first failing write is thrown and the writes after it are not
 // made.
 void decodeTapGeometry(AppletBase& applet, int process, const LineGeometryConfig& config, const LineGeometry& geometry);
-
-enum class LineGeometryField : std::uint8_t { TapGeometry, SensorWidth, VantagePoint, Width, Height, XOffset, YOffset };
 
 // Refreshes the tree maximum of FG_SENSORWIDTH, for the camera type's setter.
 // Never fails.
@@ -177,7 +207,7 @@ struct LineGeometryConstants {
     std::span<const LineTapGeometry> geometries;
     const EnumTable* vantagePoints;
     LineGeometryLimits limits;
-    const ImageWindowConfig* window;  // the image trigger's, see LineGeometryConfig
+    const ImageWindowConfig* window;  // the image trigger's, see LineGeometryConfig (null for a frame)
     // Whether the sorter counts dummy taps (a parameter of its own, written
     // after the tap count); a sorter without dummy taps has none.
     bool dummyTapCount = true;
@@ -185,16 +215,14 @@ struct LineGeometryConstants {
     // selects in reverse; where not, the selects are the geometry's whatever
     // the vantage point.
     bool resortFollowsVantage = true;
-    // An area-scan frame in the buffer (window then null): see
-    // LineGeometryConfig.
-    bool areaScan = false;
     // A colour camera's Bayer stage and white balance (none by default).
     BayerStageConstants bayerStage{};
 };
 
 // The camera type, tap geometry and region of interest of every camera of a
-// layout.
-template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants>
+// layout, the image's rows placed by `kVertical`.
+template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants,
+          const VerticalPlacement& kVertical = kImageTriggerWindow>
 struct LineGeometryBinding {
     static_assert(isValidShape(kConstants.sorter), "a sorter the decoder cannot write");
     static_assert(fitSorter(kConstants.geometries, kConstants.sorter), "a tap geometry the sorter cannot take");
@@ -217,9 +245,9 @@ struct LineGeometryBinding {
         .xOffset = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XOffset"),
         .window = kConstants.window,
         .resortFollowsVantage = kConstants.resortFollowsVantage,
-        .areaScan = kConstants.areaScan,
-        .yOffsetSlot = kConstants.areaScan ? cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YOffset")
-                                           : PerCamera{{kNoSlot, kNoSlot}},
+        .vertical = &kVertical,
+        .yOffsetSlot = kVertical.bufferYOffset ? cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YOffset")
+                                               : PerCamera{{kNoSlot, kNoSlot}},
         .bayer = BayerStage::kPhase,
     };
 

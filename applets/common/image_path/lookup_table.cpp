@@ -77,12 +77,27 @@ void setProcessingAccess(AppletBase& applet, int process, const LookupTableConfi
     }
 }
 
+bool within(double value, double minimum, double maximum) { return value >= minimum && value <= maximum; }
+
+// Whether every input of the curve is one its setter would accept (NaN
+// fails every comparison). A configuration load stores the file's values
+// unchecked, and a curve from a NaN would zero the tables.
+bool curveInputsValid(AppletBase& applet, int process, const LookupTableConfig& config) {
+    return within(shadowDouble(applet, process, config.offsetId), config.offsetMin, config.offsetMax) &&
+           within(shadowDouble(applet, process, config.gainId), 0.0, config.gainMax) &&
+           within(shadowDouble(applet, process, config.gammaId), config.gammaMin, config.gammaMax) &&
+           (config.invertValues == nullptr ||
+            isEnumValue(*config.invertValues, shadowInt32(applet, process, config.invertId)));
+}
+
 }  // namespace
 
 // ---- the operations -----------------------------------------------------------
 
 void computeLookupTables(AppletBase& applet, int process, const LookupTableConfig& config) {
     if (shadowInt32(applet, process, config.typeId) != config.processingType) return;
+    // The tables keep what they hold until the host has repaired every input.
+    if (!curveInputsValid(applet, process, config)) return;
     Table curve(config.entries(), 0);
     framework::computeGammaLut(signedView(curve), config.inBits, config.outBits,
                                shadowDouble(applet, process, config.gainId),
@@ -147,16 +162,16 @@ void LutTypeSetting::get(AppletBase& applet, int process, void* value) const {
 
 // ---- LUT enable ---------------------------------------------------------------------
 
-// The node access follows the stored switch before the design is told, so a
-// failed write gives the switch its value back but leaves the access words.
+// The node access follows the switch once the design has taken it, so a
+// failed write leaves the switch and the access as they were.
 void LutEnableSetting::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
     const LookupTableConfig& config = *config_;
     const LookupTableEnable& enable = *config.enable;
     if (!isEnumValue(*enable.values, value.int32)) return refuseValue(throwFlag);
     guardedSet(shadowInt32(applet, process, enable.id), value.int32, throwFlag, [&] {
+        writeCq32(applet, enable.design.of(process), process, value.int32 == enable.on ? 1u : 0u);
         setProcessingAccess(applet, process, config,
                             shadowInt32(applet, process, config.typeId) == config.processingType);
-        writeCq32(applet, enable.design.of(process), process, value.int32 == enable.on ? 1u : 0u);
     });
 }
 
@@ -168,7 +183,7 @@ void LutEnableSetting::get(AppletBase& applet, int process, void* value) const {
 
 void ProcessingValue::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
     // Written so that NaN, which compares false with everything, is refused too.
-    if (!(value.real >= minimum_ && value.real <= maximum_)) return refuseValue(throwFlag);
+    if (!within(value.real, minimum_, maximum_)) return refuseValue(throwFlag);
     guardedSet(shadowDouble(applet, process, id_), value.real, throwFlag,
                [&] { computeLookupTables(applet, process, *config_); });
 }

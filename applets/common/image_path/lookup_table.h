@@ -65,6 +65,14 @@ struct LookupTableConfig {
     LutLayout layout = LutLayout::Colour;
     std::int32_t grayFileId = 0;                // the id a saved gray file carries
     const LookupTableEnable* enable = nullptr;  // none: the tables are always in the path
+    // What the processing setters accept: a curve is computed only from
+    // values within these (a configuration load may store others).
+    const EnumTable* invertValues = nullptr;
+    double offsetMin = -1.0;
+    double offsetMax = 1.0;
+    double gainMax = 0.0;  // the gain reaches from 0 as far as the table has entries
+    double gammaMin = -1000.0;
+    double gammaMax = 1000.0;
 
     constexpr std::size_t tableCount() const { return layout == LutLayout::Gray ? 1 : colours.size(); }
     constexpr std::uint32_t entries() const { return std::uint32_t{1} << inBits; }
@@ -77,7 +85,8 @@ struct LookupTableConfig {
 // write leaves that table and the ones after it as the design still holds them.
 //
 // Fills the tables with the processing curve of the shadows and writes them;
-// nothing while the LUT type is not the processing type.
+// nothing while the LUT type is not the processing type, nor while a stored
+// offset, gain, gamma or invert lies outside what its setter accepts.
 void computeLookupTables(AppletBase& applet, int process, const LookupTableConfig& config);
 // Loads the named LUT file into the tables and writes them; nothing
 // while the LUT type is not the custom type or when the name is empty.
@@ -272,16 +281,17 @@ public:
         .layout = kConstants.layout,
         .grayFileId = kConstants.layout == LutLayout::Gray ? kGrayFileId : 0,
         .enable = kConstants.switchable ? &kEnable : nullptr,
+        .invertValues = kConstants.onOff,
+        .gainMax = static_cast<double>(std::uint32_t{1} << kConstants.inBits),
     };
 
 private:
     static constexpr LutEnableSetting kEnableHandler{&kConfig};
     static constexpr LutTypeSetting kType{&kConfig};
-    // The gain reaches as far as the table has entries.
-    static constexpr ProcessingValue kOffset{&kConfig, kConfig.offsetId, -1.0, 1.0};
-    static constexpr ProcessingValue kGain{&kConfig, kConfig.gainId, 0.0, static_cast<double>(kConfig.entries())};
-    static constexpr ProcessingValue kGamma{&kConfig, kConfig.gammaId, -1000.0, 1000.0};
-    static constexpr ProcessingInvert kInvert{&kConfig, kConstants.onOff};
+    static constexpr ProcessingValue kOffset{&kConfig, kConfig.offsetId, kConfig.offsetMin, kConfig.offsetMax};
+    static constexpr ProcessingValue kGain{&kConfig, kConfig.gainId, 0.0, kConfig.gainMax};
+    static constexpr ProcessingValue kGamma{&kConfig, kConfig.gammaId, kConfig.gammaMin, kConfig.gammaMax};
+    static constexpr ProcessingInvert kInvert{&kConfig, kConfig.invertValues};
     static constexpr LutFileName kCustomFile{&kConfig, LutFileName::Action::Load};
     static constexpr LutFileName kSaveFile{&kConfig, LutFileName::Action::Save};
     static constexpr LutValues kValues[3] = {{&kConfig, 0}, {&kConfig, 1}, {&kConfig, 2}};

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "applet_shape.h"
 #include "debug_interface.h"
 #include "family_constants.h"
 #include "image_trigger.h"
@@ -91,16 +92,16 @@ inline constexpr IoMappingConstants kOneCameraIoMapping{
     .apply = &kApplyTable,
 };
 
-// A line camera's limits: lines of up to `maxLine` pixels, widths and
-// offsets in steps of `xAlignment`, at least 8 pixels a line and a sensor,
-// and images of 1 to 2^24 lines.
-constexpr LineGeometryLimits lineCameraLimits(std::uint32_t maxLine, std::uint32_t xAlignment) {
-    return {.maxLine = maxLine,
-            .maxHeight = 0x1000000,
+// A line camera's limits from its applet's shape: lines of up to maxLine
+// pixels, widths and offsets in steps of xAlignment, at least 8 pixels a line
+// and a sensor, and images of minLines to maxLines lines.
+constexpr LineGeometryLimits lineCameraLimits(const AppletShape& shape) {
+    return {.maxLine = shape.maxLine,
+            .maxHeight = shape.maxLines,
             .minSensorWidth = 8,
             .minWidth = 8,
-            .minHeight = 1,
-            .xAlignment = xAlignment};
+            .minHeight = shape.minLines,
+            .xAlignment = shape.xAlignment};
 }
 
 }  // namespace velk::applets::line_scan

@@ -5,7 +5,7 @@
 // analyzers and custom signal events, in registry order (for a camera pair,
 // and in the form of one camera); the SDK events of one camera or two, with
 // the order in which the camera runs bind them; and the catalogue rows of
-// the same. An applet places the rows among its own (joinRowSets, joinRows).
+// the same. An applet places the rows among its own (joinRowSets, placeSections).
 #pragma once
 
 #include <array>
@@ -14,12 +14,15 @@
 #include <initializer_list>
 #include <iterator>
 #include <span>
+#include <string_view>
 
 #include "applet_base.h"
 #include "board_rows.h"
 #include "info_tree.h"
+#include "line_scan_constants.h"
 #include "line_scan_enum_tables.h"
 #include "parameter_table.h"
+#include "process_layout.h"
 #include "sdk_ids.h"
 #include "shared_parameters.h"
 #include "shared_tree_rows.h"
@@ -236,47 +239,61 @@ inline constexpr auto kOneCameraTriggerAndIoRows = oneCameraRows(kTriggerAndIoRo
                                                                   {sdk::FG_TRIGGEROUT_GPO_5_SOURCE, 5},
                                                                   {sdk::FG_TRIGGEROUT_GPO_6_SOURCE, 5}});
 
-// Rows 0 to 30 are the first camera's run; rows 31 to 35 the second camera's
-// own events, which replace the first camera's overflow and frame and line
-// events in its run. The trigger inputs and custom events are shared.
-inline constexpr EventRow kEventRows[] = {
+// The events of both cameras, the design's names with "{board}" for the
+// process of the board's I/O. Rows 0 to 30 are the first camera's run; rows
+// 31 to 35 the second camera's own events, which replace the first camera's
+// overflow and frame and line events in its run. The trigger inputs and
+// custom events are shared.
+inline constexpr EventPattern kEventPatterns[] = {
     {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},  // 0
-    {"FG_TRIGGER_INPUT0_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_Pin0"},  // 1
-    {"FG_TRIGGER_INPUT0_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_NotPin0"},  // 2
-    {"FG_TRIGGER_INPUT1_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_Pin1"},  // 3
-    {"FG_TRIGGER_INPUT1_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_NotPin1"},  // 4
-    {"FG_TRIGGER_INPUT2_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_Pin2"},  // 5
-    {"FG_TRIGGER_INPUT2_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_NotPin2"},  // 6
-    {"FG_TRIGGER_INPUT3_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_Pin3"},  // 7
-    {"FG_TRIGGER_INPUT3_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_NotPin3"},  // 8
-    {"FG_TRIGGER_INPUT4_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_Pin4"},  // 9
-    {"FG_TRIGGER_INPUT4_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_NotPin4"},  // 10
-    {"FG_TRIGGER_INPUT5_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_Pin5"},  // 11
-    {"FG_TRIGGER_INPUT5_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_NotPin5"},  // 12
-    {"FG_TRIGGER_INPUT6_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_Pin6"},  // 13
-    {"FG_TRIGGER_INPUT6_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_NotPin6"},  // 14
-    {"FG_TRIGGER_INPUT7_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_Pin7"},  // 15
-    {"FG_TRIGGER_INPUT7_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputEvents_NotPin7"},  // 16
-    {"FG_TRIGGER_FRONT_GPI0_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin0"},  // 17
-    {"FG_TRIGGER_FRONT_GPI0_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin0"},  // 18
-    {"FG_TRIGGER_FRONT_GPI1_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin1"},  // 19
-    {"FG_TRIGGER_FRONT_GPI1_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin1"},  // 20
-    {"FG_TRIGGER_FRONT_GPI2_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin2"},  // 21
-    {"FG_TRIGGER_FRONT_GPI2_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin2"},  // 22
-    {"FG_TRIGGER_FRONT_GPI3_RISING", "Device1_Process2_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin3"},  // 23
-    {"FG_TRIGGER_FRONT_GPI3_FALLING", "Device1_Process2_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin3"},  // 24
-    {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process2_Trigger_Events_Events_LVAL_FVAL_Cam0FrameStart"},  // 25
-    {"FG_END_OF_FRAME_CAM_PORT_0", "Device1_Process2_Trigger_Events_Events_LVAL_FVAL_Cam0FrameEnd"},  // 26
-    {"FG_START_OF_LINE_CAM_PORT_0", "Device1_Process2_Trigger_Events_Events_LVAL_FVAL_Cam0LineStart"},  // 27
-    {"FG_END_OF_LINE_CAM_PORT_0", "Device1_Process2_Trigger_Events_Events_LVAL_FVAL_Cam0LineEnd"},  // 28
-    {"FG_CUSTOM_SIGNAL_EVENT_0", "Device1_Process2_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent0"},  // 29
-    {"FG_CUSTOM_SIGNAL_EVENT_1", "Device1_Process2_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent1"},  // 30
+    {"FG_TRIGGER_INPUT0_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_Pin0"},  // 1
+    {"FG_TRIGGER_INPUT0_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_NotPin0"},  // 2
+    {"FG_TRIGGER_INPUT1_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_Pin1"},  // 3
+    {"FG_TRIGGER_INPUT1_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_NotPin1"},  // 4
+    {"FG_TRIGGER_INPUT2_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_Pin2"},  // 5
+    {"FG_TRIGGER_INPUT2_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_NotPin2"},  // 6
+    {"FG_TRIGGER_INPUT3_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_Pin3"},  // 7
+    {"FG_TRIGGER_INPUT3_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_NotPin3"},  // 8
+    {"FG_TRIGGER_INPUT4_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_Pin4"},  // 9
+    {"FG_TRIGGER_INPUT4_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_NotPin4"},  // 10
+    {"FG_TRIGGER_INPUT5_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_Pin5"},  // 11
+    {"FG_TRIGGER_INPUT5_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_NotPin5"},  // 12
+    {"FG_TRIGGER_INPUT6_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_Pin6"},  // 13
+    {"FG_TRIGGER_INPUT6_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_NotPin6"},  // 14
+    {"FG_TRIGGER_INPUT7_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_Pin7"},  // 15
+    {"FG_TRIGGER_INPUT7_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputEvents_NotPin7"},  // 16
+    {"FG_TRIGGER_FRONT_GPI0_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin0"},  // 17
+    {"FG_TRIGGER_FRONT_GPI0_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin0"},  // 18
+    {"FG_TRIGGER_FRONT_GPI1_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin1"},  // 19
+    {"FG_TRIGGER_FRONT_GPI1_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin1"},  // 20
+    {"FG_TRIGGER_FRONT_GPI2_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin2"},  // 21
+    {"FG_TRIGGER_FRONT_GPI2_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin2"},  // 22
+    {"FG_TRIGGER_FRONT_GPI3_RISING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin3"},  // 23
+    {"FG_TRIGGER_FRONT_GPI3_FALLING", "Device1_Process{board}_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin3"},  // 24
+    {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_Cam0FrameStart"},  // 25
+    {"FG_END_OF_FRAME_CAM_PORT_0", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_Cam0FrameEnd"},  // 26
+    {"FG_START_OF_LINE_CAM_PORT_0", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_Cam0LineStart"},  // 27
+    {"FG_END_OF_LINE_CAM_PORT_0", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_Cam0LineEnd"},  // 28
+    {"FG_CUSTOM_SIGNAL_EVENT_0", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent0"},  // 29
+    {"FG_CUSTOM_SIGNAL_EVENT_1", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent1"},  // 30
     {"FG_OVERFLOW_CAM1", "Device1_Process1_Overflow_Overflow"},  // 31
-    {"FG_START_OF_FRAME_CAM_PORT_1", "Device1_Process2_Trigger_Events_Events_LVAL_FVAL_Cam1FrameStart"},  // 32
-    {"FG_END_OF_FRAME_CAM_PORT_1", "Device1_Process2_Trigger_Events_Events_LVAL_FVAL_Cam1FrameEnd"},  // 33
-    {"FG_START_OF_LINE_CAM_PORT_1", "Device1_Process2_Trigger_Events_Events_LVAL_FVAL_Cam1LineStart"},  // 34
-    {"FG_END_OF_LINE_CAM_PORT_1", "Device1_Process2_Trigger_Events_Events_LVAL_FVAL_Cam1LineEnd"},  // 35
+    {"FG_START_OF_FRAME_CAM_PORT_1", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_Cam1FrameStart"},  // 32
+    {"FG_END_OF_FRAME_CAM_PORT_1", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_Cam1FrameEnd"},  // 33
+    {"FG_START_OF_LINE_CAM_PORT_1", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_Cam1LineStart"},  // 34
+    {"FG_END_OF_LINE_CAM_PORT_1", "Device1_Process{board}_Trigger_Events_Events_LVAL_FVAL_Cam1LineEnd"},  // 35
 };
+
+// The expanded names, plain objects of each source file (not inline ones):
+// under the undefined-behaviour sanitizer gcc cannot tell an inline
+// variable's object from null in the constant expression that checks the
+// tables.
+constexpr auto kOneCameraEventNames = eventInternalNames<31>(kEventPatterns, 1);
+constexpr auto kTwoCameraEventNames = eventInternalNames<36>(kEventPatterns, 2);
+
+// A design with two cameras has the board's I/O in process 2, one with one
+// camera has the first camera's run alone, its board's I/O in process 1.
+constexpr auto kEventRows = eventRowsOf(kEventPatterns, kTwoCameraEventNames);
+constexpr auto kOneCameraEventRows = eventRowsOf(kEventPatterns, kOneCameraEventNames);
 
 // One pass over the design's own events, then the two camera runs.
 inline constexpr EventRowRange kCamera0Rows[] = {{0, 30}};
@@ -285,42 +302,6 @@ inline constexpr EventBindingStep kEventBinding[] = {
     designEventPass(),
     rowPass(kCamera0Rows),
     rowPass(kCamera1Rows),
-};
-
-// A design with one camera has the first camera's run alone, its board's
-// I/O in process 1.
-inline constexpr EventRow kOneCameraEventRows[] = {
-    {"FG_OVERFLOW_CAM0", "Device1_Process0_Overflow_Overflow"},  // 0
-    {"FG_TRIGGER_INPUT0_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin0"},  // 1
-    {"FG_TRIGGER_INPUT0_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin0"},  // 2
-    {"FG_TRIGGER_INPUT1_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin1"},  // 3
-    {"FG_TRIGGER_INPUT1_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin1"},  // 4
-    {"FG_TRIGGER_INPUT2_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin2"},  // 5
-    {"FG_TRIGGER_INPUT2_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin2"},  // 6
-    {"FG_TRIGGER_INPUT3_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin3"},  // 7
-    {"FG_TRIGGER_INPUT3_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin3"},  // 8
-    {"FG_TRIGGER_INPUT4_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin4"},  // 9
-    {"FG_TRIGGER_INPUT4_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin4"},  // 10
-    {"FG_TRIGGER_INPUT5_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin5"},  // 11
-    {"FG_TRIGGER_INPUT5_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin5"},  // 12
-    {"FG_TRIGGER_INPUT6_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin6"},  // 13
-    {"FG_TRIGGER_INPUT6_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin6"},  // 14
-    {"FG_TRIGGER_INPUT7_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_Pin7"},  // 15
-    {"FG_TRIGGER_INPUT7_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputEvents_NotPin7"},  // 16
-    {"FG_TRIGGER_FRONT_GPI0_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin0"},  // 17
-    {"FG_TRIGGER_FRONT_GPI0_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin0"},  // 18
-    {"FG_TRIGGER_FRONT_GPI1_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin1"},  // 19
-    {"FG_TRIGGER_FRONT_GPI1_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin1"},  // 20
-    {"FG_TRIGGER_FRONT_GPI2_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin2"},  // 21
-    {"FG_TRIGGER_FRONT_GPI2_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin2"},  // 22
-    {"FG_TRIGGER_FRONT_GPI3_RISING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontPin3"},  // 23
-    {"FG_TRIGGER_FRONT_GPI3_FALLING", "Device1_Process1_Trigger_Inputs_InputEvents_InputFrontEvents_FrontNotPin3"},  // 24
-    {"FG_START_OF_FRAME_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0FrameStart"},  // 25
-    {"FG_END_OF_FRAME_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0FrameEnd"},  // 26
-    {"FG_START_OF_LINE_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0LineStart"},  // 27
-    {"FG_END_OF_LINE_CAM_PORT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_Cam0LineEnd"},  // 28
-    {"FG_CUSTOM_SIGNAL_EVENT_0", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent0"},  // 29
-    {"FG_CUSTOM_SIGNAL_EVENT_1", "Device1_Process1_Trigger_Events_Events_LVAL_FVAL_CustomSignalEvent1"},  // 30
 };
 inline constexpr EventBindingStep kOneCameraEventBinding[] = {
     designEventPass(),
@@ -387,13 +368,14 @@ inline constexpr std::size_t kTriggerAndIoTreeRowCount = 99;
 
 // The parameter-info rows of the digital I/O, the camera-control mapping,
 // the line and image trigger, the signal analyzers, the buffer overflow and
-// the image selector, the first of them at position `first` of the catalogue;
-// the exposure node's first maximum is the applet's (the line trigger
+// the image selector; the exposure node's first maximum is the applet's (the line trigger
 // refreshes it with the period).
-constexpr std::array<InfoTreeRow, kTriggerAndIoTreeRowCount> triggerAndIoTreeRows(std::int16_t first,
-                                                                                   LineScanEnumTables tables,
+constexpr std::array<InfoTreeRow, kTriggerAndIoTreeRowCount> triggerAndIoTreeRows(                                                                                   LineScanEnumTables tables,
                                                                                    double exposureMax = 1048.0) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+    const auto at = [](int offset) { return static_cast<std::int16_t>(offset); };
+    // The ranges are those the line and image trigger check.
+    const LineTriggerConstants& line = kLineTrigger;
+    const ImageTriggerConstants& image = kImageTrigger;
     return {{
         categoryRow(-1, "Digital I/O"),  // Digital I/O
         categoryRow(at(0), "GPO"),  // Digital I/O / GPO
@@ -437,23 +419,23 @@ constexpr std::array<InfoTreeRow, kTriggerAndIoTreeRowCount> triggerAndIoTreeRow
         categoryRow(-1, "Line Trigger / ExSync"),  // Line Trigger / ExSync
         categoryRow(at(39), "Line Trigger Input"),  // Line Trigger / ExSync / Line Trigger Input
         categoryRow(at(40), "Downscale"),  // Line Trigger / ExSync / Line Trigger Input / Downscale
-        uint32Row(at(41), "Downscale", "FG_LINE_DOWNSCALE", sdk::FG_LINE_DOWNSCALE, 1, 255, 1, 3, 1, "pulses"),
-        uint32Row(at(41), "Phase", "FG_LINE_DOWNSCALEINIT", sdk::FG_LINE_DOWNSCALEINIT, 1, 255, 1, 3, 1, "pulses"),
+        uint32Row(at(41), "Downscale", "FG_LINE_DOWNSCALE", sdk::FG_LINE_DOWNSCALE, 1, line.maxDownscale, 1, 3, 1, "pulses"),
+        uint32Row(at(41), "Phase", "FG_LINE_DOWNSCALEINIT", sdk::FG_LINE_DOWNSCALEINIT, 1, line.maxDownscale, 1, 3, 1, "pulses"),
         enumRow(at(40), "Source A", "FG_LINETRIGGERINSRC", sdk::FG_LINETRIGGERINSRC, tables.triggerInputSource, 7, 1, ""),
         enumRow(at(40), "Input Polarity", "FG_LINETRIGGERINPOLARITY", sdk::FG_LINETRIGGERINPOLARITY, tables.triggerInputPolarity, 7, 1, ""),
-        doubleRow(at(40), "Debouncing Time", "FG_LINETRIGGERDEBOUNCING", sdk::FG_LINETRIGGERDEBOUNCING, 0.008, 30.0, 0.008, 7, 1, "\xB5" "s"),
+        doubleRow(at(40), "Debouncing Time", "FG_LINETRIGGERDEBOUNCING", sdk::FG_LINETRIGGERDEBOUNCING, line.debouncing.minimum, line.debouncing.maximum, 0.008, 7, 1, "\xB5" "s"),
         categoryRow(at(39), "Shaft Encoder A/B Filter"),  // Line Trigger / ExSync / Shaft Encoder A/B Filter
         enumRow(at(47), "Enable", "FG_SHAFTENCODERON", sdk::FG_SHAFTENCODERON, tables.onOff, 7, 1, ""),
         enumRow(at(47), "Shaft Encoder Mode", "FG_SHAFTENCODERMODE", sdk::FG_SHAFTENCODERMODE, tables.shaftEncoderFilter, 7, 1, ""),
         enumRow(at(47), "Source B", "FG_SHAFTENCODERINSRC", sdk::FG_SHAFTENCODERINSRC, tables.triggerInputSource, 7, 1, ""),
         enumRow(at(47), "Leading Signal", "FG_SHAFTENCODERLEADING", sdk::FG_SHAFTENCODERLEADING, tables.leadingSignal, 7, 1, ""),
         enumRow(at(47), "Compensation Enable", "FG_SHAFTENCODER_COMPENSATION_ENABLE", sdk::FG_SHAFTENCODER_COMPENSATION_ENABLE, tables.onOff, 7, 1, ""),
-        uint32Row(at(47), "Compensation Count", "FG_SHAFTENCODER_COMPENSATION_COUNT", sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 0, 1048575, 1, 7, 1, "pulses"),
+        uint32Row(at(47), "Compensation Count", "FG_SHAFTENCODER_COMPENSATION_COUNT", sdk::FG_SHAFTENCODER_COMPENSATION_COUNT, 0, line.maxCompensationCount, 1, 7, 1, "pulses"),
         categoryRow(at(39), "ExSync Output"),  // Line Trigger / ExSync / ExSync Output
-        doubleRow(at(54), "Period", "FG_LINEPERIODE", sdk::FG_LINEPERIODE, 0.512, 2097.144, 0.008, 7, 1, "\xB5" "s"),
-        doubleRow(at(54), "Exposure Time", "FG_LINEEXPOSURE", sdk::FG_LINEEXPOSURE, 0.512, exposureMax, 0.008, 7, 2, "\xB5" "s"),
+        doubleRow(at(54), "Period", "FG_LINEPERIODE", sdk::FG_LINEPERIODE, line.period.minimum, line.period.maximum, 0.008, 7, 1, "\xB5" "s"),
+        doubleRow(at(54), "Exposure Time", "FG_LINEEXPOSURE", sdk::FG_LINEEXPOSURE, line.exposure.minimum, exposureMax, 0.008, 7, 2, "\xB5" "s"),
         enumRow(at(54), "Polarity", "FG_EXSYNCPOLARITY", sdk::FG_EXSYNCPOLARITY, tables.outputPolarity, 7, 1, ""),
-        doubleRow(at(54), "Delay->Exsync", "FG_LINETRIGGERDELAY", sdk::FG_LINETRIGGERDELAY, 0.0, 1048.568, 0.008, 7, 2, "\xB5" "s"),
+        doubleRow(at(54), "Delay->Exsync", "FG_LINETRIGGERDELAY", sdk::FG_LINETRIGGERDELAY, line.minimumDelay, line.exposure.maximum, 0.008, 7, 2, "\xB5" "s"),
         enumRow(at(39), "Line Trigger Mode", "FG_LINETRIGGERMODE", sdk::FG_LINETRIGGERMODE, tables.lineTriggerMode, 3, 1, ""),
         enumRow(at(39), "Exsync Enable", "FG_EXSYNCON", sdk::FG_EXSYNCON, tables.onOff, 7, 1, ""),
         categoryRow(-1, "Image Trigger / Flash"),  // Image Trigger / Flash
@@ -465,9 +447,9 @@ constexpr std::array<InfoTreeRow, kTriggerAndIoTreeRowCount> triggerAndIoTreeRow
         enumRow(at(65), "Software Trigger State", "FG_SETSOFTWARETRIGGER", sdk::FG_SETSOFTWARETRIGGER, tables.outputPolarity, 7, 1, ""),
         enumRow(at(62), "Source", "FG_IMGTRIGGERINSRC", sdk::FG_IMGTRIGGERINSRC, tables.imageTriggerSource, 7, 1, ""),
         enumRow(at(62), "Polarity", "FG_IMGTRIGGERINPOLARITY", sdk::FG_IMGTRIGGERINPOLARITY, tables.triggerInputPolarity, 7, 1, ""),
-        uint32Row(at(62), "Gate Delay", "FG_IMGTRIGGERGATEDELAY", sdk::FG_IMGTRIGGERGATEDELAY, 0, 65535, 1, 3, 1, "lines"),
-        doubleRow(at(62), "Debouncing Time", "FG_IMGTRIGGERDEBOUNCING", sdk::FG_IMGTRIGGERDEBOUNCING, 0.008, 30.0, 0.008, 7, 1, "\xB5" "s"),
-        uint32Row(at(62), "Flash Delay->Image Trigger", "FG_STROBEPULSEDELAY", sdk::FG_STROBEPULSEDELAY, 0, 65535, 1, 3, 1, "lines"),
+        uint32Row(at(62), "Gate Delay", "FG_IMGTRIGGERGATEDELAY", sdk::FG_IMGTRIGGERGATEDELAY, 0, image.maxGateDelay, 1, 3, 1, "lines"),
+        doubleRow(at(62), "Debouncing Time", "FG_IMGTRIGGERDEBOUNCING", sdk::FG_IMGTRIGGERDEBOUNCING, image.debouncing.minimum, image.debouncing.maximum, 0.008, 7, 1, "\xB5" "s"),
+        uint32Row(at(62), "Flash Delay->Image Trigger", "FG_STROBEPULSEDELAY", sdk::FG_STROBEPULSEDELAY, 0, image.maxFlashDelay, 1, 3, 1, "lines"),
         enumRow(at(61), "Mode", "FG_IMGTRIGGERMODE", sdk::FG_IMGTRIGGERMODE, tables.imageTriggerMode, 3, 1, ""),
         enumRow(at(61), "Image Trigger Enable", "FG_IMGTRIGGERON", sdk::FG_IMGTRIGGERON, tables.onOff, 7, 1, ""),
         enumRow(at(61), "Flash Enable", "FG_FLASHON", sdk::FG_FLASHON, tables.onOff, 7, 1, ""),
@@ -497,31 +479,25 @@ constexpr std::array<InfoTreeRow, kTriggerAndIoTreeRowCount> triggerAndIoTreeRow
     }};
 }
 
-// The longest line a camera's sensor and region of interest may have, and
-// the step of the region's width and x offset (widths of 8 pixels at least).
-struct LineRoiLimits {
-    std::uint32_t maxLine;
-    std::uint32_t step;
-};
-
 // The first rows of a line-scan catalogue: the categories "Camera Link",
-// "Tap Geometry" and "ROI" of a line camera, whose sensor has no height and
-// whose image has up to 16777216 lines.
-template <PixelClocks kClocks>
-constexpr auto lineCameraTreeRows(CameraEnumTables tables, LineRoiLimits roi) {
-    return cameraTreeRows<CameraShape{.pixelClocks = kClocks, .sensorHeight = false}>(
-        tables, {.minHeight = 1, .widthStep = roi.step, .maxWidth = roi.maxLine, .maxHeight = 16777216});
+// "Tap Geometry" and "ROI" of the line camera of `kShape`, whose sensor has
+// no height.
+template <const AppletShape& kShape>
+constexpr auto lineCameraTreeRows(CameraEnumTables tables) {
+    return cameraTreeRows<CameraShape{.pixelClocks = kShape.pixelClocks(), .sensorHeight = false}>(
+        tables, {.minHeight = kShape.minLines, .widthStep = kShape.xAlignment, .maxWidth = kShape.maxLine,
+                 .maxHeight = kShape.maxLines});
 }
 
-// "Legacy Parameter", at position `first`: the camera-control outputs in
+// "Legacy Parameter": the camera-control outputs in
 // the codes of the boards before the I/O mapping.
-constexpr std::array<InfoTreeRow, 5> legacyCcTreeRows(std::int16_t first, std::uint16_t legacyCcSelect) {
+constexpr std::array<InfoTreeRow, 5> legacyCcTreeRows(std::uint16_t legacyCcSelect) {
     return {{
         categoryRow(-1, "Legacy Parameter"),
-        enumRow(first, "CC 1", "FG_CCSEL0", sdk::FG_CCSEL0, legacyCcSelect, 7, 1, ""),
-        enumRow(first, "CC 2", "FG_CCSEL1", sdk::FG_CCSEL1, legacyCcSelect, 7, 1, ""),
-        enumRow(first, "CC 3", "FG_CCSEL2", sdk::FG_CCSEL2, legacyCcSelect, 7, 1, ""),
-        enumRow(first, "CC 4", "FG_CCSEL3", sdk::FG_CCSEL3, legacyCcSelect, 7, 1, ""),
+        enumRow(0, "CC 1", "FG_CCSEL0", sdk::FG_CCSEL0, legacyCcSelect, 7, 1, ""),
+        enumRow(0, "CC 2", "FG_CCSEL1", sdk::FG_CCSEL1, legacyCcSelect, 7, 1, ""),
+        enumRow(0, "CC 3", "FG_CCSEL2", sdk::FG_CCSEL2, legacyCcSelect, 7, 1, ""),
+        enumRow(0, "CC 4", "FG_CCSEL3", sdk::FG_CCSEL3, legacyCcSelect, 7, 1, ""),
     }};
 }
 
@@ -531,8 +507,7 @@ constexpr std::size_t rowsOf(std::span<const EventRowRange> ranges) {
     for (const EventRowRange& range : ranges) count += range.last - range.first + 1u;
     return count;
 }
-static_assert(rowsOf(kCamera0Rows) == 31 && rowsOf(kCamera1Rows) == 31);
-static_assert(std::size(kEventRows) == 36 && std::size(kOneCameraEventRows) == 31);
+static_assert(rowsOf(kCamera0Rows) == 31 && rowsOf(kCamera1Rows) == 31, "a camera run that binds other than 31 events");
 
 }  // namespace line_scan
 

@@ -37,6 +37,14 @@ double periodAsMaximum(double period, double ceiling) {
     return period > kSmallestMaximum ? period : kSmallestMaximum;
 }
 
+// The stored period where it bounds another time: one a configuration load
+// stored without its setter's check (NaN, infinite, out of range) bounds
+// nothing beyond the longest period the setter accepts.
+double periodBound(AppletBase& applet, int process, const LineTriggerConfig& config) {
+    const double period = shadowDouble(applet, process, config.periodId);
+    return config.period.holds(period) ? period : config.period.maximum;
+}
+
 }  // namespace
 
 std::uint32_t debouncePrescaleCount(const LineTriggerConfig& config, double microseconds) {
@@ -47,15 +55,15 @@ std::uint32_t debouncePrescaleCount(const LineTriggerConfig& config, double micr
 double lineExposureBound(AppletBase& applet, int process, const LineTriggerConfig& config) {
     const double ceiling = config.exposure.maximum;
     if (!grabberControlled(applet, process, config)) return ceiling;
-    const double period = shadowDouble(applet, process, config.periodId);
-    return period < ceiling ? period : ceiling;  // a NaN period leaves the ceiling
+    const double period = periodBound(applet, process, config);
+    return period < ceiling ? period : ceiling;
 }
 
 void updateLineExposureRange(AppletBase& applet, int process, const LineTriggerConfig& config) {
     try {
         const double ceiling = config.exposure.maximum;
         const double maximum = grabberControlled(applet, process, config)
-                                   ? periodAsMaximum(shadowDouble(applet, process, config.periodId), ceiling)
+                                   ? periodAsMaximum(periodBound(applet, process, config), ceiling)
                                    : ceiling;
         setInfoMaximum(applet, process, config.exposureId, maximum);
     } catch (...) {
@@ -65,7 +73,7 @@ void updateLineExposureRange(AppletBase& applet, int process, const LineTriggerC
 
 void updateLineTriggerDelayRange(AppletBase& applet, int process, const LineTriggerConfig& config) {
     try {
-        const double period = shadowDouble(applet, process, config.periodId);
+        const double period = periodBound(applet, process, config);
         setInfoMaximum(applet, process, config.delayId,
                        periodAsMaximum(period, std::numeric_limits<double>::infinity()));
     } catch (...) {
@@ -77,14 +85,14 @@ void LineTriggerMode::set(AppletBase& applet, int process, const ParameterValue&
     const LineTriggerModeRow* row = findMode(*config_, value.int32);
     if (row == nullptr) return refuseValue(throwFlag);
     const bool written = guardedSet(shadowInt32(applet, process, config_->modeId), value.int32, throwFlag, [&] {
-        // The flags are set first and stay set when the write fails.
+        writeCq32(applet, config_->modeCode.of(process), process, row->code);
+        // The flags follow a mode the design has taken.
         const std::int32_t access = row->grabberControlled ? kReadOnly : kWritable;
         for (std::int32_t id : config_->externalInputIds) setInfoAccess(applet, process, id, access);
         const ShaftEncoderConfig* encoder = config_->encoder;
         if (encoder != nullptr && shadowInt32(applet, process, encoder->onId) == 1) {
             setEncoderDependentsAccess(applet, process, *encoder, access);
         }
-        writeCq32(applet, config_->modeCode.of(process), process, row->code);
     });
     if (written) updateLineExposureRange(applet, process, *config_);
 }
@@ -119,7 +127,7 @@ bool LineTriggerTime::accepts(AppletBase& applet, int process, double value) con
         return value >= config_->exposure.minimum && value <= lineExposureBound(applet, process, *config_);
     case Kind::Delay: break;
     }
-    return value >= config_->minimumDelay && value <= shadowDouble(applet, process, config_->periodId);
+    return value >= config_->minimumDelay && value <= periodBound(applet, process, *config_);
 }
 
 void LineTriggerTime::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
@@ -158,8 +166,11 @@ void LineInputSource::set(AppletBase& applet, int process, const ParameterValue&
     if (index == inputs.size()) return refuseValue(throwFlag);
     const bool software = value.int32 == config_.softwareSource;
     guardedSet(shadowInt32(applet, process, config_.id), value.int32, throwFlag, [&] {
-        writeCq32(applet, config_.source.of(process), process, software ? config_.softwareCode : config_.sourceCode);
-        writeCq32(applet, config_.select.of(process), process, software ? 0U : static_cast<std::uint32_t>(index));
+        DesignWords(applet).undoOnFailure([&](DesignWords& words) {
+            words.writeSlot(config_.source.of(process), process,
+                            software ? config_.softwareCode : config_.sourceCode);
+            words.writeSlot(config_.select.of(process), process, software ? 0U : static_cast<std::uint32_t>(index));
+        });
     });
 }
 

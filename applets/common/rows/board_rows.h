@@ -4,7 +4,7 @@
 // sensor and region of interest, a gray output stage, the camera simulator
 // with the image selector and the lookup table with its processing; and the
 // catalogue rows of the white balance. An applet, area or line scan, names
-// the sets among its own rows (joinRowSets, joinRows), with its own values
+// the sets among its own rows (joinRowSets, placeSections), with its own values
 // where a set takes one.
 #pragma once
 
@@ -229,14 +229,21 @@ inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR}
 
 inline constexpr std::size_t kWhiteBalanceTreeRowCount = 4;
 
-// "White Balance", at position `first`: gains up to 4095/1024 in steps of
-// 1/1024, where a colour image path starts.
-constexpr std::array<InfoTreeRow, kWhiteBalanceTreeRowCount> whiteBalanceTreeRows(std::int16_t first) {
+// The white-balance gains of the board's designs: from 0 in steps of 1/1024
+// up to 4095/1024, in a white-balance or a Bayer stage alike.
+inline constexpr double kWhiteBalanceGainStep = 1.0 / 1024.0;
+inline constexpr double kWhiteBalanceMaxGain = 4095.0 / 1024.0;
+
+// "White Balance": the gains, where a colour image path starts.
+constexpr std::array<InfoTreeRow, kWhiteBalanceTreeRowCount> whiteBalanceTreeRows() {
     return {{
         categoryRow(-1, "White Balance"),
-        doubleRow(first, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
-        doubleRow(first, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
-        doubleRow(first, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, 4095.0 / 1024.0, 1.0 / 1024.0, 7, 1, ""),
+        doubleRow(0, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, kWhiteBalanceMaxGain,
+                  kWhiteBalanceGainStep, 7, 1, ""),
+        doubleRow(0, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, kWhiteBalanceMaxGain,
+                  kWhiteBalanceGainStep, 7, 1, ""),
+        doubleRow(0, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, kWhiteBalanceMaxGain,
+                  kWhiteBalanceGainStep, 7, 1, ""),
     }};
 }
 

@@ -1,13 +1,16 @@
 // The constants of the image families that the area- and line-scan
-// applets bind alike, over the enumeration rows they share: the camera
-// simulator but for its pixels per tick (and the design's start state it
-// gives), the lookup tables but for their layout and widths, and the debug
-// and injection interface. An applet binds the families with these and its own values.
+// applets bind alike, over the enumeration rows they share, derived from an
+// applet's shape: the camera simulator (and the design's start state it
+// gives), the lookup tables, the camera port and an area camera's region
+// limits; and the debug and injection interface.
 #pragma once
 
 #include <bit>
 #include <cstdint>
+#include <span>
 
+#include "applet_shape.h"
+#include "camera_port.h"
 #include "camera_simulator.h"
 #include "debug_interface.h"
 #include "design_state.h"
@@ -29,61 +32,76 @@ inline constexpr EnumTable kSimulatorSpeedModeTable{enum_rows::kSimulatorSpeedMo
 inline constexpr EnumTable kSimulatorTriggerModeTable{enum_rows::kSimulatorTriggerMode};
 inline constexpr EnumTable kLUTTypeTable{enum_rows::kLUTType};
 
-// A camera simulator of `pixelsPerClock` pixels per 8 ns tick.
-constexpr CameraSimulatorConstants cameraSimulator(std::uint32_t pixelsPerClock) {
+// The camera simulator of `shape`: its pixels per 8 ns tick.
+constexpr CameraSimulatorConstants cameraSimulator(const AppletShape& shape) {
     return {
         .sources = &kImageSourceTable,
         .patterns = &kSimulatorPatternTable,
         .rolls = &kOnOffTable,
         .speedModes = &kSimulatorSpeedModeTable,
         .triggerModes = &kSimulatorTriggerModeTable,
-        .pixelsPerClock = pixelsPerClock,
+        .pixelsPerClock = shape.pixelsPerClock,
     };
 }
-
-// What differs between applets in the design's start state.
-struct SimulatorStart {
-    std::uint32_t pixelsPerClock;
-    std::int32_t bayerInit = 0;
-    // Whether the design describes an output stage.
-    bool outputStage = true;
-};
 
 // The largest double below a positive `value`.
 constexpr double justBelow(double value) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(value) - 1); }
 
 // The design's start state: its simulator at 1024 x 1024 pixels with no gaps
 // at 10 frames per second; the pixel clock and the highest pixel frequency
-// offered are the largest doubles below the simulator's pixels per 8 ns tick.
-constexpr DesignStart designStart(SimulatorStart start) {
-    const double clockMhz = 125.0 * start.pixelsPerClock;
+// offered are the simulator's pixels per 8 ns tick, or the largest doubles
+// below them.
+constexpr DesignStart designStart(const AppletShape& shape) {
+    const double clockMhz = 125.0 * shape.pixelsPerClock;
+    const bool below = shape.simulatorClock == SimulatorClock::JustBelowTick;
     return {
         .camSimWidth = 1024,
         .camSimLineGap = 0,
         .camSimHeight = 1024,
         .camSimFrameGap = 0,
-        .camSimPixelClockHz = justBelow(clockMhz * 1'000'000.0),
+        .camSimPixelClockHz = below ? justBelow(clockMhz * 1'000'000.0) : clockMhz * 1'000'000.0,
         .camSimRequestedRate = 10.0,
-        .bayerInit = start.bayerInit,
+        .bayerInit = shape.bayerInit,
         .pixelFrequencyId = sdk::FG_CAMERASIMULATOR_PIXEL_FREQUENCY,
-        .pixelFrequencyMax = justBelow(clockMhz),
-        .outputStage = start.outputStage,
+        .pixelFrequencyMax = below ? justBelow(clockMhz) : clockMhz,
+        .outputStage = shape.outputStage,
     };
 }
-static_assert(designStart({.pixelsPerClock = 4}).camSimPixelClockHz == 499999999.99999994);
-static_assert(designStart({.pixelsPerClock = 1}).pixelFrequencyMax == 124.99999999999999);
+static_assert(justBelow(125.0 * 4 * 1'000'000.0) == 499999999.99999994,
+              "the start pixel clock is not just below four pixels per tick");
+static_assert(justBelow(125.0) == 124.99999999999999, "the highest pixel frequency is not just below one pixel per tick");
 
-// Lookup tables of `layout` with 2^inBits entries of `outBits` bits, which
-// the design can switch out of the pixel path where `switchable`.
-constexpr LookupTableConstants lookupTables(LutLayout layout, std::uint32_t inBits, std::uint32_t outBits,
-                                           bool switchable = false) {
+// The lookup tables of `shape`: a gray table or one per colour, of
+// 2^lutInBits entries of lutOutBits bits, which the design can switch out of
+// the pixel path where the shape says so.
+constexpr LookupTableConstants lookupTables(const AppletShape& shape) {
     return {
-        .layout = layout,
-        .inBits = inBits,
-        .outBits = outBits,
+        .layout = shape.colourLut() ? LutLayout::Colour : LutLayout::Gray,
+        .inBits = shape.lutInBits,
+        .outBits = shape.lutOutBits,
         .types = &kLUTTypeTable,
         .onOff = &kOnOffTable,
-        .switchable = switchable,
+        .switchable = shape.lutSwitchable,
+    };
+}
+
+// The camera port of `shape`: its output stage's formats (none without an
+// output stage, where FG_FORMAT only keeps one of `storedFormats`), the
+// width right alignment keeps and FG_PIXELDEPTH (the table's output), its
+// buffer memories and its pixel clocks.
+constexpr CameraPortConstants cameraPort(const AppletShape& shape, const EnumTable* yesNo,
+                                         std::span<const OutputFormatRow> outputFormats,
+                                         const EnumTable* storedFormats = nullptr) {
+    return {
+        .yesNo = yesNo,
+        .outputFormats = outputFormats,
+        .rightAlignedBits = static_cast<std::int32_t>(shape.lutOutBits),
+        .trashOnDmaZero = shape.trashOnDmaZero,
+        .pixelDepth = static_cast<std::int32_t>(shape.lutOutBits),
+        .bufferMemories = shape.bufferMemories,
+        .pixelClocks = shape.pixelClocks(),
+        .outputStage = shape.outputStage,
+        .storedFormats = storedFormats,
     };
 }
 
@@ -105,18 +123,17 @@ constexpr DebugInterfaceConstants debugInterface(
     return constants;
 }
 
-// The region limits of an area camera in the board's image buffer: up to
-// 16384 pixels a line and 65535 lines, at least 8 pixels a line and
-// `minHeight` lines (the sensor's too), widths and offsets in steps of
-// `xAlignment`.
-constexpr RegionLimits areaLimits(std::uint32_t minHeight, std::uint32_t xAlignment) {
-    return {.maxWidth = 16384,
-            .maxHeight = 65535,
+// The region limits of an area camera of `shape` in the board's image
+// buffer: lines of 8 to maxLine pixels (widths and offsets in steps of
+// xAlignment), images and sensors of minLines to maxLines lines.
+constexpr RegionLimits areaLimits(const AppletShape& shape) {
+    return {.maxWidth = shape.maxLine,
+            .maxHeight = shape.maxLines,
             .minSensorWidth = 8,
-            .minSensorHeight = minHeight,
+            .minSensorHeight = shape.minLines,
             .minWidth = 8,
-            .minHeight = minHeight,
-            .xAlignment = xAlignment};
+            .minHeight = shape.minLines,
+            .xAlignment = shape.xAlignment};
 }
 
 }  // namespace velk::applets::family_constants

@@ -1,12 +1,12 @@
 // What a Camera Link full camera brings to an applet beside the base
 // configuration's port (whose pixel clocks are one per chip X, Y and Z: see
-// CameraPortConstants.pixelClockChipZ): its three camera types and the
+// PixelClocks::ChipsXYZ): its three camera types and the
 // camera input's full-mode code for each, and the tap-geometry sorter of its
 // designs (ten table entries counting in eights, whose tap-order table starts 0 to 8 and repeats 8, and
 // which has the 4X2E resort switch, kept off), its seven tap geometries and
 // the enumeration rows of the camera types and geometries. Line- and
 // area-scan applets of the full configuration take these alike (an area
-// applet through the line decoder: LineGeometryConstants.areaScan).
+// applet through the line decoder: FrameGeometryBinding).
 #pragma once
 
 #include <cstddef>

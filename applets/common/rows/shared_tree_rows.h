@@ -2,7 +2,7 @@
 // written once: the "Miscellaneous" category with the debug interface, the
 // identity and the board status, the categories of a camera's port and
 // image, and those of an image path from its buffer on. An applet
-// places them among its own rows (joinRows) and says where its enumeration
+// places them among its own rows (placeSections) and says where its enumeration
 // tables hold the tables they use; the range of the debug output position
 // is the camera's.
 #pragma once
@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "applet_shape.h"
 #include "info_tree.h"
 #include "sdk_ids.h"
 
@@ -41,11 +42,11 @@ constexpr SharedEnumTables sharedEnumTablesOf() {
 
 inline constexpr std::size_t kMiscellaneousRowCount = 40;
 
-// The rows of "Miscellaneous", the first of them at position `first` of the catalogue.
-constexpr std::array<InfoTreeRow, kMiscellaneousRowCount> miscellaneousRows(std::int16_t first, SharedEnumTables tables,
+// The rows of "Miscellaneous".
+constexpr std::array<InfoTreeRow, kMiscellaneousRowCount> miscellaneousRows(SharedEnumTables tables,
                                                                               DebugOutputRange output) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
-    const std::int16_t misc = first;
+    const auto at = [](int offset) { return static_cast<std::int16_t>(offset); };
+    const std::int16_t misc = 0;
     const std::int16_t debug = at(1);
     const std::int16_t in = at(2);
     const std::int16_t out = at(9);
@@ -114,19 +115,18 @@ constexpr std::array<InfoTreeRow, kMiscellaneousRowCount> miscellaneousRows(std:
 
 namespace tree_rows_detail {
 
-// Rows added one after another from position `first` of the catalogue, for a
+// Rows added one after another, for a
 // set some of whose rows an applet's design may lack: add() answers the
 // position of the row it added, the parent of the rows below a category.
 template <std::size_t Capacity>
 struct RowList {
-    std::int16_t first = 0;
     std::array<InfoTreeRow, Capacity> rows{};
     std::size_t count = 0;
 
     constexpr std::int16_t add(InfoTreeRow row) {
         if (count == Capacity) throw "more rows than the list holds";
         rows[count] = row;
-        return static_cast<std::int16_t>(first + static_cast<std::int16_t>(count++));
+        return static_cast<std::int16_t>(count++);
     }
 };
 
@@ -142,10 +142,6 @@ constexpr std::array<InfoTreeRow, N> fitted(const RowList<Capacity>& list) {
 }  // namespace tree_rows_detail
 
 // ---- a camera's port and image -------------------------------------------------
-
-// Which pixel clocks a Camera Link port measures: one for the port, or one
-// per chip of a medium (X and Y) or full (X, Y and Z) camera input.
-enum class PixelClocks : std::size_t { Port = 1, ChipsXY = 2, ChipsXYZ = 3 };
 
 // Which rows an applet's camera port and image have.
 struct CameraShape {
@@ -225,10 +221,9 @@ constexpr auto cameraTreeRows(CameraEnumTables tables, CameraImageLimits limits)
 
 inline constexpr std::size_t kImageSelectorRowCount = 6;
 
-// The categories "Overflow" and "Image Selector" of a camera's image buffer,
-// the first of their rows at position `first` of the catalogue.
-constexpr std::array<InfoTreeRow, kImageSelectorRowCount> imageSelectorRows(std::int16_t first) {
-    const auto at = [first](int offset) { return static_cast<std::int16_t>(first + offset); };
+// The categories "Overflow" and "Image Selector" of a camera's image buffer.
+constexpr std::array<InfoTreeRow, kImageSelectorRowCount> imageSelectorRows() {
+    const auto at = [](int offset) { return static_cast<std::int16_t>(offset); };
     return {{
         categoryRow(-1, "Overflow"),
         uint32Row(at(0), "Buffer fill level", "FG_FILLLEVEL", sdk::FG_FILLLEVEL, 0, 100, 1, 1, 1, "%"),
@@ -291,9 +286,9 @@ struct ImagePathLimits {
 
 namespace tree_rows_detail {
 
-constexpr RowList<40> imagePathRows(std::int16_t first, ImagePathShape shape, ImagePathEnumTables tables,
+constexpr RowList<40> imagePathRows(ImagePathShape shape, ImagePathEnumTables tables,
                                     ImagePathLimits limits) {
-    RowList<40> list{first};
+    RowList<40> list;
     const auto entries = static_cast<std::int32_t>(limits.lutEntries);
     const std::int16_t lut = list.add(categoryRow(-1, "Lookup Table"));
     const std::int16_t properties = list.add(categoryRow(lut, "Applet Properties"));
@@ -348,14 +343,44 @@ constexpr RowList<40> imagePathRows(std::int16_t first, ImagePathShape shape, Im
 
 }  // namespace tree_rows_detail
 
-// The categories of a camera's image path after its image selector, the
-// first of their rows at position `first` of the catalogue: its lookup
-// tables with their processing curve, its output format and its camera
+// The categories of a camera's image path after its image selector: its
+// lookup tables with their processing curve, its output format and its camera
 // simulator.
 template <ImagePathShape kShape>
-constexpr auto imagePathRows(std::int16_t first, ImagePathEnumTables tables, ImagePathLimits limits) {
-    constexpr std::size_t kCount = tree_rows_detail::imagePathRows(0, kShape, {}, {1, 0}).count;
-    return tree_rows_detail::fitted<kCount>(tree_rows_detail::imagePathRows(first, kShape, tables, limits));
+constexpr auto imagePathRows(ImagePathEnumTables tables, ImagePathLimits limits) {
+    constexpr std::size_t kCount = tree_rows_detail::imagePathRows(kShape, {}, {1, 0}).count;
+    return tree_rows_detail::fitted<kCount>(tree_rows_detail::imagePathRows(kShape, tables, limits));
+}
+
+// ---- from an applet's shape ------------------------------------------------------
+
+// The camera's port and image rows of an area applet of `kShape`: its pixel
+// clocks, its line and image limits (no sensor height where the frame is
+// gathered in the sorter).
+template <const AppletShape& kShape>
+constexpr auto cameraTreeRowsOf(CameraEnumTables tables) {
+    return cameraTreeRows<CameraShape{.pixelClocks = kShape.pixelClocks(), .sensorHeight = !kShape.framesInSorter}>(
+        tables, {.minHeight = kShape.minLines, .widthStep = kShape.xAlignment, .maxWidth = kShape.maxLine,
+                 .maxHeight = kShape.maxLines});
+}
+
+// The image path rows of `kShape`: its lookup tables, the alignment rows
+// where it has an output stage.
+template <const AppletShape& kShape>
+constexpr auto imagePathRowsOf(ImagePathEnumTables tables, std::uint32_t minimumSimulatorParts = 1) {
+    constexpr ImagePathShape kPath{
+        .lut = kShape.colourLut() ? LutRows::Colour : kShape.lutSwitchable ? LutRows::SwitchableGray : LutRows::Gray,
+        .alignment = kShape.outputStage};
+    return imagePathRows<kPath>(tables, {.lutEntries = kShape.lutEntries(),
+                                         .lutMaxValue = kShape.lutMaxValue(),
+                                         .minimumSimulatorParts = minimumSimulatorParts});
+}
+
+// "Miscellaneous" of `kShape`: the debug output position ranges over the
+// camera's image.
+template <const AppletShape& kShape>
+constexpr auto miscellaneousRowsOf(SharedEnumTables tables) {
+    return miscellaneousRows(tables, {8, kShape.maxLine, kShape.minLines, kShape.maxLines});
 }
 
 }  // namespace velk::applets

@@ -132,7 +132,7 @@ constexpr CameraPortConstants kCameraPort{
     .rightAlignedBits = 10,
     .trashOnDmaZero = false,
     .pixelDepth = 10,
-    .twoBufferMemories = false,
+    .bufferMemories = 1,
 };
 using CameraPort = CameraPortBinding<kLayout, kCameraPort>;
 
