@@ -32,6 +32,11 @@ const ConfigTraits kConfig{
             {"FG_FORMAT", 0, 5},              // FG_COL30
             {"FG_BAYERINIT", 0, 1},           // BlueFollowedByGreen
             {"FG_IMG_SELECT_PERIOD", 0, 4},
+            // The gaps the file keeps as in effect: a frame gap set in
+            // pixel-frequency mode stays in effect in line-rate mode.
+            {"FG_CAMERASIMULATOR_SELECT_MODE", 0, 0},
+            {"FG_CAMERASIMULATOR_LINE_GAP", 0, 16},
+            {"FG_CAMERASIMULATOR_FRAME_GAP", 0, 16},
         },
         areaProcessingAndTriggerSettings(0), areaSimulatorSettings(0)),
 };
