@@ -72,7 +72,8 @@ TEST_F(NerrowConfigTest, TheDefaultsAsTheGettersAnswerThem) {
 TEST_F(NerrowConfigTest, AKeyOfTheFirstPassMissingEndsTheLoadBeforeAnything) {
     std::string file = save();
     file = replaced(file, "FG_WIDTH=1024;", "FG_WIDTH=512;", "[Port A]");
-    file = replaced(file, "FG_DEBUGFILE='';\r\n", "", "[Port A]");
+    // A file without the Bayer pattern (an older gray applet's) stops there.
+    file = replaced(file, "FG_BAYERINIT=2;\r\n", "", "[Port A]");
     EXPECT_EQ(load(file), ErrConfigMismatch);
     EXPECT_EQ(velk::test::design("Device1_Process0_Buffer_0_DRAM_A_0_XLength"), 1024);
 }

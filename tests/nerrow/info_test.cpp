@@ -44,7 +44,8 @@ TEST_F(NerrowInfoTest, TextsAndNumbersWithoutAnInstance) {
 // The constants it states are in tests/data/nerrow_constants.txt; names of
 // other applets, in another case or none are refused.
 TEST_F(NerrowInfoTest, ConstantsOfOtherAppletsAreRefused) {
-    expectConstantsRefused({"fg_yes", "FG_GRAY", "FG_COL36", "FG_GEOMETRY_1X", "CAM_B_PULSEGEN0", "ATM_SYNCHRONIZED", ""});
+    expectConstantsRefused(
+        {"fg_yes", "FG_GRAY", "FG_COL36", "FG_GEOMETRY_1X", "CAM_B_PULSEGEN0", "ATM_SYNCHRONIZED", ""});
 }
 
 TEST_F(NerrowInfoTest, IconAndImageAreTheLibrarysOwn) {
