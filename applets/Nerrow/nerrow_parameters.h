@@ -25,27 +25,6 @@ namespace parameter_rows {
 
 using namespace applets;
 
-// A colour output stage, starting at 8 bits a component (FG_COL24).
-inline constexpr ParameterDefinition kColourOutputRows[] = {
-    setting("FG_FORMAT", sdk::FG_FORMAT, 2).described("Pixel format of the output image."),
-    param::FG_BITALIGNMENT.described("Defines if the output data are right aligned or left aligned."),
-    param::FG_PIXELDEPTH.described("Internal processing bit depth of the applet."),
-    param::FG_CUSTOM_BIT_SHIFT_RIGHT,
-};
-
-// The Bayer stage, starting at red followed by green (RedFollowedByGreen),
-// and its white balance.
-inline constexpr ParameterDefinition kBayerAndWhiteBalanceRows[] = {
-    setting("FG_BAYERINIT", sdk::FG_BAYERINIT, kShape.bayerInit)
-        .described("Select the Bayer pattern starting at the top left corner for the not mirrored Image. The bayer "
-                   "pattern will stick to the mirroring."),
-    setting("FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 1.0)
-        .described("Green gain of the Bayer white balancing."),
-    setting("FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 1.0).described("Red gain of the Bayer white balancing."),
-    setting("FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 1.0)
-        .described("Blue gain of the Bayer white balancing."),
-};
-
 // A full camera measuring the clock of each of its chips, 1X8 taps read as
 // lines; 24-bit colour, a red, green and blue table always in the pixel path,
 // the Bayer pattern and the white balance. The area trigger's rows have the
@@ -55,11 +34,11 @@ inline constexpr auto kRows = joinRowSets(
     board_rows::cameraLinkRows<kShape.pixelClocks()>(308),  // FG_CL_FULL_8_TAP_8_BIT
     board_rows::kDebugRows,
     board_rows::sensorAndRoiRows<SensorRows::WidthOnly>(25165824),  // FG_GEOMETRY_1X8
-    kColourOutputRows,
+    board_rows::kColourOutputRows,
     // FG_FRAMERATE; the file keeps the gaps in effect.
     board_rows::simulatorAndImageSelectorRows(2, board_rows::SimulatorGapKeys::InEffect),
     board_rows::colourLutRows(kShape.lutEntries()),
-    kBayerAndWhiteBalanceRows,
+    board_rows::kBayerAndWhiteBalanceRows,
     area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 

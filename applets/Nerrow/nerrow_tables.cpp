@@ -5,6 +5,7 @@
 // of the tables to each other are checked at compile time.
 #include "nerrow_tables.h"
 
+#include "board_rows.h"
 #include "nerrow_cq_names.h"
 #include "nerrow_tree.h"
 
@@ -18,7 +19,7 @@ namespace {
 // filter, its colour image path (the simulator's frequency of at least four
 // parts) and the board's "Miscellaneous", whose debug output position ranges
 // over the camera's image.
-constexpr auto kInfoTree = Recipe::infoTree<4>(tree_rows::kColour);
+constexpr auto kInfoTree = Recipe::infoTree<4>(applets::board_rows::bayerTreeRows(enum_table::kBayerPhase));
 
 constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,

@@ -577,8 +577,8 @@ TEST_P(LookupTableFamily, AFailedTableWriteRestoresTheValueAndKeepsTablesInStepW
     for (std::size_t c = 0; c + 1 < colours().size(); ++c) expected[c] = file[c];
     expectTables(port, expected);
 
-    // Entries and runs get their previous values back (on the first port,
-    // which with one camera is the one the file went to).
+    // Entries and runs get their previous values back (on a one-port applet
+    // the tables the file left).
     failWriteOf(content(0, 0));
     EXPECT_EQ(setEntry(0, 7, 3), kLibraryCode);
     failWriteOf(content(0, 0));
