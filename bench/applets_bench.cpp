@@ -50,6 +50,8 @@ constexpr AppletCase kCases[] = {
     {"Faldrick", "FG_USEDVAL", {0, 1}, "Device1_Process0_Camera_DvalMode", {1024, 1000}},
     {"Oppalind", "FG_TRIGGERIN_POLARITY", {0, 1}, "Device1_Process1_Trigger_TriggerCam0_InputSelect_Polarity_Invert",
      {1024, 1000}},
+    {"Nerrow", "FG_TRIGGERIN_POLARITY", {0, 1}, "Device1_Process1_Trigger_TriggerCam0_InputSelect_Polarity_Invert",
+     {1024, 1000}},
     {"Jarnwell", "FG_USEDVAL", {0, 1}, "Device1_Process0_Camera_DvalMode", {1024, 1000}},
     {"Brenmoor", "FG_TRIGGERIN_POLARITY", {0, 1}, "Device1_Process2_Trigger_TriggerCam0_InputSelect_Polarity_Invert",
      {1024, 1000}},

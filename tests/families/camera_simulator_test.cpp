@@ -152,6 +152,7 @@ const WorkedValues kWorkedValues[] = {
     {"Elsquin", 1024, 12207, {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "125"}, {"FG_CAMERASIMULATOR_LINE_GAP", "0"}}, 0,
      0},
     {"Morvisk", 128, 12207, {}, 80, 25},
+    {"Nerrow", 128, 12207, {}, 80, 25},
     {"Oppalind", 128, 12207, {}, 80, 25},
     {"Orvalin", 256, 12207,
      {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "500"},
