@@ -49,7 +49,7 @@
 // freed block is held back, each allocation takes fresh memory and a size
 // class maps more whenever its memory runs out: the test would pass or fail
 // by the heap's layout. The child checks that these options are in effect.
-extern "C" const char* __asan_default_options() {
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
     return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:allocator_release_to_os_interval_ms=-1:"
            "detect_leaks=0";
 }
@@ -169,10 +169,19 @@ int child(host::AppletApi& api) {
     velk_sim_write_set_capacity(kWriteLogCapacity);
     std::int64_t made = 0;
     bool strict = false;
-    for (int rounds = 1;; ++rounds) {
-        if (!round(calls, made)) return kWrongAnswer;
+    // In strict mode the child leaves from here: the destructors of its
+    // lists would free memory, and the address sanitizer records each
+    // free's call stack, which would take it room for stacks not seen before.
+    const auto end = [&](int exitCode) {
         if (strict) {
-            if (made >= 5000) return kFine;
+            for (;;) leave(exitCode);
+        }
+        return exitCode;
+    };
+    for (int rounds = 1;; ++rounds) {
+        if (!round(calls, made)) return end(kWrongAnswer);
+        if (strict) {
+            if (made >= 5000) return end(kFine);
         } else if (rounds >= 2 && (velk_sim_write_dropped() != 0 || rounds >= 1000)) {
             if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_STRICT) != 0) return kNoStrictMode;
             strict = true;
