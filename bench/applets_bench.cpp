@@ -1,8 +1,9 @@
 // The applets through their exports on the simulated board, one set of
 // measurements per applet: opening an instance with its defaults and closing
-// it again, the GenICam description of one port (two calls: the size, then
-// the text), and SDK parameter access: a get answered from the shadow, a set
-// that writes one CQ parameter beside a direct CQ write of the same
+// it again, also with direct CQ access on, the GenICam description of one
+// port (two calls: the size, then the text), a configuration saved to a file
+// and loaded back, and SDK parameter access: a get answered from the shadow,
+// a set that writes one CQ parameter beside a direct CQ write of the same
 // parameter through the same export, and a width set that re-runs the
 // image-buffer geometry. The simulated board keeps its write log as a host
 // sees it (nothing empties it), and two long runs show that the cost of a call
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -72,6 +74,14 @@ void openWithDefaultsClose(benchmark::State& state, const AppletCase& which) {
         if (cell == nullptr) state.SkipWithError("Std_entry failed");
         api.Fg_FreeGrabber(&cell);
     }
+}
+
+// The same with direct CQ access on: every single-value CQ parameter of the
+// design gets its entry and its node in the parameter tree.
+void openWithDirectCqAccessClose(benchmark::State& state, const AppletCase& which) {
+    setenv("VELK_ENABLE_DCQA", "1", 1);
+    openWithDefaultsClose(state, which);
+    unsetenv("VELK_ENABLE_DCQA");
 }
 
 void xmlOfOnePort(benchmark::State& state, const AppletCase& which) {
@@ -144,6 +154,18 @@ void widthSet(benchmark::State& state, const AppletCase& which) {
     alternatingSet(state, which, "FG_WIDTH", nullptr, which.widths, 1);
 }
 
+// The configuration of an opened instance saved to a file and loaded back.
+void saveAndLoad(benchmark::State& state, const AppletCase& which) {
+    Opened opened(which);
+    const std::string file =
+        (std::filesystem::temp_directory_path() / (std::string(which.name) + "_bench.wqf")).string();
+    for (auto _ : state) {
+        if (opened.api.Fg_saveConfig(&opened.cell, file.c_str()) != 0) state.SkipWithError("save failed");
+        if (opened.api.Fg_loadConfig(&opened.cell, file.c_str()) != 0) state.SkipWithError("load failed");
+    }
+    std::filesystem::remove(file);
+}
+
 // The process's resident memory in bytes (Linux).
 double residentBytes() {
     std::FILE* statm = std::fopen("/proc/self/statm", "r");
@@ -212,7 +234,12 @@ void registerAll() {
         const std::string prefix = std::string(which.name) + "/";
         benchmark::RegisterBenchmark((prefix + "OpenWithDefaultsClose").c_str(), openWithDefaultsClose, which)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((prefix + "OpenWithDirectCqAccessClose").c_str(), openWithDirectCqAccessClose,
+                                     which)
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((prefix + "XmlOfOnePort").c_str(), xmlOfOnePort, which)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark((prefix + "SaveAndLoadConfig").c_str(), saveAndLoad, which)
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark((prefix + "ShadowGet").c_str(), shadowGet, which);
         benchmark::RegisterBenchmark((prefix + "OneWriteSet").c_str(), oneWriteSet, which);

@@ -1,5 +1,6 @@
 #include "config_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -111,12 +112,14 @@ bool Fg_ConfigFileParser::checkFileExist(const char* path) {
 bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     if (!checkFileType(path)) return false;
     if (file_ != nullptr) close();
+    haveContents_ = false;
     writeFailed_ = false;
     file_ = std::fopen(path, "wb");
     return file_ != nullptr;
 }
 
 std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {
+    haveContents_ = false;
     // Every line is flushed, so that a failure shows at the key that caused it.
     if (file_ == nullptr || std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
         std::fflush(file_) != 0) {
@@ -192,8 +195,53 @@ std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
 
 // ---- reading ----------------------------------------------------------------
 
+void Fg_ConfigFileParser::restart() {
+    contentsAt_ = 0;
+    if (haveContents_ || file_ == nullptr) return;
+    std::rewind(file_);
+    contents_.clear();
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) contents_.append(buffer, n);
+    haveContents_ = std::ferror(file_) == 0;
+    std::rewind(file_);
+    if (haveContents_) indexLines();
+}
+
+void Fg_ConfigFileParser::indexLines() {
+    lines_.clear();
+    lineStarts_.clear();
+    linesByKey_.clear();
+    sectionLines_.clear();
+    contentsAt_ = 0;
+    while (readLine()) {
+        lineStarts_.push_back(lines_.size());
+        lines_ += line_;
+        lines_ += '\0';
+    }
+    contentsAt_ = 0;
+    for (std::size_t i = 0; i < lineStarts_.size(); ++i) {
+        const std::string_view line(lines_.data() + lineStarts_[i]);
+        const std::size_t equals = line.find('=');
+        if (equals != std::string_view::npos) linesByKey_[line.substr(0, equals)].push_back(i);
+    }
+}
+
 bool Fg_ConfigFileParser::readLine() {
-    if (file_ == nullptr || std::fgets(line_, static_cast<int>(kLineBufferSize), file_) == nullptr) {
+    if (haveContents_) {
+        // As fgets reads: through the next line end, at most one byte short
+        // of the buffer.
+        if (contentsAt_ >= contents_.size()) {
+            line_[0] = '\0';
+            return false;
+        }
+        const char* const start = contents_.data() + contentsAt_;
+        const std::size_t room = std::min(kLineBufferSize - 1, contents_.size() - contentsAt_);
+        const auto* const end = static_cast<const char*>(std::memchr(start, '\n', room));
+        const std::size_t n = end != nullptr ? static_cast<std::size_t>(end - start) + 1 : room;
+        std::memcpy(line_, start, n);
+        line_[n] = '\0';
+        contentsAt_ += n;
+    } else if (file_ == nullptr || std::fgets(line_, static_cast<int>(kLineBufferSize), file_) == nullptr) {
         line_[0] = '\0';
         return false;
     }
@@ -205,8 +253,12 @@ bool Fg_ConfigFileParser::readLine() {
         line_[length - 1] = '\0';
     } else if (length == kLineBufferSize - 1 && line_[length - 1] == '\r') {
         // The piece filled up between the CR and the LF of its line end.
-        const int next = std::fgetc(file_);
-        if (next == '\n') {
+        if (haveContents_) {
+            if (contentsAt_ < contents_.size() && contents_[contentsAt_] == '\n') {
+                line_[length - 1] = '\n';
+                ++contentsAt_;
+            }
+        } else if (const int next = std::fgetc(file_); next == '\n') {
             line_[length - 1] = '\n';
         } else if (next != EOF) {
             std::ungetc(next, file_);
@@ -217,7 +269,7 @@ bool Fg_ConfigFileParser::readLine() {
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& value) {
     if (file_ != nullptr && key != nullptr) {
-        std::rewind(file_);
+        restart();
         while (readLine()) {
             if (std::strstr(line_, key) == nullptr) continue;
             if (secondPiece(line_, kHeaderDelimiters, value)) return 0;
@@ -230,7 +282,28 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string&
 
 std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& value) {
     if (file_ != nullptr && section != nullptr && key != nullptr) {
-        std::rewind(file_);
+        restart();
+        if (haveContents_ && std::strchr(key, '=') == nullptr) {
+            // The first line after the first one that holds the section and
+            // begins with the key and '='.
+            auto known = std::find_if(sectionLines_.begin(), sectionLines_.end(),
+                                      [&](const auto& entry) { return entry.first == section; });
+            if (known == sectionLines_.end()) {
+                std::size_t at = 0;
+                while (at < lineStarts_.size() && std::strstr(lines_.data() + lineStarts_[at], section) == nullptr) ++at;
+                known = sectionLines_.emplace(sectionLines_.end(), section, at);
+            }
+            const auto lines = linesByKey_.find(std::string_view(key));
+            if (lines != linesByKey_.end()) {
+                const auto after = std::upper_bound(lines->second.begin(), lines->second.end(), known->second);
+                if (known->second < lineStarts_.size() && after != lines->second.end()) {
+                    value = valueAfterKey(lines_.data() + lineStarts_[*after] + std::strlen(key));
+                    return 0;
+                }
+            }
+            value = "Error";
+            return ErrKeyNotFound;
+        }
         const std::size_t keyLength = std::strlen(key);
         bool inSection = false;
         while (readLine()) {

@@ -13,6 +13,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace velk::framework {
 
@@ -108,6 +112,22 @@ private:
     // Reads the next piece of a line into line_, the line end as "\n";
     // false at the end of the file.
     bool readLine();
+    // Back to the start of the file for the next key. The file is read once
+    // into contents_ and every key after the first scans that copy, until
+    // something is written through this parser.
+    void restart();
+
+    // The key lines of that copy: each line (piece) as readLine gives it, and
+    // for each text before a line's first '=' the lines that begin with it,
+    // in file order; a key is then found without reading every line again.
+    void indexLines();
+    std::string contents_;
+    std::size_t contentsAt_ = 0;
+    bool haveContents_ = false;
+    std::string lines_;                   // the pieces, each ended by a NUL
+    std::vector<std::size_t> lineStarts_;  // where each piece begins in lines_
+    std::unordered_map<std::string_view, std::vector<std::size_t>> linesByKey_;
+    std::vector<std::pair<std::string, std::size_t>> sectionLines_;  // first line holding each section asked for
     template <typename T>
     std::int32_t parseNumberKey(const char* section, const char* key, T& value);
 

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <mutex>
+#include <new>
+#include <vector>
 
 #include "platform/platform.h"
 #include "velk/fg_types.h"
@@ -105,15 +109,26 @@ std::uint32_t tableSize(std::span<const std::int32_t> table) {
 // Process-wide so that names keep moving on between calls.
 std::atomic<std::uint64_t> uniqueNameCounter{0};
 
-}  // namespace
+// The curves computed last, the most recent first: every open computes the
+// same default curves again, a power per entry.
+struct GammaCurve {
+    std::size_t count;
+    std::uint32_t inBits;
+    std::uint32_t outBits;
+    std::array<std::uint64_t, 3> gainGammaOffset;  // bit patterns, so that NaN finds itself
+    std::int32_t invert;
+    std::vector<std::int32_t> values;
+};
+constexpr std::size_t kGammaCurvesKept = 4;
+std::mutex gGammaCurvesMutex;
+std::vector<GammaCurve> gGammaCurves;
 
-void computeGammaLut(std::span<std::int32_t> values, std::uint32_t inBits, std::uint32_t outBits, double gain,
-                     double gamma, double offset, std::int32_t invert) {
+// The curve of computeGammaLut over every entry of `values`.
+void computeGammaCurve(std::span<std::int32_t> values, std::uint32_t inBits, std::uint32_t outBits, double gain,
+                       double gamma, double offset, std::int32_t invert) {
     const std::int32_t maxOut =
         outBits >= 31 ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>((1u << outBits) - 1u);
-    const std::size_t count = inBits >= 63 ? values.size()
-                                            : static_cast<std::size_t>(std::min<std::uint64_t>(
-                                                  values.size(), std::uint64_t{1} << inBits));
+    const std::size_t count = values.size();
     const double last = std::ldexp(1.0, static_cast<int>(std::min(inBits, 2048u))) - 1.0;
     const double exponent = 1.0 / gamma;
     const double scale = static_cast<double>(maxOut);
@@ -134,6 +149,38 @@ void computeGammaLut(std::span<std::int32_t> values, std::uint32_t inBits, std::
         }
         // Every level lies within 0 .. maxOut, inverted or not.
         values[i] = invert == 1 ? maxOut - level : level;
+    }
+}
+
+}  // namespace
+
+void computeGammaLut(std::span<std::int32_t> values, std::uint32_t inBits, std::uint32_t outBits, double gain,
+                     double gamma, double offset, std::int32_t invert) {
+    const std::size_t count = inBits >= 63 ? values.size()
+                                            : static_cast<std::size_t>(std::min<std::uint64_t>(
+                                                  values.size(), std::uint64_t{1} << inBits));
+    const std::array<std::uint64_t, 3> key{std::bit_cast<std::uint64_t>(gain), std::bit_cast<std::uint64_t>(gamma),
+                                           std::bit_cast<std::uint64_t>(offset)};
+    const auto same = [&](const GammaCurve& curve) {
+        return curve.count == count && curve.inBits == inBits && curve.outBits == outBits &&
+               curve.gainGammaOffset == key && curve.invert == invert;
+    };
+    {
+        std::lock_guard lock(gGammaCurvesMutex);
+        const auto found = std::find_if(gGammaCurves.begin(), gGammaCurves.end(), same);
+        if (found != gGammaCurves.end()) {
+            std::copy(found->values.begin(), found->values.end(), values.begin());
+            return;
+        }
+    }
+    computeGammaCurve(values.first(count), inBits, outBits, gain, gamma, offset, invert);
+    try {
+        GammaCurve curve{count, inBits, outBits, key, invert, {values.begin(), values.begin() + count}};
+        std::lock_guard lock(gGammaCurvesMutex);
+        if (gGammaCurves.size() == kGammaCurvesKept) gGammaCurves.pop_back();
+        gGammaCurves.insert(gGammaCurves.begin(), std::move(curve));
+    } catch (const std::bad_alloc&) {
+        // Without room to keep it the curve is computed again next time.
     }
 }
 

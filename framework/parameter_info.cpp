@@ -1,73 +1,71 @@
 #include "parameter_info.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
 namespace velk::framework {
 
+// A block of the arena: its header, then its room.
+struct ParameterInfoSet::Arena::Block {
+    Block* next;
+    std::max_align_t room[1];
+};
+
 namespace {
 
-char* copyText(const char* text) {
-    if (text == nullptr) return nullptr;
-    const std::size_t length = std::strlen(text) + 1;
-    auto* copy = static_cast<char*>(std::malloc(length));
-    if (copy == nullptr) throw std::bad_alloc();
-    std::memcpy(copy, text, length);
-    return copy;
-}
-
-template <typename T>
-T* allocateArray(std::size_t count) {
-    if (count == 0) return nullptr;
-    auto* array = static_cast<T*>(std::calloc(count, sizeof(T)));
-    if (array == nullptr) throw std::bad_alloc();
-    return array;
-}
+constexpr std::size_t kAlignment = alignof(std::max_align_t);
+constexpr std::size_t kFirstBlock = 8192;
+constexpr std::size_t kLargestBlock = 256 * 1024;
 
 }  // namespace
+
+ParameterInfoSet::Arena::Arena(Arena&& other) noexcept
+    : blocks_(other.blocks_), used_(other.used_), size_(other.size_), nextSize_(other.nextSize_) {
+    other.blocks_ = nullptr;
+    other.used_ = other.size_ = other.nextSize_ = 0;
+}
+
+void* ParameterInfoSet::Arena::allocate(std::size_t bytes) noexcept {
+    bytes = (bytes + kAlignment - 1) / kAlignment * kAlignment;
+    if (bytes == 0) bytes = kAlignment;
+    if (blocks_ == nullptr || size_ - used_ < bytes) {
+        // Each block twice the last up to a limit, and at least what is asked.
+        const std::size_t size = std::max(bytes, nextSize_ == 0 ? kFirstBlock : nextSize_);
+        auto* block = static_cast<Block*>(std::malloc(offsetof(Block, room) + size));
+        if (block == nullptr) return nullptr;
+        block->next = blocks_;
+        blocks_ = block;
+        used_ = 0;
+        size_ = size;
+        nextSize_ = std::min(size * 2, kLargestBlock);
+    }
+    void* room = reinterpret_cast<char*>(blocks_->room) + used_;
+    used_ += bytes;
+    std::memset(room, 0, bytes);
+    return room;
+}
+
+void ParameterInfoSet::Arena::clear() noexcept {
+    while (blocks_ != nullptr) {
+        Block* next = blocks_->next;
+        std::free(blocks_);
+        blocks_ = next;
+    }
+    used_ = size_ = nextSize_ = 0;
+}
 
 ParameterInfoSet::ParameterInfoSet(int portCount) : ports_(portCount > 0 ? static_cast<std::size_t>(portCount) : 0) {
     for (int port = 0; port < this->portCount(); ++port) resetPort(port);
 }
 
-ParameterInfoSet::~ParameterInfoSet() {
-    for (int port = 0; port < portCount(); ++port) freePortNodes(port);
-}
-
-void ParameterInfoSet::releaseNode(ParameterInfoNode* node) {
-    std::free(node->displayName);
-    std::free(node->parentName);
-    std::free(node->parameterName);
-    std::free(node->unit);
-    switch (node->kind) {
-        case PNK_CATEGORY:
-            std::free(node->u.category.children);
-            break;
-        case PNK_TEXT:
-            std::free(node->u.text.text);
-            break;
-        case PNK_ENUM:
-            for (int i = 0; i < node->u.enumeration.entryCount; ++i) {
-                if (node->u.enumeration.entryNames != nullptr) std::free(node->u.enumeration.entryNames[i]);
-                if (node->u.enumeration.entryDescriptions != nullptr) {
-                    std::free(node->u.enumeration.entryDescriptions[i]);
-                }
-            }
-            std::free(node->u.enumeration.entryNames);
-            std::free(node->u.enumeration.entryValues);
-            std::free(node->u.enumeration.entryDescriptions);
-            break;
-        default:
-            break;
-    }
-    std::free(node);
-}
+ParameterInfoSet::~ParameterInfoSet() = default;
 
 void ParameterInfoSet::freePortNodes(int port) {
     if (!validPort(port)) return;
-    for (ParameterInfoNode* node : ports_[port].nodes) releaseNode(node);
-    ports_[port].nodes.clear();
+    ports_[port].arena.clear();
 }
 
 void ParameterInfoSet::resetPort(int port) {
@@ -83,34 +81,52 @@ void ParameterInfoSet::setPortCompleted(int port) {
 
 ParameterInfoNode* ParameterInfoSet::getRoot(int port) const { return validPort(port) ? ports_[port].root : nullptr; }
 
+char* ParameterInfoSet::copyText(int port, const char* text) {
+    if (text == nullptr) return nullptr;
+    const std::size_t length = std::strlen(text) + 1;
+    auto* copy = static_cast<char*>(ports_[port].arena.allocate(length));
+    if (copy == nullptr) throw std::bad_alloc();
+    std::memcpy(copy, text, length);
+    return copy;
+}
+
 ParameterInfoNode* ParameterInfoSet::newNode(int port, std::int32_t kind, const char* displayName) {
-    auto* node = static_cast<ParameterInfoNode*>(std::calloc(1, sizeof(ParameterInfoNode)));
+    auto* node = static_cast<ParameterInfoNode*>(ports_[port].arena.allocate(sizeof(ParameterInfoNode)));
     if (node == nullptr) throw std::bad_alloc();
-    try {
-        ports_[port].nodes.push_back(node);
-    } catch (...) {
-        // Not yet owned by the port: released here, or it would leak.
-        std::free(node);
-        throw;
-    }
     node->kind = kind;
-    node->displayName = copyText(displayName);
+    node->displayName = copyText(port, displayName);
     node->port = port;
     return node;
 }
 
+char* ParameterInfoSet::copyEntryText(const ParameterInfoNode* node, const char* text) noexcept {
+    if (node == nullptr || text == nullptr || !validPort(node->port)) return nullptr;
+    const std::size_t length = std::strlen(text) + 1;
+    auto* copy = static_cast<char*>(ports_[node->port].arena.allocate(length));
+    if (copy != nullptr) std::memcpy(copy, text, length);
+    return copy;
+}
+
+void ParameterInfoSet::setParameterName(ParameterInfoNode* node, const char* parameterName) {
+    if (node != nullptr && validPort(node->port)) node->parameterName = copyText(node->port, parameterName);
+}
+
+// The children's array grows to the next power of two when it is full, the
+// old one left in the arena: a category of n children costs at most 2n cells.
 void ParameterInfoSet::linkUnder(ParameterInfoNode* parent, ParameterInfoNode* node) {
     auto& category = parent->u.category;
-    node->indexInParent = category.nextChildIndex++;
-    const int count = category.childCount + 1;
-    auto** children = allocateArray<ParameterInfoNode*>(static_cast<std::size_t>(count));
-    if (category.children != nullptr) {
-        std::memcpy(children, category.children, sizeof(ParameterInfoNode*) * static_cast<std::size_t>(category.childCount));
+    const auto count = static_cast<std::size_t>(category.childCount);
+    if ((count & (count - 1)) == 0) {
+        const std::size_t capacity = count == 0 ? 1 : count * 2;
+        auto** children =
+            static_cast<ParameterInfoNode**>(ports_[parent->port].arena.allocate(sizeof(ParameterInfoNode*) * capacity));
+        if (children == nullptr) throw std::bad_alloc();
+        if (count > 0) std::memcpy(children, category.children, sizeof(ParameterInfoNode*) * count);
+        category.children = children;
     }
-    children[node->indexInParent] = node;
-    std::free(category.children);
-    category.children = children;
-    category.childCount = count;
+    node->indexInParent = category.nextChildIndex++;
+    category.children[count] = node;
+    category.childCount = static_cast<std::int32_t>(count + 1);
 }
 
 ParameterInfoNode* ParameterInfoSet::addCategoryNode(int port, ParameterInfoNode* parent, const char* displayName) {
@@ -125,7 +141,7 @@ ParameterInfoNode* ParameterInfoSet::addCategoryNode(int port, ParameterInfoNode
         ports_[port].root = node;
     } else {
         node->depth = parent->depth + 1;
-        node->parentName = copyText(parent->displayName);
+        node->parentName = copyText(port, parent->displayName);
         linkUnder(parent, node);
     }
     return node;
@@ -137,8 +153,8 @@ ParameterInfoNode* ParameterInfoSet::newValueNode(ParameterInfoNode* parent, std
                                                   int port) {
     if (!validPort(port) || ports_[port].completed || parent == nullptr) return nullptr;
     ParameterInfoNode* node = newNode(port, kind, displayName);
-    node->parameterName = copyText(parameterName);
-    node->unit = copyText(unit);
+    node->parameterName = copyText(port, parameterName);
+    node->unit = copyText(port, unit);
     node->accessFlags = accessFlags;
     node->flagB = flagB;
     node->flagC = flagC;
@@ -154,9 +170,16 @@ ParameterInfoNode* ParameterInfoSet::addEnumNode(ParameterInfoNode* parent, cons
         newValueNode(parent, PNK_ENUM, displayName, parameterName, accessFlags, flagB, flagC, unit, id, port);
     if (node == nullptr) return nullptr;
     const auto count = static_cast<std::size_t>(entryCount > 0 ? entryCount : 0);
-    node->u.enumeration.entryNames = allocateArray<char*>(count);
-    node->u.enumeration.entryValues = allocateArray<std::int32_t>(count);
-    node->u.enumeration.entryDescriptions = allocateArray<char*>(count);
+    if (count > 0) {
+        Arena& arena = ports_[port].arena;
+        node->u.enumeration.entryNames = static_cast<char**>(arena.allocate(sizeof(char*) * count));
+        node->u.enumeration.entryValues = static_cast<std::int32_t*>(arena.allocate(sizeof(std::int32_t) * count));
+        node->u.enumeration.entryDescriptions = static_cast<char**>(arena.allocate(sizeof(char*) * count));
+        if (node->u.enumeration.entryNames == nullptr || node->u.enumeration.entryValues == nullptr ||
+            node->u.enumeration.entryDescriptions == nullptr) {
+            throw std::bad_alloc();
+        }
+    }
     node->u.enumeration.entryCount = static_cast<std::int32_t>(count);
     return node;
 }
@@ -247,29 +270,29 @@ ParameterInfoNode* ParameterInfoSet::addTextNode(ParameterInfoNode* parent, cons
                                                  int flagB, int flagC, const char* unit, int id, int port) {
     ParameterInfoNode* node =
         newValueNode(parent, PNK_TEXT, displayName, parameterName, accessFlags, flagB, flagC, unit, id, port);
-    if (node != nullptr) node->u.text.text = copyText(text);
+    if (node != nullptr) node->u.text.text = copyText(port, text);
     return node;
 }
 
-int setEnumEntry(ParameterInfoSet* /*set*/, ParameterInfoNode* node, int index, const char* name, std::int32_t value,
+int setEnumEntry(ParameterInfoSet* set, ParameterInfoNode* node, int index, const char* name, std::int32_t value,
                  const char* description) {
-    if (node == nullptr || node->kind != PNK_ENUM || index < 0 || index >= node->u.enumeration.entryCount) {
+    if (set == nullptr || node == nullptr || node->kind != PNK_ENUM || index < 0 ||
+        index >= node->u.enumeration.entryCount) {
         return ErrBadArgument;
     }
     auto& entries = node->u.enumeration;
-    std::free(entries.entryNames[index]);
     entries.entryNames[index] = nullptr;
-    std::free(entries.entryDescriptions[index]);
     entries.entryDescriptions[index] = nullptr;
     if (name != nullptr) {
-        const std::size_t length = std::strlen(name) + 1;
-        auto* copy = static_cast<char*>(std::malloc(length));
+        char* copy = set->copyEntryText(node, name);
         if (copy == nullptr) return ErrBufferTooSmall;
-        std::memcpy(copy, name, length);
         entries.entryNames[index] = copy;
     }
     entries.entryValues[index] = value;
-    if (description != nullptr) entries.entryDescriptions[index] = copyText(description);
+    if (description != nullptr) {
+        entries.entryDescriptions[index] = set->copyEntryText(node, description);
+        if (entries.entryDescriptions[index] == nullptr) throw std::bad_alloc();
+    }
     return 0;
 }
 

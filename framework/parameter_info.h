@@ -2,6 +2,7 @@
 // describe parameters, in the fixed 128-byte node record that hosts walk.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -54,20 +55,47 @@ public:
     ParameterInfoNode* addTextNode(ParameterInfoNode* parent, const char* displayName, const char* parameterName,
                                    const char* text, int accessFlags, int flagB, int flagC, const char* unit, int id,
                                    int port);
+    // Gives a node of this set (a category has none of its own) a parameter
+    // name, a copy the set owns.
+    void setParameterName(ParameterInfoNode* node, const char* parameterName);
+    // A copy of `text` that lives as long as `node`; null when no memory is left.
+    char* copyEntryText(const ParameterInfoNode* node, const char* text) noexcept;
+
+    // Room that lives as long as the port's nodes: the nodes, their texts and
+    // arrays come from a few blocks per port, not an allocation each. Null
+    // when no memory is left.
+    class Arena {
+    public:
+        Arena() = default;
+        Arena(const Arena&) = delete;
+        Arena& operator=(const Arena&) = delete;
+        Arena(Arena&& other) noexcept;
+        Arena& operator=(Arena&&) = delete;
+        ~Arena() { clear(); }
+        void* allocate(std::size_t bytes) noexcept;  // zeroed, aligned for any node field
+        void clear() noexcept;
+
+    private:
+        struct Block;
+        Block* blocks_ = nullptr;
+        std::size_t used_ = 0;
+        std::size_t size_ = 0;
+        std::size_t nextSize_ = 0;
+    };
 
 private:
     struct Port {
         ParameterInfoNode* root = nullptr;
-        std::vector<ParameterInfoNode*> nodes;
+        Arena arena;
         bool completed = false;
     };
+    char* copyText(int port, const char* text);
     bool validPort(int port) const { return port >= 0 && port < portCount(); }
     ParameterInfoNode* newNode(int port, std::int32_t kind, const char* displayName);
     ParameterInfoNode* newValueNode(ParameterInfoNode* parent, std::int32_t kind, const char* displayName,
                                     const char* parameterName, int accessFlags, int flagB, int flagC,
                                     const char* unit, int id, int port);
-    static void linkUnder(ParameterInfoNode* parent, ParameterInfoNode* node);
-    static void releaseNode(ParameterInfoNode* node);
+    void linkUnder(ParameterInfoNode* parent, ParameterInfoNode* node);
 
     std::vector<Port> ports_;
 };

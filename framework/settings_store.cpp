@@ -86,7 +86,12 @@ bool SettingsStore::load(const std::string& path, bool keep, bool overwrite) {
 
 const std::string& SettingsStore::get(const std::string& key, bool* found) {
     RecursiveMutexGuard guard(&mutex_);
-    auto entry = entries_.find(normalise(key));
+    lookupKey_ = key;
+    if (!caseSensitive_) {
+        const std::locale locale;
+        for (char& c : lookupKey_) c = std::toupper(c, locale);
+    }
+    auto entry = entries_.find(lookupKey_);
     if (entry == entries_.end()) {
         if (found != nullptr) *found = false;
         return empty_;

@@ -40,6 +40,7 @@ private:
     std::string normalise(const std::string& key) const;
 
     std::map<std::string, std::string> entries_;
+    std::string lookupKey_;  // a get's normalised key, its room kept from one get to the next
     bool sections_;
     bool caseSensitive_;
     RecursiveMutex mutex_;

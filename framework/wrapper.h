@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -187,13 +188,15 @@ public:
 protected:
     templates::platform::CriticalSection& instanceLock() { return instanceLock_; }
 
-    // Registry: filled by buildSdkParameterTable and the event binding.
+    // Registry: filled by buildSdkParameterTable and the event binding. The
+    // maps a host's name is looked up in compare with the name as it comes,
+    // so that a look-up allocates nothing.
     std::map<std::int32_t, std::int32_t> processOfPort;
-    std::map<std::string, std::int32_t> sdkParameterIds;
+    std::map<std::string, std::int32_t, std::less<>> sdkParameterIds;
     std::map<std::string, std::int32_t> directCqParameterIds;
     std::map<std::int32_t, std::string> sdkParameterNames;
     std::vector<std::map<std::string, std::string>> sdkParameterDescriptions;
-    std::map<std::string, std::uint64_t> eventMasks;
+    std::map<std::string, std::uint64_t, std::less<>> eventMasks;
     std::map<std::uint64_t, std::string> eventNamesByMask;
 
     std::vector<std::int32_t> cqParameterIds;

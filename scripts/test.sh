@@ -59,8 +59,11 @@ CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVELK_FUZZ=ON -DVELK_BUIL
   -DVELK_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link "${sanitizer_flags[@]}" \
   --target velk_fuzz_targets
 fuzz_seconds=${VELK_FUZZ_SECONDS:-20}
-# Each applet's exports target (<Applet>_exports_fuzz) runs this long.
-applet_fuzz_seconds=${VELK_FUZZ_APPLET_SECONDS:-10}
+# Each applet's exports target (<Applet>_exports_fuzz) runs this many inputs
+# (at 30 to 90 inputs per CPU-second, a minute or two of one core), stopped
+# after at most this long on a slower machine.
+applet_fuzz_runs=${VELK_FUZZ_APPLET_RUNS:-3000}
+applet_fuzz_seconds=${VELK_FUZZ_APPLET_SECONDS:-300}
 # The targets run side by side, each on one core for its bounded time,
 # while the Windows stage builds; their results are read before its tests.
 fuzz_work=$(mktemp -d)
@@ -71,13 +74,15 @@ for target in build-fuzz/fuzz/*_fuzz; do
   name=$(basename "$target")
   mkdir -p "$fuzz_work/$name"
   seconds=$fuzz_seconds
+  runs=-1
   corpus=fuzz/corpus/$name
   if [[ $name == *_exports_fuzz ]]; then
     seconds=$applet_fuzz_seconds
+    runs=$applet_fuzz_runs
     corpus=fuzz/corpus/applet_exports
   fi
-  echo "-- $name (${seconds}s)"
-  "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  echo "-- $name (${seconds}s$([ "$runs" -lt 0 ] || echo ", $runs inputs"))"
+  "$target" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
     "$fuzz_work/$name" "$corpus" >"$fuzz_work/$name.log" 2>&1 &
   fuzz_pids+=($!)
   fuzz_names+=("$name")

@@ -1,8 +1,11 @@
 // The hardware-applet runtime's side of the simulated board: loading images
 // into designs and answering questions about them.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <vector>
 
 #include "backend.h"
 #include "board.h"
@@ -32,9 +35,39 @@ HapHandle* keepDesign(std::shared_ptr<const Design> design, std::string error) {
     return b.haps.back().get();
 }
 
+// A design is parsed once per process: an applet loads the same embedded
+// image on every open, and the design is immutable once parsed. Found by its
+// text, not by where the text lies; a few images are kept, the most recently
+// loaded first, and a refused image is parsed again each time.
+std::shared_ptr<const Design> parsedDesign(std::string_view text, std::string& error) {
+    struct Parsed {
+        std::string text;
+        std::shared_ptr<const Design> design;
+    };
+    constexpr size_t kKept = 16;
+    static std::mutex mutex;
+    static std::vector<Parsed> kept;
+    {
+        std::lock_guard lock(mutex);
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (kept[i].text != text) continue;
+            std::rotate(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(i),
+                        kept.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            return kept.front().design;
+        }
+    }
+    auto design = parseHapImage(text, &error);
+    if (design) {
+        std::lock_guard lock(mutex);
+        if (kept.size() == kKept) kept.pop_back();
+        kept.insert(kept.begin(), Parsed{std::string(text), design});
+    }
+    return design;
+}
+
 HapHandle* loadText(std::string_view text) {
     std::string error;
-    auto design = parseHapImage(text, &error);
+    auto design = parsedDesign(text, error);
     return keepDesign(std::move(design), std::move(error));
 }
 

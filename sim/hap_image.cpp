@@ -324,7 +324,7 @@ NumKind storageKind(CqType type) {
 }
 
 std::optional<size_t> Design::paramByName(std::string_view name) const {
-    auto it = paramByName_.find(std::string(name));
+    auto it = paramByName_.find(name);
     if (it == paramByName_.end()) return std::nullopt;
     return it->second;
 }

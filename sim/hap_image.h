@@ -111,7 +111,12 @@ private:
     std::vector<EventDef> events_;
     std::vector<HapEventRecord> eventRecords_;
     std::vector<RegisterDef> registers_;
-    std::unordered_map<std::string, size_t> paramByName_;
+    // Looked up by a view of the name, without a copy of it.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> paramByName_;
     std::unordered_map<int32_t, size_t> paramById_;
     std::unordered_map<std::string, size_t> registerByName_;
     std::unordered_map<uint32_t, size_t> registerByIndex_;

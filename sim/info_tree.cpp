@@ -1,25 +1,20 @@
 #include "info_tree.h"
 
-#include <map>
+#include <algorithm>
 #include <memory>
 
 namespace velk::sim {
 
-// A node before layout: a category (param null) or a parameter.
+// A node before layout: a category (param null) or a parameter, its children
+// chained in order. Names are the design's, which outlives the layout.
 struct InfoTree::Pending {
-    std::string name;
+    std::string_view name;
     const CqParam* param = nullptr;
     size_t position = 0;  // of the parameter in the design
-    std::vector<std::unique_ptr<Pending>> children;
-    std::map<std::string, Pending*, std::less<>> categories;
-
-    Pending* category(const std::string& child) {
-        auto it = categories.find(child);
-        if (it != categories.end()) return it->second;
-        children.push_back(std::make_unique<Pending>());
-        children.back()->name = child;
-        return categories[child] = children.back().get();
-    }
+    Pending* firstChild = nullptr;
+    Pending* lastChild = nullptr;
+    Pending* nextSibling = nullptr;
+    size_t childCount = 0;
 };
 
 namespace {
@@ -49,26 +44,55 @@ void fillRange(Range& range, const CqParam& param, int inc) {
 
 InfoTree::InfoTree(const Design& design, const std::vector<Slot>& values) {
     empty_ = keep("");
+    std::deque<Pending> pending;
     Pending top;
+    const auto add = [&](Pending& parent, std::string_view name) {
+        Pending& child = pending.emplace_back();
+        child.name = name;
+        (parent.lastChild != nullptr ? parent.lastChild->nextSibling : parent.firstChild) = &child;
+        parent.lastChild = &child;
+        ++parent.childCount;
+        return &child;
+    };
+    const auto category = [&](Pending& parent, std::string_view name) {
+        for (Pending* child = parent.firstChild; child != nullptr; child = child->nextSibling) {
+            if (child->param == nullptr && child->name == name) return child;
+        }
+        return add(parent, name);
+    };
     const auto& params = design.params();
     for (size_t i = 0; i < params.size(); ++i) {
         Pending* at = &top;
-        for (const std::string& part : params[i].category) at = at->category(part);
-        at->children.push_back(std::make_unique<Pending>());
-        at->children.back()->name = params[i].name;
-        at->children.back()->param = &params[i];
-        at->children.back()->position = i;
+        for (const std::string& part : params[i].category) at = category(*at, part);
+        Pending* parameter = add(*at, params[i].name);
+        parameter->param = &params[i];
+        parameter->position = i;
     }
-    for (size_t i = 0; i < top.children.size(); ++i) {
-        ParameterInfoNode* node = emit(*top.children[i], 0, nullptr, static_cast<int32_t>(i), values);
+    // Every node but the top-level ones is one cell of its category's list;
+    // reserved at once, so that no list moves while others are laid out.
+    childCells_.reserve(pending.size());
+    int32_t index = 0;
+    for (const Pending* child = top.firstChild; child != nullptr; child = child->nextSibling) {
+        ParameterInfoNode* node = emit(*child, 0, nullptr, index++, values);
         node->nextRoot = root_;
         if (root_ != nullptr) root_->previousRoot = node;
         root_ = node;
     }
 }
 
+// The texts lie in blocks that never move, one after the other.
 char* InfoTree::keep(std::string_view text) {
-    return strings_.emplace_back(text).data();
+    constexpr size_t kBlock = 16384;
+    const size_t needed = text.size() + 1;
+    if (textBlocks_.empty() || kBlock - textUsed_ < needed) {
+        textBlocks_.push_back(std::make_unique<char[]>(std::max(kBlock, needed)));
+        textUsed_ = 0;
+    }
+    char* copy = textBlocks_.back().get() + textUsed_;
+    text.copy(copy, text.size());
+    copy[text.size()] = '\0';
+    textUsed_ = needed > kBlock ? kBlock : textUsed_ + needed;
+    return copy;
 }
 
 ParameterInfoNode* InfoTree::emit(const Pending& pending, int32_t depth, char* parentName, int32_t indexInParent,
@@ -87,11 +111,14 @@ ParameterInfoNode* InfoTree::emit(const Pending& pending, int32_t depth, char* p
         return &node;
     }
     node.kind = PNK_CATEGORY;
-    auto& children = childLists_.emplace_back();
-    for (size_t i = 0; i < pending.children.size(); ++i)
-        children.push_back(emit(*pending.children[i], depth + 1, node.displayName, static_cast<int32_t>(i), values));
-    node.u.category.childCount = static_cast<int32_t>(children.size());
-    node.u.category.children = children.data();
+    const size_t first = childCells_.size();
+    childCells_.resize(first + pending.childCount);
+    size_t i = 0;
+    for (const Pending* child = pending.firstChild; child != nullptr; child = child->nextSibling, ++i) {
+        childCells_[first + i] = emit(*child, depth + 1, node.displayName, static_cast<int32_t>(i), values);
+    }
+    node.u.category.childCount = static_cast<int32_t>(pending.childCount);
+    node.u.category.children = childCells_.data() + first;
     return &node;
 }
 

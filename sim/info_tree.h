@@ -5,6 +5,7 @@
 #define VELK_SIM_INFO_TREE_H
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,10 +36,11 @@ private:
     void fillValue(ParameterInfoNode& node, const CqParam& param, const Slot& value);
     char* keep(std::string_view text);
 
-    // Deques: growing them never moves what was handed out.
+    // Growing these never moves what was handed out.
     std::deque<ParameterInfoNode> nodes_;
-    std::deque<std::string> strings_;
-    std::deque<std::vector<ParameterInfoNode*>> childLists_;
+    std::vector<std::unique_ptr<char[]>> textBlocks_;
+    size_t textUsed_ = 0;
+    std::vector<ParameterInfoNode*> childCells_;  // reserved for the whole tree
     char* empty_ = nullptr;
     ParameterInfoNode* root_ = nullptr;
 };

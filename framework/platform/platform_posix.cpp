@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -49,7 +50,27 @@ std::string modulePathOf(const void* address, bool pinLibrary) {
     return path;
 }
 
-std::uint32_t currentThreadId() { return static_cast<std::uint32_t>(syscall(SYS_gettid)); }
+namespace {
+
+// The kernel's id of the calling thread, asked once per thread: every lock
+// records its holder, and a system call per enter would cost more than the
+// work most locked calls do. A forked child's only thread asks again.
+// Initial-exec like the load-error cells: no dynamic TLS block to allocate.
+__attribute__((tls_model("initial-exec"))) thread_local std::uint32_t tCachedThreadId = 0;
+
+void forgetThreadIdInChild() { tCachedThreadId = 0; }
+
+const int kForkHandlerRegistered = pthread_atfork(nullptr, nullptr, forgetThreadIdInChild);
+
+}  // namespace
+
+std::uint32_t currentThreadId() {
+    if (tCachedThreadId == 0) {
+        (void)kForkHandlerRegistered;
+        tCachedThreadId = static_cast<std::uint32_t>(syscall(SYS_gettid));
+    }
+    return tCachedThreadId;
+}
 
 CriticalSectionPrimitive::CriticalSectionPrimitive() = default;
 CriticalSectionPrimitive::~CriticalSectionPrimitive() = default;

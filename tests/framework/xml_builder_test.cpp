@@ -322,11 +322,8 @@ TEST_F(XmlBuilderTest, EachPortRendersItsOwnTree) {
 TEST_F(XmlBuilderTest, MissingTextsOfARecordReadAsEmpty) {
     ParameterInfoNode* top = set.addCategoryNode(0, nullptr, "Top");
     ParameterInfoNode* node = set.addUInt32Node(top, "Shown", "FG_X", 0, 1, 0, 1, 1, 1, "", 9, 0);
-    std::free(node->parameterName);
-    node->parameterName = nullptr;
-    std::free(node->displayName);
+    node->parameterName = nullptr;  // the set keeps the texts' room until it goes
     node->displayName = nullptr;
-    std::free(top->displayName);
     top->displayName = nullptr;
     const std::string out = render();
     EXPECT_NE(out.find("<Integer Name=''>\n<pValue>_Reg</pValue>\n"), std::string::npos);

@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk::applets {
@@ -155,6 +156,9 @@ void AppletBase::openAllDesignParameters() {
     const ParameterInfoNode* root = libraryGetParameterInfo();
     if (root == nullptr) return;
 
+    std::string key = moduleName() + "::";
+    const std::size_t prefix = key.size();
+    const std::string on = "On";
     std::deque<const ParameterInfoNode*> queue{root};
     std::set<const ParameterInfoNode*> queued{root};
     const auto enqueue = [&](const ParameterInfoNode* node) {
@@ -171,7 +175,9 @@ void AppletBase::openAllDesignParameters() {
             if (child->kind == PNK_CATEGORY) {
                 enqueue(child);
             } else if (isSingleValueKind(child->kind) && child->parameterName != nullptr) {
-                settings().set(moduleName() + "::" + child->parameterName, "On");
+                key.resize(prefix);
+                key += child->parameterName;
+                settings().set(key, on);
             }
         }
         if (node->nextRoot != nullptr && node->nextRoot->kind == PNK_CATEGORY) enqueue(node->nextRoot);
@@ -200,14 +206,18 @@ void AppletBase::addRegisterEntries() {
 // keys, under the CQ id + 2,000,000. These are named by index but never
 // found by id look-ups: their ids reach the host through the parameter tree.
 void AppletBase::addDirectCqEntries() {
+    std::string qualified = moduleName() + "::";
+    const std::size_t prefix = qualified.size();
     for (const std::string& key : settings().listKeys(moduleName())) {
-        if (!isOnInSettings(settings().get(moduleName() + "::" + key, nullptr))) continue;
+        qualified.resize(prefix);
+        qualified += key;
+        if (!isOnInSettings(settings().get(qualified, nullptr))) continue;
         std::int32_t id = 0;
         const std::int32_t cqId = libraryGetParameterIdByName(key.c_str());
         if (cqId < 1 || !offsetId(FG_DIRECT_CQ_ID_BASE, cqId, id)) continue;
-        const std::string entry = "DCQA_" + key;
+        std::string entry = "DCQA_" + key;
         directCqParameterIds[entry] = id;
-        sdkParameterNames[static_cast<std::int32_t>(sdkParameterNames.size())] = entry;
+        sdkParameterNames[static_cast<std::int32_t>(sdkParameterNames.size())] = std::move(entry);
     }
 }
 

@@ -1,9 +1,12 @@
 #include "info_tree.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velk::applets {
@@ -14,15 +17,6 @@ using framework::ParameterInfoSet;
 
 constexpr int kReadOnly = 1;
 constexpr int kReadWrite = 7;
-
-// The set owns the texts of its nodes and releases them with free.
-char* ownedCopy(const char* text) {
-    if (text == nullptr) return nullptr;
-    const std::size_t length = std::strlen(text) + 1;
-    auto* copy = static_cast<char*>(std::malloc(length));
-    if (copy != nullptr) std::memcpy(copy, text, length);
-    return copy;
-}
 
 ParameterInfoNode* addRow(ParameterInfoSet& set, int port, ParameterInfoNode* parent, const InfoTreeRow& row,
                           std::span<const EnumTable> enumTables) {
@@ -71,49 +65,67 @@ ParameterInfoNode* addRow(ParameterInfoSet& set, int port, ParameterInfoNode* pa
     return nullptr;
 }
 
-// The design node whose id + 2,000,000 is `id`, and the design categories from
-// the top of the tree down to it. Depth first with a stack: a category's
-// value children are tested in order, its sub-categories and the next
-// top-level category are stacked. Nodes already stacked are not stacked
-// again, so a tree that refers back to itself cannot hold us.
-struct DesignHit {
-    const ParameterInfoNode* node = nullptr;
-    std::vector<const ParameterInfoNode*> path;
-};
-
-DesignHit findDesignNode(const ParameterInfoNode* design, std::int32_t id) {
-    DesignHit hit;
-    std::map<const ParameterInfoNode*, const ParameterInfoNode*> parentOf{{design, nullptr}};
-    std::vector<const ParameterInfoNode*> stack{design};
-    const auto push = [&](const ParameterInfoNode* node, const ParameterInfoNode* parent) {
-        if (parentOf.emplace(node, parent).second) stack.push_back(node);
-    };
-    const ParameterInfoNode* owner = nullptr;
-    while (!stack.empty() && hit.node == nullptr) {
-        const ParameterInfoNode* node = stack.back();
-        stack.pop_back();
-        if (node->kind != PNK_CATEGORY) continue;
-        ParameterInfoNode* const* children = node->u.category.children;
-        for (std::int32_t i = 0; children != nullptr && i < node->u.category.childCount; ++i) {
-            const ParameterInfoNode* child = children[i];
-            if (child == nullptr) continue;
-            if (child->kind != PNK_CATEGORY) {
-                if (std::int64_t{child->id} + FG_DIRECT_CQ_ID_BASE == id) {
-                    hit.node = child;
-                    owner = node;
-                    break;
+// The design's value nodes by id, each with the category that holds it, and
+// every category's parent: one walk over the design tree, so that looking
+// the direct CQ parameters up costs a search each, not a walk each. Depth
+// first with a stack: a category's value children are taken in order, its
+// sub-categories and the next top-level category are stacked; where an id
+// occurs twice the first one met counts. Nodes already stacked are not
+// stacked again, so a tree that refers back to itself cannot hold us.
+class DesignIndex {
+public:
+    explicit DesignIndex(const ParameterInfoNode* design) {
+        parentOf_.emplace(design, nullptr);
+        std::vector<const ParameterInfoNode*> stack{design};
+        const auto push = [&](const ParameterInfoNode* node, const ParameterInfoNode* parent) {
+            if (parentOf_.emplace(node, parent).second) stack.push_back(node);
+        };
+        while (!stack.empty()) {
+            const ParameterInfoNode* node = stack.back();
+            stack.pop_back();
+            if (node->kind != PNK_CATEGORY) continue;
+            ParameterInfoNode* const* children = node->u.category.children;
+            for (std::int32_t i = 0; children != nullptr && i < node->u.category.childCount; ++i) {
+                const ParameterInfoNode* child = children[i];
+                if (child == nullptr) continue;
+                if (child->kind != PNK_CATEGORY) {
+                    values_.push_back({child->id, values_.size(), child, node});
+                } else {
+                    push(child, node);
                 }
-            } else {
-                push(child, node);
             }
+            if (node->nextRoot != nullptr && node->nextRoot->kind == PNK_CATEGORY) push(node->nextRoot, parentOf_[node]);
         }
-        if (node->nextRoot != nullptr && node->nextRoot->kind == PNK_CATEGORY) push(node->nextRoot, parentOf[node]);
+        std::sort(values_.begin(), values_.end(), [](const Value& a, const Value& b) {
+            return a.id != b.id ? a.id < b.id : a.order < b.order;
+        });
     }
-    for (const ParameterInfoNode* category = owner; category != nullptr; category = parentOf[category]) {
-        hit.path.insert(hit.path.begin(), category);
+
+    // The value node whose id + 2,000,000 is `id`, or null; `path` gets the
+    // design categories from the top of the tree down to it.
+    const ParameterInfoNode* find(std::int32_t id, std::vector<const ParameterInfoNode*>& path) const {
+        path.clear();
+        const std::int64_t designId = std::int64_t{id} - FG_DIRECT_CQ_ID_BASE;
+        const auto at = std::lower_bound(values_.begin(), values_.end(), designId,
+                                         [](const Value& value, std::int64_t wanted) { return value.id < wanted; });
+        if (at == values_.end() || at->id != designId) return nullptr;
+        for (const ParameterInfoNode* category = at->owner; category != nullptr; category = parentOf_.at(category)) {
+            path.push_back(category);
+        }
+        std::reverse(path.begin(), path.end());
+        return at->node;
     }
-    return hit;
-}
+
+private:
+    struct Value {
+        std::int64_t id;
+        std::size_t order;
+        const ParameterInfoNode* node;
+        const ParameterInfoNode* owner;
+    };
+    std::vector<Value> values_;
+    std::unordered_map<const ParameterInfoNode*, const ParameterInfoNode*> parentOf_;
+};
 
 ParameterInfoNode* copyDesignNode(ParameterInfoSet& set, int port, ParameterInfoNode* parent,
                                   const ParameterInfoNode& design, const char* name, std::int32_t id) {
@@ -209,10 +221,14 @@ void addDirectCqNodes(ParameterInfoSet& set, int port, const ParameterInfoNode* 
     ParameterInfoNode* top = set.addCategoryNode(port, nullptr, "Direct CQ Access");
     if (top == nullptr || design == nullptr) return;
     std::map<const ParameterInfoNode*, ParameterInfoNode*> copies;
+    const DesignIndex index(design);
+    std::vector<const ParameterInfoNode*> path;
+    constexpr std::string_view kPrefix = "DCQA_";
+    std::string parameterName;
     for (const auto& [name, id] : entries) {
-        const DesignHit hit = findDesignNode(design, id);
-        if (hit.node == nullptr) continue;
-        switch (hit.node->kind) {
+        const ParameterInfoNode* const hit = index.find(id, path);
+        if (hit == nullptr) continue;
+        switch (hit->kind) {
             case PNK_UINT32: case PNK_ENUM: case PNK_TEXT: case PNK_DOUBLE:
             case PNK_UINT64: case PNK_INT32: case PNK_INT64:
                 break;
@@ -220,20 +236,20 @@ void addDirectCqNodes(ParameterInfoSet& set, int port, const ParameterInfoNode* 
                 continue;
         }
         ParameterInfoNode* current = top;
-        for (const ParameterInfoNode* category : hit.path) {
+        for (const ParameterInfoNode* category : path) {
             auto found = copies.find(category);
             if (found == copies.end()) {
                 ParameterInfoNode* copy = set.addCategoryNode(port, current, category->displayName);
-                if (copy != nullptr) copy->parameterName = ownedCopy(category->parameterName);
+                if (copy != nullptr) set.setParameterName(copy, category->parameterName);
                 found = copies.emplace(category, copy).first;
             }
             current = found->second;
             if (current == nullptr) break;
         }
         if (current == nullptr) continue;
-        const std::string parameterName =
-            std::string("DCQA_") + (hit.node->parameterName != nullptr ? hit.node->parameterName : "");
-        ParameterInfoNode* node = copyDesignNode(set, port, current, *hit.node, parameterName.c_str(), id);
+        parameterName = kPrefix;
+        if (hit->parameterName != nullptr) parameterName += hit->parameterName;
+        ParameterInfoNode* node = copyDesignNode(set, port, current, *hit, parameterName.c_str(), id);
         if (node != nullptr) nodes[id] = node;
     }
 }

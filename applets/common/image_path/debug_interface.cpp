@@ -1,6 +1,7 @@
 #include "debug_interface.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 
@@ -47,8 +48,13 @@ std::int32_t debugCqId(AppletBase& applet, const DebugInterface& debug, int proc
     if (source == nullptr) designFailure();
     const char* prefix = prefixOf(debug, process);
     if (prefix == nullptr) designFailure();
-    const std::string name = std::string(prefix) + source->path + suffix;
-    const std::int32_t id = applet.libraryGetParameterIdByName(name.c_str());
+    // The name is put together on the stack: a get or a set allocates nothing.
+    char name[256];
+    const int length = std::snprintf(name, sizeof name, "%s%s%s", prefix, source->path, suffix);
+    const std::int32_t id =
+        length >= 0 && static_cast<std::size_t>(length) < sizeof name
+            ? applet.libraryGetParameterIdByName(name)
+            : applet.libraryGetParameterIdByName((std::string(prefix) + source->path + suffix).c_str());
     if (id < 1) designFailure();
     return id;
 }
