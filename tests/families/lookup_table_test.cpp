@@ -577,13 +577,12 @@ TEST_P(LookupTableFamily, AFailedTableWriteRestoresTheValueAndKeepsTablesInStepW
     for (std::size_t c = 0; c + 1 < colours().size(); ++c) expected[c] = file[c];
     expectTables(port, expected);
 
-    // Entries and runs get their previous values back (on the first port,
-    // which with one camera is the one the file went to).
+    // Entries and runs get their previous values back.
     failWriteOf(content(0, 0));
     EXPECT_EQ(setEntry(0, 7, 3), kLibraryCode);
     failWriteOf(content(0, 0));
     EXPECT_EQ(setBlock(0, FG_VALUE_TYPE_UINT32, 10, {1, 2, 3}), kLibraryCode);
-    expectTables(0, port == 0 ? expected : std::vector<Table>(colours().size(), straight()));
+    expectTables(0, straight());
 }
 
 // A configuration load stores the curve and then sets the type, which
