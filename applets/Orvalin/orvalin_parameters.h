@@ -36,16 +36,12 @@ inline constexpr ParameterDefinition kColourOutputRows[] = {
     param::explained::FG_PIXELDEPTH,
     param::FG_CUSTOM_BIT_SHIFT_RIGHT,
 };
-inline constexpr ParameterDefinition kBayerAndWhiteBalanceRows[] = {
-    setting("FG_BAYERINIT", sdk::FG_BAYERINIT, 2)  // RedFollowedByGreen
-        .described("Select the Bayer pattern starting at the top left corner for the not mirrored Image. The bayer pattern will stick to the mirroring."),
-    setting("FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 1.0)
-        .described("White balance scaling factor of the green color component."),
-    setting("FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 1.0)
-        .described("White balance scaling factor of the red color component."),
-    setting("FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 1.0)
-        .described("White balance scaling factor of the blue color component."),
-};
+// The board's Bayer stage, with Orvalin's words for the gains.
+inline constexpr auto kBayerAndWhiteBalanceRows = withTextsOf(
+    board_rows::kBayerAndWhiteBalanceRows,
+    {textFor(sdk::FG_SCALINGFACTOR_GREEN, "White balance scaling factor of the green color component."),
+     textFor(sdk::FG_SCALINGFACTOR_RED, "White balance scaling factor of the red color component."),
+     textFor(sdk::FG_SCALINGFACTOR_BLUE, "White balance scaling factor of the blue color component.")});
 
 inline constexpr auto kRows = joinRowSets(
     param::explained::kIdentityAndStatusRows,

@@ -5,6 +5,7 @@
 // of the tables to each other are checked at compile time.
 #include "orvalin_tables.h"
 
+#include "board_rows.h"
 #include "orvalin_cq_names.h"
 #include "orvalin_tree.h"
 
@@ -14,9 +15,9 @@ namespace {
 
 // The catalogue, in the order of the adds: each camera's port and image, the
 // area trigger with a half for each camera, the buffer and image selector, the
-// white balance and Bayer filter, the colour image path and the board's
+// board's white balance and Bayer filter, the colour image path and the board's
 // "Miscellaneous", whose debug output position ranges over the camera's image.
-constexpr auto kInfoTree = Recipe::infoTree<4>(tree_rows::kColour);
+constexpr auto kInfoTree = Recipe::infoTree<4>(applets::board_rows::bayerTreeRows(enum_table::kBayerPhase));
 
 constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,

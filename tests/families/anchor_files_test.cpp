@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "data_lines.h"
 #include "family_fixture.h"
 #include "registry_checks.h"
 #include "tree_lines.h"
@@ -22,22 +23,13 @@
 namespace {
 
 using velk::test::AppletUnderTest;
+using velk::test::dataLines;
 
 // The lower-case name of the running test's applet.
 std::string fileStem() {
     std::string name = ::testing::WithParamInterface<const velk::test::AppletTraits*>::GetParam()->name;
     for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return name;
-}
-
-std::vector<std::string> dataLines(const std::string& name) {
-    std::ifstream file(std::string(VELK_SOURCE_DIR) + "/tests/data/" + name);
-    EXPECT_TRUE(file) << name;
-    std::vector<std::string> out;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line[0] != '#') out.push_back(line);
-    }
-    return out;
 }
 
 using RegistryFileFamily = AppletUnderTest;

@@ -367,12 +367,13 @@ TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheRegionStartAndTheLeftRightMirr
 
     // Both parameters take the phase as a signed 32-bit value, white balance first.
     reopen();
-    ASSERT_EQ(set(sdk::FG_BAYERINIT, 3, 1), 0);
-    EXPECT_EQ(writes(1), (std::vector<std::string>{"Bayer_White_BayerInit:1=3", "Bayer_Bayer_BayerInit:1=3"}));
+    const std::uint32_t last = lastPort();
+    ASSERT_EQ(set(sdk::FG_BAYERINIT, 3, last), 0);
+    EXPECT_EQ(writes(last), (std::vector<std::string>{"Bayer_White_BayerInit:1=3", "Bayer_Bayer_BayerInit:1=3"}));
     // A refused pattern is not applied: the next region change keeps pattern 3.
-    ASSERT_EQ(set(sdk::FG_BAYERINIT, 4, 1), ErrOutOfRange);
-    ASSERT_EQ(set(sdk::FG_YOFFSET, 1, 1), 0);
-    EXPECT_EQ(design("Bayer_Bayer_BayerInit", 1), 1);
+    ASSERT_EQ(set(sdk::FG_BAYERINIT, 4, last), ErrOutOfRange);
+    ASSERT_EQ(set(sdk::FG_YOFFSET, 1, last), 0);
+    EXPECT_EQ(design("Bayer_Bayer_BayerInit", last), 1);
 }
 
 TEST_P(AreaGeometryFamily, TheBayerPhaseFollowsTheTopBottomMirror) {

@@ -577,12 +577,13 @@ TEST_P(LookupTableFamily, AFailedTableWriteRestoresTheValueAndKeepsTablesInStepW
     for (std::size_t c = 0; c + 1 < colours().size(); ++c) expected[c] = file[c];
     expectTables(port, expected);
 
-    // Entries and runs get their previous values back.
+    // Entries and runs get their previous values back (on a one-port applet
+    // the tables the file left).
     failWriteOf(content(0, 0));
     EXPECT_EQ(setEntry(0, 7, 3), kLibraryCode);
     failWriteOf(content(0, 0));
     EXPECT_EQ(setBlock(0, FG_VALUE_TYPE_UINT32, 10, {1, 2, 3}), kLibraryCode);
-    expectTables(0, straight());
+    expectTables(0, port == 0 ? expected : std::vector<Table>(colours().size(), straight()));
 }
 
 // A configuration load stores the curve and then sets the type, which

@@ -82,10 +82,22 @@ inline CameraPortTraits keptRgb24CameraPort(std::vector<std::int32_t> refusedFor
             .keptCameraTypes = {500}};
 }
 
+// A design's colour inputs, 8 to 16 bits a component, the 10- and 16-bit
+// ones with a trash switch.
+inline std::vector<OutputFormat> colourOutputFormats() {
+    return {{"FG_COL24", 2, 8, false}, {"FG_COL30", 5, 10, true}, {"FG_COL36", 7, 12, false}, {"FG_COL48", 6, 16, true}};
+}
+
 // The camera types a base-configuration area-scan port writes to its
 // camera's base mode, and types it refuses.
 inline std::vector<CameraType> baseAreaCameraTypes() { return {{120, 8}, {8, 0}, {112, 7}}; }
 inline std::vector<std::int32_t> baseAreaRefusedCameraTypes() { return {500, 9, 109}; }
+
+// The camera types a medium-configuration area-scan port writes to its
+// camera's medium mode, which counts the three-tap types first, and types it
+// refuses: colour, base-configuration and unknown ones.
+inline std::vector<CameraType> mediumAreaCameraTypes() { return {{208, 2}, {210, 3}, {212, 4}, {219, 0}, {220, 1}}; }
+inline std::vector<std::int32_t> mediumAreaRefusedCameraTypes() { return {214, 216, 8, 108, 0}; }
 
 // ---- debug and injection --------------------------------------------------------------------
 // An area-scan design monitors and injects at the camera input and the

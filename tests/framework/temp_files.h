@@ -5,17 +5,21 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 #include "posix_env.h"
 
 namespace velk::test {
 
-// A path in the test temporary directory named after the running test, so
-// that tests never share a file (a parameterised test's "/" become "_").
+// A path in the test temporary directory named after the running test and
+// a token of this process, so that tests never share a file, not even the
+// same test run from two build trees at once (a parameterised test's "/"
+// become "_").
 inline std::string scratchPath(const std::string& suffix) {
+    static const std::string token = std::to_string(std::random_device{}());
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("velk_") + test->test_suite_name() + "_" + test->name();
+    std::string name = std::string("velk_") + token + "_" + test->test_suite_name() + "_" + test->name();
     for (char& c : name) {
         if (c == '/') c = '_';
     }

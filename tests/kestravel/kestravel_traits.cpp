@@ -78,10 +78,8 @@ const CameraPortTraits kCameraPort{
     .pixelDepth = 12,
     .trashOnDmaZero = true,
     .memories = 4,
-    // The medium mode counts the three-tap types first.
-    .cameraTypes = {{208, 2}, {210, 3}, {212, 4}, {219, 0}, {220, 1}},
-    // Colour, base-configuration and unknown types.
-    .refusedCameraTypes = {214, 216, 8, 108, 0},
+    .cameraTypes = mediumAreaCameraTypes(),
+    .refusedCameraTypes = mediumAreaRefusedCameraTypes(),
     .cameraTypeTarget = "Camera_MediumMode",
     .pixelClockPerChip = true,
 };

@@ -52,8 +52,7 @@ const AreaGeometryTraits kAreaGeometry{.sorterCases = baseAreaSorterCases(),
 const AreaTriggerTraits kAreaTrigger{};
 
 const CameraPortTraits kCameraPort{
-    .formats = {{"FG_COL24", 2, 8, false}, {"FG_COL30", 5, 10, true}, {"FG_COL36", 7, 12, false},
-                {"FG_COL48", 6, 16, true}},
+    .formats = colourOutputFormats(),
     .refusedFormats = {3, 9, 1},
     .absentFormat = "FG_COL42",
     .maxBits = 16,

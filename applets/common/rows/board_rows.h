@@ -1,10 +1,11 @@
 // Row-sets that applets of this board list alike. SDK parameters, in
 // registry order and with the short help texts most applets give: the
 // identity and board status, the Camera Link port, the debug interface, the
-// sensor and region of interest, a gray output stage, the camera simulator
-// with the image selector and the lookup table with its processing; and the
-// catalogue rows of the white balance. An applet, area or line scan, names
-// the sets among its own rows (joinRowSets, placeSections), with its own values
+// sensor and region of interest, a gray or colour output stage, the camera
+// simulator with the image selector, the lookup table with its processing
+// and a Bayer stage with its white balance; and the catalogue rows of the
+// white balance and of the Bayer filter with it. An applet, area or line
+// scan, names the sets among its own rows (joinRowSets, placeSections), with its own values
 // where a set takes one.
 #pragma once
 
@@ -164,14 +165,21 @@ constexpr std::array<ParameterDefinition, 17> simulatorAndImageSelectorRows(std:
     }};
 }
 
-// A gray output stage: the format (starting at 8-bit gray), its alignment,
-// the pixel depth and the shift of a right-aligned pixel.
-inline constexpr ParameterDefinition kGrayOutputRows[] = {
-    setting("FG_FORMAT", sdk::FG_FORMAT, 3).described("Pixel format of the output image."),  // FG_GRAY
-    param::FG_BITALIGNMENT.described("Defines if the output data are right aligned or left aligned."),
-    param::FG_PIXELDEPTH.described("Internal processing bit depth of the applet."),
-    param::FG_CUSTOM_BIT_SHIFT_RIGHT,
-};
+// An output stage: the format, which starts at `format`, its alignment, the
+// pixel depth and the shift of a right-aligned pixel.
+constexpr std::array<ParameterDefinition, 4> outputRows(std::int32_t format) {
+    return {{
+        setting("FG_FORMAT", sdk::FG_FORMAT, format).described("Pixel format of the output image."),
+        param::FG_BITALIGNMENT.described("Defines if the output data are right aligned or left aligned."),
+        param::FG_PIXELDEPTH.described("Internal processing bit depth of the applet."),
+        param::FG_CUSTOM_BIT_SHIFT_RIGHT,
+    }};
+}
+
+// A gray output stage, starting at 8-bit gray (FG_GRAY), and a colour one,
+// starting at 8 bits a component (FG_COL24).
+inline constexpr auto kGrayOutputRows = outputRows(3);
+inline constexpr auto kColourOutputRows = outputRows(2);
 
 // The switch of a lookup table that can be taken out of the pixel path; it
 // stands before the table's rows.
@@ -222,6 +230,19 @@ constexpr std::array<ParameterDefinition, kColourLutRowCount> colourLutRows(std:
     return joinDefinitions<kColourLutRowCount>({kLutPropertyRows, values, kLutFileAndProcessingRows});
 }
 
+// The Bayer stage of a colour camera, which starts at red followed by green
+// (RedFollowedByGreen), and its white balance.
+inline constexpr ParameterDefinition kBayerAndWhiteBalanceRows[] = {
+    setting("FG_BAYERINIT", sdk::FG_BAYERINIT, 2)
+        .described("Select the Bayer pattern starting at the top left corner for the not mirrored Image. The bayer "
+                   "pattern will stick to the mirroring."),
+    setting("FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 1.0)
+        .described("Green gain of the Bayer white balancing."),
+    setting("FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 1.0).described("Red gain of the Bayer white balancing."),
+    setting("FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 1.0)
+        .described("Blue gain of the Bayer white balancing."),
+};
+
 // The last row of every applet: the help texts, answered by the dispatch.
 inline constexpr ParameterDefinition kDescriptionRow[] = {param::FG_PARAM_DESCR};
 
@@ -234,16 +255,33 @@ inline constexpr std::size_t kWhiteBalanceTreeRowCount = 4;
 inline constexpr double kWhiteBalanceGainStep = 1.0 / 1024.0;
 inline constexpr double kWhiteBalanceMaxGain = 4095.0 / 1024.0;
 
+// The node of one gain, under the section's first row.
+constexpr InfoTreeRow whiteBalanceGainRow(const char* displayName, const char* name, std::int32_t id) {
+    return doubleRow(0, displayName, name, id, 0.0, kWhiteBalanceMaxGain, kWhiteBalanceGainStep, 7, 1, "");
+}
+
 // "White Balance": the gains, where a colour image path starts.
 constexpr std::array<InfoTreeRow, kWhiteBalanceTreeRowCount> whiteBalanceTreeRows() {
     return {{
         categoryRow(-1, "White Balance"),
-        doubleRow(0, "Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 0.0, kWhiteBalanceMaxGain,
-                  kWhiteBalanceGainStep, 7, 1, ""),
-        doubleRow(0, "Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 0.0, kWhiteBalanceMaxGain,
-                  kWhiteBalanceGainStep, 7, 1, ""),
-        doubleRow(0, "Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 0.0, kWhiteBalanceMaxGain,
-                  kWhiteBalanceGainStep, 7, 1, ""),
+        whiteBalanceGainRow("Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED),
+        whiteBalanceGainRow("Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE),
+        whiteBalanceGainRow("Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN),
+    }};
+}
+
+inline constexpr std::size_t kBayerTreeRowCount = 6;
+
+// "White Balance" and "Bayer Filter": the gains of a Bayer stage, green
+// first, and its pattern from the enumeration table `bayerPhases`.
+constexpr std::array<InfoTreeRow, kBayerTreeRowCount> bayerTreeRows(std::uint16_t bayerPhases) {
+    return {{
+        categoryRow(-1, "White Balance"),
+        whiteBalanceGainRow("Green Gain", "FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN),
+        whiteBalanceGainRow("Red Gain", "FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED),
+        whiteBalanceGainRow("Blue Gain", "FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE),
+        categoryRow(-1, "Bayer Filter"),
+        enumRow(4, "Bayer Init Value", "FG_BAYERINIT", sdk::FG_BAYERINIT, bayerPhases, 3, 1, ""),
     }};
 }
 

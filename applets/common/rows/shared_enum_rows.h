@@ -437,4 +437,21 @@ inline constexpr EnumTableRow kGrayOutputFormat[] = {
     {"Gray 16bit", 1, "FG_GRAY16"},
 };
 
+// Colour output format of 8 to 16 bits a component (4 rows), used by FG_FORMAT.
+inline constexpr EnumTableRow kColourOutputFormat[] = {
+    {"Color 24bit", 2, "FG_COL24"},
+    {"Color 30bit", 5, "FG_COL30"},
+    {"Color 36bit", 7, "FG_COL36"},
+    {"Color 48bit", 6, "FG_COL48"},
+};
+
+// The colour of the top left pixel of a Bayer sensor and the one after it
+// (4 rows), used by FG_BAYERINIT.
+inline constexpr EnumTableRow kBayerPhase[] = {
+    {"Green Followed By Red", 3, "GreenFollowedByRed"},
+    {"Green Followed By Blue", 0, "GreenFollowedByBlue"},
+    {"Red Followed By Green", 2, "RedFollowedByGreen"},
+    {"Blue Followed By Green", 1, "BlueFollowedByGreen"},
+};
+
 }  // namespace velk::applets::enum_rows

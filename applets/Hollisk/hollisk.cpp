@@ -1,0 +1,53 @@
+// Hollisk: the constants of its handler families, each family of
+// applets/common bound to Hollisk's process layout of one camera, and the
+// library's entry, whose instances are AppletBase over Hollisk's tables
+// with those handlers.
+#include "hollisk.h"
+
+#include "area_applet.h"
+#include "board_rows.h"
+#include "hollisk_tables.h"
+#include "hollisk_tree.h"
+#include "medium_configuration.h"
+
+namespace velk::hollisk {
+
+namespace {
+
+// Hollisk's camera port, output format and camera status: the colour formats
+// of the output stage and their component widths.
+constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}, {5, 10}, {7, 12}, {6, 16}};
+constexpr applets::CameraPortConstants kCameraPort =
+    applets::family_constants::cameraPort(kShape, &kHolliskEnumTables[enum_table::kYesNo], kOutputFormats);
+
+// Hollisk's camera type (the medium configuration's), tap geometry, sensor
+// size, region of interest and Bayer stage.
+constexpr applets::AreaGeometryConstants kImageGeometry{
+    .cameraTypes = &applets::kCameraLinkMediumTypes,
+    .sorter = applets::kBaseAndMediumSorter,
+    .geometries = applets::kAreaTapGeometries,
+    .vantagePoints = &kHolliskEnumTables[enum_table::kVantagePoint],
+    .limits = applets::family_constants::areaLimits(kShape),
+    .bayerStage = true,
+    .bayerPatterns = &kHolliskEnumTables[enum_table::kBayerPhase],
+    .maxGain = applets::board_rows::kWhiteBalanceMaxGain,
+    .memoryBanks = kShape.bufferMemories,
+};
+using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
+
+// Hollisk's debug and injection interface: it inserts only at a source whose
+// operation mode it can read, and a monitor source whose pixel value the
+// design's tree does not show offers no output pixel range (maximum 0).
+constexpr applets::DebugInterfaceConstants kDebug = applets::family_constants::debugInterface(
+    applets::DebugChoiceCheck::OperationModeReadable, applets::DebugMissingPixelNode::ZeroesMaximum);
+
+using Families = Recipe::Families<kCameraPort, ImageGeometry, kDebug>;
+
+}  // namespace
+
+}  // namespace velk::hollisk
+
+const velk::framework::AppletDefinition& velk::framework::appletDefinition() {
+    using namespace velk::hollisk;
+    return velk::applets::kAppletDefinition<kShape, Parameters, kLayout, &holliskTables, Families::kHandlers, kInfo>;
+}

@@ -1,0 +1,40 @@
+// Hollisk's enumeration tables. A parameter uses a whole table, in table
+// order, which is the order of its entries in the parameter-info tree. Every
+// table Hollisk offers is one other applets offer too (shared_enum_rows.h,
+// medium_configuration.h).
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "applet_info.h"
+#include "area_applet.h"
+#include "hollisk_info_data.h"
+#include "hollisk_shape.h"
+#include "hollisk_tree.h"
+#include "medium_configuration.h"
+#include "shared_enum_rows.h"
+
+namespace velk::hollisk {
+
+namespace rows = applets::enum_rows;
+
+// The area applets' tables, with Hollisk's own.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kHolliskEnumTables =
+    applets::area_trigger::areaEnumTables(kShape.cameras, {
+    .cameraTypes = rows::kCameraLinkMediumCameraType,
+    .tapGeometries = rows::kAreaTapGeometry,
+    .bayerPhases = rows::kBayerPhase,
+    .outputFormats = rows::kColourOutputFormat,
+});
+
+namespace {
+
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kHolliskEnumTables)>(kHolliskEnumTables);
+
+}  // namespace
+
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
+
+}  // namespace velk::hollisk

@@ -1,0 +1,50 @@
+// Hollisk's SDK parameters, one row each, in registry order (the order of
+// their indexes), FG_PARAM_DESCR last: for each its form and access, its
+// help text, the start value of its shadow field, how configuration files
+// keep it and whether start-up sets it. Every table the machinery reads of
+// a parameter is a view of these rows (hollisk_tables.h). They are the
+// row-sets the applets of the board list alike (board_rows.h) and those of
+// the area trigger (area_trigger_tables.h), named here with Hollisk's own
+// values.
+//
+// In a header, so that the library checks its handler bindings against
+// the rows at compile time.
+#pragma once
+
+#include "area_trigger_tables.h"
+#include "board_rows.h"
+#include "hollisk_layout.h"
+#include "hollisk_shape.h"
+#include "parameter_table.h"
+#include "sdk_ids.h"
+#include "shared_parameters.h"
+
+namespace velk::hollisk {
+
+namespace parameter_rows {
+
+using namespace applets;
+
+// A medium camera measuring the clock of each of its chips, 1X_1Y taps;
+// 24-bit colour, a red, green and blue table, the Bayer pattern and the
+// white balance. The area trigger's rows have the shorter
+// help texts.
+inline constexpr auto kRows = joinRowSets(
+    board_rows::kIdentityAndStatusRows,
+    board_rows::cameraLinkRows<kShape.pixelClocks()>(208),  // FG_CL_MEDIUM_4_TAP_8_BIT
+    board_rows::kDebugRows,
+    board_rows::sensorAndRoiRows<SensorRows::WidthAndHeight>(17826064),  // FG_GEOMETRY_1X_1Y
+    board_rows::kColourOutputRows,
+    board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
+    withTextsOf(board_rows::colourLutRows(kShape.lutEntries()), {textFor(sdk::FG_LUT_VALUE_RED, "Field with red LUT Values."),
+                                                 textFor(sdk::FG_LUT_VALUE_GREEN, "Field with green LUT Values."),
+                                                 textFor(sdk::FG_LUT_VALUE_BLUE, "Field with blue LUT Values.")}),
+    board_rows::kBayerAndWhiteBalanceRows,
+    area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+    board_rows::kDescriptionRow);
+
+}  // namespace parameter_rows
+
+inline constexpr const auto& kHolliskParameters = parameter_rows::kRows;
+
+}  // namespace velk::hollisk

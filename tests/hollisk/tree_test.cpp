@@ -1,0 +1,76 @@
+// Hollisk's parameter-info tree, walked the way a host walks it: its census,
+// the entries of the nodes that are its own (the medium camera types, the
+// colour formats, the Bayer pattern) and the GenICam rendering of its port
+// checked by xmllint. Every node's place, flags and limits are
+// tests/data/hollisk_tree.txt, which the anchor-file suite checks.
+#include <string>
+#include <vector>
+
+#include "hollisk_fixture.h"
+#include "info_walk.h"
+#include "shared_tree_nodes.h"
+
+namespace {
+
+using velk::test::entries;
+using velk::test::HolliskFixture;
+
+class HolliskTreeTest : public velk::test::AppletTreeTest<HolliskFixture> {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(AppletTreeTest::SetUp());
+        walk_ = port(0);
+    }
+    const ParameterInfoNode* at(const char* name) { return velk::test::findNode(walk_, name); }
+
+    velk::test::InfoWalk walk_;
+};
+
+// Every SDK name but the seven the library answers has a node on the one
+// port; thirteen categories stand at the top.
+TEST_F(HolliskTreeTest, TheCensusOfThePort) {
+    velk::test::expectPortCensus(walk_, 0,
+                                 {.categories = 31,
+                                  .values = 153,
+                                  .kinds = {{PNK_UINT32, 56}, {PNK_ENUM, 57}, {PNK_TEXT, 8}, {PNK_DOUBLE, 27},
+                                            {PNK_ARRAY32, 3}, {PNK_UINT64, 2}},
+                                  .access = {{1, 49}, {3, 10}, {7, 94}},
+                                  .flagB = {{1, 122}, {2, 31}}});
+    EXPECT_EQ(walk_.tops.size(), 13u);
+    velk::test::expectNodesAreTheRegistryLessTheLibraryAnsweredNames(api, cell, walk_, 160);
+}
+
+// The nodes where Hollisk's catalogue is its own.
+TEST_F(HolliskTreeTest, TheMediumColourNodesOfferTheirEntries) {
+    EXPECT_EQ(entries(at("FG_CAMERA_LINK_CAMTYPE")),
+              (std::vector<std::string>{"Medium 4 Tap 8bit=208/FG_CL_MEDIUM_4_TAP_8_BIT",
+                                        "Medium 4 Tap 10bit=210/FG_CL_MEDIUM_4_TAP_10_BIT",
+                                        "Medium 4 Tap 12bit=212/FG_CL_MEDIUM_4_TAP_12_BIT",
+                                        "Medium 3 Tap 10bit=219/FG_CL_MEDIUM_3_TAP_10_BIT",
+                                        "Medium 3 Tap 12bit=220/FG_CL_MEDIUM_3_TAP_12_BIT"}));
+    EXPECT_EQ(entries(at("FG_FORMAT")),
+              (std::vector<std::string>{"Color 24bit=2/FG_COL24", "Color 30bit=5/FG_COL30", "Color 36bit=7/FG_COL36",
+                                        "Color 48bit=6/FG_COL48"}));
+    EXPECT_EQ(entries(at("FG_BAYERINIT")),
+              (std::vector<std::string>{"Green Followed By Red=3/GreenFollowedByRed",
+                                        "Green Followed By Blue=0/GreenFollowedByBlue",
+                                        "Red Followed By Green=2/RedFollowedByGreen",
+                                        "Blue Followed By Green=1/BlueFollowedByGreen"}));
+    EXPECT_EQ(entries(at("FG_AREATRIGGERMODE")), velk::test::areaTriggerModeEntries(false));
+    const std::vector<std::string> outputs = entries(at("FG_TRIGGERCC_SELECT0"));
+    ASSERT_EQ(outputs.size(), 42u);
+    EXPECT_EQ(outputs[2], "Cam A Pulse Generator 0=50/CAM_A_PULSEGEN0");
+    EXPECT_EQ(outputs[41], "Not Pulse Generator 3=9/NOT_PULSEGEN3");
+}
+
+TEST_F(HolliskTreeTest, XmlOfThePortIsWellFormed) {
+    std::string document;
+    ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
+    for (const char* name : {"FG_BAYERINIT", "GreenFollowedByRed", "FG_SCALINGFACTOR_BLUE", "FG_COL48"}) {
+        EXPECT_NE(document.find(name), std::string::npos) << name;
+    }
+    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
+    velk::test::expectWellFormedXml(document, "velk_HolliskTreeTest_port0.xml");
+}
+
+}  // namespace
