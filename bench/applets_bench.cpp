@@ -47,6 +47,7 @@ constexpr AppletCase kCases[] = {
     {"Dunmire", "FG_USEDVAL", {0, 1}, "Device1_Process0_Camera_DvalMode", {1024, 1001}},
     {"Elsquin", "FG_USEDVAL", {0, 1}, "Device1_Process0_Camera_DvalMode", {1024, 1000}},
     {"Morvisk", "FG_USEDVAL", {0, 1}, "Device1_Process0_Camera_DvalMode", {1024, 1000}},
+    {"Faldrick", "FG_USEDVAL", {0, 1}, "Device1_Process0_Camera_DvalMode", {1024, 1000}},
     {"Oppalind", "FG_TRIGGERIN_POLARITY", {0, 1}, "Device1_Process1_Trigger_TriggerCam0_InputSelect_Polarity_Invert",
      {1024, 1000}},
     {"Jarnwell", "FG_USEDVAL", {0, 1}, "Device1_Process0_Camera_DvalMode", {1024, 1000}},

@@ -72,7 +72,7 @@ fuzz_names=()
 for target in build-fuzz/fuzz/*_fuzz; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
-  mkdir -p "$fuzz_work/$name"
+  mkdir -p "$fuzz_work/$name" "$fuzz_work/$name.files"
   seconds=$fuzz_seconds
   runs=-1
   corpus=fuzz/corpus/$name
@@ -82,8 +82,11 @@ for target in build-fuzz/fuzz/*_fuzz; do
     corpus=fuzz/corpus/applet_exports
   fi
   echo "-- $name (${seconds}s$([ "$runs" -lt 0 ] || echo ", $runs inputs"))"
-  "$target" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
-    "$fuzz_work/$name" "$corpus" >"$fuzz_work/$name.log" 2>&1 &
+  # Each target runs in a directory of its own: the files an input names
+  # (LUT and debug files, saved configurations) land there, not in the tree.
+  (cd "$fuzz_work/$name.files" &&
+    exec "$root/$target" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
+      "$fuzz_work/$name" "$root/$corpus") >"$fuzz_work/$name.log" 2>&1 &
   fuzz_pids+=($!)
   fuzz_names+=("$name")
 done

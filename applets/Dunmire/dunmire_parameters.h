@@ -34,11 +34,6 @@ inline constexpr ParameterDefinition kColourOutputRows[] = {
         .described("Select the pixel format of the images transferred to the host."),
     param::FG_PIXELDEPTH.described("Internal processing bit depth of the applet."),
 };
-inline constexpr ParameterDefinition kWhiteBalanceRows[] = {
-    setting("FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 1.0).described("Red gain of the Rgb white balancing."),
-    setting("FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 1.0).described("Blue gain of the Rgb white balancing."),
-    setting("FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 1.0).described("Green gain of the Rgb white balancing."),
-};
 
 inline constexpr auto kRows = joinRowSets(
     withTextsOf(board_rows::kIdentityAndStatusRows,
@@ -60,7 +55,7 @@ inline constexpr auto kRows = joinRowSets(
     withTextsOf(board_rows::colourLutRows(kShape.lutEntries()),
                 {param::explained::FG_LUT_IMPLEMENTATION_TYPE, param::explained::FG_LUT_CUSTOM_FILE,
                  param::explained::FG_LUT_SAVE_FILE}),
-    kWhiteBalanceRows,
+    board_rows::kWhiteBalanceRows,
     area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 

@@ -182,10 +182,14 @@ inline std::vector<std::int32_t> baseAreaSingleTapVariants() { return {0x1200110
 
 // ---- line geometry ---------------------------------------------------------------------------
 // The worked geometries of a four-tap line sorter with sixteen selects, on
-// the start region (a sensor and region of 1024 from the left).
-inline std::vector<LineSorterCase> sixteenSelectSorterCases() {
+// the start region (a sensor and region of 1024 from the left). A sorter
+// without a count of dummy taps has no geometry that leaves a tap empty:
+// its cases are those without 3X.
+inline std::vector<LineSorterCase> sixteenSelectSorterCases(
+    LineSorterLayout layout = LineSorterLayout::SixteenSelects) {
     namespace sdk = applets::sdk;
-    constexpr std::int32_t k1X = 0x1100000, k2X = 0x2100000, k2XE = 0x2110000, k2XM = 0x2120000, k3X = 0x3100000;
+    constexpr std::int32_t k1X = 0x1100000, k2X = 0x2100000, k2XE = 0x2110000, k2XM = 0x2120000, k3X = 0x3100000,
+                           k4X = 0x4100000;
     constexpr std::int32_t kTopRight = 1;
     const std::vector<int> pairs = {0, 2, 4, 6, 1, 3, 5, 7, 8, 10, 12, 14, 9, 11, 13, 15};
     const std::vector<int> pairsFromRight = {6, 4, 2, 0, 7, 5, 3, 1, 14, 12, 10, 8, 15, 13, 11, 9};
@@ -194,10 +198,10 @@ inline std::vector<LineSorterCase> sixteenSelectSorterCases() {
     const std::vector<int> quadsFromRight = {12, 8, 4, 0, 13, 9, 5, 1, 14, 10, 6, 2, 15, 11, 7, 3};
     const std::vector<Setting> sensor2048FromRight = {
         {sdk::FG_SENSORWIDTH, 2048}, {sdk::FG_WIDTH, 2048}, {sdk::FG_VANTAGEPOINT, kTopRight}};
-    const auto oneZone = [](std::uint32_t width, bool fromRight) {
-        return oneZoneLineSorter(LineSorterLayout::SixteenSelects, width, fromRight);
+    const auto oneZone = [layout](std::uint32_t width, bool fromRight) {
+        return oneZoneLineSorter(layout, width, fromRight);
     };
-    return {
+    std::vector<LineSorterCase> cases = {
         {"2X from the left", {{sdk::FG_SENSORWIDTH, 2048}}, k2X, {2048, 0, 1024, 2, 0, "0 1 2 3", "0 0 0 0", pairs}},
         {"2X from the right", sensor2048FromRight, k2X, {2048, 1, 1024, 2, 0, "1 0 2 3", "1 1 0 0", pairsFromRight}},
         // The E and M rows start with a mirrored tap, which the right readout flips again.
@@ -211,6 +215,11 @@ inline std::vector<LineSorterCase> sixteenSelectSorterCases() {
          {{sdk::FG_SENSORWIDTH, 1000}, {sdk::FG_WIDTH, 1000}, {sdk::FG_VANTAGEPOINT, kTopRight}},
          k3X,
          {1344, 1, 333, 4, 1, "2 1 0 3", "1 1 1 0", quadsFromRight}},
+        // Four zones of a line of 1001: 250 pixels each, 252 in the sorter.
+        {"4X from the right",
+         {{sdk::FG_SENSORWIDTH, 1001}, {sdk::FG_WIDTH, 1000}, {sdk::FG_VANTAGEPOINT, kTopRight}},
+         k4X,
+         {1008, 1, 250, 4, 0, "3 2 1 0", "1 1 1 1", quadsFromRight}},
         // A single zone read from the left needs the line only up to the region's end.
         {"1X from the left", {{sdk::FG_SENSORWIDTH, 4096}, {sdk::FG_WIDTH, 1000}, {sdk::FG_XOFFSET, 8}}, k1X,
          oneZone(1008, false)},
@@ -219,6 +228,10 @@ inline std::vector<LineSorterCase> sixteenSelectSorterCases() {
          k1X,
          oneZone(4096, true)},
     };
+    if (!countsDummyTaps(layout)) {
+        std::erase_if(cases, [](const LineSorterCase& c) { return c.expected.dummyTaps != 0; });
+    }
+    return cases;
 }
 
 // ---- identity ------------------------------------------------------------------------------

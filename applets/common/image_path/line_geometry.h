@@ -7,7 +7,9 @@
 // sort their taps in two dimensions and have a decoder of their own.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <cstdint>
 #include <span>
 
@@ -51,6 +53,17 @@ inline constexpr LineTapGeometry kLineTapGeometries[12] = {
     {0x3100000, 3, 4, 1, false, {0, 0, 0, 0}, 0x048C159D26AE37BF},  // 3X
     {0x4100000, 4, 4, 0, false, {0, 0, 0, 0}, 0x048C159D26AE37BF},  // 4X
 };
+
+// The 11 geometries of a four-tap sorter that has no dummy taps: the table
+// above without 3X, in the same order.
+inline constexpr auto kLineTapGeometriesWithout3X = [] {
+    std::array<LineTapGeometry, std::size(kLineTapGeometries) - 1> kept{};
+    std::size_t n = 0;
+    for (const LineTapGeometry& row : kLineTapGeometries) {
+        if (row.dummyTaps == 0) kept[n++] = row;
+    }
+    return kept;
+}();
 
 // Geometries the decoder can write into a sorter of `shape`: at least one
 // zone, each with an entry in the sorter's tables.

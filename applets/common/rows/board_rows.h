@@ -181,6 +181,13 @@ constexpr std::array<ParameterDefinition, 4> outputRows(std::int32_t format) {
 inline constexpr auto kGrayOutputRows = outputRows(3);
 inline constexpr auto kColourOutputRows = outputRows(2);
 
+// The white balance of an RGB image path: a gain per colour, passed on.
+inline constexpr ParameterDefinition kWhiteBalanceRows[] = {
+    setting("FG_SCALINGFACTOR_RED", sdk::FG_SCALINGFACTOR_RED, 1.0).described("Red gain of the Rgb white balancing."),
+    setting("FG_SCALINGFACTOR_BLUE", sdk::FG_SCALINGFACTOR_BLUE, 1.0).described("Blue gain of the Rgb white balancing."),
+    setting("FG_SCALINGFACTOR_GREEN", sdk::FG_SCALINGFACTOR_GREEN, 1.0).described("Green gain of the Rgb white balancing."),
+};
+
 // The switch of a lookup table that can be taken out of the pixel path; it
 // stands before the table's rows.
 inline constexpr ParameterDefinition kLutSwitchRow[] = {

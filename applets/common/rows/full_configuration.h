@@ -1,8 +1,8 @@
 // What a Camera Link full camera brings to an applet beside the base
 // configuration's port (whose pixel clocks are one per chip X, Y and Z: see
-// PixelClocks::ChipsXYZ): its three camera types and the
+// PixelClocks::ChipsXYZ): its three gray and three RGB camera types and the
 // camera input's full-mode code for each, and the tap-geometry sorter of its
-// designs (ten table entries counting in eights, whose tap-order table starts 0 to 8 and repeats 8, and
+// gray designs (ten table entries counting in eights, whose tap-order table starts 0 to 8 and repeats 8, and
 // which has the 4X2E resort switch, kept off), its seven tap geometries and
 // the enumeration rows of the camera types and geometries. Line- and
 // area-scan applets of the full configuration take these alike (an area
@@ -29,6 +29,17 @@ inline constexpr CameraTypeRow kCameraLinkFullTypeRows[] = {
 };
 inline constexpr CameraLinkTypes kCameraLinkFullTypes{kCameraLinkFullTypeRows, "Device1_Process{cam}_Camera_FullMode"};
 
+// The full RGB camera types: eight or ten taps of three 8-bit components,
+// eight taps of three 10-bit ones; the camera input's full mode as for the
+// gray types of as many taps and bits.
+inline constexpr CameraTypeRow kCameraLinkFullRgbTypeRows[] = {
+    {320, 0, 24},
+    {321, 1, 24},
+    {322, 3, 30},
+};
+inline constexpr CameraLinkTypes kCameraLinkFullRgbTypes{kCameraLinkFullRgbTypeRows,
+                                                         "Device1_Process{cam}_Camera_FullMode"};
+
 // The sorter of a full camera's design.
 inline constexpr TapSorterShape kFullConfigurationSorter{
     .tapSlots = 10, .resortSelects = 0, .granularity = 8, .lastPresetTap = 8, .resort4X2ESwitch = true};
@@ -51,11 +62,18 @@ static_assert(fitSorter(kFullLineTapGeometries, kFullConfigurationSorter));
 
 namespace enum_rows {
 
-// FG_CAMERA_LINK_CAMTYPE and FG_TAPGEOMETRY of a full camera.
+// FG_CAMERA_LINK_CAMTYPE of a full gray and a full RGB camera, and
+// FG_TAPGEOMETRY of a full camera.
 inline constexpr EnumTableRow kCameraLinkFullCameraType[] = {
     {"8 Tap 8bit", 308, "FG_CL_FULL_8_TAP_8_BIT"},
     {"10 Tap 8bit", 310, "FG_CL_FULL_10_TAP_8_BIT"},
     {"8 Tap 10bit", 311, "FG_CL_FULL_8_TAP_10_BIT"},
+};
+
+inline constexpr EnumTableRow kCameraLinkFullRgbCameraType[] = {
+    {"8 Tap RGB 24Bit", 320, "FG_CL_FULL_8_TAP_RGB_24"},
+    {"10 Tap RGB 24Bit", 321, "FG_CL_FULL_10_TAP_RGB_24"},
+    {"8 Tap RGB 30Bit", 322, "FG_CL_FULL_8_TAP_RGB_30"},
 };
 
 inline constexpr EnumTableRow kFullTapGeometry[] = {

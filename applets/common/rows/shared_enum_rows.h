@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "info_tree.h"
@@ -387,21 +388,28 @@ inline constexpr EnumTableRow kLegacyCCSelect[] = {
     {"Other", -1, "FG_OTHER"},
 };
 
+// The rows of a list but those whose constant name `dropped` picks, in the
+// same order; exactly Kept of them are left.
+template <std::size_t Kept, std::size_t N, class Dropped>
+constexpr std::array<EnumTableRow, Kept> keptRows(const EnumTableRow (&rows)[N], Dropped dropped) {
+    std::array<EnumTableRow, Kept> kept{};
+    std::size_t n = 0;
+    for (const EnumTableRow& row : rows) {
+        if (dropped(std::string_view(row.constantName))) continue;
+        if (n == Kept) throw "more rows than Kept";
+        kept[n++] = row;
+    }
+    if (n != Kept) throw "fewer rows than Kept";
+    return kept;
+}
+
 // The rows of a two-camera list but those of the second camera (whose
 // constant names start with `secondCamera`): the list of a design with one
 // camera, in the same order.
 template <std::size_t Kept, std::size_t N>
 constexpr std::array<EnumTableRow, Kept> withoutSecondCamera(const EnumTableRow (&rows)[N],
                                                              std::string_view secondCamera = "FG_SIGNAL_CAM1_") {
-    std::array<EnumTableRow, Kept> kept{};
-    std::size_t n = 0;
-    for (const EnumTableRow& row : rows) {
-        if (std::string_view(row.constantName).starts_with(secondCamera)) continue;
-        if (n == Kept) throw "more rows than Kept";
-        kept[n++] = row;
-    }
-    if (n != Kept) throw "fewer rows than Kept";
-    return kept;
+    return keptRows<Kept>(rows, [secondCamera](std::string_view name) { return name.starts_with(secondCamera); });
 }
 
 // Output signal source of one camera (19 rows), of the line-scan applets.
@@ -429,6 +437,16 @@ inline constexpr EnumTableRow kLineTapGeometry[] = {
     {"4X", 68157440, "FG_GEOMETRY_4X"},
 };
 
+// The rows of a list but the one of the constant `left`, in the same order.
+template <std::size_t N>
+constexpr std::array<EnumTableRow, N - 1> withoutRow(const EnumTableRow (&rows)[N], std::string_view left) {
+    return keptRows<N - 1>(rows, [left](std::string_view name) { return name == left; });
+}
+
+// Line-scan tap geometry of a four-tap sorter without dummy taps (11 rows):
+// those of a base camera but 3X, whose third zone leaves a tap empty.
+inline constexpr auto kLineTapGeometryWithout3X = withoutRow(kLineTapGeometry, "FG_GEOMETRY_3X");
+
 // Gray output format of 8 to 16 bits (4 rows), used by FG_FORMAT.
 inline constexpr EnumTableRow kGrayOutputFormat[] = {
     {"Gray 8bit", 3, "FG_GRAY"},
@@ -444,6 +462,10 @@ inline constexpr EnumTableRow kColourOutputFormat[] = {
     {"Color 36bit", 7, "FG_COL36"},
     {"Color 48bit", 6, "FG_COL48"},
 };
+
+// Colour output format of 8, 10 and 16 bits a component (3 rows), used by
+// FG_FORMAT.
+inline constexpr auto kColourOutputFormatWithout36 = withoutRow(kColourOutputFormat, "FG_COL36");
 
 // The colour of the top left pixel of a Bayer sensor and the one after it
 // (4 rows), used by FG_BAYERINIT.

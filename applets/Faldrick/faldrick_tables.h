@@ -1,0 +1,23 @@
+// Faldrick's tables as data: the registry the shared applet machinery builds
+// at start-up (SDK parameters, events, CQ parameters by slot), its
+// parameter-info tree, and what the dispatch, the process shadow,
+// configuration files and defaults read, all views of its parameter rows.
+#pragma once
+
+#include "applet_base.h"
+#include "faldrick_layout.h"
+#include "faldrick_parameters.h"
+#include "line_scan_applet.h"
+#include "parameter_views.h"
+
+namespace velk::faldrick {
+
+// The views of the parameter rows, for the one camera.
+using Parameters = applets::ParameterViews<kFaldrickParameters, kLayout.cameras>;
+// The recipe of its scan type over Faldrick's shape, layout and rows.
+using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
+
+// Every table of Faldrick; the library binds its handler families to them.
+const applets::AppletTables& faldrickTables();
+
+}  // namespace velk::faldrick
