@@ -1,0 +1,39 @@
+// Gorrant's registry and events: names it lacks and the event masks in the
+// design's order. Its registry and help texts are
+// tests/data/gorrant_registry.txt and _descriptions.txt; the family suites
+// test the registry, binding and dispatch.
+#include "gorrant_fixture.h"
+#include "info_answers.h"
+#include "registry_checks.h"
+
+namespace {
+
+using velk::test::GorrantFixture;
+
+class GorrantRegistryTest : public velk::test::RegistryChecks<velk::test::InfoAnswers<GorrantFixture>> {};
+
+// The index, name and id of every parameter are in tests/data/gorrant_registry.txt.
+TEST_F(GorrantRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
+    ASSERT_EQ(open(1), 0);
+    // A full camera's third chip, the gray table and the two-camera clock.
+    expectNamesUnknown({"FG_CAMERA_LINK_PIXEL_CLOCK_Z", "FG_LUT_VALUE", "FG_CAMERA_LINK_PIXEL_CLOCK"});
+}
+
+// The design lists the trigger inputs, then the camera's overflow (kind 1),
+// its frame and line events and the custom signal events.
+TEST_F(GorrantRegistryTest, MasksFollowTheDesignsEventList) {
+    ASSERT_EQ(open(1), 0);
+    expectEvents(velk::test::kLineScanFirstCameraEvents);
+    expectEvents({
+        {"FG_TRIGGER_INPUT7_FALLING", eventBit(15)},
+        {"FG_START_OF_FRAME_CAM_PORT_0", eventBit(25)},
+        {"FG_CUSTOM_SIGNAL_EVENT_0", eventBit(29)},
+        {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30), "FG_CUSTOM_SIGNAL_EVENT_1"},
+    });
+    expectEventsUnknown({"FG_OVERFLOW_CAM1", "FG_START_OF_FRAME_CAM_PORT_1", "fg_overflow_cam0"});
+    EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(31)), nullptr);
+    EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(24) | 1), nullptr);
+    EXPECT_EQ(lastError(), ErrBadArgument);
+}
+
+}  // namespace
