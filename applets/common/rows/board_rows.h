@@ -237,8 +237,7 @@ constexpr std::array<ParameterDefinition, kColourLutRowCount> colourLutRows(std:
     return joinDefinitions<kColourLutRowCount>({kLutPropertyRows, values, kLutFileAndProcessingRows});
 }
 
-// The same tables in the wording of the applets that call each table's
-// values a field.
+// The same tables with the shorter help texts ("Field with red LUT Values.").
 constexpr std::array<ParameterDefinition, kColourLutRowCount> colourLutFieldRows(std::uint32_t entries) {
     return withTextsOf(colourLutRows(entries), {textFor(sdk::FG_LUT_VALUE_RED, "Field with red LUT Values."),
                                                 textFor(sdk::FG_LUT_VALUE_GREEN, "Field with green LUT Values."),
