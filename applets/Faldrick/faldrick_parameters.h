@@ -35,10 +35,7 @@ inline constexpr auto kRows = joinRowSets(board_rows::kIdentityAndStatusRows,
                                           board_rows::kColourOutputRows,
                                           line_scan::kSimulatorAndImageSelectorRows,
                                           board_rows::kWhiteBalanceRows,
-                                          withTextsOf(board_rows::colourLutRows(kShape.lutEntries()),
-                                                      {textFor(sdk::FG_LUT_VALUE_RED, "Field with red LUT Values."),
-                                                       textFor(sdk::FG_LUT_VALUE_GREEN, "Field with green LUT Values."),
-                                                       textFor(sdk::FG_LUT_VALUE_BLUE, "Field with blue LUT Values.")}),
+                                          board_rows::colourLutFieldRows(kShape.lutEntries()),
                                           line_scan::kOneCameraTriggerAndIoRows,
                                           board_rows::kDescriptionRow);
 

@@ -36,9 +36,7 @@ inline constexpr auto kRows = joinRowSets(
     board_rows::sensorAndRoiRows<SensorRows::WidthAndHeight>(17826064),  // FG_GEOMETRY_1X_1Y
     board_rows::kColourOutputRows,
     board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
-    withTextsOf(board_rows::colourLutRows(kShape.lutEntries()), {textFor(sdk::FG_LUT_VALUE_RED, "Field with red LUT Values."),
-                                                 textFor(sdk::FG_LUT_VALUE_GREEN, "Field with green LUT Values."),
-                                                 textFor(sdk::FG_LUT_VALUE_BLUE, "Field with blue LUT Values.")}),
+    board_rows::colourLutFieldRows(kShape.lutEntries()),
     board_rows::kBayerAndWhiteBalanceRows,
     area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);

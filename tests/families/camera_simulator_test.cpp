@@ -151,6 +151,9 @@ const WorkedValues kWorkedValues[] = {
     // The file keeps the rounded highest pixel frequency and no line gap.
     {"Elsquin", 1024, 12207, {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "125"}, {"FG_CAMERASIMULATOR_LINE_GAP", "0"}}, 0,
      0},
+    // Two pixels a tick: 1024 pixels in 512 clocks, 40 MHz is 320 of the
+    // 2000 ticks, and the file keeps the rounded highest pixel frequency.
+    {"Gorrant", 512, 12207, {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "250"}}, 320, 6},
     {"Morvisk", 128, 12207, {}, 80, 25},
     {"Nerrow", 128, 12207, {}, 80, 25},
     {"Oppalind", 128, 12207, {}, 80, 25},

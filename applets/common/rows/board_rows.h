@@ -246,6 +246,13 @@ constexpr std::array<ParameterDefinition, kColourLutRowCount> colourLutRows(std:
     return joinDefinitions<kColourLutRowCount>({kLutPropertyRows, values, kLutFileAndProcessingRows});
 }
 
+// The same tables with the shorter help texts ("Field with red LUT Values.").
+constexpr std::array<ParameterDefinition, kColourLutRowCount> colourLutFieldRows(std::uint32_t entries) {
+    return withTextsOf(colourLutRows(entries), {textFor(sdk::FG_LUT_VALUE_RED, "Field with red LUT Values."),
+                                                textFor(sdk::FG_LUT_VALUE_GREEN, "Field with green LUT Values."),
+                                                textFor(sdk::FG_LUT_VALUE_BLUE, "Field with blue LUT Values.")});
+}
+
 // The Bayer stage of a colour camera, which starts at red followed by green
 // (RedFollowedByGreen), and its white balance.
 inline constexpr ParameterDefinition kBayerAndWhiteBalanceRows[] = {

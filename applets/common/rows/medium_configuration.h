@@ -1,8 +1,8 @@
 // The camera types of a Camera Link port in the medium configuration (three
-// or four taps of one gray pixel each), shared by the area-scan and the
-// line-scan applets that offer them: the enumeration rows of
-// FG_CAMERA_LINK_CAMTYPE and the code the camera input's medium mode takes
-// for each type; and, for a line-scan camera, the four-tap geometries of the
+// or four taps of one gray pixel each, or one RGB pixel of three components),
+// shared by the area-scan and the line-scan applets that offer them: the
+// enumeration rows of FG_CAMERA_LINK_CAMTYPE and the code the camera input's
+// medium mode takes for each type; and, for a line-scan camera, the four-tap geometries of the
 // medium configuration (those of a base camera and three more of four taps).
 #pragma once
 
@@ -28,6 +28,12 @@ inline constexpr EnumTableRow kCameraLinkMediumCameraType[] = {
     {"Medium 3 Tap 12bit", 220, "FG_CL_MEDIUM_3_TAP_12_BIT"},
 };
 
+inline constexpr EnumTableRow kCameraLinkMediumRgbCameraType[] = {
+    {"24bit RGB Medium", 214, "FG_CL_MEDIUM_RGB_24"},
+    {"30bit RGB Medium", 216, "FG_CL_MEDIUM_RGB_30"},
+    {"36bit RGB Medium", 218, "FG_CL_MEDIUM_RGB_36"},
+};
+
 }  // namespace enum_rows
 
 // The medium mode counts the three-tap types first: 0 and 1, then the
@@ -37,6 +43,13 @@ inline constexpr CameraTypeRow kCameraLinkMediumTypeRows[] = {
 };
 inline constexpr CameraLinkTypes kCameraLinkMediumTypes{kCameraLinkMediumTypeRows,
                                                         "Device1_Process{cam}_Camera_MediumMode"};
+
+// An RGB camera in the medium configuration: the medium mode takes 2 for
+// 8-bit components and 0 and 1 for the wider ones; the image buffer counts
+// the 36-bit type as 10 bits a component, as it counts the 30-bit one.
+inline constexpr CameraTypeRow kCameraLinkMediumRgbTypeRows[] = {{214, 2, 24}, {216, 0, 30}, {218, 1, 30}};
+inline constexpr CameraLinkTypes kCameraLinkMediumRgbTypes{kCameraLinkMediumRgbTypeRows,
+                                                           "Device1_Process{cam}_Camera_MediumMode"};
 
 // The four-tap geometries a medium line camera adds to those of a base one.
 inline constexpr LineTapGeometry kMediumOnlyLineTapGeometries[] = {
