@@ -55,6 +55,8 @@ constexpr AppletCase kCases[] = {
      {1024, 1000}},
     {"Hollisk", "FG_TRIGGERIN_POLARITY", {0, 1}, "Device1_Process1_Trigger_TriggerCam0_InputSelect_Polarity_Invert",
      {1024, 1000}},
+    {"Lunmark", "FG_TRIGGERIN_POLARITY", {0, 1}, "Device1_Process1_Trigger_TriggerCam0_InputSelect_Polarity_Invert",
+     {1024, 1000}},
 };
 
 velk::host::AppletApi& applet(const AppletCase& which) {

@@ -151,6 +151,8 @@ const WorkedValues kWorkedValues[] = {
     // The file keeps the rounded highest pixel frequency and no line gap.
     {"Elsquin", 1024, 12207, {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "125"}, {"FG_CAMERASIMULATOR_LINE_GAP", "0"}}, 0,
      0},
+    // 40 MHz is 160 of the 2000 ticks at four pixels per tick.
+    {"Lunmark", 256, 12207, {}, 160, 12},
     {"Morvisk", 128, 12207, {}, 80, 25},
     {"Oppalind", 128, 12207, {}, 80, 25},
     {"Orvalin", 256, 12207,
