@@ -316,4 +316,35 @@ ParameterInfoNode* findNodeById(ParameterInfoNode* node, int id) {
     return nullptr;
 }
 
+void InfoNodeIndex::add(std::int32_t id, ParameterInfoNode* node) {
+    if (!entries_.empty() && entries_.back().id >= id) sorted_ = false;
+    entries_.push_back({id, node});
+}
+
+void InfoNodeIndex::sort() {
+    if (sorted_) return;
+    // Stable, so that of the entries under one id the last added stays last;
+    // the others go.
+    std::stable_sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.id < b.id; });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (i + 1 < entries_.size() && entries_[i + 1].id == entries_[i].id) continue;
+        entries_[kept++] = entries_[i];
+    }
+    entries_.resize(kept);
+    sorted_ = true;
+}
+
+ParameterInfoNode* InfoNodeIndex::find(std::int32_t id) const {
+    if (!sorted_) {
+        for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
+            if (entry->id == id) return entry->node;
+        }
+        return nullptr;
+    }
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                     [](const Entry& entry, std::int32_t wanted) { return entry.id < wanted; });
+    return at != entries_.end() && at->id == id ? at->node : nullptr;
+}
+
 }  // namespace velk::framework

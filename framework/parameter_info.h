@@ -100,6 +100,27 @@ private:
     std::vector<Port> ports_;
 };
 
+// Value nodes of a tree by SDK id, as an instance keeps them per process for
+// the range updaters. Filled while the tree is built, then sorted once; a
+// later node under an id replaces an earlier one. The nodes belong to the set.
+class InfoNodeIndex {
+public:
+    void add(std::int32_t id, ParameterInfoNode* node);
+    // Sorts what was added, so that a look-up is a binary search; until then
+    // a look-up reads the entries from the last one added.
+    void sort();
+    // The node under `id`; null when there is none.
+    ParameterInfoNode* find(std::int32_t id) const;
+
+private:
+    struct Entry {
+        std::int32_t id;
+        ParameterInfoNode* node;
+    };
+    std::vector<Entry> entries_;
+    bool sorted_ = true;
+};
+
 // Fills entry `index` of an enumeration node: 0, or -500 when the name cannot
 // be copied (the entry then keeps a null name).
 int setEnumEntry(ParameterInfoSet* set, ParameterInfoNode* node, int index, const char* name, std::int32_t value,

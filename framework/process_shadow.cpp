@@ -1,8 +1,11 @@
 #include "process_shadow.h"
 
+#include <algorithm>
+
 namespace velk::framework {
 
 ProcessShadow::ProcessShadow(std::span<const ShadowField> fields) : fields_(fields), values_(fields.size()) {
+    fieldById_.reserve(fields.size());
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const ShadowField& field = fields[i];
         Value& value = values_[i];
@@ -23,13 +26,18 @@ ProcessShadow::ProcessShadow(std::span<const ShadowField> fields) : fields_(fiel
                 value.array.assign(field.arrayLength, 0u);
                 break;
         }
-        fieldById_.emplace(field.id, static_cast<int>(i));
+        fieldById_.push_back({field.id, static_cast<int>(i)});
     }
+    std::stable_sort(fieldById_.begin(), fieldById_.end(), [](const FieldId& a, const FieldId& b) { return a.id < b.id; });
+    fieldById_.erase(std::unique(fieldById_.begin(), fieldById_.end(),
+                                 [](const FieldId& a, const FieldId& b) { return a.id == b.id; }),
+                     fieldById_.end());
 }
 
 int ProcessShadow::fieldOf(std::int32_t id) const {
-    auto found = fieldById_.find(id);
-    return found == fieldById_.end() ? -1 : found->second;
+    const auto found = std::lower_bound(fieldById_.begin(), fieldById_.end(), id,
+                                        [](const FieldId& entry, std::int32_t wanted) { return entry.id < wanted; });
+    return found != fieldById_.end() && found->id == id ? found->field : -1;
 }
 
 }  // namespace velk::framework

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace velk::framework {
@@ -46,9 +45,13 @@ private:
         std::string text;
         std::vector<std::uint32_t> array;
     };
+    struct FieldId {
+        std::int32_t id;
+        int field;
+    };
     std::span<const ShadowField> fields_;
     std::vector<Value> values_;
-    std::unordered_map<std::int32_t, int> fieldById_;
+    std::vector<FieldId> fieldById_;  // in order of id; of one id only the first field
 };
 
 }  // namespace velk::framework

@@ -113,15 +113,7 @@ bool SettingsStore::set(const std::string& key, const std::string& value) {
 
 std::set<std::string> SettingsStore::listKeys(const std::string& section) const {
     std::set<std::string> keys;
-    if (!sections_) return keys;
-    const std::string wanted = normalise(section);
-    for (const auto& entry : entries_) {
-        const std::size_t separator = entry.first.find("::");
-        if (separator == std::string::npos) continue;
-        if (entry.first.compare(0, separator, wanted) == 0 && separator == wanted.size()) {
-            keys.insert(entry.first.substr(separator + 2));
-        }
-    }
+    forEachKey(section, [&keys](std::string_view key, const std::string&) { keys.emplace(key); });
     return keys;
 }
 

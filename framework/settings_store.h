@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "locks.h"
 
@@ -31,6 +32,18 @@ public:
     const std::string& get(const std::string& key, bool* found);
     bool set(const std::string& key, const std::string& value);
     std::set<std::string> listKeys(const std::string& section) const;
+    // Calls visit(key, value) for every key of `section` (as listKeys names
+    // it) with its value, in byte order of the keys, without a copy of either.
+    template <class Visit>
+    void forEachKey(const std::string& section, Visit&& visit) const {
+        if (!sections_) return;
+        const std::string wanted = normalise(section);
+        for (const auto& entry : entries_) {
+            const std::size_t separator = entry.first.find("::");
+            if (separator != wanted.size() || entry.first.compare(0, separator, wanted) != 0) continue;
+            visit(std::string_view(entry.first).substr(separator + 2), entry.second);
+        }
+    }
 
     void setSections(bool sections) { sections_ = sections; }
     void setCaseSensitive(bool caseSensitive) { caseSensitive_ = caseSensitive; }

@@ -18,6 +18,8 @@
 #include "library_binding.h"
 #include "locks.h"
 #include "logging.h"
+#include "parameter_info.h"
+#include "parameter_registry.h"
 #include "process_shadow.h"
 #include "settings_store.h"
 #include "velk/fg_applet.h"
@@ -97,7 +99,7 @@ public:
 
     // Value nodes of the parameter-info tree by process and SDK id, for the
     // range updaters of the applet layer. The nodes belong to the set.
-    std::map<int, std::map<std::int32_t, ParameterInfoNode*>> parameterNodes;
+    std::map<int, InfoNodeIndex> parameterNodes;
 
 protected:
     bool enableDra_ = false;
@@ -188,16 +190,10 @@ public:
 protected:
     templates::platform::CriticalSection& instanceLock() { return instanceLock_; }
 
-    // Registry: filled by buildSdkParameterTable and the event binding. The
-    // maps a host's name is looked up in compare with the name as it comes,
-    // so that a look-up allocates nothing.
+    // Registry: filled by buildSdkParameterTable. A host's name is looked up
+    // as it comes, so that a look-up allocates nothing.
     std::map<std::int32_t, std::int32_t> processOfPort;
-    std::map<std::string, std::int32_t, std::less<>> sdkParameterIds;
-    std::map<std::string, std::int32_t> directCqParameterIds;
-    std::map<std::int32_t, std::string> sdkParameterNames;
-    std::vector<std::map<std::string, std::string>> sdkParameterDescriptions;
-    std::map<std::string, std::uint64_t, std::less<>> eventMasks;
-    std::map<std::uint64_t, std::string> eventNamesByMask;
+    ParameterRegistry registry;
 
     std::vector<std::int32_t> cqParameterIds;
     std::vector<ProcessShadow> shadows;

@@ -27,7 +27,6 @@ bool isSwitchOn(const char* value) {
 
 FgCqWrapperImpl::FgCqWrapperImpl(const AppletDefinition& definition)
     : FgCqWrapper(definition.portCount),
-      sdkParameterDescriptions(static_cast<std::size_t>(definition.portCount > 0 ? definition.portCount : 0)),
       cqParameterIds(definition.cqParameterCount, 0),
       definition_(definition),
       settings_(true, false) {
@@ -204,32 +203,27 @@ std::int32_t FgCqWrapperImpl::freeParameterStringWithType(std::int32_t id, void*
 
 std::int32_t FgCqWrapperImpl::getParameterIdByName(const char* name) {
     if (name == nullptr || *name == '\0') return setLastError(ErrBadArgument);
-    auto found = sdkParameterIds.find(name);
-    if (found == sdkParameterIds.end()) return setLastError(ErrBadArgument);
+    std::int32_t id = 0;
+    if (!registry.find(name, id)) return setLastError(ErrBadArgument);
     setLastError(0);
-    return found->second;
+    return id;
 }
 
 const char* FgCqWrapperImpl::getParameterName(std::int32_t index) {
-    auto found = sdkParameterNames.find(index);
-    if (found == sdkParameterNames.end()) {
-        setLastError(ErrBadArgument);
-        return nullptr;
-    }
-    setLastError(0);
-    return found->second.c_str();
+    const char* name = registry.nameAt(index);
+    setLastError(name != nullptr ? 0 : ErrBadArgument);
+    return name;
 }
 
 std::int32_t FgCqWrapperImpl::getParameterId(std::int32_t index) {
-    auto name = sdkParameterNames.find(index);
-    if (name == sdkParameterNames.end()) return setLastError(ErrBadArgument);
-    auto id = sdkParameterIds.find(name->second);
-    if (id == sdkParameterIds.end()) return setLastError(ErrBadArgument);
+    const char* name = registry.nameAt(index);
+    std::int32_t id = 0;
+    if (name == nullptr || !registry.find(name, id)) return setLastError(ErrBadArgument);
     setLastError(0);
-    return id->second;
+    return id;
 }
 
-std::int32_t FgCqWrapperImpl::getNrOfParameter() { return static_cast<std::int32_t>(sdkParameterNames.size()); }
+std::int32_t FgCqWrapperImpl::getNrOfParameter() { return registry.size(); }
 
 // ---- configuration files ---------------------------------------------------
 

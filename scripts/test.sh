@@ -60,10 +60,10 @@ CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVELK_FUZZ=ON -DVELK_BUIL
   --target velk_fuzz_targets
 fuzz_seconds=${VELK_FUZZ_SECONDS:-20}
 # Each applet's exports target (<Applet>_exports_fuzz) runs this many inputs
-# (at 30 to 90 inputs per CPU-second, a minute or two of one core), stopped
+# (at 60 to 130 inputs per CPU-second, under a minute of one core), stopped
 # after at most this long on a slower machine.
 applet_fuzz_runs=${VELK_FUZZ_APPLET_RUNS:-3000}
-applet_fuzz_seconds=${VELK_FUZZ_APPLET_SECONDS:-300}
+applet_fuzz_seconds=${VELK_FUZZ_APPLET_SECONDS:-150}
 # The targets run side by side, each on one core for its bounded time,
 # while the Windows stage builds; their results are read before its tests.
 fuzz_work=$(mktemp -d)

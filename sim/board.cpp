@@ -6,7 +6,7 @@ namespace velk::sim {
 
 Session::Session(std::shared_ptr<const Design> d, void* boardHandle) : design(std::move(d)), board(boardHandle) {
     params.reserve(design->params().size());
-    for (const CqParam& p : design->params()) params.emplace_back(p);
+    for (const CqParam& p : design->params()) params.emplace_back(p, &memory);
     for (const RegisterDef& r : design->registers()) registers.push_back(r.init);
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <memory_resource>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ struct Session {
 
     std::shared_ptr<const Design> design;  // kept alive past Hap_Release
     void* board;
+    std::pmr::monotonic_buffer_resource memory;  // the elements of `params`
     std::vector<Slot> params;         // by position in the design
     std::map<int32_t, Slot> ownIds;   // ids the library answers itself, made on first use
     std::vector<uint64_t> registers;  // by position in the design

@@ -1,19 +1,22 @@
 #include "info_tree.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace velk::sim {
 
 // A node before layout: a category (param null) or a parameter, its children
-// chained in order. Names are the design's, which outlives the layout.
+// chained in order by their positions in the list of pending nodes. Names
+// are the design's, which outlives the layout.
 struct InfoTree::Pending {
+    static constexpr size_t kNone = SIZE_MAX;
     std::string_view name;
     const CqParam* param = nullptr;
     size_t position = 0;  // of the parameter in the design
-    Pending* firstChild = nullptr;
-    Pending* lastChild = nullptr;
-    Pending* nextSibling = nullptr;
+    size_t firstChild = kNone;
+    size_t lastChild = kNone;
+    size_t nextSibling = kNone;
     size_t childCount = 0;
 };
 
@@ -44,36 +47,41 @@ void fillRange(Range& range, const CqParam& param, int inc) {
 
 InfoTree::InfoTree(const Design& design, const std::vector<Slot>& values) {
     empty_ = keep("");
-    std::deque<Pending> pending;
-    Pending top;
-    const auto add = [&](Pending& parent, std::string_view name) {
-        Pending& child = pending.emplace_back();
-        child.name = name;
-        (parent.lastChild != nullptr ? parent.lastChild->nextSibling : parent.firstChild) = &child;
-        parent.lastChild = &child;
-        ++parent.childCount;
-        return &child;
+    // The top of the tree first, then the nodes in the order they are met.
+    std::vector<Pending> pending(1);
+    pending.reserve(design.params().size() * 2);
+    constexpr size_t kNone = Pending::kNone;
+    const auto add = [&](size_t parent, std::string_view name) {
+        const size_t child = pending.size();
+        pending.emplace_back().name = name;
+        Pending& above = pending[parent];
+        (above.lastChild != kNone ? pending[above.lastChild].nextSibling : above.firstChild) = child;
+        above.lastChild = child;
+        ++above.childCount;
+        return child;
     };
-    const auto category = [&](Pending& parent, std::string_view name) {
-        for (Pending* child = parent.firstChild; child != nullptr; child = child->nextSibling) {
-            if (child->param == nullptr && child->name == name) return child;
+    const auto category = [&](size_t parent, std::string_view name) {
+        for (size_t child = pending[parent].firstChild; child != kNone; child = pending[child].nextSibling) {
+            if (pending[child].param == nullptr && pending[child].name == name) return child;
         }
         return add(parent, name);
     };
     const auto& params = design.params();
     for (size_t i = 0; i < params.size(); ++i) {
-        Pending* at = &top;
-        for (const std::string& part : params[i].category) at = category(*at, part);
-        Pending* parameter = add(*at, params[i].name);
-        parameter->param = &params[i];
-        parameter->position = i;
+        size_t at = 0;
+        for (const std::string& part : params[i].category) at = category(at, part);
+        Pending& parameter = pending[add(at, params[i].name)];
+        parameter.param = &params[i];
+        parameter.position = i;
     }
-    // Every node but the top-level ones is one cell of its category's list;
-    // reserved at once, so that no list moves while others are laid out.
-    childCells_.reserve(pending.size());
+    // Every node but the top-level ones is one cell of its category's list,
+    // and every node one of the nodes: both reserved at once, so that nothing
+    // moves while the rest is laid out.
+    childCells_.reserve(pending.size() - 1);
+    nodes_.reserve(pending.size() - 1);
     int32_t index = 0;
-    for (const Pending* child = top.firstChild; child != nullptr; child = child->nextSibling) {
-        ParameterInfoNode* node = emit(*child, 0, nullptr, index++, values);
+    for (size_t child = pending[0].firstChild; child != kNone; child = pending[child].nextSibling) {
+        ParameterInfoNode* node = emit(pending, child, 0, nullptr, index++, values);
         node->nextRoot = root_;
         if (root_ != nullptr) root_->previousRoot = node;
         root_ = node;
@@ -95,8 +103,9 @@ char* InfoTree::keep(std::string_view text) {
     return copy;
 }
 
-ParameterInfoNode* InfoTree::emit(const Pending& pending, int32_t depth, char* parentName, int32_t indexInParent,
-                                  const std::vector<Slot>& values) {
+ParameterInfoNode* InfoTree::emit(const std::vector<Pending>& all, size_t at, int32_t depth, char* parentName,
+                                  int32_t indexInParent, const std::vector<Slot>& values) {
+    const Pending& pending = all[at];
     ParameterInfoNode& node = nodes_.emplace_back();
     node.indexInParent = indexInParent;
     node.displayName = keep(pending.name);
@@ -114,8 +123,8 @@ ParameterInfoNode* InfoTree::emit(const Pending& pending, int32_t depth, char* p
     const size_t first = childCells_.size();
     childCells_.resize(first + pending.childCount);
     size_t i = 0;
-    for (const Pending* child = pending.firstChild; child != nullptr; child = child->nextSibling, ++i) {
-        childCells_[first + i] = emit(*child, depth + 1, node.displayName, static_cast<int32_t>(i), values);
+    for (size_t child = pending.firstChild; child != Pending::kNone; child = all[child].nextSibling, ++i) {
+        childCells_[first + i] = emit(all, child, depth + 1, node.displayName, static_cast<int32_t>(i), values);
     }
     node.u.category.childCount = static_cast<int32_t>(pending.childCount);
     node.u.category.children = childCells_.data() + first;

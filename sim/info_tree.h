@@ -4,7 +4,6 @@
 #ifndef VELK_SIM_INFO_TREE_H
 #define VELK_SIM_INFO_TREE_H
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,13 +30,14 @@ public:
 
 private:
     struct Pending;
-    ParameterInfoNode* emit(const Pending& pending, int32_t depth, char* parentName, int32_t indexInParent,
-                            const std::vector<Slot>& values);
+    ParameterInfoNode* emit(const std::vector<Pending>& all, size_t at, int32_t depth, char* parentName,
+                            int32_t indexInParent, const std::vector<Slot>& values);
     void fillValue(ParameterInfoNode& node, const CqParam& param, const Slot& value);
     char* keep(std::string_view text);
 
-    // Growing these never moves what was handed out.
-    std::deque<ParameterInfoNode> nodes_;
+    // Reserved for the whole tree, or kept in blocks: what was handed out
+    // never moves.
+    std::vector<ParameterInfoNode> nodes_;
     std::vector<std::unique_ptr<char[]>> textBlocks_;
     size_t textUsed_ = 0;
     std::vector<ParameterInfoNode*> childCells_;  // reserved for the whole tree

@@ -102,7 +102,10 @@ T copyIn(const void* p) {
 
 Slot::Slot() : elements{Num{int64_t{0}}} {}
 
-Slot::Slot(const CqParam& p) : param(&p), elements(p.type == CqType::Text ? 0 : p.length, p.init), text(p.textInit) {}
+Slot::Slot(const CqParam& p, std::pmr::memory_resource* memory)
+    : param(&p),
+      elements(p.type == CqType::Text ? 0 : p.length, p.init, ResourceAllocator<Num>(memory)),
+      text(p.textInit) {}
 
 int32_t storeNumber(Slot& slot, uint32_t element, const Num& n) {
     if (slot.param != nullptr && slot.param->type == CqType::Text) return storeText(slot, formatNum(n));

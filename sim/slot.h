@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,16 +15,35 @@
 
 namespace velk::sim {
 
+// Room from a memory resource, the values copied into it as they are: a
+// polymorphic allocator would construct each element with its own
+// allocator-aware machinery, which a table of thousands of values pays for.
+template <class T>
+struct ResourceAllocator {
+    using value_type = T;
+    std::pmr::memory_resource* resource = std::pmr::new_delete_resource();
+
+    ResourceAllocator() = default;
+    explicit ResourceAllocator(std::pmr::memory_resource* r) : resource(r) {}
+    template <class U>
+    ResourceAllocator(const ResourceAllocator<U>& other) : resource(other.resource) {}
+    T* allocate(size_t n) { return static_cast<T*>(resource->allocate(n * sizeof(T), alignof(T))); }
+    void deallocate(T* p, size_t n) { resource->deallocate(p, n * sizeof(T), alignof(T)); }
+    friend bool operator==(const ResourceAllocator& a, const ResourceAllocator& b) { return a.resource == b.resource; }
+};
+
 struct Slot {
     // The CQ parameter; null for an id the library answers itself, which
     // holds whatever was set last, of any type.
     const CqParam* param = nullptr;
-    std::vector<Num> elements;  // one for scalars, `length` for arrays
+    std::vector<Num, ResourceAllocator<Num>> elements;  // one for scalars, `length` for arrays
     std::string text;
     bool holdsText = false;  // without a param: text was set last
 
     Slot();
-    explicit Slot(const CqParam& p);
+    // The elements come from `memory`: a session takes the slots of all its
+    // CQ parameters, which never grow, from a few blocks.
+    Slot(const CqParam& p, std::pmr::memory_resource* memory);
 };
 
 // Texts handed out by gets of value type 22, owned until freed.

@@ -12,7 +12,7 @@ namespace velk::morvisk {
 
 namespace {
 
-constexpr auto kInfoTree = Recipe::infoTree<applets::line_scan::kLineTrigger.exposure.maximum>();
+constexpr auto kInfoTree = Recipe::infoTreeUpTo(applets::line_scan::kLineTrigger.exposure.maximum);
 
 constexpr applets::AppletTables kTables = Recipe::tables({
     .cqParameterNames = kCqParameterNames,

@@ -36,7 +36,7 @@ void TestApplet::buildParameterInfo() {
     for (int port = 0; port < definition().portCount; ++port) {
         auto& nodes = parameterNodes[port];
         const auto keep = [&nodes](ParameterInfoNode* node) {
-            if (node != nullptr) nodes[node->id] = node;
+            if (node != nullptr) nodes.add(node->id, node);
         };
 
         ParameterInfoNode* camera = set.addCategoryNode(port, nullptr, "Camera");

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
+#include <cstring>
 #include <limits>
 #include <locale>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -25,23 +24,6 @@ bool isOnInSettings(const std::string& value) {
     const std::locale locale;
     return iequals(value, "yes", locale) || iequals(value, "true", locale) || iequals(value, "on", locale) ||
            iequals(value, "1", locale);
-}
-
-// The parameter-info node kinds that hold one value; arrays are opened only
-// one by one, from the settings file.
-bool isSingleValueKind(std::int32_t kind) {
-    switch (kind) {
-        case PNK_UINT32:
-        case PNK_ENUM:
-        case PNK_TEXT:
-        case PNK_DOUBLE:
-        case PNK_UINT64:
-        case PNK_INT32:
-        case PNK_INT64:
-            return true;
-        default:
-            return false;
-    }
 }
 
 // base + offset when the sum is still an int32 id; a value outside the
@@ -126,62 +108,22 @@ void AppletBase::applyShadowStart(const ProcessShadowStart& start) {
 }
 
 void AppletBase::buildSdkParameterTable() {
-    openAllDesignParameters();
+    // With VELK_ENABLE_DCQA on, the design's tree is read first: every
+    // single-value CQ parameter in it is opened for direct access.
+    if (framework::isSwitchOn(std::getenv("VELK_ENABLE_DCQA"))) {
+        const ParameterInfoNode* root = libraryGetParameterInfo();
+        if (root != nullptr) designIndex_ = std::make_unique<DesignIndex>(root);
+    }
 
     for (const PortProcess& entry : tables_.processOfPort) processOfPort[entry.port] = entry.process;
 
     // The index runs without gaps: the SDK names in table order, then the
     // registers, then the directly accessible CQ parameters.
-    for (const SdkParameterRow& row : tables_.sdkParameters) {
-        sdkParameterIds[row.name] = row.id;
-        sdkParameterNames[static_cast<std::int32_t>(sdkParameterNames.size())] = row.name;
-    }
+    registry.setSdkParameters(tables_.sdkParameters);
     if (directRegisterAccessEnabled()) addRegisterEntries();
     addDirectCqEntries();
 
-    for (auto& descriptions : sdkParameterDescriptions) {
-        for (const SdkParameterRow& row : tables_.sdkParameters) descriptions[row.name] = row.description;
-    }
-
     bindEvents();
-}
-
-// With VELK_ENABLE_DCQA on, every single-value CQ parameter of the design is
-// marked "On" in the settings of this module, so that the direct CQ entries
-// below take them all. The tree is pentaro's: categories and value nodes,
-// the top-level nodes chained through nextRoot. Nodes already queued are not
-// queued again, so a tree that refers back to itself cannot hold us.
-void AppletBase::openAllDesignParameters() {
-    if (!framework::isSwitchOn(std::getenv("VELK_ENABLE_DCQA"))) return;
-    const ParameterInfoNode* root = libraryGetParameterInfo();
-    if (root == nullptr) return;
-
-    std::string key = moduleName() + "::";
-    const std::size_t prefix = key.size();
-    const std::string on = "On";
-    std::deque<const ParameterInfoNode*> queue{root};
-    std::set<const ParameterInfoNode*> queued{root};
-    const auto enqueue = [&](const ParameterInfoNode* node) {
-        if (queued.insert(node).second) queue.push_back(node);
-    };
-    while (!queue.empty()) {
-        const ParameterInfoNode* node = queue.front();
-        queue.pop_front();
-        if (node->kind != PNK_CATEGORY) continue;
-        ParameterInfoNode* const* children = node->u.category.children;
-        for (std::int32_t i = 0; children != nullptr && i < node->u.category.childCount; ++i) {
-            const ParameterInfoNode* child = children[i];
-            if (child == nullptr) continue;
-            if (child->kind == PNK_CATEGORY) {
-                enqueue(child);
-            } else if (isSingleValueKind(child->kind) && child->parameterName != nullptr) {
-                key.resize(prefix);
-                key += child->parameterName;
-                settings().set(key, on);
-            }
-        }
-        if (node->nextRoot != nullptr && node->nextRoot->kind == PNK_CATEGORY) enqueue(node->nextRoot);
-    }
 }
 
 // DRA_<register name> for registers 1 to n of the design, under the
@@ -195,29 +137,37 @@ void AppletBase::addRegisterEntries() {
         const std::int32_t index = Hap_GetRegisterIndex(hap, name);
         std::int32_t id = 0;
         if (index < 0 || !offsetId(FG_REGISTER_ID_BASE, index, id)) continue;
-        const std::string entry = std::string("DRA_") + name;
-        sdkParameterIds[entry] = id;
-        sdkParameterNames[static_cast<std::int32_t>(sdkParameterNames.size())] = entry;
+        registry.addOwn("DRA_", name, id, true);
     }
 }
 
 // DCQA_<CQ name> for every key of this module's settings section whose value
-// is on and that names a CQ parameter of the design, in byte order of the
-// keys, under the CQ id + 2,000,000. These are named by index but never
-// found by id look-ups: their ids reach the host through the parameter tree.
+// is on, and with VELK_ENABLE_DCQA every single-value CQ parameter of the
+// design's tree (as if the settings named it on), that names a CQ parameter
+// of the design: in byte order of the names, under the CQ id + 2,000,000.
+// These are named by index but never found by id look-ups: their ids reach
+// the host through the parameter tree.
 void AppletBase::addDirectCqEntries() {
-    std::string qualified = moduleName() + "::";
-    const std::size_t prefix = qualified.size();
-    for (const std::string& key : settings().listKeys(moduleName())) {
-        qualified.resize(prefix);
-        qualified += key;
-        if (!isOnInSettings(settings().get(qualified, nullptr))) continue;
+    std::vector<std::string_view> names;
+    settings().forEachKey(moduleName(), [&names](std::string_view key, const std::string& value) {
+        if (isOnInSettings(value)) names.push_back(key);
+    });
+    if (designIndex_ != nullptr) {
+        for (const DesignIndex::Value& value : designIndex_->values()) {
+            const char* name = value.node->parameterName;
+            if (isSingleValueKind(value.node->kind) && name != nullptr && *name != '\0') names.emplace_back(name);
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const std::string_view name : names) {
+        // Each name is the end of a settings key or a text of the tree, so
+        // a zero follows it.
         std::int32_t id = 0;
-        const std::int32_t cqId = libraryGetParameterIdByName(key.c_str());
+        const std::int32_t cqId = libraryGetParameterIdByName(name.data());
         if (cqId < 1 || !offsetId(FG_DIRECT_CQ_ID_BASE, cqId, id)) continue;
-        std::string entry = "DCQA_" + key;
-        directCqParameterIds[entry] = id;
-        sdkParameterNames[static_cast<std::int32_t>(sdkParameterNames.size())] = std::move(entry);
+        registry.addOwn("DCQA_", name, id, false);
+        directCqIds_.push_back(id);
     }
 }
 
@@ -231,16 +181,11 @@ void AppletBase::bindEvents() {
         if (event == nullptr) break;
         events.push_back(event);
     }
-    const auto bind = [&](const std::string& name, std::size_t position) {
-        const std::uint64_t mask = std::uint64_t{1} << position;
-        eventMasks[name] = mask;
-        eventNamesByMask[mask] = name;
-    };
     const auto bindRow = [&](const EventRow& row) {
         for (std::size_t position = 0; position < events.size(); ++position) {
             const char* internalName = events[position]->name;
             if (internalName != nullptr && std::string_view(internalName) == row.internalName) {
-                bind(row.eventName, position);
+                bindEvent(row.eventName, position);
                 return;
             }
         }
@@ -253,7 +198,7 @@ void AppletBase::bindEvents() {
         if (step.kind == EventBindingStep::Kind::DesignEvents) {
             for (std::size_t position = 0; position < events.size(); ++position) {
                 if (events[position]->kind == 1 && events[position]->name != nullptr) {
-                    bind(events[position]->name, position);
+                    bindEvent(events[position]->name, position);
                 }
             }
             continue;
@@ -266,12 +211,39 @@ void AppletBase::bindEvents() {
     }
 }
 
+// A later binding of a name gives it its mask, and a later binding of a
+// mask gives it its name.
+void AppletBase::bindEvent(const char* name, std::size_t position) {
+    const std::uint64_t mask = std::uint64_t{1} << position;
+    const auto offset = static_cast<std::uint32_t>(eventNames_.size());
+    eventNames_.append(name).push_back('\0');
+    const auto byName = std::lower_bound(eventsByName_.begin(), eventsByName_.end(), name,
+                                         [this](const BoundEvent& event, const char* wanted) {
+                                             return std::strcmp(eventNames_.data() + event.name, wanted) < 0;
+                                         });
+    if (byName != eventsByName_.end() && std::strcmp(eventNames_.data() + byName->name, name) == 0) {
+        byName->mask = mask;
+    } else {
+        eventsByName_.insert(byName, {offset, mask});
+    }
+    const auto byMask = std::lower_bound(eventsByMask_.begin(), eventsByMask_.end(), mask,
+                                         [](const BoundEvent& event, std::uint64_t wanted) { return event.mask < wanted; });
+    if (byMask != eventsByMask_.end() && byMask->mask == mask) {
+        byMask->name = offset;
+    } else {
+        eventsByMask_.insert(byMask, {offset, mask});
+    }
+}
+
 std::uint64_t AppletBase::getEventMask(const char* name) {
     if (name != nullptr) {
-        auto found = eventMasks.find(name);
-        if (found != eventMasks.end()) {
+        const auto found = std::lower_bound(eventsByName_.begin(), eventsByName_.end(), name,
+                                            [this](const BoundEvent& event, const char* wanted) {
+                                                return std::strcmp(eventNames_.data() + event.name, wanted) < 0;
+                                            });
+        if (found != eventsByName_.end() && std::strcmp(eventNames_.data() + found->name, name) == 0) {
             setLastError(0);
-            return found->second;
+            return found->mask;
         }
     }
     setLastError(ErrBadArgument);
@@ -279,29 +251,40 @@ std::uint64_t AppletBase::getEventMask(const char* name) {
 }
 
 const char* AppletBase::getEventName(std::uint64_t mask) {
-    auto found = eventNamesByMask.find(mask);
-    if (found == eventNamesByMask.end()) {
+    const auto found = std::lower_bound(eventsByMask_.begin(), eventsByMask_.end(), mask,
+                                        [](const BoundEvent& event, std::uint64_t wanted) { return event.mask < wanted; });
+    if (found == eventsByMask_.end() || found->mask != mask) {
         setLastError(ErrBadArgument);
         return nullptr;
     }
     setLastError(0);
-    return found->second.c_str();
+    return eventNames_.data() + found->name;
 }
 
 // Per port, the catalogue of the port's process, then the registers when
 // direct register access is on and the CQ parameters opened for direct
 // access. The value nodes are recorded by process and id for the handlers.
 void AppletBase::buildParameterInfo() {
-    if (tables_.infoTree.empty()) return;
+    if (tables_.infoTree.empty()) {
+        designIndex_.reset();
+        return;
+    }
     framework::ParameterInfoSet& set = getParameterInfoSet();
     for (const PortProcess& entry : tables_.processOfPort) {
         InfoNodeMap& nodes = parameterNodes[entry.process];
         addCatalogue(set, entry.port, entry.process, tables_.infoTree, tables_.enumTables, nodes);
         if (directRegisterAccessEnabled()) addRegisterNodes(set, entry.port, getHapHandle(), nodes);
-        if (!directCqParameterIds.empty()) {
-            addDirectCqNodes(set, entry.port, libraryGetParameterInfo(), directCqParameterIds, nodes);
+        if (!directCqIds_.empty()) {
+            // The library hands out one tree per session: indexed once.
+            const ParameterInfoNode* design = libraryGetParameterInfo();
+            if (designIndex_ == nullptr || designIndex_->root() != design) {
+                designIndex_ = std::make_unique<DesignIndex>(design);
+            }
+            addDirectCqNodes(set, entry.port, *designIndex_, directCqIds_, nodes);
         }
+        nodes.sort();
     }
+    designIndex_.reset();
 }
 
 // One look-up per slot, in slot order. Whatever pentaro answers is kept, so

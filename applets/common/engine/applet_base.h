@@ -24,14 +24,9 @@
 
 namespace velk::applets {
 
-// One SDK parameter: its name, its id (one numbering shared by every
-// applet) and its help text, the same for every process. The index of a
+// One SDK parameter: its name, its id and its help text. The index of a
 // name is its position in the table.
-struct SdkParameterRow {
-    const char* name;
-    std::int32_t id;
-    const char* description;
-};
+using framework::SdkParameterRow;
 
 // One SDK event name and the design's internal name of the event it stands for.
 struct EventRow {
@@ -374,10 +369,10 @@ public:
 
 private:
     void applyShadowStart(const ProcessShadowStart& start);
-    void openAllDesignParameters();
     void addRegisterEntries();
     void addDirectCqEntries();
     void bindEvents();
+    void bindEvent(const char* name, std::size_t position);
     void setUpDesignState(int process);
     std::int32_t processFor(std::int32_t id, std::uint32_t index, const char* verb);
     [[noreturn]] void refuseUnknown(std::int32_t id, std::int32_t process, const char* verb);
@@ -392,6 +387,20 @@ private:
     std::vector<ProcessDesignState> designStates_;
     std::vector<std::int32_t> outputSelectCodes_;
     bool applyingConfiguration_ = false;
+    // The design's CQ parameters opened for direct access, as their ids
+    // + 2,000,000 in byte order of their names.
+    std::vector<std::int32_t> directCqIds_;
+    // The library's tree of the design while the instance is set up.
+    std::unique_ptr<DesignIndex> designIndex_;
+    // The events' masks by name and names by mask, each sorted; the names
+    // lie in one buffer, each ended by a zero.
+    struct BoundEvent {
+        std::uint32_t name;  // offset in eventNames_
+        std::uint64_t mask;
+    };
+    std::string eventNames_;
+    std::vector<BoundEvent> eventsByName_;
+    std::vector<BoundEvent> eventsByMask_;
     std::vector<framework::ShadowField> sharedFields_;
     std::unique_ptr<framework::ProcessShadow> sharedShadow_;
 };

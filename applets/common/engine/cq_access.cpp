@@ -14,9 +14,7 @@ std::size_t fieldOf(AppletBase& applet, int process, std::int32_t id) {
 
 ParameterInfoNode* infoNode(AppletBase& applet, int process, std::int32_t id) {
     auto nodes = applet.parameterNodes.find(process);
-    if (nodes == applet.parameterNodes.end()) return nullptr;
-    auto node = nodes->second.find(id);
-    return node == nodes->second.end() ? nullptr : node->second;
+    return nodes == applet.parameterNodes.end() ? nullptr : nodes->second.find(id);
 }
 
 bool isIntegerKind(std::int32_t kind) {

@@ -127,10 +127,8 @@ void AppletBase::setUpDesignState(int process) {
     if (start.pixelFrequencyId != 0) {
         auto nodes = parameterNodes.find(process);
         if (nodes != parameterNodes.end()) {
-            auto node = nodes->second.find(start.pixelFrequencyId);
-            if (node != nodes->second.end() && node->second->kind == PNK_DOUBLE) {
-                node->second->u.doubleRange.max = start.pixelFrequencyMax;
-            }
+            ParameterInfoNode* node = nodes->second.find(start.pixelFrequencyId);
+            if (node != nullptr && node->kind == PNK_DOUBLE) node->u.doubleRange.max = start.pixelFrequencyMax;
         }
     }
     if (families_.idleTriggerGenerators != nullptr) families_.idleTriggerGenerators(*this, process);

@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace velk::applets {
@@ -65,68 +64,6 @@ ParameterInfoNode* addRow(ParameterInfoSet& set, int port, ParameterInfoNode* pa
     return nullptr;
 }
 
-// The design's value nodes by id, each with the category that holds it, and
-// every category's parent: one walk over the design tree, so that looking
-// the direct CQ parameters up costs a search each, not a walk each. Depth
-// first with a stack: a category's value children are taken in order, its
-// sub-categories and the next top-level category are stacked; where an id
-// occurs twice the first one met counts. Nodes already stacked are not
-// stacked again, so a tree that refers back to itself cannot hold us.
-class DesignIndex {
-public:
-    explicit DesignIndex(const ParameterInfoNode* design) {
-        parentOf_.emplace(design, nullptr);
-        std::vector<const ParameterInfoNode*> stack{design};
-        const auto push = [&](const ParameterInfoNode* node, const ParameterInfoNode* parent) {
-            if (parentOf_.emplace(node, parent).second) stack.push_back(node);
-        };
-        while (!stack.empty()) {
-            const ParameterInfoNode* node = stack.back();
-            stack.pop_back();
-            if (node->kind != PNK_CATEGORY) continue;
-            ParameterInfoNode* const* children = node->u.category.children;
-            for (std::int32_t i = 0; children != nullptr && i < node->u.category.childCount; ++i) {
-                const ParameterInfoNode* child = children[i];
-                if (child == nullptr) continue;
-                if (child->kind != PNK_CATEGORY) {
-                    values_.push_back({child->id, values_.size(), child, node});
-                } else {
-                    push(child, node);
-                }
-            }
-            if (node->nextRoot != nullptr && node->nextRoot->kind == PNK_CATEGORY) push(node->nextRoot, parentOf_[node]);
-        }
-        std::sort(values_.begin(), values_.end(), [](const Value& a, const Value& b) {
-            return a.id != b.id ? a.id < b.id : a.order < b.order;
-        });
-    }
-
-    // The value node whose id + 2,000,000 is `id`, or null; `path` gets the
-    // design categories from the top of the tree down to it.
-    const ParameterInfoNode* find(std::int32_t id, std::vector<const ParameterInfoNode*>& path) const {
-        path.clear();
-        const std::int64_t designId = std::int64_t{id} - FG_DIRECT_CQ_ID_BASE;
-        const auto at = std::lower_bound(values_.begin(), values_.end(), designId,
-                                         [](const Value& value, std::int64_t wanted) { return value.id < wanted; });
-        if (at == values_.end() || at->id != designId) return nullptr;
-        for (const ParameterInfoNode* category = at->owner; category != nullptr; category = parentOf_.at(category)) {
-            path.push_back(category);
-        }
-        std::reverse(path.begin(), path.end());
-        return at->node;
-    }
-
-private:
-    struct Value {
-        std::int64_t id;
-        std::size_t order;
-        const ParameterInfoNode* node;
-        const ParameterInfoNode* owner;
-    };
-    std::vector<Value> values_;
-    std::unordered_map<const ParameterInfoNode*, const ParameterInfoNode*> parentOf_;
-};
-
 ParameterInfoNode* copyDesignNode(ParameterInfoSet& set, int port, ParameterInfoNode* parent,
                                   const ParameterInfoNode& design, const char* name, std::int32_t id) {
     const char* const display = design.displayName;
@@ -184,7 +121,7 @@ void addCatalogue(ParameterInfoSet& set, int port, int process, std::span<const 
         if (row.parent >= 0 && static_cast<std::size_t>(row.parent) < i) parent = made[static_cast<std::size_t>(row.parent)];
         if (row.kind != InfoRowKind::Category && parent == nullptr) continue;
         made[i] = addRow(set, port, parent, row, enumTables);
-        if (made[i] != nullptr && row.kind != InfoRowKind::Category) nodes[row.id] = made[i];
+        if (made[i] != nullptr && row.kind != InfoRowKind::Category) nodes.add(row.id, made[i]);
     }
 }
 
@@ -212,45 +149,94 @@ void addRegisterNodes(ParameterInfoSet& set, int port, HapHandle* hap, InfoNodeM
             node = set.addUInt64Node(category, displayName.c_str(), parameterName.c_str(), 0,
                                      static_cast<std::int64_t>(max), 1, access, 1, 1, nullptr, id, port);
         }
-        if (node != nullptr) nodes[id] = node;
+        if (node != nullptr) nodes.add(id, node);
     }
 }
 
-void addDirectCqNodes(ParameterInfoSet& set, int port, const ParameterInfoNode* design,
-                      const std::map<std::string, std::int32_t>& entries, InfoNodeMap& nodes) {
+DesignIndex::DesignIndex(const ParameterInfoNode* design) : root_(design) {
+    if (design == nullptr) return;
+    // The categories met so far in address order, to meet none twice.
+    std::vector<const ParameterInfoNode*> met;
+    std::vector<std::uint32_t> stack;
+    const auto push = [&](const ParameterInfoNode* node, std::uint32_t parent) {
+        const auto at = std::lower_bound(met.begin(), met.end(), node);
+        if (at != met.end() && *at == node) return;
+        met.insert(at, node);
+        stack.push_back(static_cast<std::uint32_t>(categories_.size()));
+        categories_.push_back({node, parent});
+    };
+    push(design, kNoCategory);
+    while (!stack.empty()) {
+        const std::uint32_t at = stack.back();
+        stack.pop_back();
+        const ParameterInfoNode* node = categories_[at].node;
+        if (node->kind != PNK_CATEGORY) continue;
+        ParameterInfoNode* const* children = node->u.category.children;
+        for (std::int32_t i = 0; children != nullptr && i < node->u.category.childCount; ++i) {
+            const ParameterInfoNode* child = children[i];
+            if (child == nullptr) continue;
+            if (child->kind != PNK_CATEGORY) {
+                values_.push_back({child->id, at, child});
+            } else {
+                push(child, at);
+            }
+        }
+        if (node->nextRoot != nullptr && node->nextRoot->kind == PNK_CATEGORY) {
+            push(node->nextRoot, categories_[at].parent);
+        }
+    }
+    std::stable_sort(values_.begin(), values_.end(), [](const Value& a, const Value& b) { return a.id < b.id; });
+}
+
+const DesignIndex::Value* DesignIndex::find(std::int64_t id) const {
+    const auto at = std::lower_bound(values_.begin(), values_.end(), id,
+                                     [](const Value& value, std::int64_t wanted) { return value.id < wanted; });
+    return at != values_.end() && at->id == id ? &*at : nullptr;
+}
+
+bool isSingleValueKind(std::int32_t kind) {
+    switch (kind) {
+        case PNK_UINT32: case PNK_ENUM: case PNK_TEXT: case PNK_DOUBLE:
+        case PNK_UINT64: case PNK_INT32: case PNK_INT64:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void addDirectCqNodes(ParameterInfoSet& set, int port, const DesignIndex& design, std::span<const std::int32_t> ids,
+                      InfoNodeMap& nodes) {
     ParameterInfoNode* top = set.addCategoryNode(port, nullptr, "Direct CQ Access");
-    if (top == nullptr || design == nullptr) return;
-    std::map<const ParameterInfoNode*, ParameterInfoNode*> copies;
-    const DesignIndex index(design);
-    std::vector<const ParameterInfoNode*> path;
+    if (top == nullptr || design.categoryCount() == 0) return;
+    // The copy of each design category, made when a node below it is first
+    // copied; a copy that could not be made stays null.
+    std::vector<ParameterInfoNode*> copies(design.categoryCount(), nullptr);
+    std::vector<bool> copied(design.categoryCount(), false);
+    std::vector<std::uint32_t> path;
     constexpr std::string_view kPrefix = "DCQA_";
     std::string parameterName;
-    for (const auto& [name, id] : entries) {
-        const ParameterInfoNode* const hit = index.find(id, path);
-        if (hit == nullptr) continue;
-        switch (hit->kind) {
-            case PNK_UINT32: case PNK_ENUM: case PNK_TEXT: case PNK_DOUBLE:
-            case PNK_UINT64: case PNK_INT32: case PNK_INT64:
-                break;
-            default:
-                continue;
-        }
+    for (const std::int32_t id : ids) {
+        const DesignIndex::Value* const hit = design.find(std::int64_t{id} - FG_DIRECT_CQ_ID_BASE);
+        if (hit == nullptr || !isSingleValueKind(hit->node->kind)) continue;
+        path.clear();
+        for (std::uint32_t at = hit->owner; at != DesignIndex::kNoCategory; at = design.parentOf(at)) path.push_back(at);
         ParameterInfoNode* current = top;
-        for (const ParameterInfoNode* category : path) {
-            auto found = copies.find(category);
-            if (found == copies.end()) {
+        for (auto at = path.rbegin(); at != path.rend(); ++at) {
+            if (!copied[*at]) {
+                const ParameterInfoNode* category = design.category(*at);
                 ParameterInfoNode* copy = set.addCategoryNode(port, current, category->displayName);
                 if (copy != nullptr) set.setParameterName(copy, category->parameterName);
-                found = copies.emplace(category, copy).first;
+                copies[*at] = copy;
+                copied[*at] = true;
             }
-            current = found->second;
+            current = copies[*at];
             if (current == nullptr) break;
         }
         if (current == nullptr) continue;
         parameterName = kPrefix;
-        if (hit->parameterName != nullptr) parameterName += hit->parameterName;
-        ParameterInfoNode* node = copyDesignNode(set, port, current, *hit, parameterName.c_str(), id);
-        if (node != nullptr) nodes[id] = node;
+        if (hit->node->parameterName != nullptr) parameterName += hit->node->parameterName;
+        ParameterInfoNode* node = copyDesignNode(set, port, current, *hit->node, parameterName.c_str(), id);
+        if (node != nullptr) nodes.add(id, node);
     }
 }
 

@@ -8,10 +8,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <map>
 #include <span>
-#include <string>
 #include <tuple>
+#include <vector>
 
 #include "parameter_info.h"
 #include "velk/fg_types.h"
@@ -261,7 +260,7 @@ constexpr bool infoTreeIsConsistent(std::span<const InfoTreeRow> rows, std::size
 }
 
 // Value nodes by SDK id, as the wrapper keeps them per process.
-using InfoNodeMap = std::map<std::int32_t, ParameterInfoNode*>;
+using InfoNodeMap = framework::InfoNodeIndex;
 
 // Adds the rows meant for `process` to `port`, in row order, and records
 // every value node in `nodes` under its id. Enumeration entries are the rows
@@ -274,13 +273,55 @@ void addCatalogue(framework::ParameterInfoSet& set, int port, int process, std::
 // kind 1 up to 32 bits and kind 9 above, from 0 to all ones of the width.
 void addRegisterNodes(framework::ParameterInfoSet& set, int port, HapHandle* hap, InfoNodeMap& nodes);
 
+// The frame-grabber library's tree of the design, walked once: its value
+// nodes by id, each with the category that holds it, and every category's
+// parent. Depth first: a category's value children are taken in order, its
+// sub-categories and the next top-level category are stacked; a category
+// met again is not walked again, so a tree that refers back to itself cannot
+// hold us. The index points into the tree, which outlives it.
+class DesignIndex {
+public:
+    static constexpr std::uint32_t kNoCategory = 0xFFFFFFFFu;
+    struct Value {
+        std::int32_t id;
+        std::uint32_t owner;  // the category that holds it
+        const ParameterInfoNode* node;
+    };
+
+    // An empty index for a null tree.
+    explicit DesignIndex(const ParameterInfoNode* design);
+
+    // Every value node in order of id; of one id, in the order the walk met them.
+    const ParameterInfoNode* root() const { return root_; }
+    std::span<const Value> values() const { return values_; }
+    // The first value node met with this design id, or null.
+    const Value* find(std::int64_t id) const;
+    std::size_t categoryCount() const { return categories_.size(); }
+    const ParameterInfoNode* category(std::uint32_t at) const { return categories_[at].node; }
+    // The category above one, kNoCategory for a top-level one.
+    std::uint32_t parentOf(std::uint32_t at) const { return categories_[at].parent; }
+
+private:
+    struct Category {
+        const ParameterInfoNode* node;
+        std::uint32_t parent;
+    };
+    const ParameterInfoNode* root_;
+    std::vector<Value> values_;
+    std::vector<Category> categories_;
+};
+
+// True for the node kinds that hold one value (arrays are opened only one by
+// one, from the settings file).
+bool isSingleValueKind(std::int32_t kind);
+
 // The top-level category "Direct CQ Access" with a copy of the design's node
-// (from the frame-grabber library's tree `design`) of every opened CQ
-// parameter, below copies of the design categories on its path. `entries`
-// maps "DCQA_<name>" to the CQ id + 2,000,000. Array nodes and parameters the
-// tree does not hold are left out.
-void addDirectCqNodes(framework::ParameterInfoSet& set, int port, const ParameterInfoNode* design,
-                      const std::map<std::string, std::int32_t>& entries, InfoNodeMap& nodes);
+// (from the frame-grabber library's tree, indexed in `design`) of every
+// opened CQ parameter, below copies of the design categories on its path.
+// `ids` are the CQ ids + 2,000,000, in the order of the names. Array nodes
+// and parameters the tree does not hold are left out.
+void addDirectCqNodes(framework::ParameterInfoSet& set, int port, const DesignIndex& design,
+                      std::span<const std::int32_t> ids, InfoNodeMap& nodes);
 
 // All ones in the low `width` bits, without shifting by the width: 0 for a
 // width of 0 or below, all 64 bits for 64 and above.

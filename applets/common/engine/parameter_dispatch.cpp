@@ -149,9 +149,8 @@ void AppletBase::dispatchGetParameter(std::int32_t id, void* value, std::uint32_
         }
         case ValueForm::Description: {
             // Not a registered name is no error: it is answered with "-".
-            const auto& descriptions = sdkParameterDescriptions[static_cast<std::size_t>(process)];
-            auto found = descriptions.find(static_cast<const char*>(value));
-            deliverText(found != descriptions.end() ? found->second : std::string("-"));
+            const char* description = registry.descriptionOf(static_cast<const char*>(value));
+            deliverText(description != nullptr ? description : "-");
             return;
         }
         default: handlerOf(*row).get(*this, process, value); return;

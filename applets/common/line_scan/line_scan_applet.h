@@ -50,13 +50,19 @@ struct LineScanApplet : ShapeFamilies<kShape, kLayout, Parameters> {
                                     ImageTrigger, LineTrigger, IoMapping, Others...>;
 
     // The catalogue: the camera's port and image, the digital I/O to the image
-    // selector (the exposure node first up to `kExposureMax`), the applet's own
-    // sections, the image path, "Miscellaneous" and the legacy CC mapping.
-    template <double kExposureMax = 1048.0, class... Own>
+    // selector (the exposure node first up to `exposureMax`, 1048 unless the
+    // applet says otherwise), the applet's own sections, the image path,
+    // "Miscellaneous" and the legacy CC mapping. (The limit is an argument,
+    // not a template argument: clang takes no double as one.)
+    template <class... Own>
     static constexpr auto infoTree(const Own&... own) {
+        return infoTreeUpTo(1048.0, own...);
+    }
+    template <class... Own>
+    static constexpr auto infoTreeUpTo(double exposureMax, const Own&... own) {
         using namespace enum_table;
         return placeSections(lineCameraTreeRows<kShape>(cameraEnumTablesOf<Position>()),
-                             triggerAndIoTreeRows(triggerAndIoEnumTablesOf<Position>(), kExposureMax), own...,
+                             triggerAndIoTreeRows(triggerAndIoEnumTablesOf<Position>(), exposureMax), own...,
                              imagePathRowsOf<kShape>(imagePathEnumTablesOf<Position>()),
                              miscellaneousRowsOf<kShape>(sharedEnumTablesOf<Position>()),
                              legacyCcTreeRows(kLegacyCCSelect));

@@ -11,9 +11,8 @@ constexpr std::int32_t kReadOnly = 1;
 std::int32_t nodeAccess(AppletBase& applet, int process, std::int32_t id) {
     const auto nodes = applet.parameterNodes.find(process);
     if (nodes == applet.parameterNodes.end()) return kReadOnly;
-    const auto node = nodes->second.find(id);
-    if (node == nodes->second.end() || node->second == nullptr) return kReadOnly;
-    return node->second->accessFlags;
+    const ParameterInfoNode* node = nodes->second.find(id);
+    return node != nullptr ? node->accessFlags : kReadOnly;
 }
 
 }  // namespace
