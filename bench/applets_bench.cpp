@@ -58,6 +58,8 @@ constexpr AppletCase kCases[] = {
     {"Hollisk", "FG_TRIGGERIN_POLARITY", {0, 1}, "Device1_Process1_Trigger_TriggerCam0_InputSelect_Polarity_Invert",
      {1024, 1000}},
     {"Gorrant", "FG_USEDVAL", {0, 1}, "Device1_Process0_Camera_DvalMode", {1024, 1000}},
+    {"Lunmark", "FG_TRIGGERIN_POLARITY", {0, 1}, "Device1_Process1_Trigger_TriggerCam0_InputSelect_Polarity_Invert",
+     {1024, 1000}},
 };
 
 velk::host::AppletApi& applet(const AppletCase& which) {

@@ -154,6 +154,8 @@ const WorkedValues kWorkedValues[] = {
     // Two pixels a tick: 1024 pixels in 512 clocks, 40 MHz is 320 of the
     // 2000 ticks, and the file keeps the rounded highest pixel frequency.
     {"Gorrant", 512, 12207, {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "250"}}, 320, 6},
+    // 40 MHz is 160 of the 2000 ticks at four pixels per tick.
+    {"Lunmark", 256, 12207, {}, 160, 12},
     {"Morvisk", 128, 12207, {}, 80, 25},
     {"Nerrow", 128, 12207, {}, 80, 25},
     {"Oppalind", 128, 12207, {}, 80, 25},
