@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -187,15 +188,20 @@ void oneCall(Reader& in, FgHandleCell* cell, const std::string& file) {
             const std::uint32_t port = pickPort(in);
             const std::int32_t type = kTypes[in.below(std::size(kTypes))];
             // Room for any text the applet holds; an array access reads into the block's own elements.
+            // A text getter writes its text whatever value type it is given (the export does not
+            // carry the buffer's size), so the block and the entry records stand at the start of
+            // room as large as the text buffer's too.
             static std::vector<char> buffer(1 << 16);
+            static std::vector<std::uint64_t> recordRoom((1 << 16) / sizeof(std::uint64_t));
             std::vector<std::uint64_t> elements(in.below(40));
-            FieldAccessBlock block{static_cast<std::int32_t>(1 + in.below(5)), in.below(64), 0, 0,
-                                   elements.empty() ? nullptr : elements.data()};
-            block.count = static_cast<std::uint32_t>(elements.size() * 8 / (block.valueType <= 2 ? 4 : 8));
-            FieldAccessEntry entry{0, in.below(64)};
-            void* value = type == FG_VALUE_TYPE_FIELD_BLOCK   ? static_cast<void*>(&block)
-                          : type == FG_VALUE_TYPE_FIELD_ENTRY ? static_cast<void*>(&entry)
-                                                              : buffer.data();
+            auto* block = new (recordRoom.data())
+                FieldAccessBlock{static_cast<std::int32_t>(1 + in.below(5)), in.below(64), 0, 0,
+                                 elements.empty() ? nullptr : elements.data()};
+            block->count = static_cast<std::uint32_t>(elements.size() * 8 / (block->valueType <= 2 ? 4 : 8));
+            const std::uint32_t entryIndex = in.below(64);
+            void* value = buffer.data();
+            if (type == FG_VALUE_TYPE_FIELD_BLOCK) value = block;
+            if (type == FG_VALUE_TYPE_FIELD_ENTRY) value = new (recordRoom.data()) FieldAccessEntry{0, entryIndex};
             std::memset(buffer.data(), 0, 16);
             const std::int32_t rc = a.Fg_getParameterWithType(cell, id, value, port, type);
             expectCode(rc, "Fg_getParameterWithType");

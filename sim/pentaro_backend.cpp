@@ -153,10 +153,7 @@ int32_t getParameterWithType(FgLibraryHandle* h, int32_t id, void* value, uint32
 int32_t freeParameterStringWithType(FgLibraryHandle* h, int32_t id, void* value, uint32_t, int32_t type) {
     return Call("Fg_freeParameterStringWithType", h).run(id, [&](Session& s) {
         if (type != FG_VALUE_TYPE_STRING_HANDOUT) return ErrWrongValueType;
-        auto it = std::find_if(s.handouts.begin(), s.handouts.end(), [&](const auto& p) { return p.get() == value; });
-        if (value == nullptr || it == s.handouts.end()) return ErrBadArgument;
-        s.handouts.erase(it);
-        return FG_OK;
+        return s.handouts.release(value) ? FG_OK : ErrBadArgument;
     });
 }
 

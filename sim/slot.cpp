@@ -39,20 +39,18 @@ Num looseNumber(const std::string& text) {
     return Num{int64_t{0}};
 }
 
-// Stores count values, all or none: element i comes from valueAt(i).
+// Stores count values, all or none: element i comes from valueAt(i). Every
+// value is checked before any is stored, and converted again as it is
+// stored, so that nothing is held aside: a store allocates nothing.
 template <class ValueAt>
 int32_t storeRun(Slot& slot, uint32_t first, uint64_t count, ValueAt valueAt) {
     if (int32_t rc = checkRun(slot, first, count); rc != FG_OK) return rc;
-    std::vector<Num> accepted;
-    accepted.reserve(count);
     for (uint64_t i = 0; i < count; ++i) {
-        auto n = accept(slot, valueAt(i));
-        if (!n) return ErrOutOfRange;
-        accepted.push_back(*n);
+        if (!accept(slot, valueAt(i))) return ErrOutOfRange;
     }
     const uint64_t end = uint64_t{first} + count;
     if (slot.elements.size() < end) slot.elements.resize(end, Num{int64_t{0}});
-    std::copy(accepted.begin(), accepted.end(), slot.elements.begin() + first);
+    for (uint64_t i = 0; i < count; ++i) slot.elements[first + i] = *accept(slot, valueAt(i));
     if (slot.param == nullptr) slot.holdsText = false;
     return FG_OK;
 }
@@ -98,7 +96,47 @@ T copyIn(const void* p) {
     return v;
 }
 
+bool holdsTextValue(const Slot& slot) {
+    return slot.holdsText || (slot.param != nullptr && slot.param->type == CqType::Text);
+}
+
+// Runs `use` on the text of the slot's value: a stored text as it is held,
+// a number or array put in words as slotText does.
+template <class Use>
+void withSlotText(const Slot& slot, Use use) {
+    if (holdsTextValue(slot)) {
+        use(std::string_view(slot.text));
+    } else {
+        const std::string text = slotText(slot);
+        use(std::string_view(text));
+    }
+}
+
 }  // namespace
+
+const char* Handouts::handOut(std::string_view text) {
+    const size_t size = text.size() + 1;
+    auto spare = std::find_if(spare_.begin(), spare_.end(), [&](const Buffer& b) { return b.capacity >= size; });
+    Buffer buffer;
+    if (spare != spare_.end()) {
+        buffer = std::move(*spare);
+        spare_.erase(spare);
+    } else {
+        buffer = Buffer{std::make_unique<char[]>(size), size};
+    }
+    std::memcpy(buffer.data.get(), text.data(), text.size());
+    buffer.data[text.size()] = '\0';
+    live_.push_back(std::move(buffer));
+    return live_.back().data.get();
+}
+
+bool Handouts::release(const void* text) {
+    auto it = std::find_if(live_.begin(), live_.end(), [&](const Buffer& b) { return b.data.get() == text; });
+    if (text == nullptr || it == live_.end()) return false;
+    if (spare_.size() < kSpares) spare_.push_back(std::move(*it));
+    live_.erase(it);
+    return true;
+}
 
 Slot::Slot() : elements{Num{int64_t{0}}} {}
 
@@ -137,7 +175,7 @@ Num loadNumber(const Slot& slot, uint32_t element) {
 }
 
 std::string slotText(const Slot& slot) {
-    if (slot.holdsText || (slot.param != nullptr && slot.param->type == CqType::Text)) return slot.text;
+    if (holdsTextValue(slot)) return slot.text;
     std::string out;
     for (const Num& n : slot.elements) {
         if (!out.empty()) out += ' ';
@@ -186,20 +224,18 @@ int32_t readSlot(const Slot& slot, void* value, int32_t type, Handouts& handouts
         return FG_OK;
     }
     switch (type) {
-    case FG_VALUE_TYPE_CHAR_PTR: {
-        const std::string text = slotText(slot);
-        std::memcpy(value, text.c_str(), text.size() + 1);
+    case FG_VALUE_TYPE_CHAR_PTR:
+        withSlotText(slot, [&](std::string_view text) {
+            std::memcpy(value, text.data(), text.size());
+            static_cast<char*>(value)[text.size()] = '\0';
+        });
         return FG_OK;
-    }
-    case FG_VALUE_TYPE_STRING_HANDOUT: {
-        const std::string text = slotText(slot);
-        auto copy = std::make_unique<char[]>(text.size() + 1);
-        std::memcpy(copy.get(), text.c_str(), text.size() + 1);
-        const char* handout = copy.get();
-        handouts.push_back(std::move(copy));
-        std::memcpy(value, &handout, sizeof handout);
+    case FG_VALUE_TYPE_STRING_HANDOUT:
+        withSlotText(slot, [&](std::string_view text) {
+            const char* handout = handouts.handOut(text);
+            std::memcpy(value, &handout, sizeof handout);
+        });
         return FG_OK;
-    }
     case FG_VALUE_TYPE_FIELD_ENTRY: {
         auto entry = copyIn<FieldAccessEntry>(value);
         const int32_t rc = loadRun(slot, entry.index, 1, [&](uint64_t, const Num& n) { entry.value = castNum<uint32_t>(n); });

@@ -46,8 +46,26 @@ struct Slot {
     Slot(const CqParam& p, std::pmr::memory_resource* memory);
 };
 
-// Texts handed out by gets of value type 22, owned until freed.
-using Handouts = std::vector<std::unique_ptr<char[]>>;
+// Texts handed out by gets of value type 22, owned by the caller until
+// released. The storage of a released text is kept for the next hand-out, so
+// that a host that reads a text and gives it back at once, as the applets
+// do on a set, makes the library allocate nothing after the first time.
+class Handouts {
+public:
+    // A copy of `text` with its terminator, live until released.
+    const char* handOut(std::string_view text);
+    // False when `text` is not a live hand-out.
+    bool release(const void* text);
+
+private:
+    struct Buffer {
+        std::unique_ptr<char[]> data;
+        size_t capacity = 0;
+    };
+    static constexpr size_t kSpares = 4;  // released buffers kept for reuse
+    std::vector<Buffer> live_;
+    std::vector<Buffer> spare_;
+};
 
 // A typed set / get as the library's Fg_setParameterWithType and
 // Fg_getParameterWithType see it. Read-only refuses a set, write-only a get.

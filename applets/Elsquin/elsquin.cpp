@@ -6,7 +6,6 @@
 #include "elsquin_tables.h"
 #include "elsquin_tree.h"
 #include "line_scan_applet.h"
-#include "white_balance.h"
 
 namespace velk::elsquin {
 
@@ -59,12 +58,7 @@ constexpr applets::LineGeometryConstants kGeometry{
 };
 using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
 
-// Elsquin's white balance: gains up to 4095/1024, passed to the design as
-// they are.
-constexpr applets::WhiteBalanceConstants kWhiteBalance{.maxGain = applets::board_rows::kWhiteBalanceMaxGain};
-using WhiteBalance = applets::WhiteBalanceBinding<kLayout, kWhiteBalance>;
-
-using Families = Recipe::Families<kCameraPort, kDebug, kGeometry, WhiteBalance>;
+using Families = Recipe::Families<kCameraPort, kDebug, kGeometry, Recipe::WhiteBalance>;
 
 }  // namespace
 

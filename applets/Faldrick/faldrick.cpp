@@ -4,12 +4,10 @@
 // handlers.
 #include "faldrick.h"
 
-#include "board_rows.h"
 #include "faldrick_tables.h"
 #include "faldrick_tree.h"
 #include "full_configuration.h"
 #include "line_scan_applet.h"
-#include "white_balance.h"
 
 namespace velk::faldrick {
 
@@ -40,12 +38,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .dummyTapCount = false,
 };
 
-// Faldrick's white balance: gains up to 4095/1024, passed to the design as
-// they are.
-constexpr applets::WhiteBalanceConstants kWhiteBalance{.maxGain = applets::board_rows::kWhiteBalanceMaxGain};
-using WhiteBalance = applets::WhiteBalanceBinding<kLayout, kWhiteBalance>;
-
-using Families = Recipe::Families<kCameraPort, kDebug, kGeometry, WhiteBalance>;
+using Families = Recipe::Families<kCameraPort, kDebug, kGeometry, Recipe::WhiteBalance>;
 
 }  // namespace
 

@@ -24,6 +24,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -44,8 +45,11 @@
 // With no quarantine and no periodic release, the address sanitizer's
 // allocator serves a warmed-up program from its free lists, as the C
 // library's does with trimming and mapping thresholds out of reach: an
-// allocation then makes no system call either.
-extern "C" const char* __asan_default_options() {
+// allocation then makes no system call either. With a quarantine every
+// freed block is held back, each allocation takes fresh memory and a size
+// class maps more whenever its memory runs out: the test would pass or fail
+// by the heap's layout. The child checks that these options are in effect.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options() {
     return "quarantine_size_mb=0:thread_local_quarantine_size_kb=0:allocator_release_to_os_interval_ms=-1:"
            "detect_leaks=0";
 }
@@ -54,7 +58,18 @@ namespace velk::test {
 namespace {
 
 // The child's exit codes before strict mode; after it, only a kill.
-enum ChildExit : int { kFine = 0, kNoInstance = 10, kNoParameters = 11, kWrongAnswer = 12, kNoStrictMode = 13 };
+enum ChildExit : int {
+    kFine = 0,
+    kNoInstance = 10,
+    kNoParameters = 11,
+    kWrongAnswer = 12,
+    kNoStrictMode = 13,
+    kFreedMemoryHeldBack = 14,
+};
+
+// The write log's capacity in the child: small enough that the first rounds
+// fill it whatever an applet writes per round.
+constexpr std::size_t kWriteLogCapacity = 64;
 
 struct Calls {
     host::AppletApi& api;
@@ -90,6 +105,18 @@ bool round(Calls& calls, std::int64_t& made) {
     return fine;
 }
 
+#if VELK_UNDER_ADDRESS_SANITIZER
+// Whether a freed block is the next one of its size handed out, as it is
+// without a quarantine.
+bool freedMemoryIsReused() {
+    void* volatile first = std::malloc(48);
+    std::free(first);
+    void* volatile second = std::malloc(48);
+    std::free(second);
+    return first == second;
+}
+#endif
+
 // The C library's _exit is exit_group, which strict mode forbids. Not
 // marked as not returning: the address sanitizer makes a system call before
 // each call of such a function.
@@ -102,6 +129,9 @@ int child(host::AppletApi& api) {
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_TOP_PAD, 64 << 20);
+#if VELK_UNDER_ADDRESS_SANITIZER
+    if (!freedMemoryIsReused()) return kFreedMemoryHeldBack;
+#endif
     int board = 0;
     int code = 0;
     FgHandleCell cell = api.Std_entry(&board, &code, 0);
@@ -132,13 +162,26 @@ int child(host::AppletApi& api) {
     // room from the system. The first rounds warm the caches and allocator
     // lists up; the simulated board logs every write in a ring that grows
     // until it holds its capacity, and it is filled too, so that its growth,
-    // which a real board does not have, is not what the test sees.
+    // which a real board does not have, is not what the test sees. With the
+    // board's usual capacity some applets, which write a few words a round,
+    // would not fill it in a thousand rounds, and the ring would still grow
+    // in strict mode; a small one is full after the first rounds.
+    velk_sim_write_set_capacity(kWriteLogCapacity);
     std::int64_t made = 0;
     bool strict = false;
-    for (int rounds = 1;; ++rounds) {
-        if (!round(calls, made)) return kWrongAnswer;
+    // In strict mode the child leaves from here: the destructors of its
+    // lists would free memory, and the address sanitizer records each
+    // free's call stack, which would take it room for stacks not seen before.
+    const auto end = [&](int exitCode) {
         if (strict) {
-            if (made >= 5000) return kFine;
+            for (;;) leave(exitCode);
+        }
+        return exitCode;
+    };
+    for (int rounds = 1;; ++rounds) {
+        if (!round(calls, made)) return end(kWrongAnswer);
+        if (strict) {
+            if (made >= 5000) return end(kFine);
         } else if (rounds >= 2 && (velk_sim_write_dropped() != 0 || rounds >= 1000)) {
             if (prctl(PR_SET_SECCOMP, SECCOMP_MODE_STRICT) != 0) return kNoStrictMode;
             strict = true;
@@ -167,7 +210,8 @@ TEST_P(NoSystemCallTest, GetsSetsAndLookUpsMakeNone) {
         ADD_FAILURE() << "the child was killed by signal " << WTERMSIG(status)
                       << (WTERMSIG(status) == SIGKILL ? ": a system call in strict mode" : "");
     } else {
-        EXPECT_EQ(WEXITSTATUS(status), kFine);
+        EXPECT_EQ(WEXITSTATUS(status), kFine)
+            << (WEXITSTATUS(status) == kFreedMemoryHeldBack ? "the address sanitizer's options were not read" : "");
     }
 }
 

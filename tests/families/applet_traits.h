@@ -149,6 +149,7 @@ struct AreaSorterCase {
 };
 struct AreaGeometryTraits {  // tap geometry, sensor, region of interest, Bayer
     std::int32_t minHeight = 4;  // the lowest sensor and region
+    std::int32_t minWidth = 8;   // the narrowest sensor and region
     bool bayerStage = true;      // a Bayer pattern and white balance follow the region
     // The white-balance gains' parameters, "<prefix>RedCoefficient"; null without gains.
     const char* whiteBalance = "Bayer_White_";

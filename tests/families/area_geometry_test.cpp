@@ -151,19 +151,20 @@ TEST_P(AreaGeometryFamily, ValuesAreCheckedAgainstTheRegionLimitsInOrder) {
         std::int32_t expected;
     };
     const std::int32_t low = traits().minHeight;
+    const std::int32_t narrow = traits().minWidth;
     const std::int32_t step = traits().xAlignment;
     std::vector<Case> cases = {
         {"width above the limit is refused before its alignment", {}, sdk::FG_WIDTH, 16384 + (step + 1) / 2,
          ErrOutOfRange},
         {"widest region", {}, sdk::FG_WIDTH, 16384, 0},
-        {"narrowest region", {}, sdk::FG_WIDTH, 8, 0},
-        {"too narrow a region", {}, sdk::FG_WIDTH, 7, ErrOutOfRange},
-        {"last x offset", {{sdk::FG_WIDTH, 8}}, sdk::FG_XOFFSET, 16376, 0},
-        {"x offset past the limit", {{sdk::FG_WIDTH, 8}}, sdk::FG_XOFFSET, 16376 + step, ErrOutOfRange},
+        {"narrowest region", {}, sdk::FG_WIDTH, narrow, 0},
+        {"too narrow a region", {}, sdk::FG_WIDTH, narrow - 1, ErrOutOfRange},
+        {"last x offset", {{sdk::FG_WIDTH, narrow}}, sdk::FG_XOFFSET, 16384 - narrow, 0},
+        {"x offset past the limit", {{sdk::FG_WIDTH, narrow}}, sdk::FG_XOFFSET, 16384 - narrow + step, ErrOutOfRange},
         {"lowest region", {}, sdk::FG_HEIGHT, low, 0},
         {"too low a region", {}, sdk::FG_HEIGHT, low - 1, ErrOutOfRange},
-        {"narrowest sensor", {}, sdk::FG_SENSORWIDTH, 8, 0},
-        {"too narrow a sensor", {}, sdk::FG_SENSORWIDTH, 7, ErrOutOfRange},
+        {"narrowest sensor", {}, sdk::FG_SENSORWIDTH, narrow, 0},
+        {"too narrow a sensor", {}, sdk::FG_SENSORWIDTH, narrow - 1, ErrOutOfRange},
         // Read from the left the region may be wider than the sensor; from the right it may not.
         {"region wider than a sensor read from the left", {}, sdk::FG_WIDTH, 2048, 0},
         {"region wider than a sensor read from the right",

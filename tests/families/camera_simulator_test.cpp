@@ -158,7 +158,13 @@ const WorkedValues kWorkedValues[] = {
     // The file keeps the rounded highest pixel frequency and no line gap.
     {"Elsquin", 1024, 12207, {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "125"}, {"FG_CAMERASIMULATOR_LINE_GAP", "0"}}, 0,
      0},
+    // Two pixels a tick: 1024 pixels in 512 clocks, 40 MHz is 320 of the
+    // 2000 ticks, and the file keeps the rounded highest pixel frequency.
+    {"Gorrant", 512, 12207, {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "250"}}, 320, 6},
+    // 40 MHz is 160 of the 2000 ticks at four pixels per tick.
+    {"Lunmark", 256, 12207, {}, 160, 12},
     {"Morvisk", 128, 12207, {}, 80, 25},
+    {"Nerrow", 128, 12207, {}, 80, 25},
     {"Oppalind", 128, 12207, {}, 80, 25},
     {"Orvalin", 256, 12207,
      {{"FG_CAMERASIMULATOR_PIXEL_FREQUENCY", "500"},

@@ -187,6 +187,20 @@ TEST_F(Pentaro, TextIsCopiedOrHandedOutAndReleased) {
     EXPECT_EQ(api.Fg_freeParameterStringWithType(h, label, handout, 0, FG_VALUE_TYPE_STRING_HANDOUT), 0);
     EXPECT_EQ(api.Fg_freeParameterStringWithType(h, label, handout, 0, FG_VALUE_TYPE_STRING_HANDOUT), ErrBadArgument);
 
+    // Released storage is handed out again: never while another holds it,
+    // and whatever the length of the next text, the text comes whole.
+    char* held = nullptr;
+    ASSERT_EQ(api.Fg_getParameterWithType(h, label, &held, 0, FG_VALUE_TYPE_STRING_HANDOUT), 0);
+    for (const char* text : {"a text longer than the one before it", "short", ""}) {
+        ASSERT_EQ(api.Fg_setParameterWithType(h, label, text, 0, FG_VALUE_TYPE_CHAR_PTR), 0);
+        ASSERT_EQ(api.Fg_getParameterWithType(h, label, &handout, 0, FG_VALUE_TYPE_STRING_HANDOUT), 0);
+        EXPECT_NE(handout, held);
+        EXPECT_STREQ(handout, text);
+        EXPECT_EQ(api.Fg_freeParameterStringWithType(h, label, handout, 0, FG_VALUE_TYPE_STRING_HANDOUT), 0);
+    }
+    EXPECT_STREQ(held, "new text");
+    EXPECT_EQ(api.Fg_freeParameterStringWithType(h, label, held, 0, FG_VALUE_TYPE_STRING_HANDOUT), 0);
+
     // One left unreleased is the session's to free (the leak checker would tell).
     ASSERT_EQ(api.Fg_getParameterWithType(h, label, &handout, 0, FG_VALUE_TYPE_STRING_HANDOUT), 0);
 }

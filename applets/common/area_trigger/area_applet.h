@@ -118,14 +118,15 @@ struct AreaApplet : ShapeFamilies<kShape, kLayout, Parameters> {
     using AreaTrigger = area_trigger::Families<kLayout>;
 
     // Every family's bindings: each dispatch row that needs a handler has
-    // exactly one.
+    // exactly one. `Own` are the families of the applet's own stages (a white
+    // balance of its own, where the image geometry has none).
     template <const CameraPortConstants& kCameraPort, class ImageGeometry,
-              const DebugInterfaceConstants& kDebug = family_constants::kDebugInterface>
+              const DebugInterfaceConstants& kDebug = family_constants::kDebugInterface, class... Own>
     using Families = AppletFamilies<Parameters, typename Base::LookupTables, typename Base::Simulator,
                                     &AreaTrigger::Control::Generators::idle, typename Base::Identity,
                                     CameraPortBinding<kLayout, kCameraPort>, ImageGeometry,
                                     typename AreaTrigger::InputOutput, typename AreaTrigger::Control,
-                                    DebugInterfaceBinding<kLayout, kDebug>>;
+                                    DebugInterfaceBinding<kLayout, kDebug>, Own...>;
 
     // The catalogue: each camera's port and image, the area trigger, the
     // buffer and image selector, the applet's own sections, the image path

@@ -93,6 +93,8 @@ void AppletBase::saveKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& key, i
             if (key.source == ConfigSource::Computed) {
                 if (families_.computeConfigValue == nullptr) throw std::int32_t{ErrNotSupported};
                 value.real = families_.computeConfigValue(*this, process, key.id);
+                // An integer key's computation is a whole number.
+                if (key.form == ValueForm::Int32) value.number = static_cast<std::int32_t>(value.real);
             } else if (const ParameterRow* row = findParameter(key.id); row != nullptr) {
                 const ParameterHandler& handler = handlerOf(*row);
                 switch (key.form) {

@@ -47,7 +47,8 @@ struct AppletShape {
     // Whether the design can switch the table out of the pixel path.
     bool lutSwitchable = false;
     // The longest line in pixels, the most lines of an image, the fewest lines
-    // of a sensor and region, and the step of widths and x offsets.
+    // of a sensor and region, the step of widths and x offsets, and the
+    // fewest pixels of a sensor's and a region's line.
     std::uint32_t maxLine;
     std::uint32_t maxLines;
     std::uint32_t minLines = 1;
@@ -55,6 +56,7 @@ struct AppletShape {
     // The widest sensor an area camera's image buffer holds for a readout from
     // the bottom is rounded down to a multiple of this step.
     std::uint32_t sensorWidthStep = 4;
+    std::uint32_t minWidth = 8;
     // The memories of each camera's image buffer (the fill level is the
     // fullest one's).
     std::uint32_t bufferMemories = 1;
@@ -98,6 +100,7 @@ constexpr bool shapeIsSound(const AppletShape& shape) {
     }
     if (shape.sensorWidthStep == 0) throw "an applet shape whose widest sensor has a step of 0";
     if (shape.minLines == 0 || shape.minLines > shape.maxLines) throw "an applet shape with no room for an image";
+    if (shape.minWidth == 0 || shape.minWidth > shape.maxLine) throw "an applet shape with no room for a line";
     if (shape.framesInSorter && shape.scan != ScanType::Area) throw "frames in the sorter are an area applet's";
     return true;
 }

@@ -52,29 +52,30 @@ std::uint64_t readCq32(AppletBase& applet, std::size_t slot, int process) {
 }
 
 void DesignWords::remember(std::int32_t id, std::uint32_t dma) {
-    for (const Word& word : words_) {
-        if (word.id == id && word.dma == dma) return;  // the first value is the one to restore
+    for (std::size_t i = 0; i < count_; ++i) {
+        if (words_[i].id == id && words_[i].dma == dma) return;  // the first value is the one to restore
     }
+    if (count_ == kCapacity) throw std::int32_t{ErrFailure};
     std::uint64_t value = 0;
     const std::int32_t result = applet_.libraryGetParameterWithType(id, &value, dma, FG_VALUE_TYPE_UINT32);
     if (result != 0) throw result;
-    words_.push_back({id, dma, static_cast<std::uint32_t>(value)});
+    words_[count_++] = {id, dma, static_cast<std::uint32_t>(value)};
 }
 
 void DesignWords::write(std::int32_t id, std::uint32_t dma, std::uint32_t value) {
-    const std::size_t known = words_.size();
+    const std::size_t known = count_;
     remember(id, dma);
     const std::int32_t result = applet_.librarySetParameterWithType(id, &value, dma, FG_VALUE_TYPE_UINT32);
     if (result == 0) return;
     // A refused write left its word as it was.
-    words_.resize(known);
+    count_ = known;
     throw result;
 }
 
 void DesignWords::restore() const {
-    for (auto word = words_.rbegin(); word != words_.rend(); ++word) {
-        std::uint32_t value = word->value;
-        applet_.librarySetParameterWithType(word->id, &value, word->dma, FG_VALUE_TYPE_UINT32);
+    for (std::size_t i = count_; i-- > 0;) {
+        std::uint32_t value = words_[i].value;
+        applet_.librarySetParameterWithType(words_[i].id, &value, words_[i].dma, FG_VALUE_TYPE_UINT32);
     }
 }
 

@@ -44,7 +44,9 @@ void storeAnswer(void* out, T value) {
 // The 32-bit design words a setter changes, each read before it is first
 // written, so that a setter that fails half way leaves the design as it was:
 // `restore` writes them back, the latest first (best effort: a word the
-// library refuses again keeps what it has).
+// library refuses again keeps what it has). They are kept in the object
+// itself, so that a set allocates nothing; a setter that would remember more
+// than `kCapacity` words fails with -2031 before writing the one too many.
 class DesignWords {
 public:
     explicit DesignWords(AppletBase& applet) : applet_(applet) {}
@@ -80,8 +82,16 @@ private:
         std::uint32_t dma;
         std::uint32_t value;
     };
+
+public:
+    // More than any setter changes: a switch per design input (at most the
+    // design table's 16) and two more words.
+    static constexpr std::size_t kCapacity = 32;
+
+private:
     AppletBase& applet_;
-    std::vector<Word> words_;
+    Word words_[kCapacity];
+    std::size_t count_ = 0;
 };
 
 // The setter frame: the shadow takes the new value, then `body` writes the

@@ -4,6 +4,21 @@
 
 namespace velk::applets {
 
+namespace {
+
+// The region as the shadows hold it; a geometry without a sensor height
+// (an id of 0) reads 0 for it.
+ImageGeometry readRegion(AppletBase& applet, int process, const ImageGeometryIds& ids) {
+    const auto value = [&](std::int32_t id) {
+        return id == 0 ? 0u : static_cast<std::uint32_t>(shadowInt32(applet, process, id));
+    };
+    return ImageGeometry{value(ids.tapGeometry), value(ids.sensorWidth), value(ids.sensorHeight),
+                         value(ids.vantagePoint), value(ids.xOffset),     value(ids.width),
+                         value(ids.yOffset),      value(ids.height)};
+}
+
+}  // namespace
+
 std::int32_t bayerPhaseOf(std::int32_t pattern, std::uint32_t vantagePoint, const ImageGeometry& g) {
     std::uint32_t columnShift = g.xOffset & 1u;
     std::uint32_t lineShift = g.yOffset & 1u;
@@ -24,7 +39,7 @@ std::int32_t bayerPhaseOf(std::int32_t pattern, std::uint32_t vantagePoint, cons
 
 void computeBayerPhase(AppletBase& applet, int process, const BayerConfig& config, std::int32_t pattern,
                        std::int32_t vantagePoint) {
-    const ImageGeometry geometry = readImageGeometry(applet, process, config.geometry);
+    const ImageGeometry geometry = readRegion(applet, process, config.geometry);
     std::int32_t phase = bayerPhaseOf(pattern, static_cast<std::uint32_t>(vantagePoint), geometry);
     applet.designState(process).appliedBayerInit = pattern;
     writeCq(applet, config.whiteBayerInit.of(process), process, &phase, FG_VALUE_TYPE_INT32);

@@ -4,15 +4,19 @@
 // The user names the pattern at the top left corner of the unmirrored sensor;
 // the phase the design needs follows from it, from the readout mirroring and
 // from where the region of interest starts, so it is rewritten whenever one
-// of these changes.
+// of these changes: by the region setters of an area camera's geometry
+// (region_of_interest.h) and of one read as lines into the frame
+// (line_geometry.h) alike.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "cq_access.h"
 #include "parameter_table.h"
 #include "process_layout.h"
+#include "sdk_ids.h"
 #include "simple_parameters.h"
 #include "tap_geometry.h"
 
@@ -33,16 +37,30 @@ constexpr PerCamera bayerSlots(const ProcessLayout& layout, bool bayerStage, std
 }
 
 // The stage of an applet whose FG_BAYERINIT accepts `patterns`, where the
-// design has one (`stage`).
-constexpr BayerConfig bayerConfig(const ProcessLayout& layout, bool stage, const EnumTable* patterns) {
+// design has one (`stage`), phased by the region that `geometry` names.
+constexpr BayerConfig bayerConfig(const ProcessLayout& layout, bool stage, const EnumTable* patterns,
+                                  const ImageGeometryIds& geometry = kImageGeometryIds) {
     return {
         .whiteBayerInit = bayerSlots(layout, stage, "Device1_Process{cam}_Bayer_White_BayerInit"),
         .bayerBayerInit = bayerSlots(layout, stage, "Device1_Process{cam}_Bayer_Bayer_BayerInit"),
         .bayerInitId = sdk::FG_BAYERINIT,
-        .geometry = kImageGeometryIds,
+        .geometry = geometry,
         .patterns = patterns,
     };
 }
+
+// The region of a camera read as lines into the frame: no sensor height
+// (its readout never starts at the bottom, so the phase never needs one).
+inline constexpr ImageGeometryIds kLineImageGeometryIds{
+    .tapGeometry = sdk::FG_TAPGEOMETRY,
+    .sensorWidth = sdk::FG_SENSORWIDTH,
+    .sensorHeight = 0,
+    .vantagePoint = sdk::FG_VANTAGEPOINT,
+    .width = sdk::FG_WIDTH,
+    .height = sdk::FG_HEIGHT,
+    .xOffset = sdk::FG_XOFFSET,
+    .yOffset = sdk::FG_YOFFSET,
+};
 
 // The phase of `pattern` for the process's sensor and region seen from
 // `vantagePoint`. Codes: bit 0 flips with a one-column shift or a left-right
@@ -68,5 +86,68 @@ private:
 // A white-balance gain: a double within [minimum, maximum], passed to the
 // design unchanged.
 using WhiteBalanceGain = RealRangeToCq;
+
+// What differs between applets in their Bayer stage and white balance.
+struct BayerStageConstants {
+    // Whether the design has a Bayer stage, and the FG_BAYERINIT codes it
+    // accepts. (A flag of its own: under the undefined-behaviour sanitizer
+    // gcc cannot test a table's address against null in a constant
+    // expression.)
+    bool bayerStage = false;
+    const EnumTable* patterns = nullptr;
+    // White-balance gains without a Bayer stage (a Bayer stage has them).
+    bool whiteBalance = false;
+    double maxGain = 0.0;  // of the gains, from 0
+    // The design's names of the gains up to "RedCoefficient".
+    std::string_view whiteBalancePrefix = "Device1_Process{cam}_Bayer_White_";
+};
+
+// The Bayer stage of every camera of a layout, phased by the region that
+// `kIds` names, whichever geometry family writes that region: the pattern
+// and the three gains, or the gains alone, or nothing.
+template <const ProcessLayout& kLayout, const BayerStageConstants& kStage, const ImageGeometryIds& kIds>
+struct BayerStageBinding {
+    static constexpr bool kBayerStage = kStage.bayerStage;
+    static constexpr bool kWhiteBalance = kBayerStage || kStage.whiteBalance;
+    static_assert(kWhiteBalance || kStage.maxGain == 0.0, "white-balance gains without a stage");
+
+    static constexpr BayerConfig kConfig = bayerConfig(kLayout, kBayerStage, kStage.patterns, kIds);
+    // What the geometry setters re-phase after every change: null without a
+    // Bayer stage.
+    static constexpr const BayerConfig* kPhase = kBayerStage ? &kConfig : nullptr;
+
+    static constexpr PerCamera gainSlots(std::string_view colour) {
+        return kWhiteBalance ? cameraSlots(kLayout, kStage.whiteBalancePrefix, kUnnumbered, colour)
+                             : PerCamera{{kNoSlot, kNoSlot}};
+    }
+
+    static constexpr BayerInitParameter kBayerInit{&kConfig};
+    static constexpr WhiteBalanceGain kRedGain{sdk::FG_SCALINGFACTOR_RED, 0.0, kStage.maxGain,
+                                               gainSlots("RedCoefficient")};
+    static constexpr WhiteBalanceGain kGreenGain{sdk::FG_SCALINGFACTOR_GREEN, 0.0, kStage.maxGain,
+                                                 gainSlots("GreenCoefficient")};
+    static constexpr WhiteBalanceGain kBlueGain{sdk::FG_SCALINGFACTOR_BLUE, 0.0, kStage.maxGain,
+                                                gainSlots("BlueCoefficient")};
+
+    static constexpr HandlerBinding kAllBindings[] = {
+        {sdk::FG_BAYERINIT, &kBayerInit},
+        {sdk::FG_SCALINGFACTOR_RED, &kRedGain},
+        {sdk::FG_SCALINGFACTOR_GREEN, &kGreenGain},
+        {sdk::FG_SCALINGFACTOR_BLUE, &kBlueGain},
+    };
+    static constexpr auto kGainsAlone = bindingsWithout(kAllBindings, {sdk::FG_BAYERINIT});
+    static constexpr HandlerSet kBindings = kBayerStage     ? HandlerSet(kAllBindings)
+                                            : kWhiteBalance ? kGainsAlone.set()
+                                                            : HandlerSet(kAllBindings).first(0);
+};
+
+// A geometry family's bindings followed by its Bayer stage's.
+template <std::size_t N>
+constexpr BindingSubset<N + 4> withBayerStage(const HandlerBinding (&geometry)[N], HandlerSet stage) {
+    BindingSubset<N + 4> all;
+    for (const HandlerBinding& binding : geometry) all.bindings[all.count++] = binding;
+    for (const HandlerBinding& binding : stage) all.bindings[all.count++] = binding;
+    return all;
+}
 
 }  // namespace velk::applets

@@ -63,6 +63,13 @@ std::uint32_t height(const Config& config, AppletBase& applet, int process) {
     return asUnsigned(applet.designState(process).camSimAppliedHeight);
 }
 
+}  // namespace
+
+std::uint32_t camSimLineGapInEffect(AppletBase& applet, int process) { return effectiveLineGap(applet, process); }
+std::uint32_t camSimFrameGapInEffect(AppletBase& applet, int process) { return effectiveFrameGap(applet, process); }
+
+namespace {
+
 // The gaps that count in the speed mode: the line gap in pixel-frequency
 // mode only, the frame gap in every mode but frame rate.
 std::uint32_t countedLineGap(const Config& config, AppletBase& applet, int process) {

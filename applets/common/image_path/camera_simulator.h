@@ -105,6 +105,11 @@ void writeCamSimFrameGeometry(const CameraSimulatorConfig& config, AppletBase& a
 double computeCamSimPixelFrequency(const CameraSimulatorConfig& config, AppletBase& applet, int process,
                                    std::int32_t mode);
 double computeCamSimLineRate(const CameraSimulatorConfig& config, AppletBase& applet, int process, std::int32_t mode);
+
+// The gaps last written to the design, whatever the speed mode (whose
+// getters answer 0 for a gap that does not count in it).
+std::uint32_t camSimLineGapInEffect(AppletBase& applet, int process);
+std::uint32_t camSimFrameGapInEffect(AppletBase& applet, int process);
 double computeCamSimFrameRate(const CameraSimulatorConfig& config, AppletBase& applet, int process, std::int32_t mode);
 
 // Pattern, roll and trigger mode: an enumeration value translated into the
@@ -294,6 +299,8 @@ public:
         if (sdkId == kIds.pixelFrequency) return computeCamSimPixelFrequency(kConfig, applet, process, mode);
         if (sdkId == kIds.lineRate) return computeCamSimLineRate(kConfig, applet, process, mode);
         if (sdkId == kIds.frameRate) return computeCamSimFrameRate(kConfig, applet, process, mode);
+        if (sdkId == kIds.lineGap) return camSimLineGapInEffect(applet, process);
+        if (sdkId == kIds.frameGap) return camSimFrameGapInEffect(applet, process);
         throw std::int32_t{ErrNotSupported};
     }
 };

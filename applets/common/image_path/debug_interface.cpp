@@ -41,21 +41,31 @@ const DebugSourceEntry* selectedSource(AppletBase& applet, const DebugInterface&
 
 bool isMonitorSource(const DebugSourceEntry* source) { return source != nullptr && source->kind == kInjectMonitor; }
 
-// The id of a design parameter of the selected source, looked up anew on
-// every access: the selection decides which parameter the name reaches.
-std::int32_t debugCqId(AppletBase& applet, const DebugInterface& debug, int process, const char* suffix) {
-    const DebugSourceEntry* source = selectedSource(applet, debug, process);
-    if (source == nullptr) designFailure();
-    const char* prefix = prefixOf(debug, process);
-    if (prefix == nullptr) designFailure();
-    // The name is put together on the stack: a get or a set allocates nothing.
+// The id of the design parameter named by the three parts put together; 0
+// when the library does not know the name. The name is put together on the
+// stack: a get or a set allocates nothing.
+std::int32_t idOfName(AppletBase& applet, const char* first, const char* second, const char* third) {
     char name[256];
-    const int length = std::snprintf(name, sizeof name, "%s%s%s", prefix, source->path, suffix);
-    const std::int32_t id =
-        length >= 0 && static_cast<std::size_t>(length) < sizeof name
-            ? applet.libraryGetParameterIdByName(name)
-            : applet.libraryGetParameterIdByName((std::string(prefix) + source->path + suffix).c_str());
-    if (id < 1) designFailure();
+    const int length = std::snprintf(name, sizeof name, "%s%s%s", first, second, third);
+    return length >= 0 && static_cast<std::size_t>(length) < sizeof name
+               ? applet.libraryGetParameterIdByName(name)
+               : applet.libraryGetParameterIdByName((std::string(first) + second + third).c_str());
+}
+
+// The id of a design parameter of the selected source, looked up anew on
+// every access: the selection decides which parameter the name reaches. 0
+// when there is no such parameter.
+std::int32_t findDebugCqId(AppletBase& applet, const DebugInterface& debug, int process, const char* suffix) {
+    const DebugSourceEntry* source = selectedSource(applet, debug, process);
+    const char* prefix = prefixOf(debug, process);
+    if (source == nullptr || prefix == nullptr) return 0;
+    const std::int32_t id = idOfName(applet, prefix, source->path, suffix);
+    return id < 1 ? 0 : id;
+}
+
+std::int32_t debugCqId(AppletBase& applet, const DebugInterface& debug, int process, const char* suffix) {
+    const std::int32_t id = findDebugCqId(applet, debug, process, suffix);
+    if (id == 0) designFailure();
     return id;
 }
 
@@ -87,31 +97,27 @@ std::uint32_t readSwitch(AppletBase& applet, const DebugInterface& debug, int pr
 }
 
 // The number of debug sources the design states: its single leading digit,
-// 0 when the text cannot be read or does not start with one.
+// 0 when the text cannot be read or does not start with one. It is read
+// from the design on every call; only its first character is looked at, in
+// the library's own hand-out of the whole text, which goes back at once.
 std::int32_t statedSourceCount(AppletBase& applet, const DebugInterface& debug, int process) {
     const char* prefix = prefixOf(debug, process);
     if (prefix == nullptr) return 0;
-    const std::string name = std::string(prefix) + debug.entryCountName;
-    const std::int32_t id = applet.libraryGetParameterIdByName(name.c_str());
+    const std::int32_t id = idOfName(applet, prefix, debug.entryCountName, "");
     if (id < 1) return 0;
-    std::string text;
-    try {
-        text = applet.readDesignText(id, process);
-    } catch (std::int32_t) {
-        return 0;
-    }
-    return !text.empty() && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
+    char* text = nullptr;
+    if (applet.libraryGetParameterWithType(id, &text, dmaOf(process), FG_VALUE_TYPE_STRING_HANDOUT) != 0) return 0;
+    if (text == nullptr) return 0;
+    const char lead = text[0];
+    applet.libraryFreeParameterStringWithType(id, text, dmaOf(process), FG_VALUE_TYPE_STRING_HANDOUT);
+    return lead >= '0' && lead <= '9' ? lead - '0' : 0;
 }
 
 // The library's integer node of the selected source's pixel value; null when
 // the design has no such parameter or the library shows no tree of it.
 const ParameterInfoNode* pixelValueNode(AppletBase& applet, const DebugInterface& debug, int process) {
-    std::int32_t id = 0;
-    try {
-        id = debugCqId(applet, debug, process, debug_suffix::kPixelValue);
-    } catch (std::int32_t) {
-        return nullptr;
-    }
+    const std::int32_t id = findDebugCqId(applet, debug, process, debug_suffix::kPixelValue);
+    if (id == 0) return nullptr;
     // The library's own tree of the design; it is the same for every port,
     // and the walk only reads it.
     auto* root = const_cast<ParameterInfoNode*>(applet.libraryGetParameterInfo());

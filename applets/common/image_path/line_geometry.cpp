@@ -222,6 +222,10 @@ void LineGeometryParameter::set(AppletBase& applet, int process, const Parameter
         if (horizontal && !regionFits(config.limits, g)) throw std::int32_t{ErrOutOfRange};
         if (vertical && !config.vertical->fits(applet, process, config)) throw std::int32_t{ErrOutOfRange};
         decodeTapGeometry(applet, process, config, g);
+        if (config.bayer != nullptr && field_ != LineGeometryField::TapGeometry) {
+            computeBayerPhase(applet, process, *config.bayer, applet.designState(process).appliedBayerInit,
+                              static_cast<std::int32_t>(g.vantagePoint));
+        }
         switch (field_) {
         case LineGeometryField::Width: writeCq32(applet, config.xLength.of(process), process, v); break;
         case LineGeometryField::XOffset: writeCq32(applet, config.xOffset.of(process), process, v); break;

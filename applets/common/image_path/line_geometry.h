@@ -3,8 +3,10 @@
 // order and mirrors them for a right-to-left readout, the sensor width, the
 // readout direction and the region of interest with its image-buffer writes,
 // the Y window that the image trigger owns, and the maxima of the
-// parameter-info tree kept in step with the current values. Area-scan applets
-// sort their taps in two dimensions and have a decoder of their own.
+// parameter-info tree kept in step with the current values; for a colour
+// camera read as lines into the frame, the Bayer stage (bayer.h), re-phased
+// by every region change. Area-scan applets sort their taps in two
+// dimensions and have a decoder of their own.
 #pragma once
 
 #include <array>
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <span>
 
+#include "bayer.h"
 #include "camera_port.h"
 #include "cq_access.h"
 #include "image_trigger.h"
@@ -167,6 +170,10 @@ struct LineGeometryConfig {
     const VerticalPlacement* vertical = &kImageTriggerWindow;
     // The buffer's Y offset, where the placement has one.
     PerCamera yOffsetSlot{{kNoSlot, kNoSlot}};
+    // Re-phased after the tap geometry by every sensor-width, vantage-point
+    // and region change (not by the tap geometry's own); null without a
+    // Bayer stage.
+    const BayerConfig* bayer = nullptr;
 };
 
 // The inputs as they stand in a process's shadow.
@@ -221,6 +228,8 @@ struct LineGeometryConstants {
     // selects in reverse; where not, the selects are the geometry's whatever
     // the vantage point.
     bool resortFollowsVantage = true;
+    // A colour camera's Bayer stage and white balance (none by default).
+    BayerStageConstants bayerStage{};
 };
 
 // The camera type, tap geometry and region of interest of every camera of a
@@ -231,6 +240,9 @@ struct LineGeometryBinding {
     static_assert(isValidShape(kConstants.sorter), "a sorter the decoder cannot write");
     static_assert(fitSorter(kConstants.geometries, kConstants.sorter), "a tap geometry the sorter cannot take");
     static_assert(kConstants.limits.xAlignment > 0, "a horizontal step of 0");
+
+    static constexpr BayerStageConstants kStageConstants = kConstants.bayerStage;
+    using BayerStage = BayerStageBinding<kLayout, kStageConstants, kLineImageGeometryIds>;
 
     static constexpr LineGeometryConfig kConfig{
         .shape = kConstants.sorter,
@@ -249,6 +261,7 @@ struct LineGeometryBinding {
         .vertical = &kVertical,
         .yOffsetSlot = kVertical.bufferYOffset ? cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YOffset")
                                                : PerCamera{{kNoSlot, kNoSlot}},
+        .bayer = BayerStage::kPhase,
     };
 
     // A new camera type leaves the geometry as it is; only the sensor
@@ -269,7 +282,7 @@ struct LineGeometryBinding {
     static constexpr LineGeometryParameter kXOffset{&kConfig, LineGeometryField::XOffset};
     static constexpr LineGeometryParameter kYOffset{&kConfig, LineGeometryField::YOffset};
 
-    static constexpr HandlerBinding kBindings[] = {
+    static constexpr HandlerBinding kGeometryBindings[] = {
         {sdk::FG_CAMERA_LINK_CAMTYPE, &kCameraTypeParameter},
         {sdk::FG_TAPGEOMETRY, &kTapGeometry},
         {sdk::FG_SENSORWIDTH, &kSensorWidth},
@@ -279,6 +292,8 @@ struct LineGeometryBinding {
         {sdk::FG_XOFFSET, &kXOffset},
         {sdk::FG_YOFFSET, &kYOffset},
     };
+    static constexpr auto kAllBindings = withBayerStage(kGeometryBindings, BayerStage::kBindings);
+    static constexpr HandlerSet kBindings = kAllBindings.set();
 };
 
 }  // namespace velk::applets

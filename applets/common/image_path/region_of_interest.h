@@ -115,14 +115,14 @@ struct AreaGeometryBinding {
     static_assert(kConstants.limits.sensorWidthStep > 0, "a sensor-width step of 0");
     static_assert(kConstants.memoryBanks > 0, "an image buffer without memory");
 
-    static constexpr bool kBayerStage = kConstants.bayerStage;
-    static constexpr bool kWhiteBalance = kBayerStage || kConstants.whiteBalance;
-    static_assert(kWhiteBalance || kConstants.maxGain == 0.0, "white-balance gains without a stage");
-
-    static constexpr PerCamera whiteBalanceSlots(std::string_view colour) {
-        return kWhiteBalance ? cameraSlots(kLayout, kConstants.whiteBalancePrefix, kUnnumbered, colour)
-                             : PerCamera{{kNoSlot, kNoSlot}};
-    }
+    static constexpr BayerStageConstants kStageConstants{
+        .bayerStage = kConstants.bayerStage,
+        .patterns = kConstants.bayerPatterns,
+        .whiteBalance = kConstants.whiteBalance,
+        .maxGain = kConstants.maxGain,
+        .whiteBalancePrefix = kConstants.whiteBalancePrefix,
+    };
+    using BayerStage = BayerStageBinding<kLayout, kStageConstants, kImageGeometryIds>;
 
     static constexpr AreaTapGeometryConfig kBuffer{
         .shape = kConstants.sorter,
@@ -131,7 +131,6 @@ struct AreaGeometryBinding {
         .geometries = kConstants.geometries,
         .resortFollowsVantage = kConstants.resortFollowsVantage,
     };
-    static constexpr BayerConfig kBayer = bayerConfig(kLayout, kConstants.bayerStage, kConstants.bayerPatterns);
 
     static std::uint32_t bitsPerPixel(AppletBase& applet, int process) {
         const std::int32_t type = shadowInt32(applet, process, sdk::FG_CAMERA_LINK_CAMTYPE);
@@ -140,7 +139,7 @@ struct AreaGeometryBinding {
 
     static constexpr RegionConfig kRegion{
         .buffer = &kBuffer,
-        .bayer = kBayerStage ? &kBayer : nullptr,
+        .bayer = BayerStage::kPhase,
         .vantagePoints = kConstants.vantagePoints,
         .limits = kConstants.limits,
         .xLength = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XLength"),
@@ -171,20 +170,8 @@ struct AreaGeometryBinding {
     static constexpr RegionParameter kHeight{&kRegion, RegionField::Height};
     static constexpr RegionParameter kXOffset{&kRegion, RegionField::XOffset};
     static constexpr RegionParameter kYOffset{&kRegion, RegionField::YOffset};
-    static constexpr BayerInitParameter kBayerInit{&kBayer};
-    static constexpr WhiteBalanceGain kRedGain{
-        sdk::FG_SCALINGFACTOR_RED, 0.0, kConstants.maxGain,
-        whiteBalanceSlots("RedCoefficient")};
-    static constexpr WhiteBalanceGain kGreenGain{
-        sdk::FG_SCALINGFACTOR_GREEN, 0.0, kConstants.maxGain,
-        whiteBalanceSlots("GreenCoefficient")};
-    static constexpr WhiteBalanceGain kBlueGain{
-        sdk::FG_SCALINGFACTOR_BLUE, 0.0, kConstants.maxGain,
-        whiteBalanceSlots("BlueCoefficient")};
 
-    // The Bayer stage's parameters last: without one they are not bound
-    // (but for the white-balance gains where the design has them alone).
-    static constexpr HandlerBinding kAllBindings[] = {
+    static constexpr HandlerBinding kGeometryBindings[] = {
         {sdk::FG_CAMERA_LINK_CAMTYPE, &kCameraTypeParameter},
         {sdk::FG_TAPGEOMETRY, &kTapGeometry},
         {sdk::FG_SENSORWIDTH, &kSensorWidth},
@@ -194,15 +181,9 @@ struct AreaGeometryBinding {
         {sdk::FG_HEIGHT, &kHeight},
         {sdk::FG_XOFFSET, &kXOffset},
         {sdk::FG_YOFFSET, &kYOffset},
-        {sdk::FG_BAYERINIT, &kBayerInit},
-        {sdk::FG_SCALINGFACTOR_RED, &kRedGain},
-        {sdk::FG_SCALINGFACTOR_GREEN, &kGreenGain},
-        {sdk::FG_SCALINGFACTOR_BLUE, &kBlueGain},
     };
-    static constexpr auto kWhiteBalanceAlone = bindingsWithout(kAllBindings, {sdk::FG_BAYERINIT});
-    static constexpr HandlerSet kBindings =
-        !kBayerStage && kWhiteBalance ? kWhiteBalanceAlone.set()
-                                      : HandlerSet(kAllBindings).first(std::size(kAllBindings) - (kBayerStage ? 0 : 4));
+    static constexpr auto kAllBindings = withBayerStage(kGeometryBindings, BayerStage::kBindings);
+    static constexpr HandlerSet kBindings = kAllBindings.set();
 };
 
 }  // namespace velk::applets

@@ -1,7 +1,7 @@
 // The white balance of a colour camera process whose design has a stage of
 // its own for it: a gain per colour component, a double from 0 up to the
 // applet's largest gain, handed to the design unchanged. (A design with a
-// Bayer stage keeps the gains there; see AreaGeometryBinding.)
+// Bayer stage keeps the gains there; see BayerStageBinding.)
 #pragma once
 
 #include "bayer.h"

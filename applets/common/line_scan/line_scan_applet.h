@@ -20,6 +20,7 @@
 #include "line_trigger.h"
 #include "lookup_table.h"
 #include "shared_tree_rows.h"
+#include "white_balance.h"
 
 namespace velk::applets::line_scan {
 
@@ -30,6 +31,10 @@ using Position = LineScanEnumTable::Position;
 using enum LineScanEnumTable::Position;
 }  // namespace enum_table
 
+// The white balance of an RGB camera's own stage: the board's gains, passed
+// to the design as they are.
+inline constexpr WhiteBalanceConstants kWhiteBalance{.maxGain = board_rows::kWhiteBalanceMaxGain};
+
 template <const AppletShape& kShape, const ProcessLayout& kLayout, class Parameters>
 struct LineScanApplet : ShapeFamilies<kShape, kLayout, Parameters> {
     static_assert(kShape.scan == ScanType::Line, "the line-scan recipe for an area applet");
@@ -39,6 +44,8 @@ struct LineScanApplet : ShapeFamilies<kShape, kLayout, Parameters> {
     using LineTrigger = LineTriggerBinding<kLayout, line_scan::kLineTrigger>;
     // The I/O block offers the signals of the cameras there are.
     using IoMapping = IoMappingBinding<kLayout, kShape.cameras == 2 ? kIoMapping : kOneCameraIoMapping>;
+    // The white balance, for the applets whose cameras have a stage for it.
+    using WhiteBalance = WhiteBalanceBinding<kLayout, kWhiteBalance>;
 
     // Every family's bindings: each dispatch row that needs a handler has
     // exactly one.

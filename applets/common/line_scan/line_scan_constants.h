@@ -98,8 +98,8 @@ inline constexpr IoMappingConstants kOneCameraIoMapping{
 constexpr LineGeometryLimits lineCameraLimits(const AppletShape& shape) {
     return {.maxLine = shape.maxLine,
             .maxHeight = shape.maxLines,
-            .minSensorWidth = 8,
-            .minWidth = 8,
+            .minSensorWidth = shape.minWidth,
+            .minWidth = shape.minWidth,
             .minHeight = shape.minLines,
             .xAlignment = shape.xAlignment};
 }

@@ -486,7 +486,7 @@ template <const AppletShape& kShape>
 constexpr auto lineCameraTreeRows(CameraEnumTables tables) {
     return cameraTreeRows<CameraShape{.pixelClocks = kShape.pixelClocks(), .sensorHeight = false}>(
         tables, {.minHeight = kShape.minLines, .widthStep = kShape.xAlignment, .maxWidth = kShape.maxLine,
-                 .maxHeight = kShape.maxLines});
+                 .maxHeight = kShape.maxLines, .minWidth = kShape.minWidth});
 }
 
 // "Legacy Parameter": the camera-control outputs in

@@ -139,16 +139,25 @@ constexpr std::array<ParameterDefinition, kSensor == SensorRows::WidthAndHeight 
     else return joinDefinitions<9>({sensor, region});
 }
 
+// What a configuration file keeps of the simulator's gaps: what their
+// getters answer (0 for a gap that does not count in the speed mode), or
+// the gaps in effect whatever the mode.
+enum class SimulatorGapKeys : std::uint8_t { AsAnswered, InEffect };
+
 // The camera simulator, whose speed mode starts at `speedMode` (an
 // area-scan applet sets its frame rate first, a line-scan one its line
 // rate), and the image selector after it.
-constexpr std::array<ParameterDefinition, 17> simulatorAndImageSelectorRows(std::int32_t speedMode) {
+constexpr std::array<ParameterDefinition, 17> simulatorAndImageSelectorRows(
+    std::int32_t speedMode, SimulatorGapKeys gaps = SimulatorGapKeys::AsAnswered) {
+    const auto gapKey = [gaps](const ParameterDefinition& row) {
+        return gaps == SimulatorGapKeys::InEffect ? row.withKey(key::kRestoredComputed) : row;
+    };
     return {{
         param::FG_CAMERASIMULATOR_ENABLE.described("Use internal frame generator or Camera input."),
         param::FG_CAMERASIMULATOR_WIDTH,
-        param::FG_CAMERASIMULATOR_LINE_GAP,
+        gapKey(param::FG_CAMERASIMULATOR_LINE_GAP),
         param::FG_CAMERASIMULATOR_HEIGHT.described("Image height of camera simulator."),
-        param::FG_CAMERASIMULATOR_FRAME_GAP.described("Line Gap between frames of camera simulator."),
+        gapKey(param::FG_CAMERASIMULATOR_FRAME_GAP.described("Line Gap between frames of camera simulator.")),
         param::FG_CAMERASIMULATOR_PATTERN.described("Camera simulator pattern selector."),
         param::FG_CAMERASIMULATOR_PATTERN_OFFSET.described("Adds the defined value as an offset to the generated patterns."),
         param::FG_CAMERASIMULATOR_ROLL.described("Select rolling or static pattern."),

@@ -128,15 +128,15 @@ constexpr DebugInterfaceConstants debugInterface(
 }
 
 // The region limits of an area camera of `shape` in the board's image
-// buffer: lines of 8 to maxLine pixels (widths and offsets in steps of
+// buffer: lines of minWidth to maxLine pixels (widths and offsets in steps of
 // xAlignment), images and sensors of minLines to maxLines lines, the widest
 // sensor a readout from the bottom allows in steps of sensorWidthStep.
 constexpr RegionLimits areaLimits(const AppletShape& shape) {
     return {.maxWidth = shape.maxLine,
             .maxHeight = shape.maxLines,
-            .minSensorWidth = 8,
+            .minSensorWidth = shape.minWidth,
             .minSensorHeight = shape.minLines,
-            .minWidth = 8,
+            .minWidth = shape.minWidth,
             .minHeight = shape.minLines,
             .xAlignment = shape.xAlignment,
             .sensorWidthStep = shape.sensorWidthStep};

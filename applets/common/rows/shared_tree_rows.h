@@ -173,6 +173,7 @@ struct CameraImageLimits {
     std::uint32_t widthStep;
     std::uint32_t maxWidth = 16384;
     std::uint32_t maxHeight = 65535;
+    std::uint32_t minWidth = 8;  // of the sensor and the region
 };
 
 namespace tree_rows_detail {
@@ -194,15 +195,15 @@ constexpr RowList<17> cameraTreeRows(CameraShape shape, CameraEnumTables tables,
     }
     const std::int16_t taps = list.add(categoryRow(-1, "Tap Geometry"));
     list.add(enumRow(taps, "Tap Geometry", "FG_TAPGEOMETRY", sdk::FG_TAPGEOMETRY, tables.tapGeometries, 3, 1, ""));
-    list.add(uint32Row(taps, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, 8, limits.maxWidth, 1, 3, 2, "pixel"));
+    list.add(uint32Row(taps, "Sensor Width", "FG_SENSORWIDTH", sdk::FG_SENSORWIDTH, limits.minWidth, limits.maxWidth, 1, 3, 2, "pixel"));
     if (shape.sensorHeight) {
         list.add(uint32Row(taps, "Sensor Height", "FG_SENSORHEIGHT", sdk::FG_SENSORHEIGHT, limits.minHeight, limits.maxHeight, 1, 3, 2, "pixel"));
     }
     list.add(enumRow(taps, "Vantage Point", "FG_VANTAGEPOINT", sdk::FG_VANTAGEPOINT, tables.vantagePoints, 3, 1, ""));
     const std::int16_t roi = list.add(categoryRow(-1, "ROI"));
-    list.add(uint32Row(roi, "Width", "FG_WIDTH", sdk::FG_WIDTH, 8, limits.maxWidth, limits.widthStep, 3, 2, "pixel"));
+    list.add(uint32Row(roi, "Width", "FG_WIDTH", sdk::FG_WIDTH, limits.minWidth, limits.maxWidth, limits.widthStep, 3, 2, "pixel"));
     list.add(uint32Row(roi, "Height", "FG_HEIGHT", sdk::FG_HEIGHT, limits.minHeight, limits.maxHeight, 1, 3, 2, "pixel"));
-    list.add(uint32Row(roi, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, limits.maxWidth - 8, limits.widthStep, 3, 2, "pixel"));
+    list.add(uint32Row(roi, "XOffset", "FG_XOFFSET", sdk::FG_XOFFSET, 0, limits.maxWidth - limits.minWidth, limits.widthStep, 3, 2, "pixel"));
     list.add(uint32Row(roi, "YOffset", "FG_YOFFSET", sdk::FG_YOFFSET, 0, limits.maxHeight - limits.minHeight, 1, 3, 2, "pixel"));
     return list;
 }
@@ -361,7 +362,7 @@ template <const AppletShape& kShape>
 constexpr auto cameraTreeRowsOf(CameraEnumTables tables) {
     return cameraTreeRows<CameraShape{.pixelClocks = kShape.pixelClocks(), .sensorHeight = !kShape.framesInSorter}>(
         tables, {.minHeight = kShape.minLines, .widthStep = kShape.xAlignment, .maxWidth = kShape.maxLine,
-                 .maxHeight = kShape.maxLines});
+                 .maxHeight = kShape.maxLines, .minWidth = kShape.minWidth});
 }
 
 // The image path rows of `kShape`: its lookup tables, the alignment rows
@@ -380,7 +381,7 @@ constexpr auto imagePathRowsOf(ImagePathEnumTables tables, std::uint32_t minimum
 // camera's image.
 template <const AppletShape& kShape>
 constexpr auto miscellaneousRowsOf(SharedEnumTables tables) {
-    return miscellaneousRows(tables, {8, kShape.maxLine, kShape.minLines, kShape.maxLines});
+    return miscellaneousRows(tables, {kShape.minWidth, kShape.maxLine, kShape.minLines, kShape.maxLines});
 }
 
 }  // namespace velk::applets

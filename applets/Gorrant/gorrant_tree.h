@@ -1,0 +1,21 @@
+// Gorrant's enumeration tables, named by position in the recipe's one order;
+// its catalogue is placed by the recipe (gorrant_tables.cpp).
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "info_tree.h"
+#include "line_scan_applet.h"
+
+namespace velk::gorrant {
+
+// The enumeration tables, by position in kGorrantEnumTables: the recipe's one
+// order; the shared rows read the positions they use from Position.
+namespace enum_table = applets::line_scan::enum_table;
+
+inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
+
+extern const std::array<applets::EnumTable, kEnumTableCount> kGorrantEnumTables;
+
+}  // namespace velk::gorrant

@@ -1,0 +1,23 @@
+// Lunmark's tables as data: the registry the shared applet machinery builds
+// at start-up (SDK parameters, events, CQ parameters by slot), its
+// parameter-info tree, and what the dispatch, the process shadow,
+// configuration files and defaults read, all views of its parameter rows.
+#pragma once
+
+#include "applet_base.h"
+#include "area_applet.h"
+#include "lunmark_layout.h"
+#include "lunmark_parameters.h"
+#include "parameter_views.h"
+
+namespace velk::lunmark {
+
+// The views of the parameter rows, for the one camera.
+using Parameters = applets::ParameterViews<kLunmarkParameters, kLayout.cameras>;
+// The recipe of its scan type over Lunmark's shape, layout and rows.
+using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
+
+// Every table of Lunmark; the library binds its handler families to them.
+const applets::AppletTables& lunmarkTables();
+
+}  // namespace velk::lunmark

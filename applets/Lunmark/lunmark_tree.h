@@ -1,0 +1,21 @@
+// Lunmark's enumeration tables, named by position in the recipe's one order;
+// its catalogue is placed by the recipe (lunmark_tables.cpp).
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "area_applet.h"
+#include "info_tree.h"
+
+namespace velk::lunmark {
+
+// The enumeration tables, by position in kLunmarkEnumTables: the recipe's one
+// order; the shared rows read the positions they use from Position.
+namespace enum_table = applets::area_trigger::enum_table;
+
+inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
+
+extern const std::array<applets::EnumTable, kEnumTableCount> kLunmarkEnumTables;
+
+}  // namespace velk::lunmark

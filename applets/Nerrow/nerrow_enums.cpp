@@ -1,0 +1,42 @@
+// Nerrow's enumeration tables. A parameter uses a whole table, in table
+// order, which is the order of its entries in the parameter-info tree. Every
+// table Nerrow offers is one other applets offer too (shared_enum_rows.h,
+// full_configuration.h).
+#include <array>
+#include <cstddef>
+#include <span>
+
+#include "applet_info.h"
+#include "area_applet.h"
+#include "full_configuration.h"
+#include "nerrow_info_data.h"
+#include "nerrow_shape.h"
+#include "nerrow_tree.h"
+#include "shared_enum_rows.h"
+
+namespace velk::nerrow {
+
+namespace rows = applets::enum_rows;
+
+// The area applets' tables, with Nerrow's camera types, geometries, vantage
+// points, Bayer patterns and colour formats.
+constexpr std::array<applets::EnumTable, kEnumTableCount> kNerrowEnumTables =
+    applets::area_trigger::areaEnumTables(kShape.cameras, {
+    .cameraTypes = rows::kCameraLinkFullCameraType,
+    .tapGeometries = rows::kFullTapGeometry,
+    .vantagePoints = rows::kTopVantagePoints,
+    .bayerPhases = rows::kBayerPhase,
+    .outputFormats = rows::kColourOutputFormatWithout36,
+});
+
+namespace {
+
+// The constants Info answers by name are the enumeration rows' own.
+constexpr auto kConstants =
+    applets::constantsOfEnumTables<applets::distinctConstantCount(kNerrowEnumTables)>(kNerrowEnumTables);
+
+}  // namespace
+
+const std::span<const applets::InfoConstant> kInfoConstants{kConstants};
+
+}  // namespace velk::nerrow

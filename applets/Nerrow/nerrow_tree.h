@@ -1,0 +1,21 @@
+// Nerrow's enumeration tables, named by position in the recipe's one order;
+// its catalogue is placed by the recipe (nerrow_tables.cpp).
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "area_applet.h"
+#include "info_tree.h"
+
+namespace velk::nerrow {
+
+// The enumeration tables, by position in kNerrowEnumTables: the recipe's one
+// order; the shared rows read the positions they use from Position.
+namespace enum_table = applets::area_trigger::enum_table;
+
+inline constexpr std::size_t kEnumTableCount = enum_table::kCount;
+
+extern const std::array<applets::EnumTable, kEnumTableCount> kNerrowEnumTables;
+
+}  // namespace velk::nerrow

@@ -1,0 +1,14 @@
+// Opens the built Gorrant library through its exports on the simulated
+// board, and reads what the applet logged at level 4 and above meanwhile.
+#pragma once
+
+#include "named_applet.h"
+
+namespace velk::test {
+
+class GorrantFixture : public NamedAppletFixture {
+protected:
+    GorrantFixture() : NamedAppletFixture("Gorrant") {}
+};
+
+}  // namespace velk::test

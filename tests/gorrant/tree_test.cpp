@@ -1,0 +1,64 @@
+// Gorrant's parameter-info tree, walked the way a host walks it: the census
+// of its one port, the order of the top-level categories, the entries of its
+// colour formats and camera types, and the GenICam rendering of the port
+// checked by xmllint. Every node's limits, flags and unit are in
+// tests/data/gorrant_tree.txt, which the tree-file suite checks.
+#include <string>
+#include <vector>
+
+#include "gorrant_fixture.h"
+#include "info_walk.h"
+#include "shared_tree_nodes.h"
+
+namespace {
+
+using velk::test::entries;
+using velk::test::GorrantFixture;
+using velk::test::PortCensus;
+
+using GorrantTreeTest = velk::test::AppletTreeTest<GorrantFixture>;
+
+// 31 categories (17 top-level) and 169 nodes: every registry name but the
+// seven the library answers.
+const PortCensus kPortCensus{
+    .categories = 31,
+    .values = 169,
+    .kinds = {{PNK_UINT32, 44}, {PNK_ENUM, 85}, {PNK_TEXT, 8}, {PNK_DOUBLE, 25},
+              {PNK_ARRAY32, 3}, {PNK_UINT64, 2}, {PNK_INT32, 1}, {PNK_INT64, 1}},
+    .access = {{7, 106}, {3, 15}, {1, 48}},
+    .flagB = {{1, 150}, {2, 19}},
+};
+
+TEST_F(GorrantTreeTest, TheOnePortHoldsThirtyOneCategoriesAndTheirNodes) {
+    EXPECT_EQ(api.Fg_getParameterInfo(&cell, 1), nullptr);
+    const velk::test::InfoWalk walk = port(0);
+    ASSERT_NO_FATAL_FAILURE(velk::test::expectPortCensus(walk, 0, kPortCensus));
+    ASSERT_NO_FATAL_FAILURE(velk::test::expectNodesAreTheRegistryLessTheLibraryAnsweredNames(api, cell, walk, 176));
+    ASSERT_EQ(walk.tops.size(), 17u);
+    EXPECT_STREQ(walk.tops.front()->displayName, "Legacy Parameter");
+    EXPECT_STREQ(walk.tops.back()->displayName, "Camera Link");
+}
+
+// The entries carry the constant's name as their description.
+TEST_F(GorrantTreeTest, TheColourFormatsAndCameraTypesAreTheMediumRgbOnes) {
+    const velk::test::InfoWalk walk = port(0);
+    EXPECT_EQ(entries(walk.byName.at("FG_FORMAT")),
+              (std::vector<std::string>{"Color 24bit=2/FG_COL24", "Color 30bit=5/FG_COL30", "Color 36bit=7/FG_COL36",
+                                        "Color 48bit=6/FG_COL48"}));
+    EXPECT_EQ(entries(walk.byName.at("FG_CAMERA_LINK_CAMTYPE")),
+              (std::vector<std::string>{"24bit RGB Medium=214/FG_CL_MEDIUM_RGB_24",
+                                        "30bit RGB Medium=216/FG_CL_MEDIUM_RGB_30",
+                                        "36bit RGB Medium=218/FG_CL_MEDIUM_RGB_36"}));
+    velk::test::expectEntryLists(walk, 28, 175);
+}
+
+TEST_F(GorrantTreeTest, XmlOfThePortIsWellFormed) {
+    std::string document;
+    ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
+    EXPECT_NE(document.find("FG_SCALINGFACTOR_GREEN"), std::string::npos);
+    EXPECT_NE(document.find("FG_CUSTOM_SIGNAL_EVENT_1_POLARITY"), std::string::npos);
+    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
+    ASSERT_NO_FATAL_FAILURE(velk::test::expectWellFormedXml(document, "velk_GorrantTreeTest_port0.xml"));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// Lunmark in the family suites: one full-configuration RGB area-scan camera
+// (process 0, port 0) and the board's trigger and I/O in process 1.
+#include "applet_traits.h"
+#include "sdk_ids.h"
+#include "traits_rows.h"
+
+namespace velk::test {
+namespace {
+
+namespace sdk = velk::applets::sdk;
+
+// Four pixels per 8 ns tick: the highest pixel frequency is the largest double below 500 MHz.
+const SimulatorTraits kSimulator{.pixelsPerClock = 4, .startMode = 2, .maxPixelFrequency = 499.99999999999994};
+
+const LookupTableTraits kLookupTable = lookupTableInPath(10, 10, rgbLutColours());
+
+// The design's pixel value is one 30-bit RGB pixel.
+const DebugTraits kDebug{.sources = areaScanDebugSources(1073741823, 1073741823),
+                         .insertReadsMode = false,
+                         .missingPixelNodeZeroes = true};
+
+const ConfigTraits kConfig{
+    .startFile = "lunmark_start.wqf",
+    .keys = 89,
+    .cameraLines = {},
+    .storedOnLoad = areaStoredOnLoad("[Port A]", "FG_LUT_CUSTOM_FILE='/data/curve.lut';",
+                                     {"[Port A]", "FG_WIDTH=1024;", "FG_WIDTH=1002;"}),
+    .awayFromDefaults = joinSettings(
+        {
+            {"FG_WIDTH", 0, 1000},
+            {"FG_HEIGHT", 0, 512},
+            {"FG_XOFFSET", 0, 12},
+            {"FG_TAPGEOMETRY", 0, 68157440},  // FG_GEOMETRY_4X
+            {"FG_FORMAT", 0, 5},              // FG_COL30
+            {"FG_IMG_SELECT_PERIOD", 0, 4},
+            {"FG_SCALINGFACTOR_RED", 0, 0.5, true},
+            {"FG_SCALINGFACTOR_GREEN", 0, 3.9990234375, true},
+        },
+        areaProcessingAndTriggerSettings(0), areaSimulatorSettings(0)),
+};
+
+const DispatchTraits kDispatch{
+    .cqParameters = 161,
+    // The debug source count and three sources of three texts, the format
+    // count, the maximum bits, three inputs of two texts and two trash switches.
+    .selfDescription = 20,
+    .events = 32,
+    .parameters = 159,
+    .readOnlyNames = 57,
+    .descriptionTexts = 116,
+    .describedName = "FG_SCALINGFACTOR_GREEN",
+    .description = "Green gain of the Rgb white balancing.",
+    .registers = areaScanDesignRegisters(),
+    // Of line-scan applets, of a second camera, of gray, Bayer or base-configuration cameras.
+    .foreignIds = {sdk::FG_LINEPERIODE, sdk::FG_LINETRIGGERMODE, sdk::FG_SENSORHEIGHT, sdk::FG_LUT_VALUE,
+                   sdk::FG_BAYERINIT, sdk::FG_CAMERA_LINK_PIXEL_CLOCK},
+};
+
+const IdentityTraits kIdentity{
+    .version = 2,
+    .revision = 1,
+    .appletId = "e4a1c7d2-5b39-4f86-9c0e-7d2b8a61f354",
+    .buildTime = "2026-12-14 15:20:31",
+    .temperature = 47.25,
+    .dna = 0x003a94c1e75b2d08u,
+};
+
+const AreaTriggerTraits kAreaTrigger{};
+
+// The four-tap sorter takes the frame as a line camera's sorter of sixteen
+// selects without dummy taps takes a line: the worked geometries of the
+// line-scan suite, each tap's part rounded up to four pixels; widths and
+// offsets in steps of 4, no sensor height and no readout from the bottom; the
+// white balance a stage of its own.
+const AreaGeometryTraits kAreaGeometry = [] {
+    constexpr LineSorterLayout kLayout = LineSorterLayout::SixteenSelectsWithoutDummyTaps;
+    std::vector<AreaSorterCase> cases;
+    for (const LineSorterCase& c : sixteenSelectSorterCases(kLayout)) {
+        cases.push_back({c.name, c.settings, c.tapGeometry, lineSorterWrites(kLayout, c.expected)});
+    }
+    return AreaGeometryTraits{
+        .minHeight = 1,
+        .bayerStage = false,
+        .whiteBalance = "WhiteBalance_White_",
+        .xAlignment = 4,
+        .frameInTheSorter = true,
+        .startGeometry = 0x1100000,    // FG_GEOMETRY_1X
+        .twoZoneGeometry = 0x2100000,  // FG_GEOMETRY_2X
+        .sorterCases = cases,
+        .bufferMemories = 1,
+    };
+}();
+
+const CameraPortTraits kCameraPort{
+    .formats = {{"FG_COL24", 2, 8, false}, {"FG_COL30", 5, 10, true}, {"FG_COL48", 6, 16, true}},
+    .refusedFormats = {3, 21, 7},
+    .absentFormat = "FG_COL36",
+    .maxBits = 16,
+    .pixelDepth = 10,
+    .trashOnDmaZero = true,
+    .memories = 1,
+    .cameraTypes = {{322, 3}, {320, 0}, {321, 1}},
+    .refusedCameraTypes = {308, 500, 323},
+    .cameraTypeTarget = "Camera_FullMode",
+    .pixelClockPerChip = true,
+    .pixelClockChipZ = true,
+};
+
+const AppletTraits kLunmark{
+    .name = "Lunmark",
+    .design = "applets/Lunmark/Lunmark.hap",
+    .cameras = 1,
+    .simulator = &kSimulator,
+    .lookupTable = &kLookupTable,
+    .debug = &kDebug,
+    .config = &kConfig,
+    .dispatch = &kDispatch,
+    .identity = &kIdentity,
+    .cameraPort = &kCameraPort,
+    .areaGeometry = &kAreaGeometry,
+    .areaTrigger = &kAreaTrigger,
+};
+
+const bool kRegistered = registerApplet(kLunmark);
+
+}  // namespace
+}  // namespace velk::test
