@@ -53,19 +53,12 @@ const DispatchTraits kDispatch{
     .foreignIds = {sdk::FG_AREATRIGGERMODE, sdk::FG_LUT_VALUE, sdk::FG_CAMERA_LINK_PIXEL_CLOCK},
 };
 
-const IdentityTraits kIdentity{
-    .version = 2,
-    .revision = 1,
-    .appletId = "c73f84e6-e77b-4245-82f8-17aebe945c7b",
-    .buildTime = "2026-11-27 15:47:51",
-    .temperature = 51.5,
-    .dna = 0x0051c4e7a90b3f26u,
-};
+const IdentityTraits kIdentity = lineScanDesignIdentity("c73f84e6-e77b-4245-82f8-17aebe945c7b", "2026-11-27 15:47:51");
 
 // Colour inputs of 8, 10 and 16 bits, the wider two with a trash switch.
 // The camera types are the geometry family's.
 const CameraPortTraits kCameraPort{
-    .formats = {{"FG_COL24", 2, 8, false}, {"FG_COL30", 5, 10, true}, {"FG_COL48", 6, 16, true}},
+    .formats = colourOutputFormats(TwelveBitColour::Absent),
     .refusedFormats = {7, 3, 1, 0},
     .absentFormat = "FG_COL36",
     .maxBits = 16,

@@ -82,10 +82,17 @@ inline CameraPortTraits keptRgb24CameraPort(std::vector<std::int32_t> refusedFor
             .keptCameraTypes = {500}};
 }
 
-// A design's colour inputs, 8 to 16 bits a component, the 10- and 16-bit
-// ones with a trash switch.
-inline std::vector<OutputFormat> colourOutputFormats() {
-    return {{"FG_COL24", 2, 8, false}, {"FG_COL30", 5, 10, true}, {"FG_COL36", 7, 12, false}, {"FG_COL48", 6, 16, true}};
+// A design's colour inputs, 8 to 16 bits a component: the 8-bit one without
+// a trash switch, the 10- and 16-bit ones with one; the 12-bit one, where
+// there is one, as the design has it.
+enum class TwelveBitColour { Absent, WithoutTrash, WithTrash };
+inline std::vector<OutputFormat> colourOutputFormats(TwelveBitColour twelveBit) {
+    std::vector<OutputFormat> out{{"FG_COL24", 2, 8, false}, {"FG_COL30", 5, 10, true}};
+    if (twelveBit != TwelveBitColour::Absent) {
+        out.push_back({"FG_COL36", 7, 12, twelveBit == TwelveBitColour::WithTrash});
+    }
+    out.push_back({"FG_COL48", 6, 16, true});
+    return out;
 }
 
 // The camera types a base-configuration area-scan port writes to its
@@ -179,6 +186,40 @@ inline std::vector<AreaSorterCase> baseAreaSorterCases() {
 }
 // The single-tap variants a base or medium buffer configures as 1X-1Y.
 inline std::vector<std::int32_t> baseAreaSingleTapVariants() { return {0x1200110, 0x1300110, 0x1400110}; }
+
+// The worked geometries of a full-configuration area camera's frame in a
+// ten-entry sorter table: the zones split the line, each tap's part rounded
+// up to eight pixels (from the right the zones come in reverse, each
+// mirrored), the 4X2E resort switch kept off. The last case reads one zone
+// from the left of a sensor `leftSensorWidth` wide, narrower than the region.
+inline std::vector<AreaSorterCase> fullAreaSorterCases(std::int32_t leftSensorWidth) {
+    namespace sdk = velk::applets::sdk;
+    const auto sorter = [](std::uint32_t width, std::uint32_t translate, std::uint32_t tapWidth, std::uint32_t taps,
+                           std::uint32_t dummies, const char* order, const char* mirror) {
+        return lineSorterWrites(LineSorterLayout::TenEntries,
+                                {width, translate, tapWidth, taps, dummies, order, mirror, {}});
+    };
+    constexpr std::int32_t k1X8 = 0x1800000, k4X2 = 0x4200000, k4X2E = 0x4210000, k8X = 0x8100000;
+    const std::vector<Setting> sensor2048FromRight = {{sdk::FG_SENSORWIDTH, 2048}, {sdk::FG_VANTAGEPOINT, 1}};
+    return {
+        {"4X2 from the left", {{sdk::FG_SENSORWIDTH, 2048}}, k4X2,
+         sorter(2560, 0, 512, 5, 1, "0 1 2 3 4 5 6 7 8 8", "0 0 0 0 0 0 0 0 0 0")},
+        {"4X2 from the right", sensor2048FromRight, k4X2,
+         sorter(2560, 1, 512, 5, 1, "3 2 1 0 4 5 6 7 8 8", "1 1 1 1 0 0 0 0 0 0")},
+        // The 4X2E camera's own mirror flags; the design's 4X2E resort stays off.
+        {"4X2E from the right", sensor2048FromRight, k4X2E,
+         sorter(2560, 1, 512, 5, 1, "3 2 1 0 4 5 6 7 8 8", "1 1 0 0 0 0 0 1 1 0")},
+        // Eight zones of 256 on ten taps, two of them dummies.
+        {"8X from the right", sensor2048FromRight, k8X,
+         sorter(2560, 1, 256, 10, 1, "7 6 5 4 3 2 1 0 8 8", "1 1 1 1 1 1 1 1 0 0")},
+        // One zone read from the right takes the sensor: 1030 rounds up to 1032.
+        {"1X8 from the right", {{sdk::FG_SENSORWIDTH, 1030}, {sdk::FG_VANTAGEPOINT, 1}}, k1X8,
+         sorter(1032, 1, 1030, 1, 0, "0 1 2 3 4 5 6 7 8 8", "1 0 0 0 0 0 0 0 0 0")},
+        // From the left one zone ends with the region, whatever the sensor width.
+        {"1X8 from the left", {{sdk::FG_SENSORWIDTH, leftSensorWidth}, {sdk::FG_WIDTH, 1000}}, k1X8,
+         sorter(1000, 0, 1000, 1, 0, "0 1 2 3 4 5 6 7 8 8", "0 0 0 0 0 0 0 0 0 0")},
+    };
+}
 
 // ---- line geometry ---------------------------------------------------------------------------
 // The worked geometries of a four-tap line sorter with sixteen selects, on

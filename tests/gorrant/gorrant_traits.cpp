@@ -58,8 +58,7 @@ const IdentityTraits kIdentity = lineScanDesignIdentity("536e82cf-b553-4609-a102
 // Colour inputs of 8, 10, 12 and 16 bits, the wider three with a trash
 // switch. The medium RGB types themselves are the geometry family's.
 const CameraPortTraits kCameraPort{
-    .formats = {{"FG_COL24", 2, 8, false}, {"FG_COL30", 5, 10, true}, {"FG_COL36", 7, 12, true},
-                {"FG_COL48", 6, 16, true}},
+    .formats = colourOutputFormats(TwelveBitColour::WithTrash),
     .refusedFormats = {3, 1, 0, 9},
     .absentFormat = "FG_COL42",
     .maxBits = 16,

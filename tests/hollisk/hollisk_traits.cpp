@@ -61,7 +61,7 @@ const IdentityTraits kIdentity{
 };
 
 const CameraPortTraits kCameraPort{
-    .formats = colourOutputFormats(),
+    .formats = colourOutputFormats(TwelveBitColour::WithoutTrash),
     .refusedFormats = {3, 9, 1},
     .absentFormat = "FG_COL42",
     .maxBits = 16,

@@ -92,7 +92,7 @@ const AreaGeometryTraits kAreaGeometry = [] {
 }();
 
 const CameraPortTraits kCameraPort{
-    .formats = {{"FG_COL24", 2, 8, false}, {"FG_COL30", 5, 10, true}, {"FG_COL48", 6, 16, true}},
+    .formats = colourOutputFormats(TwelveBitColour::Absent),
     .refusedFormats = {3, 21, 7},
     .absentFormat = "FG_COL36",
     .maxBits = 16,

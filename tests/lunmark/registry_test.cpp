@@ -38,10 +38,7 @@ TEST_F(LunmarkRegistryTest, MasksFollowTheDesignsEventList) {
         {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_OFF", eventBit(30)},
         {"FG_TRIGGER_OUTPUT_CAM0", eventBit(31)},
     });
-    // A second camera's event and a name in the wrong case.
-    expectEventsUnknown({"FG_OVERFLOW_CAM1", "fg_overflow_cam0"});
-    EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(32)), nullptr);
-    EXPECT_EQ(lastError(), ErrBadArgument);
+    expectNothingPastOneCameraEvents();
 }
 
 }  // namespace

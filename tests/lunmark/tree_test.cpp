@@ -3,70 +3,36 @@
 // lists of its own rows, the bounds the defaults leave, and the GenICam
 // rendering checked by xmllint. Every node's bounds and access are in
 // tests/data/lunmark_tree.txt, which the anchor-file suite checks.
-#include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "design_log.h"
-#include "info_walk.h"
 #include "lunmark_fixture.h"
+#include "one_port_area.h"
 #include "sdk_ids.h"
 
 namespace {
 
 using velk::test::entries;
-using velk::test::ExportAccess;
-using velk::test::LunmarkFixture;
-using velk::test::ScopedEnv;
 namespace sdk = velk::applets::sdk;
 
-struct Walk {
-    std::vector<std::string> tops;  // newest to oldest
-    std::size_t categories = 0;
-    std::map<std::string, const ParameterInfoNode*> byName;
-};
-
-void walkBelow(const ParameterInfoNode* node, Walk& walk) {
-    if (node->kind != PNK_CATEGORY) {
-        walk.byName[node->parameterName] = node;
-        return;
-    }
-    ++walk.categories;
-    for (std::int32_t i = 0; i < node->u.category.childCount; ++i) walkBelow(node->u.category.children[i], walk);
-}
-
-class LunmarkTreeTest : public ExportAccess<LunmarkFixture> {
-protected:
-    Walk port0() {
-        Walk walk;
-        for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, 0); top != nullptr; top = top->nextRoot) {
-            walk.tops.push_back(top->displayName);
-            walkBelow(top, walk);
-        }
-        return walk;
-    }
-
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
-};
+using LunmarkTreeTest = velk::test::OnePortTreeTest<velk::test::LunmarkFixture>;
 
 // 12 top-level and 18 sub-categories with 152 nodes: every registry name but
 // the seven the library answers.
 TEST_F(LunmarkTreeTest, TheFixedTreeOfThePort) {
     ASSERT_EQ(open(1), 0);
-    const Walk walk = port0();
-    EXPECT_EQ(walk.tops, (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
+    const velk::test::InfoWalk walk = port0();
+    EXPECT_EQ(velk::test::topNames(walk), (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
                                                    "Lookup Table", "White Balance", "Image Selector", "Overflow",
                                                    "Trigger", "ROI", "Tap Geometry", "Camera Link"}));
-    EXPECT_EQ(walk.categories, 30u);
+    EXPECT_EQ(walk.categories.size(), 30u);
     ASSERT_EQ(walk.byName.size(), 152u);
     velk::test::expectANodePerRegistryName(api, cell, walk.byName, 159);
 }
 
 TEST_F(LunmarkTreeTest, ItsOwnEnumerationsNameTheirConstants) {
     ASSERT_EQ(open(1), 0);
-    const Walk walk = port0();
+    const velk::test::InfoWalk walk = port0();
     EXPECT_EQ(entries(walk.byName.at("FG_CAMERA_LINK_CAMTYPE")),
               (std::vector<std::string>{"8 Tap RGB 24Bit=320/FG_CL_FULL_8_TAP_RGB_24",
                                         "10 Tap RGB 24Bit=321/FG_CL_FULL_10_TAP_RGB_24",
@@ -100,15 +66,8 @@ TEST_F(LunmarkTreeTest, TheDefaultsLeaveTheBoundsOfTheirValues) {
 
 TEST_F(LunmarkTreeTest, XmlOfThePortIsWellFormed) {
     ASSERT_EQ(open(0), 0);
-    std::string document;
-    ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
-    EXPECT_NE(document.find("FG_SCALINGFACTOR_GREEN"), std::string::npos);
-    EXPECT_NE(document.find("FG_GEOMETRY_2X2M"), std::string::npos);
-    EXPECT_EQ(document.find("FG_SENSORHEIGHT"), std::string::npos);
-    std::uint64_t size = 0;
-    EXPECT_NE(api.Fg_getParameterInfoXML(&cell, 1, nullptr, &size), 0);  // one port only
-    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
-    velk::test::expectWellFormedXml(document, "velk_LunmarkTreeTest_port0.xml");
+    expectTheOnePortXml({"FG_SCALINGFACTOR_GREEN", "FG_GEOMETRY_2X2M"}, {"FG_SENSORHEIGHT"},
+                        "velk_LunmarkTreeTest_port0.xml");
 }
 
 }  // namespace

@@ -62,49 +62,19 @@ const IdentityTraits kIdentity{
 
 const AreaTriggerTraits kAreaTrigger{};
 
-// The full configuration's frame in the sorter: a ten-entry table whose
-// zones split the line, each tap's part rounded up to eight pixels (from the
-// right the zones come in reverse, each mirrored), the 4X2E resort switch
-// kept off, widths and offsets in steps of 8, no sensor height and no
-// readout from the bottom.
-const AreaGeometryTraits kAreaGeometry = [] {
-    const auto sorter = [](std::uint32_t width, std::uint32_t translate, std::uint32_t tapWidth, std::uint32_t taps,
-                           std::uint32_t dummies, const char* order, const char* mirror) {
-        return lineSorterWrites(LineSorterLayout::TenEntries,
-                                {width, translate, tapWidth, taps, dummies, order, mirror, {}});
-    };
-    constexpr std::int32_t k1X8 = 0x1800000, k4X2 = 0x4200000, k4X2E = 0x4210000, k8X = 0x8100000;
-    const std::vector<Setting> sensor2048FromRight = {{sdk::FG_SENSORWIDTH, 2048}, {sdk::FG_VANTAGEPOINT, 1}};
-    return AreaGeometryTraits{
-        .minHeight = 1,
-        .bayerStage = false,
-        .whiteBalance = nullptr,
-        .xAlignment = 8,
-        .frameInTheSorter = true,
-        .startGeometry = k1X8,
-        .twoZoneGeometry = k4X2,
-        .sorterCases =
-            {
-                {"4X2 from the left", {{sdk::FG_SENSORWIDTH, 2048}}, k4X2,
-                 sorter(2560, 0, 512, 5, 1, "0 1 2 3 4 5 6 7 8 8", "0 0 0 0 0 0 0 0 0 0")},
-                {"4X2 from the right", sensor2048FromRight, k4X2,
-                 sorter(2560, 1, 512, 5, 1, "3 2 1 0 4 5 6 7 8 8", "1 1 1 1 0 0 0 0 0 0")},
-                // The 4X2E camera's own mirror flags; the design's 4X2E resort stays off.
-                {"4X2E from the right", sensor2048FromRight, k4X2E,
-                 sorter(2560, 1, 512, 5, 1, "3 2 1 0 4 5 6 7 8 8", "1 1 0 0 0 0 0 1 1 0")},
-                // Eight zones of 256 on ten taps, two of them dummies.
-                {"8X from the right", sensor2048FromRight, k8X,
-                 sorter(2560, 1, 256, 10, 1, "7 6 5 4 3 2 1 0 8 8", "1 1 1 1 1 1 1 1 0 0")},
-                // One zone read from the right takes the sensor: 1030 rounds up to 1032.
-                {"1X8 from the right", {{sdk::FG_SENSORWIDTH, 1030}, {sdk::FG_VANTAGEPOINT, 1}}, k1X8,
-                 sorter(1032, 1, 1030, 1, 0, "0 1 2 3 4 5 6 7 8 8", "1 0 0 0 0 0 0 0 0 0")},
-                // From the left one zone ends with the region, whatever the sensor width.
-                {"1X8 from the left", {{sdk::FG_SENSORWIDTH, 8}, {sdk::FG_WIDTH, 1000}}, k1X8,
-                 sorter(1000, 0, 1000, 1, 0, "0 1 2 3 4 5 6 7 8 8", "0 0 0 0 0 0 0 0 0 0")},
-            },
-        .bufferMemories = 1,
-    };
-}();
+// The full configuration's frame in the ten-entry sorter table, widths and
+// offsets in steps of 8, no sensor height and no readout from the bottom.
+const AreaGeometryTraits kAreaGeometry{
+    .minHeight = 1,
+    .bayerStage = false,
+    .whiteBalance = nullptr,
+    .xAlignment = 8,
+    .frameInTheSorter = true,
+    .startGeometry = 0x1800000,    // FG_GEOMETRY_1X8
+    .twoZoneGeometry = 0x4200000,  // FG_GEOMETRY_4X2
+    .sorterCases = fullAreaSorterCases(8),
+    .bufferMemories = 1,
+};
 
 const CameraPortTraits kCameraPort{
     .formats = grayOutputFormats(TwelveBitGray::Absent),

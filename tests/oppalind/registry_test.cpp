@@ -35,10 +35,7 @@ TEST_F(OppalindRegistryTest, MasksFollowTheDesignsEventList) {
         {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", eventBit(27), "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0"},
         {"FG_TRIGGER_OUTPUT_CAM0", eventBit(31)},
     });
-    // A second camera's event and a name in the wrong case.
-    expectEventsUnknown({"FG_OVERFLOW_CAM1", "fg_overflow_cam0"});
-    EXPECT_EQ(api.Fg_getEventName(&cell, eventBit(32)), nullptr);
-    EXPECT_EQ(lastError(), ErrBadArgument);
+    expectNothingPastOneCameraEvents();
 }
 
 }  // namespace

@@ -8,67 +8,30 @@
 #include <string>
 #include <vector>
 
-#include "design_log.h"
-#include "info_walk.h"
 #include "oppalind_fixture.h"
+#include "one_port_area.h"
 #include "sdk_ids.h"
 
 namespace {
 
 using velk::test::entries;
-using velk::test::ExportAccess;
-using velk::test::OppalindFixture;
-using velk::test::ScopedEnv;
 namespace sdk = velk::applets::sdk;
 
-struct Walk {
-    std::vector<const ParameterInfoNode*> tops;  // newest to oldest
-    std::vector<std::string> categories;         // paths, each subtree in pre-order
-    std::vector<const ParameterInfoNode*> values;
-    std::map<std::string, const ParameterInfoNode*> byName;
-};
-
-void walkBelow(const ParameterInfoNode* node, const std::string& path, Walk& walk) {
-    if (node->kind != PNK_CATEGORY) {
-        walk.values.push_back(node);
-        walk.byName[node->parameterName] = node;
-        return;
-    }
-    const std::string own = path.empty() ? node->displayName : path + " / " + node->displayName;
-    walk.categories.push_back(own);
-    for (std::int32_t i = 0; i < node->u.category.childCount; ++i) walkBelow(node->u.category.children[i], own, walk);
-}
-
-class OppalindTreeTest : public ExportAccess<OppalindFixture> {
-protected:
-    Walk port0() {
-        Walk walk;
-        for (const ParameterInfoNode* top = api.Fg_getParameterInfo(&cell, 0); top != nullptr; top = top->nextRoot) {
-            walk.tops.push_back(top);
-            walkBelow(top, "", walk);
-        }
-        return walk;
-    }
-
-    const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
-    const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
-};
+using OppalindTreeTest = velk::test::OnePortTreeTest<velk::test::OppalindFixture>;
 
 // 11 top-level and 18 sub-categories with 147 nodes: every registry name but
 // the seven the library answers; access 3 on the geometry and format nodes.
 TEST_F(OppalindTreeTest, TheFixedTreeOfThePort) {
     ASSERT_EQ(open(1), 0);
-    const Walk walk = port0();
+    const velk::test::InfoWalk walk = port0();
     ASSERT_EQ(walk.tops.size(), 11u);
-    std::vector<std::string> tops;
-    for (const ParameterInfoNode* top : walk.tops) tops.push_back(top->displayName);
-    EXPECT_EQ(tops, (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
+    EXPECT_EQ(velk::test::topNames(walk), (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
                                               "Lookup Table", "Image Selector", "Overflow", "Trigger", "ROI",
                                               "Tap Geometry", "Camera Link"}));
     EXPECT_EQ(walk.categories.size(), 29u);
     // "Statistics" twice, each with its own children.
-    EXPECT_EQ(std::count(walk.categories.begin(), walk.categories.end(), "Trigger / Trigger Input / Statistics"), 1);
-    EXPECT_EQ(std::count(walk.categories.begin(), walk.categories.end(), "Trigger / Digital Output / Statistics"), 1);
+    EXPECT_EQ(std::count(walk.categoryPaths.begin(), walk.categoryPaths.end(), "Trigger / Trigger Input / Statistics"), 1);
+    EXPECT_EQ(std::count(walk.categoryPaths.begin(), walk.categoryPaths.end(), "Trigger / Digital Output / Statistics"), 1);
     ASSERT_EQ(walk.values.size(), 147u);
     std::map<int, int> access, flagB;
     for (const ParameterInfoNode* node : walk.values) {
@@ -85,7 +48,7 @@ TEST_F(OppalindTreeTest, TheFixedTreeOfThePort) {
 // Nodes to their kind, bounds and access, as built (no defaults applied).
 TEST_F(OppalindTreeTest, NodesAsBuilt) {
     ASSERT_EQ(open(1), 0);
-    const Walk walk = port0();
+    const velk::test::InfoWalk walk = port0();
     struct Range {
         const char* name;
         int kind;
@@ -129,7 +92,7 @@ TEST_F(OppalindTreeTest, NodesAsBuilt) {
 
 TEST_F(OppalindTreeTest, EnumerationEntriesNameTheirConstants) {
     ASSERT_EQ(open(1), 0);
-    const Walk walk = port0();
+    const velk::test::InfoWalk walk = port0();
     EXPECT_EQ(entries(walk.byName.at("FG_USEDVAL")), (std::vector<std::string>{"Yes=1/FG_YES", "No=0/FG_NO"}));
     EXPECT_EQ(entries(walk.byName.at("FG_DEBUGINSERT")), (std::vector<std::string>{"Apply=1/FG_APPLY"}));
     EXPECT_EQ(entries(walk.byName.at("FG_CAMERA_LINK_CAMTYPE")),
@@ -164,15 +127,8 @@ TEST_F(OppalindTreeTest, TheDefaultsLeaveTheBoundsOfTheirValues) {
 
 TEST_F(OppalindTreeTest, XmlOfThePortIsWellFormed) {
     ASSERT_EQ(open(0), 0);
-    std::string document;
-    ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
-    EXPECT_NE(document.find("FG_CAMERA_LINK_PIXEL_CLOCK_X"), std::string::npos);
-    EXPECT_NE(document.find("FG_GEOMETRY_4X2E"), std::string::npos);
-    EXPECT_EQ(document.find("FG_SENSORHEIGHT"), std::string::npos);
-    std::uint64_t size = 0;
-    EXPECT_NE(api.Fg_getParameterInfoXML(&cell, 1, nullptr, &size), 0);  // one port only
-    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
-    velk::test::expectWellFormedXml(document, "velk_OppalindTreeTest_port0.xml");
+    expectTheOnePortXml({"FG_CAMERA_LINK_PIXEL_CLOCK_X", "FG_GEOMETRY_4X2E"}, {"FG_SENSORHEIGHT"},
+                        "velk_OppalindTreeTest_port0.xml");
 }
 
 }  // namespace

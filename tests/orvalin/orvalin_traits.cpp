@@ -52,7 +52,7 @@ const AreaGeometryTraits kAreaGeometry{.sorterCases = baseAreaSorterCases(),
 const AreaTriggerTraits kAreaTrigger{};
 
 const CameraPortTraits kCameraPort{
-    .formats = colourOutputFormats(),
+    .formats = colourOutputFormats(TwelveBitColour::WithoutTrash),
     .refusedFormats = {3, 9, 1},
     .absentFormat = "FG_COL42",
     .maxBits = 16,

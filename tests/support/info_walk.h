@@ -27,18 +27,21 @@ namespace velk::test {
 struct InfoWalk {
     std::vector<const ParameterInfoNode*> tops;        // newest to oldest
     std::vector<const ParameterInfoNode*> categories;  // each subtree in pre-order
+    std::vector<std::string> categoryPaths;            // "Top / Sub / ...", as categories
     std::vector<const ParameterInfoNode*> values;
     std::map<std::string, const ParameterInfoNode*> byName;
 };
 
-inline void walkBelow(const ParameterInfoNode* node, InfoWalk& walk) {
+inline void walkBelow(const ParameterInfoNode* node, InfoWalk& walk, const std::string& path = {}) {
     if (node->kind != PNK_CATEGORY) {
         walk.values.push_back(node);
         if (node->parameterName != nullptr) walk.byName[node->parameterName] = node;
         return;
     }
+    const std::string own = path.empty() ? std::string(node->displayName) : path + " / " + node->displayName;
     walk.categories.push_back(node);
-    for (std::int32_t i = 0; i < node->u.category.childCount; ++i) walkBelow(node->u.category.children[i], walk);
+    walk.categoryPaths.push_back(own);
+    for (std::int32_t i = 0; i < node->u.category.childCount; ++i) walkBelow(node->u.category.children[i], walk, own);
 }
 
 inline InfoWalk walkPort(const ParameterInfoNode* root) {

@@ -130,6 +130,14 @@ protected:
         expectEventsUnknown(std::span<const char* const>(names.begin(), names.size()));
     }
 
+    // A one-camera design's event list ends at bit 31: a second camera's
+    // event and a name in the wrong case are unknown, and bit 32 has no name.
+    void expectNothingPastOneCameraEvents() {
+        expectEventsUnknown({"FG_OVERFLOW_CAM1", "fg_overflow_cam0"});
+        EXPECT_EQ(this->api.Fg_getEventName(&this->cell, eventBit(32)), nullptr);
+        EXPECT_EQ(this->api.Fg_getLastErrorNumber(&this->cell), ErrBadArgument);
+    }
+
     // A two-camera area-scan design's event list: its rows, the names it does
     // not know, and no name for the bit after its forty events.
     void expectTwoCameraAreaScanEventList() {
