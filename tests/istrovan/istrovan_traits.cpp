@@ -79,7 +79,7 @@ const AreaGeometryTraits kAreaGeometry{.minHeight = 1,
                                       .pixelBits = 30};
 
 const CameraPortTraits kCameraPort{
-    .formats = colourOutputFormats(),
+    .formats = colourOutputFormats(TwelveBitColour::WithoutTrash),
     .refusedFormats = {3, 9, 1},
     .absentFormat = "FG_COL42",
     .maxBits = 16,

@@ -146,12 +146,10 @@ protected:
         EXPECT_EQ(this->api.Fg_getEventName(&this->cell, eventBit(40)), nullptr);
     }
 
-    // A one-camera area-scan design's event list: its rows, no second
-    // camera, and no name for the bit after its 32 events.
+    // A one-camera area-scan design's event list: its rows and nothing past them.
     void expectOneCameraAreaScanEventList() {
         expectEvents(kOneCameraAreaScanEvents);
-        expectEventsUnknown({"FG_OVERFLOW_CAM1", "FG_TRIGGER_OUTPUT_CAM1"});
-        EXPECT_EQ(this->api.Fg_getEventName(&this->cell, eventBit(32)), nullptr);
+        expectNothingPastOneCameraEvents();
     }
 };
 
