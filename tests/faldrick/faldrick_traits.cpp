@@ -68,8 +68,7 @@ const CameraPortTraits kCameraPort{
     .cameraTypes = {},
     .refusedCameraTypes = {},
     .cameraTypeTarget = "Camera_FullMode",
-    .pixelClockPerChip = true,
-    .pixelClockChipZ = true,
+    .pixelClocks = velk::applets::PixelClocks::ChipsXYZ,
 };
 
 // Lines of up to 32768 pixels in steps of 4; the RGB types write the full

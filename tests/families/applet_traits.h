@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "applet_shape.h"
 #include "line_sorter_writes.h"
 
 namespace velk::test {
@@ -78,12 +79,13 @@ struct CameraPortTraits {
     std::vector<CameraType> cameraTypes;     // camera types the port itself writes (none: another family's)
     std::vector<std::int32_t> refusedCameraTypes;
     const char* cameraTypeTarget = "Camera_BaseMode";  // the camera input's parameter that takes the type's code
-    bool pixelClockPerChip = false;                    // FG_CAMERA_LINK_PIXEL_CLOCK_X and _Y instead of one clock
+    // The port's clock (FG_CAMERA_LINK_PIXEL_CLOCK), or one per chip X and Y,
+    // or X, Y and Z.
+    velk::applets::PixelClocks pixelClocks = velk::applets::PixelClocks::Port;
     // Whether the design has an output stage (converters, alignment shift);
     // without one the format is kept only and alignment and shift are not
     // the applet's.
     bool outputStage = true;
-    bool pixelClockChipZ = false;  // with a clock per chip, a third one (FG_CAMERA_LINK_PIXEL_CLOCK_Z)
     std::vector<std::int32_t> keptCameraTypes = {};  // camera types taken that reach no design parameter
 };
 

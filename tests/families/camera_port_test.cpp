@@ -209,11 +209,15 @@ TEST_P(CameraPortFamily, ReadingsComeFromTheDesignAndTheLibrary) {
         std::int32_t id;
         const char* rest;
     };
+    using velk::applets::PixelClocks;
     std::vector<Clock> clocks =
-        port().pixelClockPerChip ? std::vector<Clock>{{sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, "Camera_PixelClockX"},
-                                                      {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, "Camera_PixelClockY"}}
-                                 : std::vector<Clock>{{sdk::FG_CAMERA_LINK_PIXEL_CLOCK, "Camera_PixelClock"}};
-    if (port().pixelClockChipZ) clocks.push_back({sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, "Camera_PixelClockZ"});
+        port().pixelClocks != PixelClocks::Port
+            ? std::vector<Clock>{{sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X, "Camera_PixelClockX"},
+                                 {sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Y, "Camera_PixelClockY"}}
+            : std::vector<Clock>{{sdk::FG_CAMERA_LINK_PIXEL_CLOCK, "Camera_PixelClock"}};
+    if (port().pixelClocks == PixelClocks::ChipsXYZ) {
+        clocks.push_back({sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z, "Camera_PixelClockZ"});
+    }
     for (std::uint32_t p : ports()) {
         for (std::size_t k = 0; k < clocks.size(); ++k) {
             ASSERT_EQ(velk_sim_cq_set_int(cqOf(p, clocks[k].rest).c_str(), 40 + 45 * p + 3 * k), 0);

@@ -115,8 +115,10 @@ TEST_P(FamilyMembership, JoinsEverySuiteOfEveryFamilyItHas) {
     }
     if (record->cameraPort != nullptr) {
         EXPECT_EQ(record->cameraPort->outputStage, has(sdk::FG_BITALIGNMENT)) << "the output stage";
-        EXPECT_EQ(record->cameraPort->pixelClockPerChip, has(sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X)) << "the clocks";
-        EXPECT_EQ(record->cameraPort->pixelClockChipZ, has(sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z)) << "the third clock";
+        const velk::applets::PixelClocks clocks = record->cameraPort->pixelClocks;
+        EXPECT_EQ(clocks != velk::applets::PixelClocks::Port, has(sdk::FG_CAMERA_LINK_PIXEL_CLOCK_X)) << "the clocks";
+        EXPECT_EQ(clocks == velk::applets::PixelClocks::ChipsXYZ, has(sdk::FG_CAMERA_LINK_PIXEL_CLOCK_Z))
+            << "the third clock";
     }
 }
 

@@ -69,7 +69,7 @@ const CameraPortTraits kCameraPort{
     // Gray medium, full RGB, base RGB and unknown types.
     .refusedCameraTypes = {208, 322, 500, 0},
     .cameraTypeTarget = "Camera_MediumMode",
-    .pixelClockPerChip = true,
+    .pixelClocks = velk::applets::PixelClocks::ChipsXY,
 };
 
 // Lines of up to 32768 pixels in steps of 4; the medium RGB types write the

@@ -71,7 +71,7 @@ const CameraPortTraits kCameraPort{
     .cameraTypes = mediumAreaCameraTypes(),
     .refusedCameraTypes = mediumAreaRefusedCameraTypes(),
     .cameraTypeTarget = "Camera_MediumMode",
-    .pixelClockPerChip = true,
+    .pixelClocks = velk::applets::PixelClocks::ChipsXY,
 };
 
 // A frame store of four memories.

@@ -91,7 +91,7 @@ const CameraPortTraits kCameraPort{
     // Gray medium, base-configuration, full RGB and unknown types.
     .refusedCameraTypes = {208, 220, 8, 322, 0},
     .cameraTypeTarget = "Camera_MediumMode",
-    .pixelClockPerChip = true,
+    .pixelClocks = velk::applets::PixelClocks::ChipsXY,
 };
 
 const AppletTraits kIstrovan{

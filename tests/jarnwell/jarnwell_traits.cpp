@@ -93,7 +93,7 @@ const CameraPortTraits kCameraPort{
     // Base, colour and unknown types.
     .refusedCameraTypes = {8, 108, 120, 214, 218, 0},
     .cameraTypeTarget = "Camera_MediumMode",
-    .pixelClockPerChip = true,
+    .pixelClocks = velk::applets::PixelClocks::ChipsXY,
 };
 
 const IdentityTraits kIdentity = lineScanDesignIdentity("a12b5fd5-6660-4100-a737-6d8d950435ac", "2026-12-01 16:21:05");

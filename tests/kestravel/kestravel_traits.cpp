@@ -81,7 +81,7 @@ const CameraPortTraits kCameraPort{
     .cameraTypes = mediumAreaCameraTypes(),
     .refusedCameraTypes = mediumAreaRefusedCameraTypes(),
     .cameraTypeTarget = "Camera_MediumMode",
-    .pixelClockPerChip = true,
+    .pixelClocks = velk::applets::PixelClocks::ChipsXY,
 };
 
 const AppletTraits kKestravel{

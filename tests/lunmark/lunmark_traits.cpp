@@ -102,8 +102,7 @@ const CameraPortTraits kCameraPort{
     .cameraTypes = {{322, 3}, {320, 0}, {321, 1}},
     .refusedCameraTypes = {308, 500, 323},
     .cameraTypeTarget = "Camera_FullMode",
-    .pixelClockPerChip = true,
-    .pixelClockChipZ = true,
+    .pixelClocks = velk::applets::PixelClocks::ChipsXYZ,
 };
 
 const AppletTraits kLunmark{

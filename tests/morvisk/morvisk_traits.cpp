@@ -61,8 +61,7 @@ const CameraPortTraits kCameraPort{
     .cameraTypes = {},
     .refusedCameraTypes = {309, 108, 320},
     .cameraTypeTarget = "Camera_FullMode",
-    .pixelClockPerChip = true,
-    .pixelClockChipZ = true,
+    .pixelClocks = velk::applets::PixelClocks::ChipsXYZ,
 };
 
 // A full camera's line of 52416 pixels in steps of 8, its three camera types

@@ -93,8 +93,7 @@ const CameraPortTraits kCameraPort{
     .cameraTypes = {{311, 3}, {308, 0}, {310, 1}},
     .refusedCameraTypes = {8, 108, 309},
     .cameraTypeTarget = "Camera_FullMode",
-    .pixelClockPerChip = true,
-    .pixelClockChipZ = true,
+    .pixelClocks = velk::applets::PixelClocks::ChipsXYZ,
 };
 
 const AppletTraits kNerrow{
