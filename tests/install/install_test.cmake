@@ -24,7 +24,8 @@ set(expected
   bin/fghost${EXE_SUFFIX} bin/logrelay${LIB_SUFFIX}
   lib/pentaro${LIB_SUFFIX} lib/delmora${LIB_SUFFIX} lib/velk_hw${LIB_SUFFIX} lib/velk_sim${LIB_SUFFIX}
   include/velk/fg_applet.h include/velk/fg_types.h include/velk/platform_abi.h include/velk_sim.h
-  lib/cmake/velk_applets/velk_appletsConfig.cmake lib/cmake/velk_applets/velk_applets_targets.cmake)
+  lib/cmake/velk_applets/velk_appletsConfig.cmake lib/cmake/velk_applets/velk_appletsConfigVersion.cmake
+  lib/cmake/velk_applets/velk_applets_targets.cmake)
 foreach(applet IN LISTS APPLETS)
   list(APPEND expected lib/${applet}${LIB_SUFFIX} share/velk_applets/hap/${applet}.hap)
 endforeach()
