@@ -6,8 +6,10 @@
 #   include/  velk/ (the public headers) and velk_sim.h (the simulated
 #             platform's control API)
 #   share/velk_applets/hap/      the applets' designs, for loading from files
-#   lib/cmake/velk_applets/      the package: find_package(velk_applets) gives
-#             velk_applets::headers and velk_applets::velk_sim
+#   lib/cmake/velk_applets/      the package: find_package(velk_applets 1.0)
+#             gives velk_applets::headers and velk_applets::velk_sim; any 1.x
+#             satisfies a request for 1.0 (the exports' contract keeps its
+#             major version while it stays compatible)
 # The Windows build has the same layout with DLLs in lib/ and bin/.
 
 add_library(velk_headers INTERFACE)
@@ -22,4 +24,9 @@ install(TARGETS fghost RUNTIME DESTINATION bin)
 install(EXPORT velk_applets_targets NAMESPACE velk_applets:: DESTINATION lib/cmake/velk_applets)
 file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/velk_appletsConfig.cmake
   "include(\"\${CMAKE_CURRENT_LIST_DIR}/velk_applets_targets.cmake\")\n")
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/velk_appletsConfig.cmake DESTINATION lib/cmake/velk_applets)
+include(CMakePackageConfigHelpers)
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/velk_appletsConfigVersion.cmake
+  VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/velk_appletsConfig.cmake
+              ${CMAKE_CURRENT_BINARY_DIR}/velk_appletsConfigVersion.cmake
+        DESTINATION lib/cmake/velk_applets)

@@ -4,7 +4,8 @@
 # embedded and loaded from the installed files, where the loader's trace shows
 # which dispatcher an applet's installation-directory walk loaded (it must be
 # the installed one); with PART "package", builds and runs a host project
-# against the installed package.
+# against the installed package, and the C host example of examples/ against
+# the installed package and applets.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" APPLETS "${APPLETS}")
 
@@ -24,7 +25,8 @@ set(expected
   bin/fghost${EXE_SUFFIX} bin/logrelay${LIB_SUFFIX}
   lib/pentaro${LIB_SUFFIX} lib/delmora${LIB_SUFFIX} lib/velk_hw${LIB_SUFFIX} lib/velk_sim${LIB_SUFFIX}
   include/velk/fg_applet.h include/velk/fg_types.h include/velk/platform_abi.h include/velk_sim.h
-  lib/cmake/velk_applets/velk_appletsConfig.cmake lib/cmake/velk_applets/velk_applets_targets.cmake)
+  lib/cmake/velk_applets/velk_appletsConfig.cmake lib/cmake/velk_applets/velk_appletsConfigVersion.cmake
+  lib/cmake/velk_applets/velk_applets_targets.cmake)
 foreach(applet IN LISTS APPLETS)
   list(APPEND expected lib/${applet}${LIB_SUFFIX} share/velk_applets/hap/${applet}.hap)
 endforeach()
@@ -103,24 +105,40 @@ foreach(applet IN LISTS APPLETS)
   endforeach()
 endforeach()
 
-# A host project finds the package, compiles against the installed headers
-# and runs against the installed control API (natively built trees only; the
-# cross build has no compiler configured for a second project here).
-if(PART STREQUAL "package" AND NOT EMULATOR)
-  set(consumer ${PREFIX}/consumer-build)
+# Configures and builds the host project in `source` against the package in
+# `build`, with the compiler and flags of this tree.
+function(build_host_project source build)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR}/consumer -B ${consumer} -DCMAKE_PREFIX_PATH=${PREFIX}
-            -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CXX_FLAGS}"
+    COMMAND ${CMAKE_COMMAND} -S ${source} -B ${build} -DCMAKE_PREFIX_PATH=${PREFIX}
+            -DCMAKE_CXX_COMPILER=${CXX_COMPILER} "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
+            -DCMAKE_C_COMPILER=${C_COMPILER} "-DCMAKE_C_FLAGS=${CXX_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${CXX_FLAGS}"
     RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(rc EQUAL 0)
-    execute_process(COMMAND ${CMAKE_COMMAND} --build ${consumer} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   endif()
   if(NOT rc EQUAL 0)
-    fail("a host project could not build against the package (${rc}):\n${out}")
+    fail("the host project ${source} could not build against the package (${rc}):\n${out}")
   endif()
+endfunction()
+
+# A host project finds the package, compiles against the installed headers
+# and runs against the installed control API; the C host example opens an
+# installed applet, sets, saves, loads and gets (natively built trees only;
+# the cross build has no compiler configured for a second project here).
+if(PART STREQUAL "package" AND NOT EMULATOR)
+  set(consumer ${PREFIX}/consumer-build)
+  build_host_project(${CMAKE_CURRENT_LIST_DIR}/consumer ${consumer})
   execute_process(COMMAND ${consumer}/consumer RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(NOT (rc EQUAL 0 AND out MATCHES "write log capacity"))
     fail("the host built against the package failed (${rc}):\n${out}")
+  endif()
+
+  set(example ${PREFIX}/example-build)
+  build_host_project(${CMAKE_CURRENT_LIST_DIR}/../../examples ${example})
+  execute_process(COMMAND ${example}/host ${PREFIX}/host.wqf WORKING_DIRECTORY ${PREFIX}
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT (rc EQUAL 0 AND out MATCHES "^Orvalin: FG_WIDTH 1000 after loading " AND EXISTS ${PREFIX}/host.wqf))
+    fail("the host example failed (${rc}):\n${out}")
   endif()
 endif()
 file(REMOVE_RECURSE ${PREFIX})
