@@ -11,7 +11,7 @@
 // the rows at compile time.
 #pragma once
 
-#include "area_trigger_tables.h"
+#include "area_trigger_rows.h"
 #include "board_rows.h"
 #include "brenmoor_layout.h"
 #include "brenmoor_shape.h"

@@ -28,8 +28,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kLineTapGeometries,
     .vantagePoints = &kCastrelEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = &applets::kImageWindowOf<kLayout>,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
 };
 
 using Families = Recipe::Families<kCameraPort, kDebug, kGeometry>;

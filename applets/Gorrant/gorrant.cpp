@@ -30,8 +30,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kLineTapGeometriesWithout3X,
     .vantagePoints = &kGorrantEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = &applets::kImageWindowOf<kLayout>,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
     .dummyTapCount = false,
 };
 

@@ -30,8 +30,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kMediumLineTapGeometries,
     .vantagePoints = &kJarnwellEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = &applets::kImageWindowOf<kLayout>,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
 };
 
 using Families = Recipe::Families<kCameraPort, kDebug, kGeometry>;

@@ -9,7 +9,6 @@
 #include "frame_geometry.h"
 #include "full_configuration.h"
 #include "line_geometry.h"
-#include "line_scan_constants.h"
 #include "lunmark_tables.h"
 #include "lunmark_tree.h"
 #include "white_balance.h"
@@ -32,8 +31,7 @@ constexpr applets::LineGeometryConstants kImageGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kLineTapGeometriesWithout3X,
     .vantagePoints = &kLunmarkEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = nullptr,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
     .dummyTapCount = false,
 };
 using ImageGeometry = applets::FrameGeometryBinding<kLayout, kImageGeometry>;

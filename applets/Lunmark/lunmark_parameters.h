@@ -12,7 +12,7 @@
 #pragma once
 
 #include "area_parameter_texts.h"
-#include "area_trigger_tables.h"
+#include "area_trigger_rows.h"
 #include "board_rows.h"
 #include "lunmark_layout.h"
 #include "lunmark_shape.h"

@@ -31,8 +31,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .sorter = applets::kFullConfigurationSorter,
     .geometries = applets::kFullLineTapGeometries,
     .vantagePoints = &kMorviskEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = &applets::kImageWindowOf<kLayout>,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
 };
 
 using Families = Recipe::Families<kCameraPort, kDebug, kGeometry>;

@@ -13,7 +13,7 @@
 #pragma once
 
 #include "area_parameter_texts.h"
-#include "area_trigger_tables.h"
+#include "area_trigger_rows.h"
 #include "board_rows.h"
 #include "oppalind_layout.h"
 #include "oppalind_shape.h"

@@ -158,27 +158,6 @@ constexpr LineSorter sortLine(const LineTapGeometry& row, const TapSorterShape& 
 
 }  // namespace
 
-namespace line_geometry_detail {
-
-// A line camera's rows: the image trigger's window takes the height and the
-// Y offset (the buffer's Y length the height too).
-std::int64_t triggerWindowLimit(AppletBase&, int, const LineGeometryConfig& config, LineGeometryField) {
-    return config.limits.maxHeight;
-}
-bool triggerWindowFits(AppletBase&, int, const LineGeometryConfig&) { return true; }
-void writeTriggerWindow(AppletBase& applet, int process, const LineGeometryConfig& config, LineGeometryField field,
-                        std::int32_t value) {
-    const LineGeometryIds& ids = config.ids;
-    const std::int32_t mode = shadowInt32(applet, process, config.window->modeId);
-    if (field == LineGeometryField::Height) {
-        programImageHeight(applet, process, *config.window, shadowInt32(applet, process, ids.yOffset), value, mode);
-    } else {
-        programImageHeight(applet, process, *config.window, value, shadowInt32(applet, process, ids.height), mode);
-    }
-}
-
-}  // namespace line_geometry_detail
-
 void decodeTapGeometry(AppletBase& applet, int process, const LineGeometryConfig& config, const LineGeometry& g) {
     const LineTapGeometry* row = findTapGeometry(config.geometries, g.tapGeometry);
     if (row == nullptr || (g.vantagePoint != kTopLeft && g.vantagePoint != kTopRight)) {

@@ -13,7 +13,7 @@
 
 #include "applet_families.h"
 #include "applet_recipe.h"
-#include "area_trigger_tables.h"
+#include "area_trigger_rows.h"
 #include "camera_port.h"
 #include "debug_interface.h"
 #include "family_constants.h"
