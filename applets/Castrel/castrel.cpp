@@ -5,7 +5,7 @@
 
 #include "castrel_tables.h"
 #include "castrel_tree.h"
-#include "line_scan_applet.h"
+#include "recipe/line_scan_applet.h"
 
 namespace velk::castrel {
 

@@ -5,7 +5,7 @@
 
 #include "elsquin_tables.h"
 #include "elsquin_tree.h"
-#include "line_scan_applet.h"
+#include "recipe/line_scan_applet.h"
 
 namespace velk::elsquin {
 

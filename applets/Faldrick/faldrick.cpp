@@ -6,8 +6,8 @@
 
 #include "faldrick_tables.h"
 #include "faldrick_tree.h"
-#include "full_configuration.h"
-#include "line_scan_applet.h"
+#include "recipe/line_scan_applet.h"
+#include "rows/full_configuration.h"
 
 namespace velk::faldrick {
 

@@ -5,8 +5,8 @@
 
 #include "gorrant_tables.h"
 #include "gorrant_tree.h"
-#include "line_scan_applet.h"
-#include "medium_configuration.h"
+#include "recipe/line_scan_applet.h"
+#include "rows/medium_configuration.h"
 
 namespace velk::gorrant {
 

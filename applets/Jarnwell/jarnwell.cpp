@@ -5,8 +5,8 @@
 
 #include "jarnwell_tables.h"
 #include "jarnwell_tree.h"
-#include "line_scan_applet.h"
-#include "medium_configuration.h"
+#include "recipe/line_scan_applet.h"
+#include "rows/medium_configuration.h"
 
 namespace velk::jarnwell {
 

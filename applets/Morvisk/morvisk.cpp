@@ -4,10 +4,10 @@
 // handlers.
 #include "morvisk.h"
 
-#include "full_configuration.h"
-#include "line_scan_applet.h"
 #include "morvisk_tables.h"
 #include "morvisk_tree.h"
+#include "recipe/line_scan_applet.h"
+#include "rows/full_configuration.h"
 
 namespace velk::morvisk {
 

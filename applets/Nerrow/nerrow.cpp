@@ -4,12 +4,12 @@
 // those handlers.
 #include "nerrow.h"
 
-#include "area_applet.h"
-#include "board_rows.h"
-#include "frame_geometry.h"
-#include "full_configuration.h"
+#include "image_path/frame_geometry.h"
 #include "nerrow_tables.h"
 #include "nerrow_tree.h"
+#include "recipe/area_applet.h"
+#include "rows/board_rows.h"
+#include "rows/full_configuration.h"
 
 namespace velk::nerrow {
 

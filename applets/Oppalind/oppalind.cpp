@@ -4,11 +4,11 @@
 // those handlers.
 #include "oppalind.h"
 
-#include "area_applet.h"
-#include "frame_geometry.h"
-#include "full_configuration.h"
+#include "image_path/frame_geometry.h"
 #include "oppalind_tables.h"
 #include "oppalind_tree.h"
+#include "recipe/area_applet.h"
+#include "rows/full_configuration.h"
 
 namespace velk::oppalind {
 

@@ -12,14 +12,14 @@
 #include <cstdint>
 #include <iterator>
 
-#include "info_tree.h"
-#include "process_layout.h"
-#include "shared_enum_rows.h"
-#include "software_trigger.h"
-#include "trigger_generators.h"
-#include "trigger_input.h"
-#include "trigger_mode.h"
-#include "trigger_output.h"
+#include "area_trigger/software_trigger.h"
+#include "area_trigger/trigger_generators.h"
+#include "area_trigger/trigger_input.h"
+#include "area_trigger/trigger_mode.h"
+#include "area_trigger/trigger_output.h"
+#include "engine/info_tree.h"
+#include "engine/process_layout.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::applets::area_trigger {
 

@@ -16,19 +16,19 @@
 #include <span>
 #include <string_view>
 
-#include "applet_base.h"
-#include "area_trigger_constants.h"
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "shared_enum_rows.h"
-#include "shared_parameters.h"
-#include "software_trigger.h"
-#include "trigger_generators.h"
-#include "trigger_input.h"
-#include "trigger_mode.h"
-#include "trigger_output.h"
+#include "area_trigger/area_trigger_constants.h"
+#include "area_trigger/software_trigger.h"
+#include "area_trigger/trigger_generators.h"
+#include "area_trigger/trigger_input.h"
+#include "area_trigger/trigger_mode.h"
+#include "area_trigger/trigger_output.h"
+#include "engine/applet_base.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "rows/shared_enum_rows.h"
+#include "rows/shared_parameters.h"
 
 namespace velk::applets::area_trigger {
 

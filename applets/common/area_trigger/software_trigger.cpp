@@ -1,8 +1,8 @@
-#include "software_trigger.h"
+#include "area_trigger/software_trigger.h"
 
 #include <cstring>
 
-#include "trigger_input.h"
+#include "area_trigger/trigger_input.h"
 
 namespace velk::applets {
 

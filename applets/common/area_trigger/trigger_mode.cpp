@@ -1,4 +1,4 @@
-#include "trigger_mode.h"
+#include "area_trigger/trigger_mode.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "applet_base.h"
+#include "engine/applet_base.h"
 
 #include <algorithm>
 #include <cstdlib>

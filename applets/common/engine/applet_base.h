@@ -16,10 +16,10 @@
 #include <string_view>
 #include <vector>
 
-#include "design_state.h"
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "process_layout.h"
+#include "engine/design_state.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
 #include "wrapper.h"
 
 namespace velk::applets {

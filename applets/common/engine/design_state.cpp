@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "applet_base.h"
+#include "engine/applet_base.h"
 
 namespace velk::applets {
 

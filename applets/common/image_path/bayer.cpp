@@ -1,4 +1,4 @@
-#include "bayer.h"
+#include "image_path/bayer.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "camera_simulator.h"
+#include "image_path/camera_simulator.h"
 
 #include <algorithm>
 #include <cmath>

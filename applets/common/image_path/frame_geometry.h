@@ -5,8 +5,8 @@
 // together stay within the most lines a frame may have.
 #pragma once
 
-#include "line_geometry.h"
-#include "process_layout.h"
+#include "engine/process_layout.h"
+#include "image_path/line_geometry.h"
 
 namespace velk::applets {
 

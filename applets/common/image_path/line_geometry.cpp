@@ -1,4 +1,4 @@
-#include "line_geometry.h"
+#include "image_path/line_geometry.h"
 
 #include <algorithm>
 

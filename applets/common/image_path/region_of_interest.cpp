@@ -1,4 +1,4 @@
-#include "region_of_interest.h"
+#include "image_path/region_of_interest.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "image_trigger.h"
+#include "line_scan/image_trigger.h"
 
 namespace velk::applets {
 

@@ -14,14 +14,14 @@
 #include <span>
 #include <string_view>
 
-#include "cq_access.h"
-#include "info_tree.h"
-#include "line_geometry.h"
-#include "line_trigger.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "simple_parameters.h"
+#include "engine/cq_access.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "engine/simple_parameters.h"
+#include "image_path/line_geometry.h"
+#include "line_scan/line_trigger.h"
 
 namespace velk::applets {
 

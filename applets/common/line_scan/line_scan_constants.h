@@ -7,11 +7,11 @@
 
 #include <cstdint>
 
-#include "image_trigger.h"
-#include "info_tree.h"
-#include "io_mapping.h"
-#include "line_trigger.h"
-#include "shared_enum_rows.h"
+#include "engine/info_tree.h"
+#include "line_scan/image_trigger.h"
+#include "line_scan/io_mapping.h"
+#include "line_scan/line_trigger.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::applets::line_scan {
 

@@ -11,17 +11,17 @@
 #include <cstdint>
 #include <span>
 
-#include "applet_shape.h"
-#include "camera_port.h"
-#include "camera_simulator.h"
-#include "debug_interface.h"
-#include "design_state.h"
-#include "info_tree.h"
-#include "line_geometry.h"
-#include "lookup_table.h"
-#include "region_of_interest.h"
-#include "sdk_ids.h"
-#include "shared_enum_rows.h"
+#include "engine/applet_shape.h"
+#include "engine/design_state.h"
+#include "engine/info_tree.h"
+#include "engine/sdk_ids.h"
+#include "image_path/camera_port.h"
+#include "image_path/camera_simulator.h"
+#include "image_path/debug_interface.h"
+#include "image_path/line_geometry.h"
+#include "image_path/lookup_table.h"
+#include "image_path/region_of_interest.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::applets::family_constants {
 

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "info_tree.h"
+#include "engine/info_tree.h"
 
 namespace velk::applets::enum_rows {
 
