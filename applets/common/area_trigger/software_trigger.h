@@ -21,6 +21,14 @@
 namespace velk::applets {
 
 // What differs between the applets' software triggers and queues.
+// The trigger-queue mode whose words the design holds (it starts with the
+// queue off); a mode chosen in the generator mode waits beside it.
+struct TriggerQueueState {
+    std::int32_t modeWritten = 0;
+
+    static TriggerQueueState startOf(const AppletTables&) { return {}; }
+};
+
 struct SoftwareTriggerConstants {
     const EnumTable* queueModeTable;      // off and on
     std::uint32_t unqueuedPeriod;         // minimum period register with the queue off

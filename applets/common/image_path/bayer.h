@@ -22,6 +22,13 @@
 
 namespace velk::applets {
 
+// The pattern the stage was last phased from (the design start's at first).
+struct BayerState {
+    std::int32_t appliedInit = 0;
+
+    static BayerState startOf(const AppletTables& tables) { return {tables.designStart.bayerInit}; }
+};
+
 struct BayerConfig {
     PerCamera whiteBayerInit;  // both take the phase, white balance first
     PerCamera bayerBayerInit;

@@ -202,7 +202,7 @@ void LineGeometryParameter::set(AppletBase& applet, int process, const Parameter
         if (vertical && !config.vertical->fits(applet, process, config)) throw std::int32_t{ErrOutOfRange};
         decodeTapGeometry(applet, process, config, g);
         if (config.bayer != nullptr && field_ != LineGeometryField::TapGeometry) {
-            computeBayerPhase(applet, process, *config.bayer, applet.designState(process).appliedBayerInit,
+            computeBayerPhase(applet, process, *config.bayer, applet.familyState<BayerState>(process).appliedInit,
                               static_cast<std::int32_t>(g.vantagePoint));
         }
         switch (field_) {
