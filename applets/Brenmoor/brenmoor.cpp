@@ -3,9 +3,9 @@
 // whose instances are AppletBase over Brenmoor's tables with those handlers.
 #include "brenmoor.h"
 
-#include "area_applet.h"
 #include "brenmoor_tables.h"
 #include "brenmoor_tree.h"
+#include "recipe/area_applet.h"
 
 namespace velk::brenmoor {
 

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <span>
 
-#include "applet_info.h"
-#include "area_applet.h"
 #include "brenmoor_info_data.h"
 #include "brenmoor_shape.h"
 #include "brenmoor_tree.h"
-#include "shared_enum_rows.h"
+#include "engine/applet_info.h"
+#include "recipe/area_applet.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::brenmoor {
 

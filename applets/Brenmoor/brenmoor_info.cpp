@@ -2,9 +2,9 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "brenmoor.h"
 
-#include "applet_info.h"
 #include "brenmoor_info_data.h"
 #include "brenmoor_shape.h"
+#include "engine/applet_info.h"
 
 namespace velk::brenmoor {
 

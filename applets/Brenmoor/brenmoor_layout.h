@@ -5,7 +5,7 @@
 
 #include "brenmoor_cq_names.h"
 #include "brenmoor_shape.h"
-#include "process_layout.h"
+#include "engine/process_layout.h"
 
 namespace velk::brenmoor {
 

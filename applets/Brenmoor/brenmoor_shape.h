@@ -5,7 +5,7 @@
 // are derived from it.
 #pragma once
 
-#include "applet_shape.h"
+#include "engine/applet_shape.h"
 
 namespace velk::brenmoor {
 

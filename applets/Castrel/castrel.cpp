@@ -5,7 +5,7 @@
 
 #include "castrel_tables.h"
 #include "castrel_tree.h"
-#include "line_scan_applet.h"
+#include "recipe/line_scan_applet.h"
 
 namespace velk::castrel {
 
@@ -28,8 +28,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kLineTapGeometries,
     .vantagePoints = &kCastrelEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = &applets::kImageWindowOf<kLayout>,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
 };
 
 using Families = Recipe::Families<kCameraPort, kDebug, kGeometry>;

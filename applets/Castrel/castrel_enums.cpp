@@ -8,9 +8,9 @@
 
 #include "castrel_info_data.h"
 #include "castrel_tree.h"
-#include "applet_info.h"
-#include "line_scan_enum_tables.h"
-#include "shared_enum_rows.h"
+#include "engine/applet_info.h"
+#include "line_scan/line_scan_enum_tables.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::castrel {
 

@@ -2,9 +2,9 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "castrel.h"
 
-#include "applet_info.h"
 #include "castrel_info_data.h"
 #include "castrel_shape.h"
+#include "engine/applet_info.h"
 
 namespace velk::castrel {
 

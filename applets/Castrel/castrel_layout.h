@@ -5,7 +5,7 @@
 
 #include "castrel_cq_names.h"
 #include "castrel_shape.h"
-#include "process_layout.h"
+#include "engine/process_layout.h"
 
 namespace velk::castrel {
 

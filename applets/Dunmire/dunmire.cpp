@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <iterator>
 
-#include "area_applet.h"
 #include "dunmire_tables.h"
 #include "dunmire_tree.h"
+#include "recipe/area_applet.h"
 
 namespace velk::dunmire {
 

@@ -9,9 +9,9 @@
 #include "dunmire_info_data.h"
 #include "dunmire_shape.h"
 #include "dunmire_tree.h"
-#include "applet_info.h"
-#include "area_applet.h"
-#include "shared_enum_rows.h"
+#include "engine/applet_info.h"
+#include "recipe/area_applet.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::dunmire {
 

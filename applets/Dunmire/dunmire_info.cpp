@@ -2,9 +2,9 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "dunmire.h"
 
-#include "applet_info.h"
 #include "dunmire_info_data.h"
 #include "dunmire_shape.h"
+#include "engine/applet_info.h"
 
 namespace velk::dunmire {
 

@@ -5,7 +5,7 @@
 
 #include "dunmire_cq_names.h"
 #include "dunmire_shape.h"
-#include "process_layout.h"
+#include "engine/process_layout.h"
 
 namespace velk::dunmire {
 

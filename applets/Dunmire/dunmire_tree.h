@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 
-#include "area_applet.h"
-#include "board_rows.h"
-#include "info_tree.h"
+#include "engine/info_tree.h"
+#include "recipe/area_applet.h"
+#include "rows/board_rows.h"
 
 namespace velk::dunmire {
 

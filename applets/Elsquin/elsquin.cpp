@@ -5,7 +5,7 @@
 
 #include "elsquin_tables.h"
 #include "elsquin_tree.h"
-#include "line_scan_applet.h"
+#include "recipe/line_scan_applet.h"
 
 namespace velk::elsquin {
 
@@ -51,8 +51,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .sorter = {.tapSlots = 4, .resortSelects = 4, .granularity = 1},
     .geometries = kTapGeometries,
     .vantagePoints = &kElsquinEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = &applets::kImageWindowOf<kLayout>,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
     .dummyTapCount = false,
     .resortFollowsVantage = false,
 };

@@ -2,9 +2,9 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "elsquin.h"
 
-#include "applet_info.h"
 #include "elsquin_info_data.h"
 #include "elsquin_shape.h"
+#include "engine/applet_info.h"
 
 namespace velk::elsquin {
 

@@ -5,7 +5,7 @@
 
 #include "elsquin_cq_names.h"
 #include "elsquin_shape.h"
-#include "process_layout.h"
+#include "engine/process_layout.h"
 
 namespace velk::elsquin {
 

@@ -4,11 +4,11 @@
 // configuration files and defaults read, all views of its parameter rows.
 #pragma once
 
-#include "applet_base.h"
-#include "line_scan_applet.h"
 #include "elsquin_layout.h"
 #include "elsquin_parameters.h"
-#include "parameter_views.h"
+#include "engine/applet_base.h"
+#include "engine/parameter_views.h"
+#include "recipe/line_scan_applet.h"
 
 namespace velk::elsquin {
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <cstddef>
 
-#include "board_rows.h"
-#include "info_tree.h"
-#include "line_scan_applet.h"
+#include "engine/info_tree.h"
+#include "recipe/line_scan_applet.h"
+#include "rows/board_rows.h"
 
 namespace velk::elsquin {
 

@@ -6,8 +6,8 @@
 
 #include "faldrick_tables.h"
 #include "faldrick_tree.h"
-#include "full_configuration.h"
-#include "line_scan_applet.h"
+#include "recipe/line_scan_applet.h"
+#include "rows/full_configuration.h"
 
 namespace velk::faldrick {
 
@@ -33,8 +33,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kLineTapGeometriesWithout3X,
     .vantagePoints = &kFaldrickEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = &applets::kImageWindowOf<kLayout>,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
     .dummyTapCount = false,
 };
 

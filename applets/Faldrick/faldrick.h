@@ -5,7 +5,7 @@
 // Info.
 #pragma once
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 
 namespace velk::faldrick {
 

@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <span>
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 #include "faldrick_info_data.h"
 #include "faldrick_tree.h"
-#include "full_configuration.h"
-#include "line_scan_enum_tables.h"
-#include "shared_enum_rows.h"
+#include "line_scan/line_scan_enum_tables.h"
+#include "rows/full_configuration.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::faldrick {
 

@@ -3,9 +3,9 @@
 // Faldrick's CQ names through it.
 #pragma once
 
+#include "engine/process_layout.h"
 #include "faldrick_cq_names.h"
 #include "faldrick_shape.h"
-#include "process_layout.h"
 
 namespace velk::faldrick {
 

@@ -5,9 +5,9 @@
 // are checked at compile time.
 #include "faldrick_tables.h"
 
-#include "board_rows.h"
 #include "faldrick_cq_names.h"
 #include "faldrick_tree.h"
+#include "rows/board_rows.h"
 
 namespace velk::faldrick {
 

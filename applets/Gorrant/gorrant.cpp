@@ -5,8 +5,8 @@
 
 #include "gorrant_tables.h"
 #include "gorrant_tree.h"
-#include "line_scan_applet.h"
-#include "medium_configuration.h"
+#include "recipe/line_scan_applet.h"
+#include "rows/medium_configuration.h"
 
 namespace velk::gorrant {
 
@@ -30,8 +30,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kLineTapGeometriesWithout3X,
     .vantagePoints = &kGorrantEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = &applets::kImageWindowOf<kLayout>,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
     .dummyTapCount = false,
 };
 

@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <span>
 
+#include "engine/applet_info.h"
 #include "gorrant_info_data.h"
 #include "gorrant_tree.h"
-#include "applet_info.h"
-#include "medium_configuration.h"
-#include "line_scan_enum_tables.h"
-#include "shared_enum_rows.h"
+#include "line_scan/line_scan_enum_tables.h"
+#include "rows/medium_configuration.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::gorrant {
 

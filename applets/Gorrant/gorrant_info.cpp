@@ -2,7 +2,7 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "gorrant.h"
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 #include "gorrant_info_data.h"
 #include "gorrant_shape.h"
 

@@ -3,9 +3,9 @@
 // Gorrant's CQ names through it.
 #pragma once
 
+#include "engine/process_layout.h"
 #include "gorrant_cq_names.h"
 #include "gorrant_shape.h"
-#include "process_layout.h"
 
 namespace velk::gorrant {
 

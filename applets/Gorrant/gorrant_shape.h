@@ -5,7 +5,7 @@
 // from it.
 #pragma once
 
-#include "applet_shape.h"
+#include "engine/applet_shape.h"
 
 namespace velk::gorrant {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 
-#include "info_tree.h"
-#include "line_scan_applet.h"
+#include "engine/info_tree.h"
+#include "recipe/line_scan_applet.h"
 
 namespace velk::gorrant {
 

@@ -4,11 +4,11 @@
 // with those handlers.
 #include "hollisk.h"
 
-#include "area_applet.h"
-#include "board_rows.h"
 #include "hollisk_tables.h"
 #include "hollisk_tree.h"
-#include "medium_configuration.h"
+#include "recipe/area_applet.h"
+#include "rows/board_rows.h"
+#include "rows/medium_configuration.h"
 
 namespace velk::hollisk {
 

@@ -4,7 +4,7 @@
 // families bound (hollisk.cpp); what it answers without one is its Info.
 #pragma once
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 
 namespace velk::hollisk {
 

@@ -2,7 +2,7 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "hollisk.h"
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 #include "hollisk_info_data.h"
 #include "hollisk_shape.h"
 

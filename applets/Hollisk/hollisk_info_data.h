@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <span>
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 
 namespace velk::hollisk {
 

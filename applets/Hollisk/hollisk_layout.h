@@ -3,9 +3,9 @@
 // parameters in Hollisk's CQ names through it.
 #pragma once
 
+#include "engine/process_layout.h"
 #include "hollisk_cq_names.h"
 #include "hollisk_shape.h"
-#include "process_layout.h"
 
 namespace velk::hollisk {
 

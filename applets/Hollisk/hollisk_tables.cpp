@@ -5,9 +5,9 @@
 // of the tables to each other are checked at compile time.
 #include "hollisk_tables.h"
 
-#include "board_rows.h"
 #include "hollisk_cq_names.h"
 #include "hollisk_tree.h"
+#include "rows/board_rows.h"
 
 namespace velk::hollisk {
 

@@ -4,11 +4,11 @@
 // with those handlers.
 #include "istrovan.h"
 
-#include "area_applet.h"
-#include "board_rows.h"
 #include "istrovan_tables.h"
 #include "istrovan_tree.h"
-#include "medium_configuration.h"
+#include "recipe/area_applet.h"
+#include "rows/board_rows.h"
+#include "rows/medium_configuration.h"
 
 namespace velk::istrovan {
 

@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <span>
 
-#include "applet_info.h"
-#include "area_applet.h"
+#include "engine/applet_info.h"
 #include "istrovan_info_data.h"
 #include "istrovan_shape.h"
 #include "istrovan_tree.h"
-#include "medium_configuration.h"
-#include "shared_enum_rows.h"
+#include "recipe/area_applet.h"
+#include "rows/medium_configuration.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::istrovan {
 

@@ -2,7 +2,7 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "istrovan.h"
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 #include "istrovan_info_data.h"
 #include "istrovan_shape.h"
 

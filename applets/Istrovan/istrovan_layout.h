@@ -3,9 +3,9 @@
 // parameters in Istrovan's CQ names through it.
 #pragma once
 
+#include "engine/process_layout.h"
 #include "istrovan_cq_names.h"
 #include "istrovan_shape.h"
-#include "process_layout.h"
 
 namespace velk::istrovan {
 

@@ -6,7 +6,7 @@
 // design start are derived from it.
 #pragma once
 
-#include "applet_shape.h"
+#include "engine/applet_shape.h"
 
 namespace velk::istrovan {
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstddef>
 
-#include "area_applet.h"
-#include "info_tree.h"
+#include "engine/info_tree.h"
+#include "recipe/area_applet.h"
 
 namespace velk::istrovan {
 

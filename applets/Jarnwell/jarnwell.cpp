@@ -5,8 +5,8 @@
 
 #include "jarnwell_tables.h"
 #include "jarnwell_tree.h"
-#include "line_scan_applet.h"
-#include "medium_configuration.h"
+#include "recipe/line_scan_applet.h"
+#include "rows/medium_configuration.h"
 
 namespace velk::jarnwell {
 
@@ -30,8 +30,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kMediumLineTapGeometries,
     .vantagePoints = &kJarnwellEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = &applets::kImageWindowOf<kLayout>,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
 };
 
 using Families = Recipe::Families<kCameraPort, kDebug, kGeometry>;

@@ -2,7 +2,7 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "jarnwell.h"
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 #include "jarnwell_info_data.h"
 #include "jarnwell_shape.h"
 

@@ -3,9 +3,9 @@
 // Jarnwell's CQ names through it.
 #pragma once
 
+#include "engine/process_layout.h"
 #include "jarnwell_cq_names.h"
 #include "jarnwell_shape.h"
-#include "process_layout.h"
 
 namespace velk::jarnwell {
 

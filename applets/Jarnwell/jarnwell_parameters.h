@@ -10,12 +10,12 @@
 // the rows at compile time.
 #pragma once
 
-#include "board_rows.h"
-#include "line_scan_rows.h"
+#include "engine/parameter_table.h"
+#include "engine/sdk_ids.h"
 #include "jarnwell_shape.h"
-#include "parameter_table.h"
-#include "sdk_ids.h"
-#include "shared_parameters.h"
+#include "line_scan/line_scan_rows.h"
+#include "rows/board_rows.h"
+#include "rows/shared_parameters.h"
 
 namespace velk::jarnwell {
 

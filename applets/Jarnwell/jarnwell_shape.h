@@ -4,7 +4,7 @@
 // are derived from it.
 #pragma once
 
-#include "applet_shape.h"
+#include "engine/applet_shape.h"
 
 namespace velk::jarnwell {
 

@@ -4,10 +4,10 @@
 // with those handlers.
 #include "kestravel.h"
 
-#include "area_applet.h"
 #include "kestravel_tables.h"
 #include "kestravel_tree.h"
-#include "medium_configuration.h"
+#include "recipe/area_applet.h"
+#include "rows/medium_configuration.h"
 
 namespace velk::kestravel {
 

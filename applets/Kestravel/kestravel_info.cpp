@@ -2,7 +2,7 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "kestravel.h"
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 #include "kestravel_info_data.h"
 #include "kestravel_shape.h"
 

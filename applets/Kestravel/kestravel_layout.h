@@ -3,9 +3,9 @@
 // parameters in Kestravel's CQ names through it.
 #pragma once
 
+#include "engine/process_layout.h"
 #include "kestravel_cq_names.h"
 #include "kestravel_shape.h"
-#include "process_layout.h"
 
 namespace velk::kestravel {
 

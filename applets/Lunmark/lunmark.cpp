@@ -4,15 +4,14 @@
 // those handlers.
 #include "lunmark.h"
 
-#include "area_applet.h"
-#include "board_rows.h"
-#include "frame_geometry.h"
-#include "full_configuration.h"
-#include "line_geometry.h"
-#include "line_scan_constants.h"
+#include "image_path/frame_geometry.h"
+#include "image_path/line_geometry.h"
+#include "image_path/white_balance.h"
 #include "lunmark_tables.h"
 #include "lunmark_tree.h"
-#include "white_balance.h"
+#include "recipe/area_applet.h"
+#include "rows/board_rows.h"
+#include "rows/full_configuration.h"
 
 namespace velk::lunmark {
 
@@ -32,8 +31,7 @@ constexpr applets::LineGeometryConstants kImageGeometry{
     .sorter = applets::kBaseAndMediumSorter,
     .geometries = applets::kLineTapGeometriesWithout3X,
     .vantagePoints = &kLunmarkEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = nullptr,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
     .dummyTapCount = false,
 };
 using ImageGeometry = applets::FrameGeometryBinding<kLayout, kImageGeometry>;

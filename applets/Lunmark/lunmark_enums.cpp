@@ -6,13 +6,13 @@
 #include <array>
 #include <span>
 
-#include "applet_info.h"
-#include "area_applet.h"
-#include "full_configuration.h"
+#include "engine/applet_info.h"
 #include "lunmark_info_data.h"
 #include "lunmark_shape.h"
 #include "lunmark_tree.h"
-#include "shared_enum_rows.h"
+#include "recipe/area_applet.h"
+#include "rows/full_configuration.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::lunmark {
 

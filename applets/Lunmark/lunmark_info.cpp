@@ -2,7 +2,7 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "lunmark.h"
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 #include "lunmark_info_data.h"
 #include "lunmark_shape.h"
 

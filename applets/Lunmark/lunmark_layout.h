@@ -3,9 +3,9 @@
 // parameters in Lunmark's CQ names through it.
 #pragma once
 
+#include "engine/process_layout.h"
 #include "lunmark_cq_names.h"
 #include "lunmark_shape.h"
-#include "process_layout.h"
 
 namespace velk::lunmark {
 

@@ -6,7 +6,7 @@
 // families, rows, tree and design start are derived from it.
 #pragma once
 
-#include "applet_shape.h"
+#include "engine/applet_shape.h"
 
 namespace velk::lunmark {
 

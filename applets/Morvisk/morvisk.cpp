@@ -4,10 +4,10 @@
 // handlers.
 #include "morvisk.h"
 
-#include "full_configuration.h"
-#include "line_scan_applet.h"
 #include "morvisk_tables.h"
 #include "morvisk_tree.h"
+#include "recipe/line_scan_applet.h"
+#include "rows/full_configuration.h"
 
 namespace velk::morvisk {
 
@@ -31,8 +31,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .sorter = applets::kFullConfigurationSorter,
     .geometries = applets::kFullLineTapGeometries,
     .vantagePoints = &kMorviskEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = &applets::kImageWindowOf<kLayout>,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
 };
 
 using Families = Recipe::Families<kCameraPort, kDebug, kGeometry>;

@@ -3,9 +3,9 @@
 // Morvisk's CQ names through it.
 #pragma once
 
+#include "engine/process_layout.h"
 #include "morvisk_cq_names.h"
 #include "morvisk_shape.h"
-#include "process_layout.h"
 
 namespace velk::morvisk {
 

@@ -4,13 +4,12 @@
 // those handlers.
 #include "nerrow.h"
 
-#include "area_applet.h"
-#include "board_rows.h"
-#include "frame_geometry.h"
-#include "full_configuration.h"
-#include "line_scan_constants.h"
+#include "image_path/frame_geometry.h"
 #include "nerrow_tables.h"
 #include "nerrow_tree.h"
+#include "recipe/area_applet.h"
+#include "rows/board_rows.h"
+#include "rows/full_configuration.h"
 
 namespace velk::nerrow {
 
@@ -30,8 +29,7 @@ constexpr applets::LineGeometryConstants kImageGeometry{
     .sorter = applets::kFullConfigurationSorter,
     .geometries = applets::kFullLineTapGeometries,
     .vantagePoints = &kNerrowEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = nullptr,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
     .bayerStage = {.bayerStage = true,
                    .patterns = &kNerrowEnumTables[enum_table::kBayerPhase],
                    .maxGain = applets::board_rows::kWhiteBalanceMaxGain},

@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <span>
 
-#include "applet_info.h"
-#include "area_applet.h"
-#include "full_configuration.h"
+#include "engine/applet_info.h"
 #include "nerrow_info_data.h"
 #include "nerrow_shape.h"
 #include "nerrow_tree.h"
-#include "shared_enum_rows.h"
+#include "recipe/area_applet.h"
+#include "rows/full_configuration.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::nerrow {
 

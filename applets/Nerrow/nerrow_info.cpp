@@ -2,7 +2,7 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "nerrow.h"
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 #include "nerrow_info_data.h"
 #include "nerrow_shape.h"
 

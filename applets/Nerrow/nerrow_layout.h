@@ -3,9 +3,9 @@
 // parameters in Nerrow's CQ names through it.
 #pragma once
 
+#include "engine/process_layout.h"
 #include "nerrow_cq_names.h"
 #include "nerrow_shape.h"
-#include "process_layout.h"
 
 namespace velk::nerrow {
 

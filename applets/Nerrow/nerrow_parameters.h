@@ -11,13 +11,13 @@
 // the rows at compile time.
 #pragma once
 
-#include "area_trigger_tables.h"
-#include "board_rows.h"
+#include "area_trigger/area_trigger_rows.h"
+#include "engine/parameter_table.h"
+#include "engine/sdk_ids.h"
 #include "nerrow_layout.h"
 #include "nerrow_shape.h"
-#include "parameter_table.h"
-#include "sdk_ids.h"
-#include "shared_parameters.h"
+#include "rows/board_rows.h"
+#include "rows/shared_parameters.h"
 
 namespace velk::nerrow {
 

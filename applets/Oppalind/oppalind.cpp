@@ -4,12 +4,11 @@
 // those handlers.
 #include "oppalind.h"
 
-#include "area_applet.h"
-#include "frame_geometry.h"
-#include "full_configuration.h"
-#include "line_scan_constants.h"
+#include "image_path/frame_geometry.h"
 #include "oppalind_tables.h"
 #include "oppalind_tree.h"
+#include "recipe/area_applet.h"
+#include "rows/full_configuration.h"
 
 namespace velk::oppalind {
 
@@ -28,8 +27,7 @@ constexpr applets::LineGeometryConstants kImageGeometry{
     .sorter = applets::kFullConfigurationSorter,
     .geometries = applets::kFullLineTapGeometries,
     .vantagePoints = &kOppalindEnumTables[enum_table::kVantagePoint],
-    .limits = applets::line_scan::lineCameraLimits(kShape),
-    .window = nullptr,
+    .limits = applets::family_constants::lineCameraLimits(kShape),
 };
 using ImageGeometry = applets::FrameGeometryBinding<kLayout, kImageGeometry>;
 

@@ -2,7 +2,7 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "oppalind.h"
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 #include "oppalind_info_data.h"
 #include "oppalind_shape.h"
 

@@ -3,9 +3,9 @@
 // parameters in Oppalind's CQ names through it.
 #pragma once
 
+#include "engine/process_layout.h"
 #include "oppalind_cq_names.h"
 #include "oppalind_shape.h"
-#include "process_layout.h"
 
 namespace velk::oppalind {
 

@@ -3,9 +3,9 @@
 // whose instances are AppletBase over Orvalin's tables with those handlers.
 #include "orvalin.h"
 
-#include "area_applet.h"
 #include "orvalin_tables.h"
 #include "orvalin_tree.h"
+#include "recipe/area_applet.h"
 
 namespace velk::orvalin {
 

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <span>
 
+#include "engine/applet_info.h"
 #include "orvalin_info_data.h"
 #include "orvalin_shape.h"
 #include "orvalin_tree.h"
-#include "applet_info.h"
-#include "area_applet.h"
-#include "shared_enum_rows.h"
+#include "recipe/area_applet.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::orvalin {
 

@@ -2,7 +2,7 @@
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "orvalin.h"
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 #include "orvalin_info_data.h"
 #include "orvalin_shape.h"
 

@@ -3,9 +3,9 @@
 // CQ parameters in Orvalin's CQ names through it.
 #pragma once
 
+#include "engine/process_layout.h"
 #include "orvalin_cq_names.h"
 #include "orvalin_shape.h"
-#include "process_layout.h"
 
 namespace velk::orvalin {
 

@@ -5,9 +5,9 @@
 // of the tables to each other are checked at compile time.
 #include "orvalin_tables.h"
 
-#include "board_rows.h"
 #include "orvalin_cq_names.h"
 #include "orvalin_tree.h"
+#include "rows/board_rows.h"
 
 namespace velk::orvalin {
 

@@ -4,11 +4,11 @@
 // configuration files and defaults read, all views of its parameter rows.
 #pragma once
 
-#include "applet_base.h"
-#include "area_applet.h"
+#include "engine/applet_base.h"
+#include "engine/parameter_views.h"
 #include "orvalin_layout.h"
 #include "orvalin_parameters.h"
-#include "parameter_views.h"
+#include "recipe/area_applet.h"
 
 namespace velk::orvalin {
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "applet_info.h"
+#include "engine/applet_info.h"
 #include "velk/fg_types.h"
 
 namespace velk::applets {

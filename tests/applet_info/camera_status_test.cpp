@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "camera_port.h"
+#include "image_path/camera_port.h"
 
 namespace {
 

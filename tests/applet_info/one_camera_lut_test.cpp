@@ -4,9 +4,9 @@
 // 0 alone (a name the binding looked for and the layout lacked would not
 // compile) and names no slot for a second camera. All of it is decided by
 // the compiler.
-#include "lookup_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "image_path/lookup_table.h"
 
 namespace velk::applets {
 namespace {

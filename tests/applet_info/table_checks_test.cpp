@@ -5,10 +5,10 @@
 // of it is decided by the compiler.
 #include <string_view>
 
-#include "applet_base.h"
-#include "applet_info.h"
-#include "lookup_table.h"
-#include "parameter_views.h"
+#include "engine/applet_base.h"
+#include "engine/applet_info.h"
+#include "engine/parameter_views.h"
+#include "image_path/lookup_table.h"
 
 namespace velk::applets {
 namespace {

@@ -1,7 +1,7 @@
 // Brenmoor in the family suites: two area-scan gray cameras and the board's
 // shared trigger and I/O process.
 #include "applet_traits.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "traits_rows.h"
 
 namespace velk::test {

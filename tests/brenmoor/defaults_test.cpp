@@ -8,7 +8,7 @@
 
 #include "brenmoor_fixture.h"
 #include "design_log.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "startup_defaults.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "brenmoor_fixture.h"
 #include "changed_design.h"
 #include "design_log.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "design_log.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "simulator_writes.h"
 
 namespace {

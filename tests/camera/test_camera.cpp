@@ -2,7 +2,7 @@
 // design described by its tables alone. What it adds of its own is one
 // default step that writes each CQ slot's number (from 1) to the id bound in
 // that slot, so that tests see the bound ids, in slot order, in the write log.
-#include "applet_base.h"
+#include "engine/applet_base.h"
 
 namespace velk::testcamera {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "castrel_fixture.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "simulator_writes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Castrel in the family suites: two line-scan gray cameras and the board's
 // shared I/O process.
 #include "applet_traits.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "traits_rows.h"
 
 namespace velk::test {

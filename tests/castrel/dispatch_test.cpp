@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "castrel_fixture.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dunmire_fixture.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "simulator_writes.h"
 
 namespace {

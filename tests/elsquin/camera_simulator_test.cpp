@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "elsquin_fixture.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "simulator_writes.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "design_log.h"
 #include "elsquin_fixture.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 
 namespace {
 

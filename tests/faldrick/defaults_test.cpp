@@ -7,8 +7,8 @@
 
 #include "changed_design.h"
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "faldrick_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

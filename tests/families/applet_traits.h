@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "applet_shape.h"
+#include "engine/applet_shape.h"
 #include "line_sorter_writes.h"
 
 namespace velk::test {

@@ -11,8 +11,8 @@
 
 #include "applet_fixture.h"
 #include "applet_traits.h"
+#include "engine/sdk_ids.h"
 #include "named_applet.h"
-#include "sdk_ids.h"
 
 namespace {
 

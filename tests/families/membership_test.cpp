@@ -12,8 +12,8 @@
 
 #include "applet_traits.h"
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "named_applet.h"
-#include "sdk_ids.h"
 
 namespace {
 

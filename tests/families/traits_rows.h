@@ -15,7 +15,7 @@
 
 #include "applet_traits.h"
 #include "area_buffer_writes.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 
 namespace velk::test {
 

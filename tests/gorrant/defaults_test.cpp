@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "gorrant_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Gorrant in the family suites: one Camera Link medium line-scan RGB camera
 // and the board's I/O process.
 #include "applet_traits.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "traits_rows.h"
 
 namespace velk::test {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "hollisk_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "istrovan_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Istrovan in the family suites: one RGB area-scan camera in the medium
 // configuration (process 0, port 0) and its trigger module (process 1).
 #include "applet_traits.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "traits_rows.h"
 
 namespace velk::test {

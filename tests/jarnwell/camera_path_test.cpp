@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "jarnwell_fixture.h"
 #include "named_applet.h"
-#include "sdk_ids.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "jarnwell_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

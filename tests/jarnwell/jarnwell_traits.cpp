@@ -1,7 +1,7 @@
 // Jarnwell in the family suites: one medium line-scan gray camera and the
 // board's I/O process.
 #include "applet_traits.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "traits_rows.h"
 
 namespace velk::test {

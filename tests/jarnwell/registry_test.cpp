@@ -6,10 +6,10 @@
 #include <iterator>
 #include <string>
 
+#include "engine/sdk_ids.h"
 #include "info_answers.h"
 #include "jarnwell_fixture.h"
 #include "registry_checks.h"
-#include "sdk_ids.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "kestravel_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

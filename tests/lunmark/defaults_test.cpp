@@ -4,9 +4,9 @@
 #include <array>
 
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "lunmark_fixture.h"
 #include "one_port_area.h"
-#include "sdk_ids.h"
 
 namespace {
 

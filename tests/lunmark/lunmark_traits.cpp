@@ -1,7 +1,7 @@
 // Lunmark in the family suites: one full-configuration RGB area-scan camera
 // (process 0, port 0) and the board's trigger and I/O in process 1.
 #include "applet_traits.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "traits_rows.h"
 
 namespace velk::test {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "morvisk_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

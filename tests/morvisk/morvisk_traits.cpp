@@ -1,7 +1,7 @@
 // Morvisk in the family suites: one Camera Link full line-scan gray camera
 // and the board's I/O process.
 #include "applet_traits.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "traits_rows.h"
 
 namespace velk::test {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "info_walk.h"
 #include "morvisk_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 // their normalised codes. The family suite tests the files themselves.
 #include <array>
 
+#include "engine/sdk_ids.h"
 #include "nerrow_fixture.h"
 #include "one_port_area.h"
-#include "sdk_ids.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/sdk_ids.h"
 #include "nerrow_fixture.h"
 #include "one_port_area.h"
-#include "sdk_ids.h"
 
 namespace {
 

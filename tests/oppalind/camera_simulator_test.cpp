@@ -7,8 +7,8 @@
 #include <string>
 
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "oppalind_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

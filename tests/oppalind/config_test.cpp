@@ -3,9 +3,9 @@
 // ends the load before anything is applied, one applied only in the second
 // pass ends it after the setters before it; general outputs are saved as
 // their normalised codes. The family suite tests the files themselves.
+#include "engine/sdk_ids.h"
 #include "one_port_area.h"
 #include "oppalind_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

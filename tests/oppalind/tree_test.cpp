@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "oppalind_fixture.h"
+#include "engine/sdk_ids.h"
 #include "one_port_area.h"
-#include "sdk_ids.h"
+#include "oppalind_fixture.h"
 
 namespace {
 

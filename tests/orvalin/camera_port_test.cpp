@@ -8,8 +8,8 @@
 
 #include "changed_design.h"
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "orvalin_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/sdk_ids.h"
 #include "orvalin_fixture.h"
-#include "sdk_ids.h"
 #include "simulator_writes.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // identity and board-status getters.
 #include <cstdint>
 
+#include "engine/sdk_ids.h"
 #include "orvalin_fixture.h"
-#include "sdk_ids.h"
 
 namespace {
 

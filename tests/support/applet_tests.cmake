@@ -13,7 +13,7 @@ function(velk_applet_tests applet last_parameter)
   velk_test_executable(${dir}_tests ${sources})
   # velk_test_executable names the support directory of the directory that calls it.
   target_include_directories(${dir}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/support
-                                                  ${VELK_APPLET_COMMON_DIRS} ${PROJECT_SOURCE_DIR}/include)
+                                                  ${VELK_APPLET_COMMON_DIR} ${PROJECT_SOURCE_DIR}/include)
   add_dependencies(${dir}_tests ${applet} pentaro delmora velk_hw logrelay)
   add_test(NAME ${dir}_tests COMMAND ${dir}_tests)
 

@@ -19,7 +19,7 @@
 
 #include "applet_fixture.h"
 #include "applet_host.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "velk/fg_types.h"
 
 namespace velk::test {

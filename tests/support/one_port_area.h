@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "design_log.h"
+#include "engine/sdk_ids.h"
 #include "info_walk.h"
-#include "sdk_ids.h"
 #include "startup_defaults.h"
 
 namespace velk::test {

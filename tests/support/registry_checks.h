@@ -15,7 +15,7 @@
 #include <span>
 #include <string>
 
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 #include "velk/fg_types.h"
 
 namespace velk::test {

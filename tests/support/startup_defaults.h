@@ -14,7 +14,7 @@
 #include <span>
 #include <string>
 
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 
 namespace velk::test {
 

@@ -1,8 +1,8 @@
-#include "software_trigger.h"
+#include "area_trigger/software_trigger.h"
 
 #include <cstring>
 
-#include "trigger_input.h"
+#include "area_trigger/trigger_input.h"
 
 namespace velk::applets {
 
@@ -78,7 +78,7 @@ void writeTriggerQueue(AppletBase& applet, int process, const SoftwareTriggerCon
         words.writeSlot(config.queueFullValue.of(process), process, queued ? generators.queueCapacity : 1);
         words.writeSlot(config.queueEnabled.of(process), process, queued ? 1 : 0);
     });
-    applet.designState(process).triggerQueueModeWritten = stored(applet, process, config.queueModeId);
+    applet.familyState<TriggerQueueState>(process).modeWritten = stored(applet, process, config.queueModeId);
 }
 
 void TriggerQueueModeHandler::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {

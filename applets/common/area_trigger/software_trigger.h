@@ -9,18 +9,26 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cq_access.h"
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "simple_parameters.h"
-#include "trigger_generators.h"
-#include "trigger_input.h"
+#include "area_trigger/trigger_generators.h"
+#include "area_trigger/trigger_input.h"
+#include "engine/cq_access.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "engine/simple_parameters.h"
 
 namespace velk::applets {
 
 // What differs between the applets' software triggers and queues.
+// The trigger-queue mode whose words the design holds (it starts with the
+// queue off); a mode chosen in the generator mode waits beside it.
+struct TriggerQueueState {
+    std::int32_t modeWritten = 0;
+
+    static TriggerQueueState startOf(const AppletTables&) { return {}; }
+};
+
 struct SoftwareTriggerConstants {
     const EnumTable* queueModeTable;      // off and on
     std::uint32_t unqueuedPeriod;         // minimum period register with the queue off

@@ -1,4 +1,4 @@
-#include "trigger_generators.h"
+#include "area_trigger/trigger_generators.h"
 
 #include <algorithm>
 #include <cmath>

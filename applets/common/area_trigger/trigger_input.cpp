@@ -1,4 +1,4 @@
-#include "trigger_input.h"
+#include "area_trigger/trigger_input.h"
 
 #include <cstring>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "trigger_mode.h"
+#include "area_trigger/trigger_mode.h"
 
 #include <cstring>
 
@@ -176,7 +176,7 @@ void TriggerModeHandler::set(AppletBase& applet, int process, const ParameterVal
         // the generators with or without the queue.
         const SoftwareTriggerConfig* queue = config_->queue;
         if (isMode && queue != nullptr && oldMode == kModeGenerator && mode != kModeGenerator &&
-            shadowInt32(applet, process, queue->queueModeId) != applet.designState(process).triggerQueueModeWritten) {
+            shadowInt32(applet, process, queue->queueModeId) != applet.familyState<TriggerQueueState>(process).modeWritten) {
             writeTriggerQueue(applet, process, *queue);
         }
         applyTriggerMode(applet, process, *config_, oldMode, oldState, mode, state);

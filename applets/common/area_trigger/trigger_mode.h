@@ -16,13 +16,13 @@
 #include <initializer_list>
 #include <span>
 
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "software_trigger.h"
-#include "trigger_generators.h"
-#include "trigger_input.h"
+#include "area_trigger/software_trigger.h"
+#include "area_trigger/trigger_generators.h"
+#include "area_trigger/trigger_input.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
 
 namespace velk::applets {
 

@@ -1,4 +1,4 @@
-#include "trigger_output.h"
+#include "area_trigger/trigger_output.h"
 
 #include <cstring>
 #include <stdexcept>

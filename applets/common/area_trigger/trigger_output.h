@@ -16,13 +16,13 @@
 #include <string_view>
 #include <utility>
 
-#include "cq_access.h"
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "simple_parameters.h"
-#include "trigger_input.h"
+#include "area_trigger/trigger_input.h"
+#include "engine/cq_access.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "engine/simple_parameters.h"
 
 namespace velk::applets {
 

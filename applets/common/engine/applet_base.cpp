@@ -1,4 +1,4 @@
-#include "applet_base.h"
+#include "engine/applet_base.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -75,7 +75,6 @@ AppletBase::AppletBase(const framework::AppletDefinition& definition, const Appl
     sharedShadow_ = std::make_unique<framework::ProcessShadow>(sharedFields_);
 
     designStates_.resize(shadows.size());
-    for (ProcessDesignState& state : designStates_) state.startFrom(tables.designStart);
     outputSelectCodes_.assign(tables.outputSelectStart.size(), 0);
 }
 

@@ -16,10 +16,11 @@
 #include <string_view>
 #include <vector>
 
-#include "design_state.h"
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "process_layout.h"
+#include "engine/design_state.h"
+#include "engine/family_state.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
 #include "wrapper.h"
 
 namespace velk::applets {
@@ -357,6 +358,11 @@ public:
     std::int32_t cqId(std::size_t slot) const { return slot < cqParameterIds.size() ? cqParameterIds[slot] : 0; }
     framework::ProcessShadow& shadow(int process) { return shadows[static_cast<std::size_t>(process)]; }
     ProcessDesignState& designState(int process) { return designStates_[static_cast<std::size_t>(process)]; }
+    // A family's run-time state of a process (family_state.h).
+    template <class State>
+    State& familyState(int process) {
+        return familyStates_.of<State>(process, tables_);
+    }
     std::vector<std::int32_t>& outputSelectCodes() { return outputSelectCodes_; }
     // The board's one copy of the shared fields (empty without any).
     framework::ProcessShadow& sharedShadow() { return *sharedShadow_; }
@@ -385,6 +391,7 @@ private:
     // The handler of each row of the dispatch table, by the row's position.
     std::vector<const ParameterHandler*> handlers_;
     std::vector<ProcessDesignState> designStates_;
+    FamilyStates familyStates_;
     std::vector<std::int32_t> outputSelectCodes_;
     bool applyingConfiguration_ = false;
     // The design's CQ parameters opened for direct access, as their ids

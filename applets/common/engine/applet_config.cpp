@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <string>
 
-#include "applet_base.h"
 #include "config_file.h"
+#include "engine/applet_base.h"
 
 namespace velk::applets {
 

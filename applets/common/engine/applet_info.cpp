@@ -1,4 +1,4 @@
-#include "applet_info.h"
+#include "engine/applet_info.h"
 
 #include <algorithm>
 #include <cstdint>

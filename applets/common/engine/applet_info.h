@@ -15,7 +15,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "info_tree.h"
+#include "engine/info_tree.h"
 
 extern "C" const unsigned char velk_embedded_hap[];
 extern "C" const std::size_t velk_embedded_hap_size;

@@ -1,4 +1,4 @@
-#include "cq_access.h"
+#include "engine/cq_access.h"
 
 #include <stdexcept>
 

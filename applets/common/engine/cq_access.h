@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "applet_base.h"
-#include "process_layout.h"
+#include "engine/applet_base.h"
+#include "engine/process_layout.h"
 
 namespace velk::applets {
 

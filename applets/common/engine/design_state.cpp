@@ -1,13 +1,13 @@
 // Reading the design's self-description at start-up: for every process its
-// debug sources and the formats of its output stage, then the start state
-// of its camera simulator and Bayer stage, the pixel-frequency limit of its
-// parameter-info node and the idle state of its trigger generators. The
-// first failure ends the whole set-up silently; start-up goes on.
+// debug sources and the formats of its output stage, then the
+// pixel-frequency limit of its parameter-info node and the idle state of
+// its trigger generators. The first failure ends the whole set-up silently;
+// start-up goes on.
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-#include "applet_base.h"
+#include "engine/applet_base.h"
 
 namespace velk::applets {
 
@@ -123,7 +123,6 @@ void AppletBase::setUpDesignState(int process) {
         }
     }
     const DesignStart& start = tables_.designStart;
-    state.startFrom(start);
     if (start.pixelFrequencyId != 0) {
         auto nodes = parameterNodes.find(process);
         if (nodes != parameterNodes.end()) {

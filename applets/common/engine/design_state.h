@@ -1,7 +1,8 @@
 // What the loaded design says about itself that an applet cannot know in
 // advance (its debug and injection sources, the pixel formats of its output
-// stage), and the per-process state of the camera simulator and the Bayer
-// stage that the handlers keep in step with the design.
+// stage), read at start-up, and where its camera simulator and Bayer stage
+// start. What a family keeps in step with the design while it runs is the
+// family's own (engine/family_state.h).
 #pragma once
 
 #include <cstddef>
@@ -47,34 +48,14 @@ struct DesignStart {
     bool outputStage = true;
 };
 
-// Everything starts empty or at the design start, so that a set-up that
-// stops early leaves nothing undefined.
+// Everything starts empty, so that a set-up that stops early leaves nothing
+// undefined.
 struct ProcessDesignState {
     std::int32_t debugSourceCount = 0;
     DebugSourceEntry DebugSourceTable[kDesignTableSize] = {};
     std::int32_t outputFormatInputCount = 0;
     std::int32_t outputFormatMaxBits = 0;
     OutputFormatInput outputFormatInputs[kDesignTableSize] = {};
-    std::int32_t camSimAppliedWidth = 0;
-    std::int32_t camSimAppliedLineGap = 0;
-    std::int32_t camSimAppliedHeight = 0;
-    std::int32_t camSimAppliedFrameGap = 0;
-    double camSimPixelClockHz = 0.0;
-    double camSimRequestedRate = 0.0;
-    std::int32_t appliedBayerInit = 0;
-    // The trigger-queue mode whose words the design holds (it starts with
-    // the queue off); a mode chosen in the generator mode waits beside it.
-    std::int32_t triggerQueueModeWritten = 0;
-
-    void startFrom(const DesignStart& start) {
-        camSimAppliedWidth = start.camSimWidth;
-        camSimAppliedLineGap = start.camSimLineGap;
-        camSimAppliedHeight = start.camSimHeight;
-        camSimAppliedFrameGap = start.camSimFrameGap;
-        camSimPixelClockHz = start.camSimPixelClockHz;
-        camSimRequestedRate = start.camSimRequestedRate;
-        appliedBayerInit = start.bayerInit;
-    }
 };
 
 // The format code and bits per component of an output-format name of the

@@ -1,4 +1,4 @@
-#include "info_tree.h"
+#include "engine/info_tree.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "applet_base.h"
-#include "applet_info.h"
+#include "engine/applet_base.h"
+#include "engine/applet_info.h"
 #include "logging.h"
 
 namespace velk::applets {

@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <span>
 
-#include "applet_base.h"
-#include "parameter_table.h"
+#include "engine/applet_base.h"
+#include "engine/parameter_table.h"
 #include "process_shadow.h"
 
 namespace velk::applets {

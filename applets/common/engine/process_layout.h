@@ -22,7 +22,7 @@
 #include <span>
 #include <string_view>
 
-#include "parameter_table.h"
+#include "engine/parameter_table.h"
 
 namespace velk::applets {
 

@@ -1,4 +1,4 @@
-#include "simple_parameters.h"
+#include "engine/simple_parameters.h"
 
 #include <cstring>
 

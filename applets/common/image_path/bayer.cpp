@@ -1,4 +1,4 @@
-#include "bayer.h"
+#include "image_path/bayer.h"
 
 #include <cstring>
 
@@ -41,7 +41,7 @@ void computeBayerPhase(AppletBase& applet, int process, const BayerConfig& confi
                        std::int32_t vantagePoint) {
     const ImageGeometry geometry = readRegion(applet, process, config.geometry);
     std::int32_t phase = bayerPhaseOf(pattern, static_cast<std::uint32_t>(vantagePoint), geometry);
-    applet.designState(process).appliedBayerInit = pattern;
+    applet.familyState<BayerState>(process).appliedInit = pattern;
     writeCq(applet, config.whiteBayerInit.of(process), process, &phase, FG_VALUE_TYPE_INT32);
     writeCq(applet, config.bayerBayerInit.of(process), process, &phase, FG_VALUE_TYPE_INT32);
 }

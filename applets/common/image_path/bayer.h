@@ -13,14 +13,21 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cq_access.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "simple_parameters.h"
-#include "tap_geometry.h"
+#include "engine/cq_access.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "engine/simple_parameters.h"
+#include "image_path/tap_geometry.h"
 
 namespace velk::applets {
+
+// The pattern the stage was last phased from (the design start's at first).
+struct BayerState {
+    std::int32_t appliedInit = 0;
+
+    static BayerState startOf(const AppletTables& tables) { return {tables.designStart.bayerInit}; }
+};
 
 struct BayerConfig {
     PerCamera whiteBayerInit;  // both take the phase, white balance first

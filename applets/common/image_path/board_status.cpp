@@ -1,9 +1,9 @@
-#include "board_status.h"
+#include "image_path/board_status.h"
 
 #include <cstring>
 #include <string>
 
-#include "applet_base.h"
+#include "engine/applet_base.h"
 
 namespace velk::applets {
 

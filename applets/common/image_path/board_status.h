@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
 
 namespace velk::applets {
 

@@ -1,9 +1,9 @@
-#include "camera_port.h"
+#include "image_path/camera_port.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "simple_parameters.h"
+#include "engine/simple_parameters.h"
 
 namespace velk::applets {
 

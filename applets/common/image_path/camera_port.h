@@ -14,13 +14,13 @@
 #include <span>
 #include <string_view>
 
-#include "applet_shape.h"
-#include "board_status.h"
-#include "cq_access.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "simple_parameters.h"
+#include "engine/applet_shape.h"
+#include "engine/cq_access.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "engine/simple_parameters.h"
+#include "image_path/board_status.h"
 
 namespace velk::applets {
 

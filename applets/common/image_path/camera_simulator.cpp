@@ -1,4 +1,4 @@
-#include "camera_simulator.h"
+#include "image_path/camera_simulator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,18 +38,18 @@ std::int32_t speedMode(const Config& config, AppletBase& applet, int process) {
 }
 
 // The highest pixel rate of the simulator, pixels per second.
-double pixelClock(AppletBase& applet, int process) { return applet.designState(process).camSimPixelClockHz; }
+double pixelClock(AppletBase& applet, int process) { return applet.familyState<CameraSimulatorState>(process).pixelClockHz; }
 
 // The geometry in effect. The height in every formula is the height as set
 // (see height() for one a configuration file stored unchecked).
 std::uint32_t effectiveWidth(AppletBase& applet, int process) {
-    return asUnsigned(applet.designState(process).camSimAppliedWidth);
+    return asUnsigned(applet.familyState<CameraSimulatorState>(process).appliedWidth);
 }
 std::uint32_t effectiveLineGap(AppletBase& applet, int process) {
-    return asUnsigned(applet.designState(process).camSimAppliedLineGap);
+    return asUnsigned(applet.familyState<CameraSimulatorState>(process).appliedLineGap);
 }
 std::uint32_t effectiveFrameGap(AppletBase& applet, int process) {
-    return asUnsigned(applet.designState(process).camSimAppliedFrameGap);
+    return asUnsigned(applet.familyState<CameraSimulatorState>(process).appliedFrameGap);
 }
 std::uint32_t storedHeight(const Config& config, AppletBase& applet, int process) {
     return shadowU32(applet, process, config.ids.height);
@@ -60,7 +60,7 @@ std::uint32_t storedHeight(const Config& config, AppletBase& applet, int process
 std::uint32_t height(const Config& config, AppletBase& applet, int process) {
     const std::uint32_t lines = storedHeight(config, applet, process);
     if (lines >= 1 && lines <= config.maxLength) return lines;
-    return asUnsigned(applet.designState(process).camSimAppliedHeight);
+    return asUnsigned(applet.familyState<CameraSimulatorState>(process).appliedHeight);
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ double frameRateLimit(const Config& config, AppletBase& applet, int process, std
 class DesignSnapshot {
 public:
     DesignSnapshot(const Config& config, AppletBase& applet, int process)
-        : applet_(applet), process_(process), state_(applet.designState(process)), words_(applet) {
+        : applet_(applet), process_(process), state_(applet.familyState<CameraSimulatorState>(process)), words_(applet) {
         const CameraSimulatorSlots& slots = config.slots;
         for (const PerCamera* target : {&slots.pixelClockMode, &slots.lineLength, &slots.lineActive,
                                         &slots.frameLength, &slots.frameActive, &slots.activeTicks,
@@ -194,7 +194,7 @@ public:
             try {
                 body();
             } catch (std::int32_t) {
-                snapshot.applet_.designState(snapshot.process_) = snapshot.state_;
+                snapshot.applet_.familyState<CameraSimulatorState>(snapshot.process_) = snapshot.state_;
                 throw;
             }
         });
@@ -203,7 +203,7 @@ public:
 private:
     AppletBase& applet_;
     int process_;
-    ProcessDesignState state_;
+    CameraSimulatorState state_;
     DesignWords words_;
 };
 
@@ -267,7 +267,7 @@ void setPixelFrequency(const Config& config, AppletBase& applet, int process, do
             writeCq32(applet, config.slots.activeTicks.of(process), process, active);
             writeCq32(applet, config.slots.repeatDivisor.of(process), process, config.patternTicks / active);
             writeCq32(applet, config.slots.sequenceTicks.of(process), process, config.patternTicks);
-            applet.designState(process).camSimRequestedRate =
+            applet.familyState<CameraSimulatorState>(process).requestedRate =
                 computeCamSimFrameRate(config, applet, process, speedMode(config, applet, process));
         });
     });
@@ -283,7 +283,7 @@ void setLineRate(const Config& config, AppletBase& applet, int process, double x
             writeCq32(applet, config.slots.sequenceTicks.of(process), process, ticks);
             writeCq32(applet, config.slots.activeTicks.of(process), process, 1);
             writeCamSimLineGeometry(config, applet, process, effectiveWidth(applet, process), 0);
-            applet.designState(process).camSimRequestedRate =
+            applet.familyState<CameraSimulatorState>(process).requestedRate =
                 computeCamSimFrameRate(config, applet, process, speedMode(config, applet, process));
         });
     });
@@ -303,7 +303,7 @@ void setFrameRate(const Config& config, AppletBase& applet, int process, double 
             writeCq32(applet, config.slots.activeTicks.of(process), process, 1);
             writeCamSimLineGeometry(config, applet, process, effectiveWidth(applet, process), 0);
             writeCamSimFrameGeometry(config, applet, process, lines, 0);
-            applet.designState(process).camSimRequestedRate =
+            applet.familyState<CameraSimulatorState>(process).requestedRate =
                 computeCamSimFrameRate(config, applet, process, kCamSimFrameRateMode);
         });
     });
@@ -319,9 +319,9 @@ void writeCamSimLineGeometry(const Config& config, AppletBase& applet, int proce
     const std::uint64_t gap = roundUpToWord(g, config.pixelsPerClock);
     // A line without pixels would divide the rates by zero.
     if (width == 0 || width + gap > config.maxLength) throw std::int32_t{ErrOutOfRange};
-    ProcessDesignState& state = applet.designState(process);
-    state.camSimAppliedWidth = static_cast<std::int32_t>(width);
-    state.camSimAppliedLineGap = static_cast<std::int32_t>(gap);
+    CameraSimulatorState& state = applet.familyState<CameraSimulatorState>(process);
+    state.appliedWidth = static_cast<std::int32_t>(width);
+    state.appliedLineGap = static_cast<std::int32_t>(gap);
     writeCq32(applet, config.slots.lineLength.of(process), process,
               static_cast<std::uint32_t>((width + gap) / config.pixelsPerClock));
     writeCq32(applet, config.slots.lineActive.of(process), process,
@@ -332,9 +332,9 @@ void writeCamSimFrameGeometry(const Config& config, AppletBase& applet, int proc
     const std::uint64_t length = std::uint64_t{h} + f;
     // A frame without lines would divide the frame rate by zero.
     if (h == 0 || length > config.maxLength) throw std::int32_t{ErrOutOfRange};
-    ProcessDesignState& state = applet.designState(process);
-    state.camSimAppliedHeight = static_cast<std::int32_t>(h);
-    state.camSimAppliedFrameGap = static_cast<std::int32_t>(f);
+    CameraSimulatorState& state = applet.familyState<CameraSimulatorState>(process);
+    state.appliedHeight = static_cast<std::int32_t>(h);
+    state.appliedFrameGap = static_cast<std::int32_t>(f);
     writeCq32(applet, config.slots.frameLength.of(process), process, static_cast<std::uint32_t>(length));
     writeCq32(applet, config.slots.frameActive.of(process), process, h);
 }
@@ -534,7 +534,7 @@ void CamSimSpeedMode::set(AppletBase& applet, int process, const ParameterValue&
     // rate (stored by the load's first pass); set by the application, it
     // keeps the frame rate in effect.
     const double frameRateToApply = applet.applyingConfiguration() ? shadowDouble(applet, process, ids.frameRate)
-                                                                    : applet.designState(process).camSimRequestedRate;
+                                                                    : applet.familyState<CameraSimulatorState>(process).requestedRate;
 
     const bool applied = guardedSet(shadowInt32(applet, process, ids.selectMode), mode, throwFlag, [&] {
         const bool pixelFrequency = mode == kCamSimPixelFrequencyMode;

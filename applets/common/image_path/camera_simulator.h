@@ -15,12 +15,12 @@
 
 #include <cstdint>
 
-#include "cq_access.h"
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "simple_parameters.h"
+#include "engine/cq_access.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "engine/simple_parameters.h"
 
 namespace velk::applets {
 
@@ -30,6 +30,23 @@ inline constexpr std::int32_t kCamSimLineRateMode = 1;
 inline constexpr std::int32_t kCamSimFrameRateMode = 2;
 
 // The SDK ids of the simulator's parameters (one set for every process).
+// The geometry the simulator's words hold, its pixel clock and the frame or
+// line rate last asked for, from the design start on.
+struct CameraSimulatorState {
+    std::int32_t appliedWidth = 0;
+    std::int32_t appliedLineGap = 0;
+    std::int32_t appliedHeight = 0;
+    std::int32_t appliedFrameGap = 0;
+    double pixelClockHz = 0.0;
+    double requestedRate = 0.0;
+
+    static CameraSimulatorState startOf(const AppletTables& tables) {
+        const DesignStart& start = tables.designStart;
+        return {start.camSimWidth,        start.camSimLineGap,      start.camSimHeight,
+                start.camSimFrameGap,     start.camSimPixelClockHz, start.camSimRequestedRate};
+    }
+};
+
 struct CameraSimulatorIds {
     std::int32_t enable;
     std::int32_t width;

@@ -1,4 +1,4 @@
-#include "debug_interface.h"
+#include "image_path/debug_interface.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -18,12 +18,12 @@
 #include <string>
 #include <string_view>
 
-#include "cq_access.h"
-#include "design_state.h"
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
+#include "engine/cq_access.h"
+#include "engine/design_state.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
 
 namespace velk::applets {
 

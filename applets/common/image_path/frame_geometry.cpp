@@ -1,6 +1,6 @@
-#include "frame_geometry.h"
+#include "image_path/frame_geometry.h"
 
-#include "cq_access.h"
+#include "engine/cq_access.h"
 
 namespace velk::applets {
 

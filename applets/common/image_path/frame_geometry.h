@@ -5,8 +5,8 @@
 // together stay within the most lines a frame may have.
 #pragma once
 
-#include "line_geometry.h"
-#include "process_layout.h"
+#include "engine/process_layout.h"
+#include "image_path/line_geometry.h"
 
 namespace velk::applets {
 
@@ -23,9 +23,8 @@ inline constexpr VerticalPlacement kBufferFrame{&frame_geometry_detail::frameLim
                                                 &frame_geometry_detail::writeFrame, true};
 
 // The camera type, tap geometry and region of interest of every camera of a
-// layout whose frames are gathered in the buffer (no image trigger window:
-// the constants' window is null).
+// layout whose frames are gathered in the buffer.
 template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants>
-using FrameGeometryBinding = LineGeometryBinding<kLayout, kConstants, kBufferFrame>;
+using FrameGeometryBinding = PlacedLineGeometryBinding<kLayout, kConstants, kBufferFrame>;
 
 }  // namespace velk::applets

@@ -1,4 +1,4 @@
-#include "line_geometry.h"
+#include "image_path/line_geometry.h"
 
 #include <algorithm>
 
@@ -158,27 +158,6 @@ constexpr LineSorter sortLine(const LineTapGeometry& row, const TapSorterShape& 
 
 }  // namespace
 
-namespace line_geometry_detail {
-
-// A line camera's rows: the image trigger's window takes the height and the
-// Y offset (the buffer's Y length the height too).
-std::int64_t triggerWindowLimit(AppletBase&, int, const LineGeometryConfig& config, LineGeometryField) {
-    return config.limits.maxHeight;
-}
-bool triggerWindowFits(AppletBase&, int, const LineGeometryConfig&) { return true; }
-void writeTriggerWindow(AppletBase& applet, int process, const LineGeometryConfig& config, LineGeometryField field,
-                        std::int32_t value) {
-    const LineGeometryIds& ids = config.ids;
-    const std::int32_t mode = shadowInt32(applet, process, config.window->modeId);
-    if (field == LineGeometryField::Height) {
-        programImageHeight(applet, process, *config.window, shadowInt32(applet, process, ids.yOffset), value, mode);
-    } else {
-        programImageHeight(applet, process, *config.window, value, shadowInt32(applet, process, ids.height), mode);
-    }
-}
-
-}  // namespace line_geometry_detail
-
 void decodeTapGeometry(AppletBase& applet, int process, const LineGeometryConfig& config, const LineGeometry& g) {
     const LineTapGeometry* row = findTapGeometry(config.geometries, g.tapGeometry);
     if (row == nullptr || (g.vantagePoint != kTopLeft && g.vantagePoint != kTopRight)) {
@@ -223,7 +202,7 @@ void LineGeometryParameter::set(AppletBase& applet, int process, const Parameter
         if (vertical && !config.vertical->fits(applet, process, config)) throw std::int32_t{ErrOutOfRange};
         decodeTapGeometry(applet, process, config, g);
         if (config.bayer != nullptr && field_ != LineGeometryField::TapGeometry) {
-            computeBayerPhase(applet, process, *config.bayer, applet.designState(process).appliedBayerInit,
+            computeBayerPhase(applet, process, *config.bayer, applet.familyState<BayerState>(process).appliedInit,
                               static_cast<std::int32_t>(g.vantagePoint));
         }
         switch (field_) {

@@ -2,7 +2,9 @@
 // tap-geometry sorter that puts the pixels of a multi-tap line back into line
 // order and mirrors them for a right-to-left readout, the sensor width, the
 // readout direction and the region of interest with its image-buffer writes,
-// the Y window that the image trigger owns, and the maxima of the
+// the rows placed by the design's window (a line camera's the image
+// trigger's, line_scan/image_trigger.h; a frame's the buffer's,
+// frame_geometry.h), and the maxima of the
 // parameter-info tree kept in step with the current values; for a colour
 // camera read as lines into the frame, the Bayer stage (bayer.h), re-phased
 // by every region change. Area-scan applets sort their taps in two
@@ -15,14 +17,13 @@
 #include <cstdint>
 #include <span>
 
-#include "bayer.h"
-#include "camera_port.h"
-#include "cq_access.h"
-#include "image_trigger.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "tap_sorter.h"
+#include "engine/cq_access.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "image_path/bayer.h"
+#include "image_path/camera_port.h"
+#include "image_path/tap_sorter.h"
 
 namespace velk::applets {
 
@@ -118,8 +119,8 @@ enum class LineGeometryField : std::uint8_t { TapGeometry, SensorWidth, VantageP
 
 // How the height and Y offset of a camera's image reach the design and bound
 // each other: a line camera's through the image trigger's window
-// (kImageTriggerWindow below), a frame gathered in the buffer through the
-// buffer's own window (frame_geometry.h).
+// (kImageTriggerWindow, image_trigger.h), a frame gathered in the buffer
+// through the buffer's own window (frame_geometry.h).
 struct VerticalPlacement {
     // The largest value the height or the Y offset may take, the other as
     // stored (wide: a shadow a load stored unchecked may lie anywhere).
@@ -132,20 +133,6 @@ struct VerticalPlacement {
     // Whether the design has a Y offset of the buffer's own (LineGeometryConfig::yOffsetSlot).
     bool bufferYOffset;
 };
-
-namespace line_geometry_detail {
-std::int64_t triggerWindowLimit(AppletBase& applet, int process, const LineGeometryConfig& config,
-                                LineGeometryField field);
-bool triggerWindowFits(AppletBase& applet, int process, const LineGeometryConfig& config);
-void writeTriggerWindow(AppletBase& applet, int process, const LineGeometryConfig& config, LineGeometryField field,
-                        std::int32_t value);
-}  // namespace line_geometry_detail
-
-// A line camera's: each of height and Y offset up to the limit, both
-// programmed into the image trigger's window.
-inline constexpr VerticalPlacement kImageTriggerWindow{
-    &line_geometry_detail::triggerWindowLimit, &line_geometry_detail::triggerWindowFits,
-    &line_geometry_detail::writeTriggerWindow, false};
 
 // The vantage points of a line: read from the left, or from the right.
 inline constexpr std::uint32_t kTopLeft = 0;
@@ -162,12 +149,10 @@ struct LineGeometryConfig {
     PerCamera xLength;
     PerCamera yLength;
     PerCamera xOffset;
-    // The image trigger's window, which the height and the Y offset reach
-    // the design through (the buffer has no Y offset of its own).
-    const ImageWindowConfig* window;
     // See LineGeometryConstants.
     bool resortFollowsVantage = true;
-    const VerticalPlacement* vertical = &kImageTriggerWindow;
+    // Where the height and the Y offset reach the design.
+    const VerticalPlacement* vertical;
     // The buffer's Y offset, where the placement has one.
     PerCamera yOffsetSlot{{kNoSlot, kNoSlot}};
     // Re-phased after the tap geometry by every sensor-width, vantage-point
@@ -220,7 +205,6 @@ struct LineGeometryConstants {
     std::span<const LineTapGeometry> geometries;
     const EnumTable* vantagePoints;
     LineGeometryLimits limits;
-    const ImageWindowConfig* window;  // the image trigger's, see LineGeometryConfig (null for a frame)
     // Whether the sorter counts dummy taps (a parameter of its own, written
     // after the tap count); a sorter without dummy taps has none.
     bool dummyTapCount = true;
@@ -233,10 +217,10 @@ struct LineGeometryConstants {
 };
 
 // The camera type, tap geometry and region of interest of every camera of a
-// layout, the image's rows placed by `kVertical`.
-template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants,
-          const VerticalPlacement& kVertical = kImageTriggerWindow>
-struct LineGeometryBinding {
+// layout, the image's rows placed by `kVertical`: a line camera's
+// (LineGeometryBinding, image_trigger.h) or a frame's (FrameGeometryBinding).
+template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants, const VerticalPlacement& kVertical>
+struct PlacedLineGeometryBinding {
     static_assert(isValidShape(kConstants.sorter), "a sorter the decoder cannot write");
     static_assert(fitSorter(kConstants.geometries, kConstants.sorter), "a tap geometry the sorter cannot take");
     static_assert(kConstants.limits.xAlignment > 0, "a horizontal step of 0");
@@ -256,7 +240,6 @@ struct LineGeometryBinding {
         .xLength = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XLength"),
         .yLength = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YLength"),
         .xOffset = cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_XOffset"),
-        .window = kConstants.window,
         .resortFollowsVantage = kConstants.resortFollowsVantage,
         .vertical = &kVertical,
         .yOffsetSlot = kVertical.bufferYOffset ? cameraSlots(kLayout, "Device1_Process{cam}_Buffer_0_DRAM_A_0_YOffset")

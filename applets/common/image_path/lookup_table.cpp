@@ -1,4 +1,4 @@
-#include "lookup_table.h"
+#include "image_path/lookup_table.h"
 
 #include <algorithm>
 #include <cstring>

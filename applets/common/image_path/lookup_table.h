@@ -14,12 +14,12 @@
 #include <span>
 #include <string>
 
-#include "board_status.h"
-#include "cq_access.h"
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
+#include "engine/cq_access.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "image_path/board_status.h"
 
 namespace velk::applets {
 

@@ -1,4 +1,4 @@
-#include "region_of_interest.h"
+#include "image_path/region_of_interest.h"
 
 #include <algorithm>
 #include <cstring>
@@ -208,7 +208,7 @@ void RegionParameter::set(AppletBase& applet, int process, const ParameterValue&
         if (!regionFits(config.limits, field_, g)) throw std::int32_t{ErrOutOfRange};
         decodeTapGeometry(applet, process, *config.buffer, g);
         if (config.bayer != nullptr) {
-            computeBayerPhase(applet, process, *config.bayer, applet.designState(process).appliedBayerInit,
+            computeBayerPhase(applet, process, *config.bayer, applet.familyState<BayerState>(process).appliedInit,
                               static_cast<std::int32_t>(g.vantagePoint));
         }
         switch (field_) {

@@ -10,14 +10,14 @@
 #include <span>
 #include <string_view>
 
-#include "bayer.h"
-#include "camera_port.h"
-#include "cq_access.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "tap_geometry.h"
-#include "tap_sorter.h"
+#include "engine/cq_access.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "image_path/bayer.h"
+#include "image_path/camera_port.h"
+#include "image_path/tap_geometry.h"
+#include "image_path/tap_sorter.h"
 
 namespace velk::applets {
 

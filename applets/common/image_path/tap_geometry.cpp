@@ -1,4 +1,4 @@
-#include "tap_geometry.h"
+#include "image_path/tap_geometry.h"
 
 #include <cstring>
 

@@ -12,11 +12,11 @@
 #include <cstdint>
 #include <span>
 
-#include "cq_access.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "tap_sorter.h"
+#include "engine/cq_access.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "image_path/tap_sorter.h"
 
 namespace velk::applets {
 

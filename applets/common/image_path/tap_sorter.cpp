@@ -1,4 +1,4 @@
-#include "tap_sorter.h"
+#include "image_path/tap_sorter.h"
 
 namespace velk::applets {
 

@@ -13,8 +13,8 @@
 #include <span>
 #include <string_view>
 
-#include "cq_access.h"
-#include "process_layout.h"
+#include "engine/cq_access.h"
+#include "engine/process_layout.h"
 
 namespace velk::applets {
 

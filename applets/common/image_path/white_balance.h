@@ -4,10 +4,10 @@
 // Bayer stage keeps the gains there; see BayerStageBinding.)
 #pragma once
 
-#include "bayer.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "image_path/bayer.h"
 
 namespace velk::applets {
 

@@ -1,4 +1,4 @@
-#include "image_trigger.h"
+#include "line_scan/image_trigger.h"
 
 namespace velk::applets {
 
@@ -55,6 +55,26 @@ void programImageHeight(AppletBase& applet, int process, const ImageWindowConfig
     // the window's length is fixed.
     writeCq32(applet, config.imageHeight.of(process), process, static_cast<std::uint32_t>(height));
 }
+
+namespace image_trigger_detail {
+
+// The buffer's Y length takes the height too.
+std::int64_t windowLimit(AppletBase&, int, const LineGeometryConfig& config, LineGeometryField) {
+    return config.limits.maxHeight;
+}
+bool windowFits(AppletBase&, int, const LineGeometryConfig&) { return true; }
+void writeWindowRows(AppletBase& applet, int process, const LineGeometryConfig& config,
+                     const ImageWindowConfig& window, LineGeometryField field, std::int32_t value) {
+    const LineGeometryIds& ids = config.ids;
+    const std::int32_t mode = shadowInt32(applet, process, window.modeId);
+    if (field == LineGeometryField::Height) {
+        programImageHeight(applet, process, window, shadowInt32(applet, process, ids.yOffset), value, mode);
+    } else {
+        programImageHeight(applet, process, window, value, shadowInt32(applet, process, ids.height), mode);
+    }
+}
+
+}  // namespace image_trigger_detail
 
 void ImageTriggerMode::set(AppletBase& applet, int process, const ParameterValue& value, bool throwFlag) const {
     const ImageTriggerModeConfig& config = *config_;

@@ -6,20 +6,22 @@
 // the software trigger among its inputs and the debouncing time. Plain values
 // (enable switches, polarities, gate and flash delays, software pulse and
 // level, busy flag, debouncing time) use the simple parameters.
-// ImageTriggerBinding binds them all for an applet's layout and constants.
+// ImageTriggerBinding binds them all for an applet's layout and constants;
+// LineGeometryBinding places a line camera's image rows in the same window.
 #pragma once
 
 #include <cstdint>
 #include <span>
 #include <string_view>
 
-#include "cq_access.h"
-#include "info_tree.h"
-#include "line_trigger.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "simple_parameters.h"
+#include "engine/cq_access.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "engine/simple_parameters.h"
+#include "image_path/line_geometry.h"
+#include "line_scan/line_trigger.h"
 
 namespace velk::applets {
 
@@ -114,6 +116,30 @@ inline constexpr ImageWindowConfig kImageWindowOf{
     .yLength = cameraSlots(kLayout, "Device1_Process{cam}_Trigger_Trigger_YLength"),
     .imageHeight = cameraSlots(kLayout, "Device1_Process{cam}_ImageHeight_ImageHeight"),
 };
+
+namespace image_trigger_detail {
+std::int64_t windowLimit(AppletBase& applet, int process, const LineGeometryConfig& config, LineGeometryField field);
+bool windowFits(AppletBase& applet, int process, const LineGeometryConfig& config);
+void writeWindowRows(AppletBase& applet, int process, const LineGeometryConfig& config,
+                     const ImageWindowConfig& window, LineGeometryField field, std::int32_t value);
+template <const ProcessLayout& kLayout>
+void writeWindowRowsOf(AppletBase& applet, int process, const LineGeometryConfig& config, LineGeometryField field,
+                       std::int32_t value) {
+    writeWindowRows(applet, process, config, kImageWindowOf<kLayout>, field, value);
+}
+}  // namespace image_trigger_detail
+
+// A line camera's rows: each of height and Y offset up to the limit, both
+// programmed into the image trigger's window of the camera.
+template <const ProcessLayout& kLayout>
+inline constexpr VerticalPlacement kImageTriggerWindow{
+    &image_trigger_detail::windowLimit, &image_trigger_detail::windowFits,
+    &image_trigger_detail::writeWindowRowsOf<kLayout>, false};
+
+// The camera type, tap geometry and region of interest of every line camera
+// of a layout, its rows in the image trigger's window.
+template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants>
+using LineGeometryBinding = PlacedLineGeometryBinding<kLayout, kConstants, kImageTriggerWindow<kLayout>>;
 
 // The trigger input's parameters, which the modes without an input make read only.
 inline constexpr std::int32_t kImageTriggerInputIds[] = {

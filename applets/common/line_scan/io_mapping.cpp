@@ -1,4 +1,4 @@
-#include "io_mapping.h"
+#include "line_scan/io_mapping.h"
 
 #include <stdexcept>
 #include <string>

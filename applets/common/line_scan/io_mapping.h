@@ -19,14 +19,14 @@
 #include <string_view>
 #include <utility>
 
-#include "board_status.h"
-#include "cq_access.h"
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "signal_analyzer.h"
-#include "simple_parameters.h"
+#include "engine/cq_access.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "engine/simple_parameters.h"
+#include "image_path/board_status.h"
+#include "line_scan/signal_analyzer.h"
 
 namespace velk::applets {
 

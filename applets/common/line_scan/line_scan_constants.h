@@ -1,28 +1,22 @@
 // The constants that the line-scan applets give their families alike,
 // written once: an applet binds ImageTriggerBinding<kLayout,
-// line_scan::kImageTrigger> and so on. The camera simulator, lookup tables
-// and debug interface are family_constants.h's, which serve every
-// applet of the board; a line-scan debug interface names its insert check.
+// line_scan::kImageTrigger> and so on. The camera simulator, lookup tables,
+// debug interface and a line camera's limits follow from an applet's shape
+// (recipe/family_constants.h, for every applet of the board).
 #pragma once
 
 #include <cstdint>
 
-#include "applet_shape.h"
-#include "debug_interface.h"
-#include "family_constants.h"
-#include "image_trigger.h"
-#include "info_tree.h"
-#include "io_mapping.h"
-#include "line_geometry.h"
-#include "line_trigger.h"
-#include "shared_enum_rows.h"
+#include "engine/info_tree.h"
+#include "line_scan/image_trigger.h"
+#include "line_scan/io_mapping.h"
+#include "line_scan/line_trigger.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::applets::line_scan {
 
 // The enumerations the handlers check values against (the same rows as
 // the tree's lists).
-inline constexpr EnumTable kOnOffTable{enum_rows::kOnOff};
-inline constexpr EnumTable kApplyTable{enum_rows::kApply};
 inline constexpr EnumTable kImageTriggerSourceTable{enum_rows::kTriggerInputSourceOrSoftware};
 inline constexpr EnumTable kTriggerInputSourceTable{enum_rows::kTriggerInputSource};
 inline constexpr EnumTable kTriggerInputPolarityTable{enum_rows::kTriggerInputPolarity};
@@ -91,17 +85,5 @@ inline constexpr IoMappingConstants kOneCameraIoMapping{
     .legacyCcCodes = &kLegacyCCSelectTable,
     .apply = &kApplyTable,
 };
-
-// A line camera's limits from its applet's shape: lines of up to maxLine
-// pixels, widths and offsets in steps of xAlignment, at least 8 pixels a line
-// and a sensor, and images of minLines to maxLines lines.
-constexpr LineGeometryLimits lineCameraLimits(const AppletShape& shape) {
-    return {.maxLine = shape.maxLine,
-            .maxHeight = shape.maxLines,
-            .minSensorWidth = shape.minWidth,
-            .minWidth = shape.minWidth,
-            .minHeight = shape.minLines,
-            .xAlignment = shape.xAlignment};
-}
 
 }  // namespace velk::applets::line_scan

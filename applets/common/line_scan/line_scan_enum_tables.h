@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "info_tree.h"
-#include "shared_enum_rows.h"
+#include "engine/info_tree.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::applets::line_scan {
 

@@ -16,16 +16,16 @@
 #include <span>
 #include <string_view>
 
-#include "applet_base.h"
-#include "board_rows.h"
-#include "info_tree.h"
-#include "line_scan_constants.h"
-#include "line_scan_enum_tables.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "shared_parameters.h"
-#include "shared_tree_rows.h"
+#include "engine/applet_base.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "line_scan/line_scan_constants.h"
+#include "line_scan/line_scan_enum_tables.h"
+#include "rows/board_rows.h"
+#include "rows/shared_parameters.h"
+#include "rows/shared_tree_rows.h"
 
 namespace velk::applets {
 

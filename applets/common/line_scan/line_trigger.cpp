@@ -1,4 +1,4 @@
-#include "line_trigger.h"
+#include "line_scan/line_trigger.h"
 
 #include <limits>
 

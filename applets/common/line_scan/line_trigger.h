@@ -15,13 +15,13 @@
 #include <span>
 #include <string_view>
 
-#include "cq_access.h"
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
-#include "shaft_encoder.h"
-#include "simple_parameters.h"
+#include "engine/cq_access.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "engine/simple_parameters.h"
+#include "line_scan/shaft_encoder.h"
 
 namespace velk::applets {
 

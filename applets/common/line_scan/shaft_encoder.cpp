@@ -1,4 +1,4 @@
-#include "shaft_encoder.h"
+#include "line_scan/shaft_encoder.h"
 
 namespace velk::applets {
 

@@ -1,4 +1,4 @@
-#include "signal_analyzer.h"
+#include "line_scan/signal_analyzer.h"
 
 namespace velk::applets {
 

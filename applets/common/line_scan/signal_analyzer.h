@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "cq_access.h"
-#include "info_tree.h"
-#include "parameter_table.h"
+#include "engine/cq_access.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
 
 namespace velk::applets {
 

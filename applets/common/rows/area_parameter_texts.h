@@ -5,10 +5,10 @@
 // and the identity and status rows with them.
 #pragma once
 
-#include "board_rows.h"
-#include "parameter_table.h"
-#include "sdk_ids.h"
-#include "shared_parameters.h"
+#include "engine/parameter_table.h"
+#include "engine/sdk_ids.h"
+#include "rows/board_rows.h"
+#include "rows/shared_parameters.h"
 
 // NOLINTBEGIN(readability-identifier-naming): the SDK's own names.
 namespace velk::applets::param::explained {

@@ -16,11 +16,11 @@
 #include <span>
 #include <type_traits>
 
-#include "info_tree.h"
-#include "parameter_table.h"
-#include "sdk_ids.h"
-#include "shared_parameters.h"
-#include "shared_tree_rows.h"
+#include "engine/info_tree.h"
+#include "engine/parameter_table.h"
+#include "engine/sdk_ids.h"
+#include "rows/shared_parameters.h"
+#include "rows/shared_tree_rows.h"
 
 namespace velk::applets {
 

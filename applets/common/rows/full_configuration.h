@@ -13,10 +13,10 @@
 #include <cstdint>
 #include <iterator>
 
-#include "camera_port.h"
-#include "info_tree.h"
-#include "line_geometry.h"
-#include "tap_sorter.h"
+#include "engine/info_tree.h"
+#include "image_path/camera_port.h"
+#include "image_path/line_geometry.h"
+#include "image_path/tap_sorter.h"
 
 namespace velk::applets {
 

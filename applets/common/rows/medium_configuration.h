@@ -11,10 +11,10 @@
 #include <cstddef>
 #include <iterator>
 
-#include "camera_port.h"
-#include "info_tree.h"
-#include "line_geometry.h"
-#include "shared_enum_rows.h"
+#include "engine/info_tree.h"
+#include "image_path/camera_port.h"
+#include "image_path/line_geometry.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::applets {
 

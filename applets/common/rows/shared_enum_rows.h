@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "info_tree.h"
+#include "engine/info_tree.h"
 
 namespace velk::applets::enum_rows {
 
@@ -477,3 +477,12 @@ inline constexpr EnumTableRow kBayerPhase[] = {
 };
 
 }  // namespace velk::applets::enum_rows
+
+namespace velk::applets {
+
+// The switches and the apply action every family that has them checks its
+// values against (the same rows as the tree's lists), defined once.
+inline constexpr EnumTable kOnOffTable{enum_rows::kOnOff};
+inline constexpr EnumTable kApplyTable{enum_rows::kApply};
+
+}  // namespace velk::applets

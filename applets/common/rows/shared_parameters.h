@@ -6,8 +6,8 @@
 // gives the help text where the applets' texts differ.
 #pragma once
 
-#include "parameter_table.h"
-#include "sdk_ids.h"
+#include "engine/parameter_table.h"
+#include "engine/sdk_ids.h"
 
 // NOLINTBEGIN(readability-identifier-naming): the SDK's own names.
 namespace velk::applets::param {

@@ -11,9 +11,9 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "applet_shape.h"
-#include "info_tree.h"
-#include "sdk_ids.h"
+#include "engine/applet_shape.h"
+#include "engine/info_tree.h"
+#include "engine/sdk_ids.h"
 
 namespace velk::applets {
 

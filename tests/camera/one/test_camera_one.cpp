@@ -10,15 +10,15 @@
 #include <cstdint>
 #include <iterator>
 
-#include "applet_base.h"
-#include "applet_info.h"
-#include "board_status.h"
-#include "camera_port.h"
-#include "camera_simulator.h"
-#include "debug_interface.h"
-#include "lookup_table.h"
-#include "process_layout.h"
-#include "sdk_ids.h"
+#include "engine/applet_base.h"
+#include "engine/applet_info.h"
+#include "engine/process_layout.h"
+#include "engine/sdk_ids.h"
+#include "image_path/board_status.h"
+#include "image_path/camera_port.h"
+#include "image_path/camera_simulator.h"
+#include "image_path/debug_interface.h"
+#include "image_path/lookup_table.h"
 
 namespace velk::testcamera::one {
 

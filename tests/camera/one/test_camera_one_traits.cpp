@@ -4,7 +4,7 @@
 // board status, and a gray output stage of 10 and 8 bits without trash
 // switches.
 #include "applet_traits.h"
-#include "sdk_ids.h"
+#include "engine/sdk_ids.h"
 
 namespace velk::test {
 namespace {

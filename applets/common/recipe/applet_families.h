@@ -5,9 +5,9 @@
 // them), then its other families.
 #pragma once
 
-#include "applet_base.h"
-#include "lookup_table.h"
-#include "parameter_table.h"
+#include "engine/applet_base.h"
+#include "engine/parameter_table.h"
+#include "image_path/lookup_table.h"
 
 namespace velk::applets {
 

@@ -1,30 +1,31 @@
 // The constants of the image families that the area- and line-scan
 // applets bind alike, over the enumeration rows they share, derived from an
 // applet's shape: the camera simulator (and the design's start state it
-// gives), the lookup tables, the camera port and an area camera's region
-// limits; and the debug and injection interface.
+// gives), the lookup tables, the camera port, an area camera's region
+// limits and a line camera's limits (of a line-scan camera or of an area
+// camera read through the line sorter); and the debug and injection
+// interface.
 #pragma once
 
 #include <bit>
 #include <cstdint>
 #include <span>
 
-#include "applet_shape.h"
-#include "camera_port.h"
-#include "camera_simulator.h"
-#include "debug_interface.h"
-#include "design_state.h"
-#include "info_tree.h"
-#include "lookup_table.h"
-#include "region_of_interest.h"
-#include "sdk_ids.h"
-#include "shared_enum_rows.h"
+#include "engine/applet_shape.h"
+#include "engine/design_state.h"
+#include "engine/info_tree.h"
+#include "engine/sdk_ids.h"
+#include "image_path/camera_port.h"
+#include "image_path/camera_simulator.h"
+#include "image_path/debug_interface.h"
+#include "image_path/line_geometry.h"
+#include "image_path/lookup_table.h"
+#include "image_path/region_of_interest.h"
+#include "rows/shared_enum_rows.h"
 
 namespace velk::applets::family_constants {
 
 // The tables the families take their values from.
-inline constexpr EnumTable kOnOffTable{enum_rows::kOnOff};
-inline constexpr EnumTable kApplyTable{enum_rows::kApply};
 inline constexpr EnumTable kDebugWriteFlagTable{enum_rows::kDebugWriteFlag};
 inline constexpr EnumTable kImageSourceTable{enum_rows::kImageSource};
 inline constexpr EnumTable kSimulatorPatternTable{enum_rows::kSimulatorPattern};
@@ -140,6 +141,18 @@ constexpr RegionLimits areaLimits(const AppletShape& shape) {
             .minHeight = shape.minLines,
             .xAlignment = shape.xAlignment,
             .sensorWidthStep = shape.sensorWidthStep};
+}
+
+// A line camera's limits from its applet's shape: lines of up to maxLine
+// pixels, widths and offsets in steps of xAlignment, at least 8 pixels a line
+// and a sensor, and images of minLines to maxLines lines.
+constexpr LineGeometryLimits lineCameraLimits(const AppletShape& shape) {
+    return {.maxLine = shape.maxLine,
+            .maxHeight = shape.maxLines,
+            .minSensorWidth = shape.minWidth,
+            .minWidth = shape.minWidth,
+            .minHeight = shape.minLines,
+            .xAlignment = shape.xAlignment};
 }
 
 }  // namespace velk::applets::family_constants

@@ -9,14 +9,14 @@
 #include <cstddef>
 #include <span>
 
-#include "applet_base.h"
-#include "applet_info.h"
-#include "applet_shape.h"
-#include "board_status.h"
-#include "camera_simulator.h"
-#include "family_constants.h"
-#include "lookup_table.h"
-#include "process_layout.h"
+#include "engine/applet_base.h"
+#include "engine/applet_info.h"
+#include "engine/applet_shape.h"
+#include "engine/process_layout.h"
+#include "image_path/board_status.h"
+#include "image_path/camera_simulator.h"
+#include "image_path/lookup_table.h"
+#include "recipe/family_constants.h"
 #include "wrapper.h"
 
 namespace velk::applets {

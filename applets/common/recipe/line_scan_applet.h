@@ -7,20 +7,20 @@
 // geometries, its debug interface and any family more.
 #pragma once
 
-#include "applet_families.h"
-#include "applet_recipe.h"
-#include "camera_port.h"
-#include "debug_interface.h"
-#include "family_constants.h"
-#include "image_trigger.h"
-#include "io_mapping.h"
-#include "line_geometry.h"
-#include "line_scan_constants.h"
-#include "line_scan_rows.h"
-#include "line_trigger.h"
-#include "lookup_table.h"
-#include "shared_tree_rows.h"
-#include "white_balance.h"
+#include "image_path/camera_port.h"
+#include "image_path/debug_interface.h"
+#include "image_path/line_geometry.h"
+#include "image_path/lookup_table.h"
+#include "image_path/white_balance.h"
+#include "line_scan/image_trigger.h"
+#include "line_scan/io_mapping.h"
+#include "line_scan/line_scan_constants.h"
+#include "line_scan/line_scan_rows.h"
+#include "line_scan/line_trigger.h"
+#include "recipe/applet_families.h"
+#include "recipe/applet_recipe.h"
+#include "recipe/family_constants.h"
+#include "rows/shared_tree_rows.h"
 
 namespace velk::applets::line_scan {
 

@@ -11,14 +11,14 @@
 #include <array>
 #include <cstdint>
 
-#include "applet_families.h"
-#include "applet_recipe.h"
-#include "area_trigger_tables.h"
-#include "camera_port.h"
-#include "debug_interface.h"
-#include "family_constants.h"
-#include "shared_enum_rows.h"
-#include "shared_tree_rows.h"
+#include "area_trigger/area_trigger_rows.h"
+#include "image_path/camera_port.h"
+#include "image_path/debug_interface.h"
+#include "recipe/applet_families.h"
+#include "recipe/applet_recipe.h"
+#include "recipe/family_constants.h"
+#include "rows/shared_enum_rows.h"
+#include "rows/shared_tree_rows.h"
 
 namespace velk::applets::area_trigger {
 
