@@ -21,7 +21,7 @@ using applets::EnumTableRow;
 
 // Output format (1 row), used by FG_FORMAT
 constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Color 24bit", 2, "FG_COL24"},
+    {"Color 24bit", 2, "FG_COL24", 8},
 };
 
 // Camera Link camera type (1 row), used by FG_CAMERA_LINK_CAMTYPE

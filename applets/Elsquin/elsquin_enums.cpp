@@ -40,7 +40,7 @@ constexpr EnumTableRow kTapGeometryRows[] = {
 
 // Output format (1 row), used by FG_FORMAT
 constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Color 24bit", 2, "FG_COL24"},
+    {"Color 24bit", 2, "FG_COL24", 8},
 };
 
 }  // namespace

@@ -14,10 +14,9 @@ namespace velk::faldrick {
 namespace {
 
 // Faldrick's camera port, image selector, camera status and output format:
-// the colour formats of the output stage and their component widths.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}, {5, 10}, {6, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kFaldrickEnumTables[enum_table::kYesNo], kOutputFormats);
+// the colour formats of the output stage.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kFaldrickEnumTables[enum_table::kYesNo], &kFaldrickEnumTables[enum_table::kOutputFormat]);
 
 // Faldrick's debug and inject interface: it inserts only at a source whose
 // operation mode it can read, and a monitor source whose pixel value the

@@ -13,10 +13,9 @@ namespace velk::gorrant {
 namespace {
 
 // Gorrant's camera port, image selector, camera status and output format:
-// the colour formats of the output stage and their component widths.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}, {5, 10}, {7, 12}, {6, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kGorrantEnumTables[enum_table::kYesNo], kOutputFormats);
+// the colour formats of the output stage.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kGorrantEnumTables[enum_table::kYesNo], &kGorrantEnumTables[enum_table::kOutputFormat]);
 
 // Gorrant's debug and inject interface: it inserts at the selected source
 // without reading its operation mode first.

@@ -20,9 +20,8 @@ namespace {
 
 // Lunmark's camera port, output format and camera status: colour formats of
 // 8, 10 and 16 bits a component, a pixel clock per cable channel.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}, {5, 10}, {6, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kLunmarkEnumTables[enum_table::kYesNo], kOutputFormats);
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kLunmarkEnumTables[enum_table::kYesNo], &kLunmarkEnumTables[enum_table::kOutputFormat]);
 
 // The full RGB camera types, the four-tap sorter with sixteen resort selects
 // and no dummy taps, and the region of interest of its shape, its frame
@@ -36,7 +35,7 @@ constexpr applets::LineGeometryConstants kImageGeometry{
     .window = nullptr,
     .dummyTapCount = false,
 };
-using ImageGeometry = applets::FrameGeometryBinding<kLayout, kImageGeometry>;
+using ImageGeometry = applets::FrameGeometryBinding<kShape, kLayout, kImageGeometry>;
 
 // The debug and injection interface: it inserts without reading the
 // selected source's operation mode first, and a monitor source whose pixel

@@ -14,10 +14,9 @@ namespace velk::morvisk {
 namespace {
 
 // Morvisk's camera port, image selector, camera status and output format:
-// the gray formats of the output stage and their pixel widths.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {1, 16}, {21, 10}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kMorviskEnumTables[enum_table::kYesNo], kOutputFormats);
+// the gray formats of the output stage.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kMorviskEnumTables[enum_table::kYesNo], &kMorviskEnumTables[enum_table::kOutputFormat]);
 
 // Morvisk's debug and inject interface: it inserts only at a source whose
 // operation mode it can read.

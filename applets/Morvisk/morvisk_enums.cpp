@@ -22,9 +22,9 @@ using applets::EnumTableRow;
 
 // Output format, used by FG_FORMAT (3 rows)
 constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
+    {"Gray 8bit", 3, "FG_GRAY", 8},
+    {"Gray 16bit", 1, "FG_GRAY16", 16},
+    {"Gray 10bit", 21, "FG_GRAY10", 10},
 };
 
 }  // namespace

@@ -22,9 +22,9 @@ using applets::EnumTableRow;
 
 // Output format (3 rows), used by FG_FORMAT
 constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
+    {"Gray 8bit", 3, "FG_GRAY", 8},
+    {"Gray 10bit", 21, "FG_GRAY10", 10},
+    {"Gray 16bit", 1, "FG_GRAY16", 16},
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ inline constexpr VerticalPlacement kBufferFrame{&frame_geometry_detail::frameLim
 // The camera type, tap geometry and region of interest of every camera of a
 // layout whose frames are gathered in the buffer (no image trigger window:
 // the constants' window is null).
-template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants>
-using FrameGeometryBinding = LineGeometryBinding<kLayout, kConstants, kBufferFrame>;
+template <const AppletShape& kShape, const ProcessLayout& kLayout, const LineGeometryConstants& kConstants>
+using FrameGeometryBinding = LineGeometryBinding<kShape, kLayout, kConstants, kBufferFrame>;
 
 }  // namespace velk::applets

@@ -228,13 +228,15 @@ struct LineGeometryConstants {
     // selects in reverse; where not, the selects are the geometry's whatever
     // the vantage point.
     bool resortFollowsVantage = true;
-    // A colour camera's Bayer stage and white balance (none by default).
+    // A colour camera's Bayer stage's patterns and white balance, or the
+    // white balance alone (none by default).
     BayerStageConstants bayerStage{};
 };
 
 // The camera type, tap geometry and region of interest of every camera of a
-// layout, the image's rows placed by `kVertical`.
-template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants,
+// layout, the image's rows placed by `kVertical`; a Bayer camera's shape has
+// the Bayer stage.
+template <const AppletShape& kShape, const ProcessLayout& kLayout, const LineGeometryConstants& kConstants,
           const VerticalPlacement& kVertical = kImageTriggerWindow>
 struct LineGeometryBinding {
     static_assert(isValidShape(kConstants.sorter), "a sorter the decoder cannot write");
@@ -242,7 +244,7 @@ struct LineGeometryBinding {
     static_assert(kConstants.limits.xAlignment > 0, "a horizontal step of 0");
 
     static constexpr BayerStageConstants kStageConstants = kConstants.bayerStage;
-    using BayerStage = BayerStageBinding<kLayout, kStageConstants, kLineImageGeometryIds>;
+    using BayerStage = BayerStageBinding<kShape, kLayout, kStageConstants, kLineImageGeometryIds>;
 
     static constexpr LineGeometryConfig kConfig{
         .shape = kConstants.sorter,
