@@ -1,11 +1,9 @@
 // Brenmoor: the constants of its handler families, each family of
 // applets/common bound to Brenmoor's process layout, and the library's entry,
 // whose instances are AppletBase over Brenmoor's tables with those handlers.
-#include "brenmoor.h"
+#include "brenmoor_tables.h"
 
 #include "area_applet.h"
-#include "brenmoor_tables.h"
-#include "brenmoor_tree.h"
 
 namespace velk::brenmoor {
 

@@ -7,9 +7,7 @@
 
 #include "applet_info.h"
 #include "area_applet.h"
-#include "brenmoor_info_data.h"
-#include "brenmoor_shape.h"
-#include "brenmoor_tree.h"
+#include "brenmoor_tables.h"
 #include "shared_enum_rows.h"
 
 namespace velk::brenmoor {
@@ -17,7 +15,7 @@ namespace velk::brenmoor {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Brenmoor's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kBrenmoorEnumTables =
+constexpr EnumTables kBrenmoorEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkCameraType,
     .tapGeometries = rows::kAreaTapGeometry,

@@ -13,7 +13,6 @@
 
 #include "area_trigger_tables.h"
 #include "board_rows.h"
-#include "brenmoor_layout.h"
 #include "brenmoor_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -36,7 +35,7 @@ inline constexpr auto kRows = joinRowSets(
     board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
     board_rows::kLutSwitchRow,
     board_rows::grayLutRows(kShape.lutEntries()),
-    area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+    area_trigger::described(area_trigger::Module<kShape.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 
 }  // namespace parameter_rows

@@ -1,10 +1,8 @@
 // Castrel: the constants of its handler families, each family of
 // applets/common bound to Castrel's process layout, and the library's entry,
 // whose instances are AppletBase over Castrel's tables with those handlers.
-#include "castrel.h"
-
 #include "castrel_tables.h"
-#include "castrel_tree.h"
+
 #include "line_scan_applet.h"
 
 namespace velk::castrel {

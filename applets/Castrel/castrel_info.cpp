@@ -1,10 +1,8 @@
 // Castrel's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "castrel.h"
+#include "castrel_tables.h"
 
 #include "applet_info.h"
-#include "castrel_info_data.h"
-#include "castrel_shape.h"
 
 namespace velk::castrel {
 

@@ -1,7 +1,7 @@
 // Dunmire: the constants of its handler families, each family of
 // applets/common bound to Dunmire's process layout, and the library's entry,
 // whose instances are AppletBase over Dunmire's tables with those handlers.
-#include "dunmire.h"
+#include "dunmire_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,6 @@
 #include <iterator>
 
 #include "area_applet.h"
-#include "dunmire_tables.h"
-#include "dunmire_tree.h"
 
 namespace velk::dunmire {
 

@@ -6,9 +6,7 @@
 #include <cstddef>
 #include <span>
 
-#include "dunmire_info_data.h"
-#include "dunmire_shape.h"
-#include "dunmire_tree.h"
+#include "dunmire_tables.h"
 #include "applet_info.h"
 #include "area_applet.h"
 #include "shared_enum_rows.h"
@@ -34,7 +32,7 @@ constexpr EnumTableRow kCameraTypeRows[] = {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Dunmire's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kDunmireEnumTables =
+constexpr EnumTables kDunmireEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = kCameraTypeRows,
     .tapGeometries = rows::kAreaTapGeometry,

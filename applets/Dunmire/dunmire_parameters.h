@@ -14,7 +14,6 @@
 #include "area_parameter_texts.h"
 #include "area_trigger_tables.h"
 #include "board_rows.h"
-#include "dunmire_layout.h"
 #include "dunmire_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -56,7 +55,7 @@ inline constexpr auto kRows = joinRowSets(
                 {param::explained::FG_LUT_IMPLEMENTATION_TYPE, param::explained::FG_LUT_CUSTOM_FILE,
                  param::explained::FG_LUT_SAVE_FILE}),
     board_rows::kWhiteBalanceRows,
-    area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+    area_trigger::described(area_trigger::Module<kShape.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 
 }  // namespace parameter_rows

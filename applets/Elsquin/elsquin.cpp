@@ -1,10 +1,8 @@
 // Elsquin: the constants of its handler families, each family of
 // applets/common bound to Elsquin's process layout, and the library's entry,
 // whose instances are AppletBase over Elsquin's tables with those handlers.
-#include "elsquin.h"
-
 #include "elsquin_tables.h"
-#include "elsquin_tree.h"
+
 #include "line_scan_applet.h"
 
 namespace velk::elsquin {

@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <span>
 
-#include "elsquin_info_data.h"
-#include "elsquin_tree.h"
+#include "elsquin_tables.h"
 #include "applet_info.h"
 #include "line_scan_enum_tables.h"
 #include "shared_enum_rows.h"
@@ -49,7 +48,7 @@ namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Elsquin's own camera types, tap
 // geometries, output formats and alignments, and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kElsquinEnumTables = applets::line_scan::lineScanEnumTables({
+constexpr EnumTables kElsquinEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = kCameraTypeRows,
     .tapGeometries = kTapGeometryRows,
     .outputFormats = kOutputFormatRows,

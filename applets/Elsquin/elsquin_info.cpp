@@ -1,10 +1,8 @@
 // Elsquin's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "elsquin.h"
+#include "elsquin_tables.h"
 
 #include "applet_info.h"
-#include "elsquin_info_data.h"
-#include "elsquin_shape.h"
 
 namespace velk::elsquin {
 

@@ -2,10 +2,8 @@
 // applets/common bound to Faldrick's one-camera layout, and the library's
 // entry, whose instances are AppletBase over Faldrick's tables with those
 // handlers.
-#include "faldrick.h"
-
 #include "faldrick_tables.h"
-#include "faldrick_tree.h"
+
 #include "full_configuration.h"
 #include "line_scan_applet.h"
 

@@ -6,8 +6,6 @@
 #include "faldrick_tables.h"
 
 #include "board_rows.h"
-#include "faldrick_cq_names.h"
-#include "faldrick_tree.h"
 
 namespace velk::faldrick {
 

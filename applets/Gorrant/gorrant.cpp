@@ -1,10 +1,8 @@
 // Gorrant: the constants of its handler families, each family of
 // applets/common bound to Gorrant's one-camera layout, and the library's entry,
 // whose instances are AppletBase over Gorrant's tables with those handlers.
-#include "gorrant.h"
-
 #include "gorrant_tables.h"
-#include "gorrant_tree.h"
+
 #include "line_scan_applet.h"
 #include "medium_configuration.h"
 

@@ -2,12 +2,10 @@
 // applets/common bound to Hollisk's process layout of one camera, and the
 // library's entry, whose instances are AppletBase over Hollisk's tables
 // with those handlers.
-#include "hollisk.h"
+#include "hollisk_tables.h"
 
 #include "area_applet.h"
 #include "board_rows.h"
-#include "hollisk_tables.h"
-#include "hollisk_tree.h"
 #include "medium_configuration.h"
 
 namespace velk::hollisk {

@@ -13,7 +13,6 @@
 
 #include "area_trigger_tables.h"
 #include "board_rows.h"
-#include "hollisk_layout.h"
 #include "hollisk_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -38,7 +37,7 @@ inline constexpr auto kRows = joinRowSets(
     board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
     board_rows::colourLutFieldRows(kShape.lutEntries()),
     board_rows::kBayerAndWhiteBalanceRows,
-    area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+    area_trigger::described(area_trigger::Module<kShape.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 
 }  // namespace parameter_rows

@@ -6,8 +6,6 @@
 #include "hollisk_tables.h"
 
 #include "board_rows.h"
-#include "hollisk_cq_names.h"
-#include "hollisk_tree.h"
 
 namespace velk::hollisk {
 

@@ -2,12 +2,10 @@
 // applets/common bound to Istrovan's process layout of one camera, and the
 // library's entry, whose instances are AppletBase over Istrovan's tables
 // with those handlers.
-#include "istrovan.h"
+#include "istrovan_tables.h"
 
 #include "area_applet.h"
 #include "board_rows.h"
-#include "istrovan_tables.h"
-#include "istrovan_tree.h"
 #include "medium_configuration.h"
 
 namespace velk::istrovan {

@@ -8,9 +8,7 @@
 
 #include "applet_info.h"
 #include "area_applet.h"
-#include "istrovan_info_data.h"
-#include "istrovan_shape.h"
-#include "istrovan_tree.h"
+#include "istrovan_tables.h"
 #include "medium_configuration.h"
 #include "shared_enum_rows.h"
 
@@ -19,7 +17,7 @@ namespace velk::istrovan {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Istrovan's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kIstrovanEnumTables =
+constexpr EnumTables kIstrovanEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkMediumRgbCameraType,
     .tapGeometries = rows::kAreaTapGeometry,

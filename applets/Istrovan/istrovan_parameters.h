@@ -13,7 +13,6 @@
 
 #include "area_trigger_tables.h"
 #include "board_rows.h"
-#include "istrovan_layout.h"
 #include "istrovan_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -40,7 +39,7 @@ inline constexpr auto kRows = joinRowSets(
     board_rows::colourLutFieldRows(kShape.lutEntries()),
     board_rows::kWhiteBalanceRows,
     withoutStartUpSet(
-        area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+        area_trigger::described(area_trigger::Module<kShape.cameras>::kParameterRows, area_trigger::kShortTexts),
         sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT),
     board_rows::kDescriptionRow);
 

@@ -6,8 +6,6 @@
 #include "istrovan_tables.h"
 
 #include "board_rows.h"
-#include "istrovan_cq_names.h"
-#include "istrovan_tree.h"
 
 namespace velk::istrovan {
 

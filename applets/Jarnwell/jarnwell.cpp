@@ -1,10 +1,8 @@
 // Jarnwell: the constants of its handler families, each family of
 // applets/common bound to Jarnwell's one-camera layout, and the library's entry,
 // whose instances are AppletBase over Jarnwell's tables with those handlers.
-#include "jarnwell.h"
-
 #include "jarnwell_tables.h"
-#include "jarnwell_tree.h"
+
 #include "line_scan_applet.h"
 #include "medium_configuration.h"
 

@@ -2,11 +2,9 @@
 // applets/common bound to Kestravel's process layout of one camera, and the
 // library's entry, whose instances are AppletBase over Kestravel's tables
 // with those handlers.
-#include "kestravel.h"
+#include "kestravel_tables.h"
 
 #include "area_applet.h"
-#include "kestravel_tables.h"
-#include "kestravel_tree.h"
 #include "medium_configuration.h"
 
 namespace velk::kestravel {

@@ -8,9 +8,7 @@
 
 #include "applet_info.h"
 #include "area_applet.h"
-#include "kestravel_info_data.h"
-#include "kestravel_shape.h"
-#include "kestravel_tree.h"
+#include "kestravel_tables.h"
 #include "medium_configuration.h"
 #include "shared_enum_rows.h"
 
@@ -19,7 +17,7 @@ namespace velk::kestravel {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Kestravel's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kKestravelEnumTables =
+constexpr EnumTables kKestravelEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkMediumCameraType,
     .tapGeometries = rows::kAreaTapGeometry,

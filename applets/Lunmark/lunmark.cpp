@@ -2,7 +2,7 @@
 // applets/common bound to Lunmark's process layout (one camera), and the
 // library's entry, whose instances are AppletBase over Lunmark's tables with
 // those handlers.
-#include "lunmark.h"
+#include "lunmark_tables.h"
 
 #include "area_applet.h"
 #include "board_rows.h"
@@ -10,8 +10,6 @@
 #include "full_configuration.h"
 #include "line_geometry.h"
 #include "line_scan_constants.h"
-#include "lunmark_tables.h"
-#include "lunmark_tree.h"
 #include "white_balance.h"
 
 namespace velk::lunmark {

@@ -14,7 +14,6 @@
 #include "area_parameter_texts.h"
 #include "area_trigger_tables.h"
 #include "board_rows.h"
-#include "lunmark_layout.h"
 #include "lunmark_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -45,7 +44,7 @@ inline constexpr auto kOwnRows = joinRowSets(
 // The area trigger's rows with their short help texts, and the trigger
 // modes without the synchronized one of a second camera.
 inline constexpr auto kAreaTriggerRows =
-    area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts);
+    area_trigger::described(area_trigger::Module<kShape.cameras>::kParameterRows, area_trigger::kShortTexts);
 
 inline constexpr auto kRows =
     joinRowSets(board_rows::kIdentityAndStatusRows, kOwnRows, kAreaTriggerRows, board_rows::kDescriptionRow);

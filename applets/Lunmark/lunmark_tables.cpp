@@ -6,8 +6,6 @@
 #include "lunmark_tables.h"
 
 #include "board_rows.h"
-#include "lunmark_cq_names.h"
-#include "lunmark_tree.h"
 
 namespace velk::lunmark {
 

@@ -2,12 +2,10 @@
 // applets/common bound to Morvisk's one-camera layout, and the library's
 // entry, whose instances are AppletBase over Morvisk's tables with those
 // handlers.
-#include "morvisk.h"
+#include "morvisk_tables.h"
 
 #include "full_configuration.h"
 #include "line_scan_applet.h"
-#include "morvisk_tables.h"
-#include "morvisk_tree.h"
 
 namespace velk::morvisk {
 

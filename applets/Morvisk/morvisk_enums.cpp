@@ -8,8 +8,7 @@
 #include <span>
 
 #include "applet_info.h"
-#include "morvisk_info_data.h"
-#include "morvisk_tree.h"
+#include "morvisk_tables.h"
 #include "full_configuration.h"
 #include "line_scan_enum_tables.h"
 #include "shared_enum_rows.h"
@@ -33,7 +32,7 @@ namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Morvisk's own camera types, tap
 // geometries, output formats and alignments, and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kMorviskEnumTables = applets::line_scan::lineScanEnumTables({
+constexpr EnumTables kMorviskEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = rows::kCameraLinkFullCameraType,
     .tapGeometries = rows::kFullTapGeometry,
     .outputFormats = kOutputFormatRows,

@@ -2,15 +2,13 @@
 // applets/common bound to Nerrow's process layout (one camera), and the
 // library's entry, whose instances are AppletBase over Nerrow's tables with
 // those handlers.
-#include "nerrow.h"
+#include "nerrow_tables.h"
 
 #include "area_applet.h"
 #include "board_rows.h"
 #include "frame_geometry.h"
 #include "full_configuration.h"
 #include "line_scan_constants.h"
-#include "nerrow_tables.h"
-#include "nerrow_tree.h"
 
 namespace velk::nerrow {
 

@@ -13,7 +13,6 @@
 
 #include "area_trigger_tables.h"
 #include "board_rows.h"
-#include "nerrow_layout.h"
 #include "nerrow_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -39,7 +38,7 @@ inline constexpr auto kRows = joinRowSets(
     board_rows::simulatorAndImageSelectorRows(2, board_rows::SimulatorGapKeys::InEffect),
     board_rows::colourLutRows(kShape.lutEntries()),
     board_rows::kBayerAndWhiteBalanceRows,
-    area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+    area_trigger::described(area_trigger::Module<kShape.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 
 }  // namespace parameter_rows

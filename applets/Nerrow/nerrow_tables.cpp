@@ -6,8 +6,6 @@
 #include "nerrow_tables.h"
 
 #include "board_rows.h"
-#include "nerrow_cq_names.h"
-#include "nerrow_tree.h"
 
 namespace velk::nerrow {
 

@@ -2,14 +2,12 @@
 // applets/common bound to Oppalind's process layout (one camera), and the
 // library's entry, whose instances are AppletBase over Oppalind's tables with
 // those handlers.
-#include "oppalind.h"
+#include "oppalind_tables.h"
 
 #include "area_applet.h"
 #include "frame_geometry.h"
 #include "full_configuration.h"
 #include "line_scan_constants.h"
-#include "oppalind_tables.h"
-#include "oppalind_tree.h"
 
 namespace velk::oppalind {
 

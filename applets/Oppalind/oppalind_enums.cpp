@@ -9,9 +9,7 @@
 #include "applet_info.h"
 #include "area_applet.h"
 #include "full_configuration.h"
-#include "oppalind_info_data.h"
-#include "oppalind_shape.h"
-#include "oppalind_tree.h"
+#include "oppalind_tables.h"
 #include "shared_enum_rows.h"
 
 namespace velk::oppalind {
@@ -32,7 +30,7 @@ constexpr EnumTableRow kOutputFormatRows[] = {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Oppalind's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kOppalindEnumTables =
+constexpr EnumTables kOppalindEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkFullCameraType,
     .tapGeometries = rows::kFullTapGeometry,

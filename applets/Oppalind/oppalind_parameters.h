@@ -15,7 +15,6 @@
 #include "area_parameter_texts.h"
 #include "area_trigger_tables.h"
 #include "board_rows.h"
-#include "oppalind_layout.h"
 #include "oppalind_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -47,7 +46,7 @@ inline constexpr auto kOwnRows = joinRowSets(
 // The area trigger's rows; some with shorter help texts, and the trigger
 // modes without the synchronized one of a second camera.
 inline constexpr auto kAreaTriggerRows = area_trigger::described(
-    area_trigger::Module<kLayout.cameras>::kParameterRows,
+    area_trigger::Module<kShape.cameras>::kParameterRows,
     {{sdk::FG_AREATRIGGERMODE, "Select the trigger mode: generator, external or software."},
      {sdk::FG_TRIGGER_FRAMESPERSECOND, "Base frequency (=frame rate) of the trigger output."},
      {sdk::FG_GPI, "Current input signal levels of all GPI inputs (Bitmask)."},

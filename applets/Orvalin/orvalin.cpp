@@ -1,11 +1,9 @@
 // Orvalin: the constants of its handler families, each family of
 // applets/common bound to Orvalin's process layout, and the library's entry,
 // whose instances are AppletBase over Orvalin's tables with those handlers.
-#include "orvalin.h"
+#include "orvalin_tables.h"
 
 #include "area_applet.h"
-#include "orvalin_tables.h"
-#include "orvalin_tree.h"
 
 namespace velk::orvalin {
 

@@ -14,7 +14,6 @@
 #include "area_parameter_texts.h"
 #include "area_trigger_tables.h"
 #include "board_rows.h"
-#include "orvalin_layout.h"
 #include "orvalin_shape.h"
 #include "parameter_table.h"
 #include "sdk_ids.h"
@@ -56,7 +55,7 @@ inline constexpr auto kRows = joinRowSets(
     withTextsOf(param::explained::lutRows(board_rows::colourLutRows(kShape.lutEntries())),
                 {textFor(sdk::FG_PROCESSING_INVERT, "Inverts the pixel values. Available when LUT functionality is enabled.")}),
     kBayerAndWhiteBalanceRows,
-    area_trigger::Module<kLayout.cameras>::kParameterRows,
+    area_trigger::Module<kShape.cameras>::kParameterRows,
     board_rows::kDescriptionRow);
 
 }  // namespace parameter_rows

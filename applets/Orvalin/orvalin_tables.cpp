@@ -6,8 +6,6 @@
 #include "orvalin_tables.h"
 
 #include "board_rows.h"
-#include "orvalin_cq_names.h"
-#include "orvalin_tree.h"
 
 namespace velk::orvalin {
 
