@@ -12,6 +12,25 @@ function(velk_embed_file target file symbol)
   target_sources(${target} PRIVATE ${out})
 endfunction()
 
+# velk_design_cq_names(<Name> <design> <name>): generates <name>_cq_names.h,
+# the CQ names the applet drives by slot, from the leading `param` lines of
+# its design (cmake/DesignCqNames.cmake), for <Name>_tables and whatever
+# links it.
+function(velk_design_cq_names name design entry)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/cq_names)
+  set(out ${dir}/${entry}_cq_names.h)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DINPUT=${design} -DOUTPUT=${out} -DNAMESPACE=velk::${entry}
+            -P ${PROJECT_SOURCE_DIR}/cmake/DesignCqNames.cmake
+    DEPENDS ${design} ${PROJECT_SOURCE_DIR}/cmake/DesignCqNames.cmake
+    COMMENT "Reading the CQ names of ${design}"
+    VERBATIM)
+  add_custom_target(${name}_cq_names DEPENDS ${out})
+  target_include_directories(${name}_tables PUBLIC ${dir})
+  add_dependencies(${name}_tables ${name}_cq_names)
+endfunction()
+
 # velk_place_library(<target>): on Windows, where DLLs are runtime artifacts,
 # puts the DLL where the shared object goes on Linux (LIBRARY_OUTPUT_DIRECTORY).
 function(velk_place_library target)
@@ -36,8 +55,10 @@ endfunction()
 #
 # velk_add_applet(<Name>) alone is an applet of the recipe: its design
 # <Name>.hap, its entry <name>.cpp (the name in lower case) and every other
-# .cpp of its directory as its tables, linked with velk_applet_common.
+# .cpp of its directory as its tables, linked with velk_applet_common; its CQ
+# names (<name>_cq_names.h) are generated from the design.
 function(velk_add_applet name)
+  set(recipe OFF)
   cmake_parse_arguments(A "" "HAP;OUTPUT_DIRECTORY" "SOURCES;TABLES;LIBRARIES" ${ARGN})
   if(NOT A_HAP AND NOT A_SOURCES)
     string(TOLOWER ${name} entry)
@@ -46,6 +67,7 @@ function(velk_add_applet name)
     file(GLOB A_TABLES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     list(REMOVE_ITEM A_TABLES ${A_SOURCES})
     list(APPEND A_LIBRARIES velk_applet_common)
+    set(recipe ON)
   endif()
   add_library(${name} SHARED ${A_SOURCES})
   target_link_libraries(${name} PRIVATE velk_framework velk_applet_entry ${A_LIBRARIES})
@@ -54,6 +76,9 @@ function(velk_add_applet name)
     target_include_directories(${name}_tables PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name}_tables PUBLIC velk_framework ${A_LIBRARIES})
     target_link_libraries(${name} PRIVATE ${name}_tables)
+  endif()
+  if(recipe)
+    velk_design_cq_names(${name} ${A_HAP} ${entry})
   endif()
   velk_embed_file(${name} ${A_HAP} velk_embedded_hap)
   set_target_properties(${name} PROPERTIES PREFIX "")

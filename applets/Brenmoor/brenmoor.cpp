@@ -1,10 +1,8 @@
 // Brenmoor: the constants of its handler families, each family of
 // applets/common bound to Brenmoor's process layout, and the library's entry,
 // whose instances are AppletBase over Brenmoor's tables with those handlers.
-#include "brenmoor.h"
-
 #include "brenmoor_tables.h"
-#include "brenmoor_tree.h"
+
 #include "recipe/area_applet.h"
 
 namespace velk::brenmoor {
@@ -12,11 +10,10 @@ namespace velk::brenmoor {
 namespace {
 
 // Brenmoor's camera port, output format and camera status: the gray formats
-// of the output stage and their bits per pixel; each camera's converters are
-// switched on its own DMA index.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}, {22, 12}, {1, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kBrenmoorEnumTables[enum_table::kYesNo], kOutputFormats);
+// of the output stage; each camera's converters are switched on its own DMA
+// index.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kBrenmoorEnumTables[enum_table::kYesNo], &kBrenmoorEnumTables[enum_table::kOutputFormat]);
 
 // Brenmoor's camera type, tap geometry, sensor size and region of interest.
 constexpr applets::AreaGeometryConstants kImageGeometry{
@@ -25,9 +22,8 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .geometries = applets::kAreaTapGeometries,
     .vantagePoints = &kBrenmoorEnumTables[enum_table::kVantagePoint],
     .limits = applets::family_constants::areaLimits(kShape),
-    .memoryBanks = kShape.bufferMemories,
 };
-using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
+using ImageGeometry = applets::AreaGeometryBinding<kShape, kLayout, kImageGeometry>;
 
 using Families = Recipe::Families<kCameraPort, ImageGeometry>;
 

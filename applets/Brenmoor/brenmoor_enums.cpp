@@ -5,9 +5,7 @@
 #include <cstddef>
 #include <span>
 
-#include "brenmoor_info_data.h"
-#include "brenmoor_shape.h"
-#include "brenmoor_tree.h"
+#include "brenmoor_tables.h"
 #include "engine/applet_info.h"
 #include "recipe/area_applet.h"
 #include "rows/shared_enum_rows.h"
@@ -17,7 +15,7 @@ namespace velk::brenmoor {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Brenmoor's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kBrenmoorEnumTables =
+constexpr EnumTables kBrenmoorEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkCameraType,
     .tapGeometries = rows::kAreaTapGeometry,

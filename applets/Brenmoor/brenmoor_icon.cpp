@@ -1,6 +1,6 @@
 // Brenmoor's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (a dark ring
 // around a gray ramp on a transparent field).
-#include "brenmoor_info_data.h"
+#include "brenmoor_tables.h"
 
 namespace velk::brenmoor {
 

@@ -1,9 +1,7 @@
 // Brenmoor's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "brenmoor.h"
+#include "brenmoor_tables.h"
 
-#include "brenmoor_info_data.h"
-#include "brenmoor_shape.h"
 #include "engine/applet_info.h"
 
 namespace velk::brenmoor {

@@ -4,7 +4,7 @@
 // keep it and whether start-up sets it. Every table the machinery reads of
 // a parameter is a view of these rows (brenmoor_tables.h). They are the
 // row-sets the applets of the board list alike (board_rows.h) and those of
-// the area trigger (area_trigger_tables.h), named here with Brenmoor's own
+// the area trigger (area_trigger_rows.h), named here with Brenmoor's own
 // values.
 //
 // In a header, so that the library checks its handler bindings against
@@ -12,7 +12,6 @@
 #pragma once
 
 #include "area_trigger/area_trigger_rows.h"
-#include "brenmoor_layout.h"
 #include "brenmoor_shape.h"
 #include "engine/parameter_table.h"
 #include "engine/sdk_ids.h"
@@ -36,7 +35,7 @@ inline constexpr auto kRows = joinRowSets(
     board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
     board_rows::kLutSwitchRow,
     board_rows::grayLutRows(kShape.lutEntries()),
-    area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+    area_trigger::described(area_trigger::Module<kShape.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 
 }  // namespace parameter_rows

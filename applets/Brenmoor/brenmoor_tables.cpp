@@ -5,8 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "brenmoor_tables.h"
 
-#include "brenmoor_cq_names.h"
-#include "brenmoor_tree.h"
 
 namespace velk::brenmoor {
 

@@ -1,10 +1,8 @@
 // Castrel: the constants of its handler families, each family of
 // applets/common bound to Castrel's process layout, and the library's entry,
 // whose instances are AppletBase over Castrel's tables with those handlers.
-#include "castrel.h"
-
 #include "castrel_tables.h"
-#include "castrel_tree.h"
+
 #include "recipe/line_scan_applet.h"
 
 namespace velk::castrel {
@@ -12,10 +10,9 @@ namespace velk::castrel {
 namespace {
 
 // Castrel's camera port, image selector, camera status and output format:
-// the gray formats of the output stage and their pixel widths.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}, {22, 12}, {1, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kCastrelEnumTables[enum_table::kYesNo], kOutputFormats);
+// the gray formats of the output stage.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kCastrelEnumTables[enum_table::kYesNo], &kCastrelEnumTables[enum_table::kOutputFormat]);
 
 // Castrel's debug and inject interface: it inserts only at a source whose
 // operation mode it can read.

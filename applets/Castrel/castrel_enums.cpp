@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <span>
 
-#include "castrel_info_data.h"
-#include "castrel_tree.h"
+#include "castrel_tables.h"
 #include "engine/applet_info.h"
 #include "line_scan/line_scan_enum_tables.h"
 #include "rows/shared_enum_rows.h"
@@ -18,7 +17,7 @@ namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Castrel's own camera types, tap
 // geometries, output formats and alignments, and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kCastrelEnumTables = applets::line_scan::lineScanEnumTables({
+constexpr EnumTables kCastrelEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = rows::kCameraLinkCameraType,
     .tapGeometries = rows::kLineTapGeometry,
     .outputFormats = rows::kGrayOutputFormat,

@@ -1,6 +1,6 @@
 // Castrel's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (a gray ramp in
 // a dark frame, crossed by one bright line, on a transparent field).
-#include "castrel_info_data.h"
+#include "castrel_tables.h"
 
 namespace velk::castrel {
 

@@ -1,9 +1,7 @@
 // Castrel's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "castrel.h"
+#include "castrel_tables.h"
 
-#include "castrel_info_data.h"
-#include "castrel_shape.h"
 #include "engine/applet_info.h"
 
 namespace velk::castrel {

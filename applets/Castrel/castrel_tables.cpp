@@ -5,8 +5,6 @@
 // are checked at compile time.
 #include "castrel_tables.h"
 
-#include "castrel_cq_names.h"
-#include "castrel_tree.h"
 
 namespace velk::castrel {
 

@@ -1,15 +1,13 @@
 // Dunmire: the constants of its handler families, each family of
 // applets/common bound to Dunmire's process layout, and the library's entry,
 // whose instances are AppletBase over Dunmire's tables with those handlers.
-#include "dunmire.h"
+#include "dunmire_tables.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <iterator>
 
-#include "dunmire_tables.h"
-#include "dunmire_tree.h"
 #include "recipe/area_applet.h"
 
 namespace velk::dunmire {
@@ -18,9 +16,8 @@ namespace {
 
 // Dunmire's camera port and camera status: an RGB camera whose components
 // the design passes on as they come, so FG_FORMAT is only kept.
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kDunmireEnumTables[enum_table::kYesNo], {},
-                                          &kDunmireEnumTables[enum_table::kOutputFormat]);
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kDunmireEnumTables[enum_table::kYesNo], &kDunmireEnumTables[enum_table::kOutputFormat]);
 
 // The one camera type: three 8-bit components in one 24-bit pixel. The
 // camera input takes no mode for it.
@@ -50,14 +47,13 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .geometries = kTapGeometries,
     .vantagePoints = &kDunmireEnumTables[enum_table::kVantagePoint],
     .limits = applets::family_constants::areaLimits(kShape),
-    .maxGain = applets::board_rows::kWhiteBalanceMaxGain,
+    .bayerStage = {.whiteBalance = true,
+                   .maxGain = applets::board_rows::kWhiteBalanceMaxGain,
+                   .whiteBalancePrefix = "Device1_Process{cam}_WhiteBalance_White_"},
     .memoryPrefix = "Device1_Process{cam}_Buffer_0_DRAM_A_0_",
-    .memoryBanks = kShape.bufferMemories,
     .resortFollowsVantage = false,
-    .whiteBalance = true,
-    .whiteBalancePrefix = "Device1_Process{cam}_WhiteBalance_White_",
 };
-using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
+using ImageGeometry = applets::AreaGeometryBinding<kShape, kLayout, kImageGeometry>;
 
 using Families = Recipe::Families<kCameraPort, ImageGeometry>;
 

@@ -6,9 +6,7 @@
 #include <cstddef>
 #include <span>
 
-#include "dunmire_info_data.h"
-#include "dunmire_shape.h"
-#include "dunmire_tree.h"
+#include "dunmire_tables.h"
 #include "engine/applet_info.h"
 #include "recipe/area_applet.h"
 #include "rows/shared_enum_rows.h"
@@ -21,7 +19,7 @@ using applets::EnumTableRow;
 
 // Output format (1 row), used by FG_FORMAT
 constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Color 24bit", 2, "FG_COL24"},
+    {"Color 24bit", 2, "FG_COL24", 8},
 };
 
 // Camera Link camera type (1 row), used by FG_CAMERA_LINK_CAMTYPE
@@ -34,7 +32,7 @@ constexpr EnumTableRow kCameraTypeRows[] = {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Dunmire's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kDunmireEnumTables =
+constexpr EnumTables kDunmireEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = kCameraTypeRows,
     .tapGeometries = rows::kAreaTapGeometry,

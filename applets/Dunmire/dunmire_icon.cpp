@@ -1,6 +1,6 @@
 // Dunmire's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (three colour
 // bars, red, green and blue, crossed by a light band, on a rounded square).
-#include "dunmire_info_data.h"
+#include "dunmire_tables.h"
 
 namespace velk::dunmire {
 

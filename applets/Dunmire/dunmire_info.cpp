@@ -1,9 +1,7 @@
 // Dunmire's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "dunmire.h"
+#include "dunmire_tables.h"
 
-#include "dunmire_info_data.h"
-#include "dunmire_shape.h"
 #include "engine/applet_info.h"
 
 namespace velk::dunmire {

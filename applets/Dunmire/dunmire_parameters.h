@@ -5,14 +5,13 @@
 // a parameter is a view of these rows (dunmire_tables.h). They are the
 // row-sets the applets of the board list alike (board_rows.h, many rows with
 // the texts of area_parameter_texts.h) and those of the area trigger
-// (area_trigger_tables.h), named here with Dunmire's own values.
+// (area_trigger_rows.h), named here with Dunmire's own values.
 //
 // In a header, so that the library checks its handler bindings against
 // the rows at compile time.
 #pragma once
 
 #include "area_trigger/area_trigger_rows.h"
-#include "dunmire_layout.h"
 #include "dunmire_shape.h"
 #include "engine/parameter_table.h"
 #include "engine/sdk_ids.h"
@@ -56,7 +55,7 @@ inline constexpr auto kRows = joinRowSets(
                 {param::explained::FG_LUT_IMPLEMENTATION_TYPE, param::explained::FG_LUT_CUSTOM_FILE,
                  param::explained::FG_LUT_SAVE_FILE}),
     board_rows::kWhiteBalanceRows,
-    area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+    area_trigger::described(area_trigger::Module<kShape.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 
 }  // namespace parameter_rows

@@ -5,8 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "dunmire_tables.h"
 
-#include "dunmire_cq_names.h"
-#include "dunmire_tree.h"
 
 namespace velk::dunmire {
 

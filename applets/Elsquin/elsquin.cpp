@@ -1,10 +1,8 @@
 // Elsquin: the constants of its handler families, each family of
 // applets/common bound to Elsquin's process layout, and the library's entry,
 // whose instances are AppletBase over Elsquin's tables with those handlers.
-#include "elsquin.h"
-
 #include "elsquin_tables.h"
-#include "elsquin_tree.h"
+
 #include "recipe/line_scan_applet.h"
 
 namespace velk::elsquin {
@@ -14,9 +12,8 @@ namespace {
 // Elsquin's camera port, image selector and camera status. The design
 // delivers RGB of three 8-bit components and has no output stage: the one
 // format is kept, not switched.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}};  // FG_COL24
 constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
-    kShape, &kElsquinEnumTables[enum_table::kYesNo], kOutputFormats, &kElsquinEnumTables[enum_table::kOutputFormat]);
+    kShape, &kElsquinEnumTables[enum_table::kYesNo], &kElsquinEnumTables[enum_table::kOutputFormat]);
 
 // Elsquin's debug and inject interface: it inserts only at a source whose
 // operation mode it can read.
@@ -55,7 +52,7 @@ constexpr applets::LineGeometryConstants kGeometry{
     .dummyTapCount = false,
     .resortFollowsVantage = false,
 };
-using Geometry = applets::LineGeometryBinding<kLayout, kGeometry>;
+using Geometry = applets::LineGeometryBinding<kShape, kLayout, kGeometry>;
 
 using Families = Recipe::Families<kCameraPort, kDebug, kGeometry, Recipe::WhiteBalance>;
 

@@ -6,8 +6,7 @@
 #include <cstddef>
 #include <span>
 
-#include "elsquin_info_data.h"
-#include "elsquin_tree.h"
+#include "elsquin_tables.h"
 #include "engine/applet_info.h"
 #include "line_scan/line_scan_enum_tables.h"
 #include "rows/shared_enum_rows.h"
@@ -40,7 +39,7 @@ constexpr EnumTableRow kTapGeometryRows[] = {
 
 // Output format (1 row), used by FG_FORMAT
 constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Color 24bit", 2, "FG_COL24"},
+    {"Color 24bit", 2, "FG_COL24", 8},
 };
 
 }  // namespace
@@ -49,7 +48,7 @@ namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Elsquin's own camera types, tap
 // geometries, output formats and alignments, and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kElsquinEnumTables = applets::line_scan::lineScanEnumTables({
+constexpr EnumTables kElsquinEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = kCameraTypeRows,
     .tapGeometries = kTapGeometryRows,
     .outputFormats = kOutputFormatRows,

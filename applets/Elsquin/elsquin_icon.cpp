@@ -1,7 +1,7 @@
 // Elsquin's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (red, green and
 // blue ramps side by side in a dark frame, crossed by one white line, on a
 // transparent field).
-#include "elsquin_info_data.h"
+#include "elsquin_tables.h"
 
 namespace velk::elsquin {
 

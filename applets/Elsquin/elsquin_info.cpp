@@ -1,9 +1,7 @@
 // Elsquin's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "elsquin.h"
+#include "elsquin_tables.h"
 
-#include "elsquin_info_data.h"
-#include "elsquin_shape.h"
 #include "engine/applet_info.h"
 
 namespace velk::elsquin {

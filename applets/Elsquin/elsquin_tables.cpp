@@ -5,8 +5,6 @@
 // are checked at compile time.
 #include "elsquin_tables.h"
 
-#include "elsquin_cq_names.h"
-#include "elsquin_tree.h"
 
 namespace velk::elsquin {
 

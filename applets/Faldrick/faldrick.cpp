@@ -2,10 +2,8 @@
 // applets/common bound to Faldrick's one-camera layout, and the library's
 // entry, whose instances are AppletBase over Faldrick's tables with those
 // handlers.
-#include "faldrick.h"
-
 #include "faldrick_tables.h"
-#include "faldrick_tree.h"
+
 #include "recipe/line_scan_applet.h"
 #include "rows/full_configuration.h"
 
@@ -14,10 +12,9 @@ namespace velk::faldrick {
 namespace {
 
 // Faldrick's camera port, image selector, camera status and output format:
-// the colour formats of the output stage and their component widths.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}, {5, 10}, {6, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kFaldrickEnumTables[enum_table::kYesNo], kOutputFormats);
+// the colour formats of the output stage.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kFaldrickEnumTables[enum_table::kYesNo], &kFaldrickEnumTables[enum_table::kOutputFormat]);
 
 // Faldrick's debug and inject interface: it inserts only at a source whose
 // operation mode it can read, and a monitor source whose pixel value the

@@ -8,8 +8,7 @@
 #include <span>
 
 #include "engine/applet_info.h"
-#include "faldrick_info_data.h"
-#include "faldrick_tree.h"
+#include "faldrick_tables.h"
 #include "line_scan/line_scan_enum_tables.h"
 #include "rows/full_configuration.h"
 #include "rows/shared_enum_rows.h"
@@ -20,7 +19,7 @@ namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Faldrick's own camera types, tap
 // geometries, output formats and alignments, and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kFaldrickEnumTables = applets::line_scan::lineScanEnumTables({
+constexpr EnumTables kFaldrickEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = rows::kCameraLinkFullRgbCameraType,
     .tapGeometries = rows::kLineTapGeometryWithout3X,
     .outputFormats = rows::kColourOutputFormatWithout36,

@@ -1,7 +1,7 @@
 // Faldrick's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (columns of
 // red, green and blue in a dark frame, crossed by one bright line: the line
 // the camera scans).
-#include "faldrick_info_data.h"
+#include "faldrick_tables.h"
 
 namespace velk::faldrick {
 

@@ -1,9 +1,7 @@
 // Faldrick's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "engine/applet_info.h"
-#include "faldrick.h"
-#include "faldrick_info_data.h"
-#include "faldrick_shape.h"
+#include "faldrick_tables.h"
 
 namespace velk::faldrick {
 

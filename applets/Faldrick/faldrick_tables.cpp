@@ -5,8 +5,6 @@
 // are checked at compile time.
 #include "faldrick_tables.h"
 
-#include "faldrick_cq_names.h"
-#include "faldrick_tree.h"
 #include "rows/board_rows.h"
 
 namespace velk::faldrick {

@@ -1,10 +1,8 @@
 // Gorrant: the constants of its handler families, each family of
 // applets/common bound to Gorrant's one-camera layout, and the library's entry,
 // whose instances are AppletBase over Gorrant's tables with those handlers.
-#include "gorrant.h"
-
 #include "gorrant_tables.h"
-#include "gorrant_tree.h"
+
 #include "recipe/line_scan_applet.h"
 #include "rows/medium_configuration.h"
 
@@ -13,10 +11,9 @@ namespace velk::gorrant {
 namespace {
 
 // Gorrant's camera port, image selector, camera status and output format:
-// the colour formats of the output stage and their component widths.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}, {5, 10}, {7, 12}, {6, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kGorrantEnumTables[enum_table::kYesNo], kOutputFormats);
+// the colour formats of the output stage.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kGorrantEnumTables[enum_table::kYesNo], &kGorrantEnumTables[enum_table::kOutputFormat]);
 
 // Gorrant's debug and inject interface: it inserts at the selected source
 // without reading its operation mode first.

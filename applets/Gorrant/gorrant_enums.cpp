@@ -8,8 +8,7 @@
 #include <span>
 
 #include "engine/applet_info.h"
-#include "gorrant_info_data.h"
-#include "gorrant_tree.h"
+#include "gorrant_tables.h"
 #include "line_scan/line_scan_enum_tables.h"
 #include "rows/medium_configuration.h"
 #include "rows/shared_enum_rows.h"
@@ -20,7 +19,7 @@ namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Gorrant's own camera types, tap
 // geometries, output formats and alignments, and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kGorrantEnumTables = applets::line_scan::lineScanEnumTables({
+constexpr EnumTables kGorrantEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = rows::kCameraLinkMediumRgbCameraType,
     .tapGeometries = rows::kLineTapGeometryWithout3X,
     .outputFormats = rows::kColourOutputFormat,

@@ -1,7 +1,7 @@
 // Gorrant's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (a dark field
 // in a light frame, crossed by a red, a green and a blue band, each
 // brightening from left to right).
-#include "gorrant_info_data.h"
+#include "gorrant_tables.h"
 
 namespace velk::gorrant {
 

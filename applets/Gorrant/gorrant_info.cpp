@@ -1,10 +1,8 @@
 // Gorrant's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "gorrant.h"
+#include "gorrant_tables.h"
 
 #include "engine/applet_info.h"
-#include "gorrant_info_data.h"
-#include "gorrant_shape.h"
 
 namespace velk::gorrant {
 

@@ -5,8 +5,6 @@
 // are checked at compile time.
 #include "gorrant_tables.h"
 
-#include "gorrant_cq_names.h"
-#include "gorrant_tree.h"
 
 namespace velk::gorrant {
 

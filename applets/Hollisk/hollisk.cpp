@@ -2,10 +2,8 @@
 // applets/common bound to Hollisk's process layout of one camera, and the
 // library's entry, whose instances are AppletBase over Hollisk's tables
 // with those handlers.
-#include "hollisk.h"
-
 #include "hollisk_tables.h"
-#include "hollisk_tree.h"
+
 #include "recipe/area_applet.h"
 #include "rows/board_rows.h"
 #include "rows/medium_configuration.h"
@@ -15,10 +13,9 @@ namespace velk::hollisk {
 namespace {
 
 // Hollisk's camera port, output format and camera status: the colour formats
-// of the output stage and their component widths.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}, {5, 10}, {7, 12}, {6, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kHolliskEnumTables[enum_table::kYesNo], kOutputFormats);
+// of the output stage.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kHolliskEnumTables[enum_table::kYesNo], &kHolliskEnumTables[enum_table::kOutputFormat]);
 
 // Hollisk's camera type (the medium configuration's), tap geometry, sensor
 // size, region of interest and Bayer stage.
@@ -28,12 +25,10 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .geometries = applets::kAreaTapGeometries,
     .vantagePoints = &kHolliskEnumTables[enum_table::kVantagePoint],
     .limits = applets::family_constants::areaLimits(kShape),
-    .bayerStage = true,
-    .bayerPatterns = &kHolliskEnumTables[enum_table::kBayerPhase],
-    .maxGain = applets::board_rows::kWhiteBalanceMaxGain,
-    .memoryBanks = kShape.bufferMemories,
+    .bayerStage = {.patterns = &kHolliskEnumTables[enum_table::kBayerPhase],
+                   .maxGain = applets::board_rows::kWhiteBalanceMaxGain},
 };
-using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
+using ImageGeometry = applets::AreaGeometryBinding<kShape, kLayout, kImageGeometry>;
 
 // Hollisk's debug and injection interface: it inserts only at a source whose
 // operation mode it can read, and a monitor source whose pixel value the

@@ -7,9 +7,7 @@
 #include <span>
 
 #include "engine/applet_info.h"
-#include "hollisk_info_data.h"
-#include "hollisk_shape.h"
-#include "hollisk_tree.h"
+#include "hollisk_tables.h"
 #include "recipe/area_applet.h"
 #include "rows/medium_configuration.h"
 #include "rows/shared_enum_rows.h"
@@ -19,7 +17,7 @@ namespace velk::hollisk {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Hollisk's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kHolliskEnumTables =
+constexpr EnumTables kHolliskEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkMediumCameraType,
     .tapGeometries = rows::kAreaTapGeometry,

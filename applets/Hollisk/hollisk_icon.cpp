@@ -1,7 +1,7 @@
 // Hollisk's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (a dark frame
 // around a two-by-two mosaic of red, green and blue squares on a transparent
 // field).
-#include "hollisk_info_data.h"
+#include "hollisk_tables.h"
 
 namespace velk::hollisk {
 

@@ -1,10 +1,8 @@
 // Hollisk's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "hollisk.h"
+#include "hollisk_tables.h"
 
 #include "engine/applet_info.h"
-#include "hollisk_info_data.h"
-#include "hollisk_shape.h"
 
 namespace velk::hollisk {
 

@@ -4,7 +4,7 @@
 // keep it and whether start-up sets it. Every table the machinery reads of
 // a parameter is a view of these rows (hollisk_tables.h). They are the
 // row-sets the applets of the board list alike (board_rows.h) and those of
-// the area trigger (area_trigger_tables.h), named here with Hollisk's own
+// the area trigger (area_trigger_rows.h), named here with Hollisk's own
 // values.
 //
 // In a header, so that the library checks its handler bindings against
@@ -14,7 +14,6 @@
 #include "area_trigger/area_trigger_rows.h"
 #include "engine/parameter_table.h"
 #include "engine/sdk_ids.h"
-#include "hollisk_layout.h"
 #include "hollisk_shape.h"
 #include "rows/board_rows.h"
 #include "rows/shared_parameters.h"
@@ -38,7 +37,7 @@ inline constexpr auto kRows = joinRowSets(
     board_rows::simulatorAndImageSelectorRows(2),  // FG_FRAMERATE
     board_rows::colourLutFieldRows(kShape.lutEntries()),
     board_rows::kBayerAndWhiteBalanceRows,
-    area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+    area_trigger::described(area_trigger::Module<kShape.cameras>::kParameterRows, area_trigger::kShortTexts),
     board_rows::kDescriptionRow);
 
 }  // namespace parameter_rows

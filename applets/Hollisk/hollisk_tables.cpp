@@ -5,8 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "hollisk_tables.h"
 
-#include "hollisk_cq_names.h"
-#include "hollisk_tree.h"
 #include "rows/board_rows.h"
 
 namespace velk::hollisk {

@@ -2,10 +2,8 @@
 // applets/common bound to Istrovan's process layout of one camera, and the
 // library's entry, whose instances are AppletBase over Istrovan's tables
 // with those handlers.
-#include "istrovan.h"
-
 #include "istrovan_tables.h"
-#include "istrovan_tree.h"
+
 #include "recipe/area_applet.h"
 #include "rows/board_rows.h"
 #include "rows/medium_configuration.h"
@@ -15,10 +13,9 @@ namespace velk::istrovan {
 namespace {
 
 // Istrovan's camera port, output format and camera status: the colour
-// formats of the output stage and their component widths.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}, {5, 10}, {7, 12}, {6, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kIstrovanEnumTables[enum_table::kYesNo], kOutputFormats);
+// formats of the output stage.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kIstrovanEnumTables[enum_table::kYesNo], &kIstrovanEnumTables[enum_table::kOutputFormat]);
 
 // Istrovan's camera type (the medium configuration's RGB ones), tap
 // geometry, sensor size, region of interest and white balance: the image
@@ -29,13 +26,12 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .geometries = applets::kAreaTapGeometries,
     .vantagePoints = &kIstrovanEnumTables[enum_table::kVantagePoint],
     .limits = applets::family_constants::areaLimits(kShape),
-    .maxGain = applets::board_rows::kWhiteBalanceMaxGain,
+    .bayerStage = {.whiteBalance = true,
+                   .maxGain = applets::board_rows::kWhiteBalanceMaxGain,
+                   .whiteBalancePrefix = "Device1_Process{cam}_WhiteBalance_White_"},
     .memoryPrefix = "Device1_Process{cam}_Buffer_0_DRAM_A_0_",
-    .memoryBanks = kShape.bufferMemories,
-    .whiteBalance = true,
-    .whiteBalancePrefix = "Device1_Process{cam}_WhiteBalance_White_",
 };
-using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
+using ImageGeometry = applets::AreaGeometryBinding<kShape, kLayout, kImageGeometry>;
 
 // Istrovan's debug and injection interface: it inserts only at a source
 // whose operation mode it can read.

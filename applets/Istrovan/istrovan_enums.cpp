@@ -7,9 +7,7 @@
 #include <span>
 
 #include "engine/applet_info.h"
-#include "istrovan_info_data.h"
-#include "istrovan_shape.h"
-#include "istrovan_tree.h"
+#include "istrovan_tables.h"
 #include "recipe/area_applet.h"
 #include "rows/medium_configuration.h"
 #include "rows/shared_enum_rows.h"
@@ -19,7 +17,7 @@ namespace velk::istrovan {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Istrovan's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kIstrovanEnumTables =
+constexpr EnumTables kIstrovanEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkMediumRgbCameraType,
     .tapGeometries = rows::kAreaTapGeometry,

@@ -1,6 +1,6 @@
 // Istrovan's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (a red, a
 // green and a blue stripe crossed by a light diagonal, on a transparent edge).
-#include "istrovan_info_data.h"
+#include "istrovan_tables.h"
 
 namespace velk::istrovan {
 

@@ -1,10 +1,8 @@
 // Istrovan's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "istrovan.h"
+#include "istrovan_tables.h"
 
 #include "engine/applet_info.h"
-#include "istrovan_info_data.h"
-#include "istrovan_shape.h"
 
 namespace velk::istrovan {
 

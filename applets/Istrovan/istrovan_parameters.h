@@ -4,7 +4,7 @@
 // keep it and whether start-up sets it. Every table the machinery reads of
 // a parameter is a view of these rows (istrovan_tables.h). They are the
 // row-sets the applets of the board list alike (board_rows.h) and those of
-// the area trigger (area_trigger_tables.h), named here with Istrovan's own
+// the area trigger (area_trigger_rows.h), named here with Istrovan's own
 // values.
 //
 // In a header, so that the library checks its handler bindings against
@@ -14,7 +14,6 @@
 #include "area_trigger/area_trigger_rows.h"
 #include "engine/parameter_table.h"
 #include "engine/sdk_ids.h"
-#include "istrovan_layout.h"
 #include "istrovan_shape.h"
 #include "rows/board_rows.h"
 #include "rows/shared_parameters.h"
@@ -40,7 +39,7 @@ inline constexpr auto kRows = joinRowSets(
     board_rows::colourLutFieldRows(kShape.lutEntries()),
     board_rows::kWhiteBalanceRows,
     withoutStartUpSet(
-        area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts),
+        area_trigger::described(area_trigger::Module<kShape.cameras>::kParameterRows, area_trigger::kShortTexts),
         sdk::FG_TRIGGER_OUTPUT_EVENT_SELECT),
     board_rows::kDescriptionRow);
 

@@ -5,8 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "istrovan_tables.h"
 
-#include "istrovan_cq_names.h"
-#include "istrovan_tree.h"
 #include "rows/board_rows.h"
 
 namespace velk::istrovan {

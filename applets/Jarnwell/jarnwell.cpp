@@ -1,10 +1,8 @@
 // Jarnwell: the constants of its handler families, each family of
 // applets/common bound to Jarnwell's one-camera layout, and the library's entry,
 // whose instances are AppletBase over Jarnwell's tables with those handlers.
-#include "jarnwell.h"
-
 #include "jarnwell_tables.h"
-#include "jarnwell_tree.h"
+
 #include "recipe/line_scan_applet.h"
 #include "rows/medium_configuration.h"
 
@@ -13,10 +11,9 @@ namespace velk::jarnwell {
 namespace {
 
 // Jarnwell's camera port, image selector, camera status and output format:
-// the gray formats of the output stage and their pixel widths.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}, {22, 12}, {1, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kJarnwellEnumTables[enum_table::kYesNo], kOutputFormats);
+// the gray formats of the output stage.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kJarnwellEnumTables[enum_table::kYesNo], &kJarnwellEnumTables[enum_table::kOutputFormat]);
 
 // Jarnwell's debug and inject interface: it inserts only at a source whose
 // operation mode it can read.

@@ -7,8 +7,7 @@
 #include <span>
 
 #include "engine/applet_info.h"
-#include "jarnwell_info_data.h"
-#include "jarnwell_tree.h"
+#include "jarnwell_tables.h"
 #include "line_scan/line_scan_enum_tables.h"
 #include "rows/medium_configuration.h"
 #include "rows/shared_enum_rows.h"
@@ -19,7 +18,7 @@ namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Jarnwell's own camera types, tap
 // geometries, output formats and alignments, and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kJarnwellEnumTables = applets::line_scan::lineScanEnumTables({
+constexpr EnumTables kJarnwellEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = rows::kCameraLinkMediumCameraType,
     .tapGeometries = rows::kMediumLineTapGeometry,
     .outputFormats = rows::kGrayOutputFormat,

@@ -1,6 +1,6 @@
 // Jarnwell's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (a dark field
 // in a thin frame, crossed by one band that brightens from left to right).
-#include "jarnwell_info_data.h"
+#include "jarnwell_tables.h"
 
 namespace velk::jarnwell {
 

@@ -1,10 +1,8 @@
 // Jarnwell's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "jarnwell.h"
+#include "jarnwell_tables.h"
 
 #include "engine/applet_info.h"
-#include "jarnwell_info_data.h"
-#include "jarnwell_shape.h"
 
 namespace velk::jarnwell {
 

@@ -5,8 +5,6 @@
 // are checked at compile time.
 #include "jarnwell_tables.h"
 
-#include "jarnwell_cq_names.h"
-#include "jarnwell_tree.h"
 
 namespace velk::jarnwell {
 

@@ -2,10 +2,8 @@
 // applets/common bound to Kestravel's process layout of one camera, and the
 // library's entry, whose instances are AppletBase over Kestravel's tables
 // with those handlers.
-#include "kestravel.h"
-
 #include "kestravel_tables.h"
-#include "kestravel_tree.h"
+
 #include "recipe/area_applet.h"
 #include "rows/medium_configuration.h"
 
@@ -14,10 +12,9 @@ namespace velk::kestravel {
 namespace {
 
 // Kestravel's camera port, output format and camera status: the gray formats
-// of the output stage and their pixel widths.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}, {22, 12}, {1, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kKestravelEnumTables[enum_table::kYesNo], kOutputFormats);
+// of the output stage.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kKestravelEnumTables[enum_table::kYesNo], &kKestravelEnumTables[enum_table::kOutputFormat]);
 
 // Kestravel's camera type (the medium configuration's), tap geometry,
 // sensor size and region of interest; no Bayer stage.
@@ -27,9 +24,8 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .geometries = applets::kAreaTapGeometries,
     .vantagePoints = &kKestravelEnumTables[enum_table::kVantagePoint],
     .limits = applets::family_constants::areaLimits(kShape),
-    .memoryBanks = kShape.bufferMemories,
 };
-using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
+using ImageGeometry = applets::AreaGeometryBinding<kShape, kLayout, kImageGeometry>;
 
 // Kestravel's debug and injection interface: it inserts only at a source
 // whose operation mode it can read.

@@ -7,9 +7,7 @@
 #include <span>
 
 #include "engine/applet_info.h"
-#include "kestravel_info_data.h"
-#include "kestravel_shape.h"
-#include "kestravel_tree.h"
+#include "kestravel_tables.h"
 #include "recipe/area_applet.h"
 #include "rows/medium_configuration.h"
 #include "rows/shared_enum_rows.h"
@@ -19,7 +17,7 @@ namespace velk::kestravel {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Kestravel's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kKestravelEnumTables =
+constexpr EnumTables kKestravelEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkMediumCameraType,
     .tapGeometries = rows::kAreaTapGeometry,

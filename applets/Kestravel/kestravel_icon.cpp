@@ -1,6 +1,6 @@
 // Kestravel's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (a framed
 // dark square with a light bar and two strokes on a transparent field).
-#include "kestravel_info_data.h"
+#include "kestravel_tables.h"
 
 namespace velk::kestravel {
 

@@ -1,10 +1,8 @@
 // Kestravel's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "kestravel.h"
+#include "kestravel_tables.h"
 
 #include "engine/applet_info.h"
-#include "kestravel_info_data.h"
-#include "kestravel_shape.h"
 
 namespace velk::kestravel {
 

@@ -5,8 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "kestravel_tables.h"
 
-#include "kestravel_cq_names.h"
-#include "kestravel_tree.h"
 
 namespace velk::kestravel {
 

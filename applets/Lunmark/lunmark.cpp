@@ -2,13 +2,11 @@
 // applets/common bound to Lunmark's process layout (one camera), and the
 // library's entry, whose instances are AppletBase over Lunmark's tables with
 // those handlers.
-#include "lunmark.h"
+#include "lunmark_tables.h"
 
 #include "image_path/frame_geometry.h"
 #include "image_path/line_geometry.h"
 #include "image_path/white_balance.h"
-#include "lunmark_tables.h"
-#include "lunmark_tree.h"
 #include "recipe/area_applet.h"
 #include "rows/board_rows.h"
 #include "rows/full_configuration.h"
@@ -19,9 +17,8 @@ namespace {
 
 // Lunmark's camera port, output format and camera status: colour formats of
 // 8, 10 and 16 bits a component, a pixel clock per cable channel.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}, {5, 10}, {6, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kLunmarkEnumTables[enum_table::kYesNo], kOutputFormats);
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kLunmarkEnumTables[enum_table::kYesNo], &kLunmarkEnumTables[enum_table::kOutputFormat]);
 
 // The full RGB camera types, the four-tap sorter with sixteen resort selects
 // and no dummy taps, and the region of interest of its shape, its frame
@@ -34,7 +31,7 @@ constexpr applets::LineGeometryConstants kImageGeometry{
     .limits = applets::family_constants::lineCameraLimits(kShape),
     .dummyTapCount = false,
 };
-using ImageGeometry = applets::FrameGeometryBinding<kLayout, kImageGeometry>;
+using ImageGeometry = applets::FrameGeometryBinding<kShape, kLayout, kImageGeometry>;
 
 // The debug and injection interface: it inserts without reading the
 // selected source's operation mode first, and a monitor source whose pixel

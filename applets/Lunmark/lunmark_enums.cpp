@@ -7,9 +7,7 @@
 #include <span>
 
 #include "engine/applet_info.h"
-#include "lunmark_info_data.h"
-#include "lunmark_shape.h"
-#include "lunmark_tree.h"
+#include "lunmark_tables.h"
 #include "recipe/area_applet.h"
 #include "rows/full_configuration.h"
 #include "rows/shared_enum_rows.h"
@@ -19,7 +17,7 @@ namespace velk::lunmark {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Lunmark's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kLunmarkEnumTables =
+constexpr EnumTables kLunmarkEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkFullRgbCameraType,
     .tapGeometries = rows::kLineTapGeometryWithout3X,

@@ -1,6 +1,6 @@
 // Lunmark's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (a disc of a
 // red, a green and a blue band on a transparent field).
-#include "lunmark_info_data.h"
+#include "lunmark_tables.h"
 
 namespace velk::lunmark {
 

@@ -1,10 +1,8 @@
 // Lunmark's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "lunmark.h"
+#include "lunmark_tables.h"
 
 #include "engine/applet_info.h"
-#include "lunmark_info_data.h"
-#include "lunmark_shape.h"
 
 namespace velk::lunmark {
 

@@ -5,7 +5,7 @@
 // a parameter is a view of these rows (lunmark_tables.h). They are the
 // row-sets the applets of the board list alike (board_rows.h, with the texts
 // of area_parameter_texts.h) and those of the area trigger
-// (area_trigger_tables.h), named here with Lunmark's own values.
+// (area_trigger_rows.h), named here with Lunmark's own values.
 //
 // In a header, so that the library checks its handler bindings against
 // the rows at compile time.
@@ -14,7 +14,6 @@
 #include "area_trigger/area_trigger_rows.h"
 #include "engine/parameter_table.h"
 #include "engine/sdk_ids.h"
-#include "lunmark_layout.h"
 #include "lunmark_shape.h"
 #include "rows/area_parameter_texts.h"
 #include "rows/board_rows.h"
@@ -45,7 +44,7 @@ inline constexpr auto kOwnRows = joinRowSets(
 // The area trigger's rows with their short help texts, and the trigger
 // modes without the synchronized one of a second camera.
 inline constexpr auto kAreaTriggerRows =
-    area_trigger::described(area_trigger::Module<kLayout.cameras>::kParameterRows, area_trigger::kShortTexts);
+    area_trigger::described(area_trigger::Module<kShape.cameras>::kParameterRows, area_trigger::kShortTexts);
 
 inline constexpr auto kRows =
     joinRowSets(board_rows::kIdentityAndStatusRows, kOwnRows, kAreaTriggerRows, board_rows::kDescriptionRow);

@@ -5,8 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "lunmark_tables.h"
 
-#include "lunmark_cq_names.h"
-#include "lunmark_tree.h"
 #include "rows/board_rows.h"
 
 namespace velk::lunmark {

@@ -2,10 +2,8 @@
 // applets/common bound to Morvisk's one-camera layout, and the library's
 // entry, whose instances are AppletBase over Morvisk's tables with those
 // handlers.
-#include "morvisk.h"
-
 #include "morvisk_tables.h"
-#include "morvisk_tree.h"
+
 #include "recipe/line_scan_applet.h"
 #include "rows/full_configuration.h"
 
@@ -14,10 +12,9 @@ namespace velk::morvisk {
 namespace {
 
 // Morvisk's camera port, image selector, camera status and output format:
-// the gray formats of the output stage and their pixel widths.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {1, 16}, {21, 10}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kMorviskEnumTables[enum_table::kYesNo], kOutputFormats);
+// the gray formats of the output stage.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kMorviskEnumTables[enum_table::kYesNo], &kMorviskEnumTables[enum_table::kOutputFormat]);
 
 // Morvisk's debug and inject interface: it inserts only at a source whose
 // operation mode it can read.

@@ -9,8 +9,7 @@
 
 #include "engine/applet_info.h"
 #include "line_scan/line_scan_enum_tables.h"
-#include "morvisk_info_data.h"
-#include "morvisk_tree.h"
+#include "morvisk_tables.h"
 #include "rows/full_configuration.h"
 #include "rows/shared_enum_rows.h"
 
@@ -22,9 +21,9 @@ using applets::EnumTableRow;
 
 // Output format, used by FG_FORMAT (3 rows)
 constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
+    {"Gray 8bit", 3, "FG_GRAY", 8},
+    {"Gray 16bit", 1, "FG_GRAY16", 16},
+    {"Gray 10bit", 21, "FG_GRAY10", 10},
 };
 
 }  // namespace
@@ -33,7 +32,7 @@ namespace rows = applets::enum_rows;
 
 // The line-scan applets' tables, with Morvisk's own camera types, tap
 // geometries, output formats and alignments, and signal lists.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kMorviskEnumTables = applets::line_scan::lineScanEnumTables({
+constexpr EnumTables kMorviskEnumTables = applets::line_scan::lineScanEnumTables({
     .cameraTypes = rows::kCameraLinkFullCameraType,
     .tapGeometries = rows::kFullTapGeometry,
     .outputFormats = kOutputFormatRows,

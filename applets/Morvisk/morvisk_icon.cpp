@@ -1,7 +1,7 @@
 // Morvisk's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (columns of
 // gray in a dark frame, crossed by one bright line: the line the camera
 // scans).
-#include "morvisk_info_data.h"
+#include "morvisk_tables.h"
 
 namespace velk::morvisk {
 

@@ -1,9 +1,7 @@
 // Morvisk's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
 #include "engine/applet_info.h"
-#include "morvisk.h"
-#include "morvisk_info_data.h"
-#include "morvisk_shape.h"
+#include "morvisk_tables.h"
 
 namespace velk::morvisk {
 

@@ -5,8 +5,6 @@
 // are checked at compile time.
 #include "morvisk_tables.h"
 
-#include "morvisk_cq_names.h"
-#include "morvisk_tree.h"
 
 namespace velk::morvisk {
 

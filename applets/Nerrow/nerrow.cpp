@@ -2,11 +2,9 @@
 // applets/common bound to Nerrow's process layout (one camera), and the
 // library's entry, whose instances are AppletBase over Nerrow's tables with
 // those handlers.
-#include "nerrow.h"
+#include "nerrow_tables.h"
 
 #include "image_path/frame_geometry.h"
-#include "nerrow_tables.h"
-#include "nerrow_tree.h"
 #include "recipe/area_applet.h"
 #include "rows/board_rows.h"
 #include "rows/full_configuration.h"
@@ -17,9 +15,8 @@ namespace {
 
 // Nerrow's camera port, output format and camera status: colour formats of
 // 8, 10 and 16 bits a component, a pixel clock per cable channel.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}, {5, 10}, {6, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kNerrowEnumTables[enum_table::kYesNo], kOutputFormats);
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kNerrowEnumTables[enum_table::kYesNo], &kNerrowEnumTables[enum_table::kOutputFormat]);
 
 // The camera type, the full configuration's tap geometries and the region
 // of interest of its shape, its frame gathered in the buffer, and the Bayer
@@ -30,11 +27,10 @@ constexpr applets::LineGeometryConstants kImageGeometry{
     .geometries = applets::kFullLineTapGeometries,
     .vantagePoints = &kNerrowEnumTables[enum_table::kVantagePoint],
     .limits = applets::family_constants::lineCameraLimits(kShape),
-    .bayerStage = {.bayerStage = true,
-                   .patterns = &kNerrowEnumTables[enum_table::kBayerPhase],
+    .bayerStage = {.patterns = &kNerrowEnumTables[enum_table::kBayerPhase],
                    .maxGain = applets::board_rows::kWhiteBalanceMaxGain},
 };
-using ImageGeometry = applets::FrameGeometryBinding<kLayout, kImageGeometry>;
+using ImageGeometry = applets::FrameGeometryBinding<kShape, kLayout, kImageGeometry>;
 
 // The debug and injection interface: it inserts only at a source whose
 // operation mode it can read, and a monitor source whose pixel value the

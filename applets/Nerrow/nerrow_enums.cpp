@@ -7,9 +7,7 @@
 #include <span>
 
 #include "engine/applet_info.h"
-#include "nerrow_info_data.h"
-#include "nerrow_shape.h"
-#include "nerrow_tree.h"
+#include "nerrow_tables.h"
 #include "recipe/area_applet.h"
 #include "rows/full_configuration.h"
 #include "rows/shared_enum_rows.h"
@@ -20,7 +18,7 @@ namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Nerrow's camera types, geometries, vantage
 // points, Bayer patterns and colour formats.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kNerrowEnumTables =
+constexpr EnumTables kNerrowEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkFullCameraType,
     .tapGeometries = rows::kFullTapGeometry,

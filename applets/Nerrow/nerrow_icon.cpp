@@ -1,6 +1,6 @@
 // Nerrow's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (a ring of red,
 // green and blue cells in a Bayer mosaic on a transparent field).
-#include "nerrow_info_data.h"
+#include "nerrow_tables.h"
 
 namespace velk::nerrow {
 

@@ -1,10 +1,8 @@
 // Nerrow's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "nerrow.h"
+#include "nerrow_tables.h"
 
 #include "engine/applet_info.h"
-#include "nerrow_info_data.h"
-#include "nerrow_shape.h"
 
 namespace velk::nerrow {
 

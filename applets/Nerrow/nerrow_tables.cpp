@@ -5,8 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "nerrow_tables.h"
 
-#include "nerrow_cq_names.h"
-#include "nerrow_tree.h"
 #include "rows/board_rows.h"
 
 namespace velk::nerrow {

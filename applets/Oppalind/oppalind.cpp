@@ -2,11 +2,9 @@
 // applets/common bound to Oppalind's process layout (one camera), and the
 // library's entry, whose instances are AppletBase over Oppalind's tables with
 // those handlers.
-#include "oppalind.h"
+#include "oppalind_tables.h"
 
 #include "image_path/frame_geometry.h"
-#include "oppalind_tables.h"
-#include "oppalind_tree.h"
 #include "recipe/area_applet.h"
 #include "rows/full_configuration.h"
 
@@ -16,9 +14,8 @@ namespace {
 
 // Oppalind's camera port, output format and camera status: gray formats of
 // 8, 10 and 16 bits, a pixel clock per cable channel.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}, {1, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kOppalindEnumTables[enum_table::kYesNo], kOutputFormats);
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kOppalindEnumTables[enum_table::kYesNo], &kOppalindEnumTables[enum_table::kOutputFormat]);
 
 // The camera type, the full configuration's tap geometries and the region
 // of interest of its shape, its frame gathered in the buffer.
@@ -29,7 +26,7 @@ constexpr applets::LineGeometryConstants kImageGeometry{
     .vantagePoints = &kOppalindEnumTables[enum_table::kVantagePoint],
     .limits = applets::family_constants::lineCameraLimits(kShape),
 };
-using ImageGeometry = applets::FrameGeometryBinding<kLayout, kImageGeometry>;
+using ImageGeometry = applets::FrameGeometryBinding<kShape, kLayout, kImageGeometry>;
 
 // The debug and injection interface: it inserts only at a source whose
 // operation mode it can read, and a monitor source whose pixel value the

@@ -7,9 +7,7 @@
 #include <span>
 
 #include "engine/applet_info.h"
-#include "oppalind_info_data.h"
-#include "oppalind_shape.h"
-#include "oppalind_tree.h"
+#include "oppalind_tables.h"
 #include "recipe/area_applet.h"
 #include "rows/full_configuration.h"
 #include "rows/shared_enum_rows.h"
@@ -22,9 +20,9 @@ using applets::EnumTableRow;
 
 // Output format (3 rows), used by FG_FORMAT
 constexpr EnumTableRow kOutputFormatRows[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
+    {"Gray 8bit", 3, "FG_GRAY", 8},
+    {"Gray 10bit", 21, "FG_GRAY10", 10},
+    {"Gray 16bit", 1, "FG_GRAY16", 16},
 };
 
 }  // namespace
@@ -32,7 +30,7 @@ constexpr EnumTableRow kOutputFormatRows[] = {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Oppalind's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kOppalindEnumTables =
+constexpr EnumTables kOppalindEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkFullCameraType,
     .tapGeometries = rows::kFullTapGeometry,

@@ -1,6 +1,6 @@
 // Oppalind's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (a gray ring
 // with a light bar across it on a transparent field).
-#include "oppalind_info_data.h"
+#include "oppalind_tables.h"
 
 namespace velk::oppalind {
 

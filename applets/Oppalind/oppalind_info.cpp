@@ -1,10 +1,8 @@
 // Oppalind's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "oppalind.h"
+#include "oppalind_tables.h"
 
 #include "engine/applet_info.h"
-#include "oppalind_info_data.h"
-#include "oppalind_shape.h"
 
 namespace velk::oppalind {
 

@@ -5,7 +5,7 @@
 // a parameter is a view of these rows (oppalind_tables.h). They are the
 // row-sets the applets of the board list alike (board_rows.h, with the texts
 // of area_parameter_texts.h) and those of the area trigger
-// (area_trigger_tables.h, whose general outputs keep their board-wide select
+// (area_trigger_rows.h, whose general outputs keep their board-wide select
 // codes), named here with Oppalind's own values.
 //
 // In a header, so that the library checks its handler bindings against
@@ -15,7 +15,6 @@
 #include "area_trigger/area_trigger_rows.h"
 #include "engine/parameter_table.h"
 #include "engine/sdk_ids.h"
-#include "oppalind_layout.h"
 #include "oppalind_shape.h"
 #include "rows/area_parameter_texts.h"
 #include "rows/board_rows.h"
@@ -47,7 +46,7 @@ inline constexpr auto kOwnRows = joinRowSets(
 // The area trigger's rows; some with shorter help texts, and the trigger
 // modes without the synchronized one of a second camera.
 inline constexpr auto kAreaTriggerRows = area_trigger::described(
-    area_trigger::Module<kLayout.cameras>::kParameterRows,
+    area_trigger::Module<kShape.cameras>::kParameterRows,
     {{sdk::FG_AREATRIGGERMODE, "Select the trigger mode: generator, external or software."},
      {sdk::FG_TRIGGER_FRAMESPERSECOND, "Base frequency (=frame rate) of the trigger output."},
      {sdk::FG_GPI, "Current input signal levels of all GPI inputs (Bitmask)."},

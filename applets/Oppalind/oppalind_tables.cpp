@@ -5,8 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "oppalind_tables.h"
 
-#include "oppalind_cq_names.h"
-#include "oppalind_tree.h"
 
 namespace velk::oppalind {
 

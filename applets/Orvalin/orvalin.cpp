@@ -1,10 +1,8 @@
 // Orvalin: the constants of its handler families, each family of
 // applets/common bound to Orvalin's process layout, and the library's entry,
 // whose instances are AppletBase over Orvalin's tables with those handlers.
-#include "orvalin.h"
-
 #include "orvalin_tables.h"
-#include "orvalin_tree.h"
+
 #include "recipe/area_applet.h"
 
 namespace velk::orvalin {
@@ -12,11 +10,9 @@ namespace velk::orvalin {
 namespace {
 
 // Orvalin's camera port, output format and camera status: the colour formats
-// of the output stage and their component widths; both cameras' converters
-// are switched on DMA index 0.
-constexpr applets::OutputFormatRow kOutputFormats[] = {{2, 8}, {5, 10}, {7, 12}, {6, 16}};
-constexpr applets::CameraPortConstants kCameraPort =
-    applets::family_constants::cameraPort(kShape, &kOrvalinEnumTables[enum_table::kYesNo], kOutputFormats);
+// of the output stage; both cameras' converters are switched on DMA index 0.
+constexpr applets::CameraPortConstants kCameraPort = applets::family_constants::cameraPort(
+    kShape, &kOrvalinEnumTables[enum_table::kYesNo], &kOrvalinEnumTables[enum_table::kOutputFormat]);
 
 // Orvalin's camera type, tap geometry, sensor size, region of interest and Bayer stage.
 constexpr applets::AreaGeometryConstants kImageGeometry{
@@ -25,12 +21,10 @@ constexpr applets::AreaGeometryConstants kImageGeometry{
     .geometries = applets::kAreaTapGeometries,
     .vantagePoints = &kOrvalinEnumTables[enum_table::kVantagePoint],
     .limits = applets::family_constants::areaLimits(kShape),
-    .bayerStage = true,
-    .bayerPatterns = &kOrvalinEnumTables[enum_table::kBayerPhase],
-    .maxGain = applets::board_rows::kWhiteBalanceMaxGain,
-    .memoryBanks = kShape.bufferMemories,
+    .bayerStage = {.patterns = &kOrvalinEnumTables[enum_table::kBayerPhase],
+                   .maxGain = applets::board_rows::kWhiteBalanceMaxGain},
 };
-using ImageGeometry = applets::AreaGeometryBinding<kLayout, kImageGeometry>;
+using ImageGeometry = applets::AreaGeometryBinding<kShape, kLayout, kImageGeometry>;
 
 using Families = Recipe::Families<kCameraPort, ImageGeometry>;
 

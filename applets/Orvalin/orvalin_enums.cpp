@@ -6,9 +6,7 @@
 #include <span>
 
 #include "engine/applet_info.h"
-#include "orvalin_info_data.h"
-#include "orvalin_shape.h"
-#include "orvalin_tree.h"
+#include "orvalin_tables.h"
 #include "recipe/area_applet.h"
 #include "rows/shared_enum_rows.h"
 
@@ -17,7 +15,7 @@ namespace velk::orvalin {
 namespace rows = applets::enum_rows;
 
 // The area applets' tables, with Orvalin's own.
-constexpr std::array<applets::EnumTable, kEnumTableCount> kOrvalinEnumTables =
+constexpr EnumTables kOrvalinEnumTables =
     applets::area_trigger::areaEnumTables(kShape.cameras, {
     .cameraTypes = rows::kCameraLinkCameraType,
     .tapGeometries = rows::kAreaTapGeometry,

@@ -1,6 +1,6 @@
 // Orvalin's icon: a PNG image of 32 by 32 pixels, 8-bit RGBA (a disc with a
 // diagonal stripe on a transparent field).
-#include "orvalin_info_data.h"
+#include "orvalin_tables.h"
 
 namespace velk::orvalin {
 

@@ -1,10 +1,8 @@
 // Orvalin's answers to the applet-information requests, as data; the
 // protocol itself is answerInfo's (applets/common/engine/applet_info.h).
-#include "orvalin.h"
+#include "orvalin_tables.h"
 
 #include "engine/applet_info.h"
-#include "orvalin_info_data.h"
-#include "orvalin_shape.h"
 
 namespace velk::orvalin {
 

@@ -5,7 +5,7 @@
 // a parameter is a view of these rows (orvalin_tables.h). They are the
 // row-sets the applets of the board list alike (board_rows.h, with the texts
 // of area_parameter_texts.h) and those of the area trigger
-// (area_trigger_tables.h), named here with Orvalin's own values.
+// (area_trigger_rows.h), named here with Orvalin's own values.
 //
 // In a header, so that the library checks its handler bindings against
 // the rows at compile time.
@@ -14,7 +14,6 @@
 #include "area_trigger/area_trigger_rows.h"
 #include "engine/parameter_table.h"
 #include "engine/sdk_ids.h"
-#include "orvalin_layout.h"
 #include "orvalin_shape.h"
 #include "rows/area_parameter_texts.h"
 #include "rows/board_rows.h"
@@ -56,7 +55,7 @@ inline constexpr auto kRows = joinRowSets(
     withTextsOf(param::explained::lutRows(board_rows::colourLutRows(kShape.lutEntries())),
                 {textFor(sdk::FG_PROCESSING_INVERT, "Inverts the pixel values. Available when LUT functionality is enabled.")}),
     kBayerAndWhiteBalanceRows,
-    area_trigger::Module<kLayout.cameras>::kParameterRows,
+    area_trigger::Module<kShape.cameras>::kParameterRows,
     board_rows::kDescriptionRow);
 
 }  // namespace parameter_rows

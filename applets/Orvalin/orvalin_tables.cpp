@@ -5,8 +5,6 @@
 // of the tables to each other are checked at compile time.
 #include "orvalin_tables.h"
 
-#include "orvalin_cq_names.h"
-#include "orvalin_tree.h"
 #include "rows/board_rows.h"
 
 namespace velk::orvalin {

@@ -11,8 +11,7 @@
 #include <string_view>
 
 #include "library_binding.h"
-#include "orvalin.h"
-#include "orvalin_info_data.h"
+#include "orvalin_tables.h"
 
 extern "C" const unsigned char velk_embedded_hap[];
 extern "C" const std::size_t velk_embedded_hap_size;

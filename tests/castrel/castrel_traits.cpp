@@ -36,7 +36,6 @@ const ConfigTraits kConfig{
 };
 
 const DispatchTraits kDispatch{
-    .cqParameters = 256,
     // The debug source count and two sources of three texts, the format
     // count, the maximum bits, four inputs of two texts and three trash switches.
     .selfDescription = 20,

@@ -46,7 +46,6 @@ const ConfigTraits kConfig{
 };
 
 const DispatchTraits kDispatch{
-    .cqParameters = 261,
     // The debug source count and three sources of three texts; the design
     // describes no output stage.
     .selfDescription = 10,

@@ -35,7 +35,6 @@ const ConfigTraits kConfig{
 };
 
 const DispatchTraits kDispatch{
-    .cqParameters = 232,
     // The debug source count and two sources of three texts.
     .selfDescription = 7,
     .events = 36,

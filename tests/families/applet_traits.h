@@ -115,7 +115,6 @@ struct DesignRegister {
     std::int32_t id;   // 1,000,000 + the register's index
 };
 struct DispatchTraits {
-    std::size_t cqParameters;         // the CQ parameters the applet binds
     std::int64_t selfDescription;     // the look-ups of the design's texts about itself, per camera
     std::uint32_t events;             // the SDK events, one mask bit each
     std::int32_t parameters;          // the SDK names of the registry

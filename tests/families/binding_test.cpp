@@ -17,11 +17,7 @@ class BindingFamily : public AppletUnderTest {
 protected:
     static const DispatchTraits& dispatch() { return *applet().dispatch; }
     // The CQ parameters the applet binds, in slot order.
-    static std::vector<std::string> boundNames() {
-        std::vector<std::string> names = velk::test::designParameterNames(designPath());
-        if (names.size() > dispatch().cqParameters) names.resize(dispatch().cqParameters);
-        return names;
-    }
+    static std::vector<std::string> boundNames() { return velk::test::designBoundNames(designPath()); }
 };
 
 // The CQ parameters, then per process the design's self-description, each
@@ -30,10 +26,10 @@ TEST_P(BindingFamily, OpensWithoutAMissingEventOrCqParameter) {
     captureLogs();
     ASSERT_EQ(open(1), 0);
     EXPECT_EQ(logged(4, "cannot retrieve"), 0);
-    EXPECT_EQ(velk_sim_call_count("Fg_getParameterIdByName"),
-              static_cast<std::int64_t>(dispatch().cqParameters) + applet().cameras * dispatch().selfDescription);
     const std::vector<std::string> names = boundNames();
-    ASSERT_EQ(names.size(), dispatch().cqParameters);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(velk_sim_call_count("Fg_getParameterIdByName"),
+              static_cast<std::int64_t>(names.size()) + applet().cameras * dispatch().selfDescription);
     std::set<std::int32_t> ids;
     for (const std::string& name : names) {
         const std::int32_t id = velk_sim_cq_id(name.c_str());

@@ -36,7 +36,6 @@ const ConfigTraits kConfig{
 };
 
 const DispatchTraits kDispatch{
-    .cqParameters = 164,
     // The debug source count and three sources of three texts, the format
     // count, the maximum bits, four inputs of two texts and two trash switches.
     .selfDescription = 22,

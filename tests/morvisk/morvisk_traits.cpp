@@ -36,7 +36,6 @@ const ConfigTraits kConfig{
 };
 
 const DispatchTraits kDispatch{
-    .cqParameters = 142,
     // The debug source count and two sources of three texts, the format
     // count, the maximum bits, three inputs of two texts and two trash switches.
     .selfDescription = 17,

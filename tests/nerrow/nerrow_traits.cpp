@@ -42,7 +42,6 @@ const ConfigTraits kConfig{
 };
 
 const DispatchTraits kDispatch{
-    .cqParameters = 149,
     // The debug source count and three sources of three texts, the format
     // count, the maximum bits, three inputs of two texts and two trash switches.
     .selfDescription = 20,

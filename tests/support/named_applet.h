@@ -3,6 +3,7 @@
 // meanwhile.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,15 @@ inline std::vector<std::string> designParameterNames(const std::string& path) {
         if (words >> keyword >> parameter && keyword == "param") out.push_back(parameter);
     }
     return out;
+}
+
+// The CQ parameters the applet binds, by slot: those its design lists before
+// its self-description, which opens with process 0's debug entry count (the
+// build generates the applet's CQ names by the same rule).
+inline std::vector<std::string> designBoundNames(const std::string& path) {
+    std::vector<std::string> names = designParameterNames(path);
+    names.erase(std::find(names.begin(), names.end(), "Device1_Process0_Debug_Entries"), names.end());
+    return names;
 }
 
 class NamedAppletFixture : public AppletFixture {

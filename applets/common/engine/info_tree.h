@@ -19,15 +19,27 @@
 namespace velk::applets {
 
 // One value of an enumerated parameter: the label shown to a user, the value
-// the host writes and reads, and the value's constant name.
+// the host writes and reads, and the value's constant name; an output
+// format (FG_FORMAT's rows) also carries the bits of one colour component,
+// which the output stage shifts by.
 struct EnumTableRow {
     const char* label;
     std::int32_t value;
     const char* constantName;
+    std::int32_t componentBits = 0;  // 0 in every table but the output formats
 };
 
 // A whole enumeration table; a parameter always uses all of its rows, in order.
 using EnumTable = std::span<const EnumTableRow>;
+
+// An output stage's formats as its table: a format row without the bits of
+// its component stops the compilation.
+constexpr EnumTable outputFormatTable(EnumTable formats) {
+    for (const EnumTableRow& row : formats) {
+        if (row.componentBits <= 0) throw "an output format without the bits of its component";
+    }
+    return formats;
+}
 
 // Int32 and Int64 rows keep their signed limits in the integer fields as
 // two's complement (use int32Row and int64Row).

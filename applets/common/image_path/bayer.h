@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/applet_shape.h"
 #include "engine/cq_access.h"
 #include "engine/parameter_table.h"
 #include "engine/process_layout.h"
@@ -94,13 +95,10 @@ private:
 // design unchanged.
 using WhiteBalanceGain = RealRangeToCq;
 
-// What differs between applets in their Bayer stage and white balance.
+// What differs between applets in their Bayer stage and white balance; a
+// Bayer camera's shape has the stage.
 struct BayerStageConstants {
-    // Whether the design has a Bayer stage, and the FG_BAYERINIT codes it
-    // accepts. (A flag of its own: under the undefined-behaviour sanitizer
-    // gcc cannot test a table's address against null in a constant
-    // expression.)
-    bool bayerStage = false;
+    // The FG_BAYERINIT codes the Bayer stage accepts.
     const EnumTable* patterns = nullptr;
     // White-balance gains without a Bayer stage (a Bayer stage has them).
     bool whiteBalance = false;
@@ -111,10 +109,12 @@ struct BayerStageConstants {
 
 // The Bayer stage of every camera of a layout, phased by the region that
 // `kIds` names, whichever geometry family writes that region: the pattern
-// and the three gains, or the gains alone, or nothing.
-template <const ProcessLayout& kLayout, const BayerStageConstants& kStage, const ImageGeometryIds& kIds>
+// and the three gains (a Bayer camera's shape), or the gains alone, or
+// nothing.
+template <const AppletShape& kShape, const ProcessLayout& kLayout, const BayerStageConstants& kStage,
+          const ImageGeometryIds& kIds>
 struct BayerStageBinding {
-    static constexpr bool kBayerStage = kStage.bayerStage;
+    static constexpr bool kBayerStage = kShape.pixels == PixelFormat::Bayer;
     static constexpr bool kWhiteBalance = kBayerStage || kStage.whiteBalance;
     static_assert(kWhiteBalance || kStage.maxGain == 0.0, "white-balance gains without a stage");
 

@@ -16,8 +16,8 @@ void storeShadow(AppletBase& applet, int process, std::int32_t id, void* out) {
 
 // The component width of one of the applet's formats; 0 for another value.
 std::int32_t componentBitsOf(const OutputFormatConfig& config, std::int32_t format) {
-    for (const OutputFormatRow& row : config.formats) {
-        if (row.format == format) return row.componentBits;
+    for (const EnumTableRow& row : *config.formats) {
+        if (row.value == format) return row.componentBits;
     }
     return 0;
 }

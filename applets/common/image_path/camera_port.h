@@ -147,12 +147,6 @@ private:
 
 // ---- output format -----------------------------------------------------------
 
-// A pixel format the applet offers and the bits of one colour component.
-struct OutputFormatRow {
-    std::int32_t format;
-    std::int32_t componentBits;
-};
-
 // The alignments of the components in the output word.
 inline constexpr std::int32_t kRightAligned = 0;
 inline constexpr std::int32_t kLeftAligned = 1;
@@ -166,7 +160,9 @@ struct OutputFormatConfig {
     std::int32_t formatId;
     std::int32_t alignmentId;
     std::int32_t customShiftId;
-    std::span<const OutputFormatRow> formats;
+    // The formats the applet offers (FG_FORMAT's enumeration), each row with
+    // the bits of its component.
+    const EnumTable* formats;
     // Right-aligned output keeps at most this many bits of a component.
     std::int32_t rightAlignedBits;
     PerCamera shiftSlot;
@@ -294,7 +290,9 @@ private:
 // What differs between applets in their camera port.
 struct CameraPortConstants {
     const EnumTable* yesNo;  // FG_USEDVAL
-    std::span<const OutputFormatRow> outputFormats;
+    // FG_FORMAT's enumeration: the formats of the output stage, each row with
+    // the bits of its component; without a stage FG_FORMAT only keeps one.
+    const EnumTable* formats;
     std::int32_t rightAlignedBits;  // see OutputFormatConfig
     bool trashOnDmaZero;            // see OutputFormatConfig
     std::int32_t pixelDepth;        // FG_PIXELDEPTH
@@ -304,12 +302,9 @@ struct CameraPortConstants {
     // The clocks the port measures: one, or one per Camera Link chip.
     PixelClocks pixelClocks = PixelClocks::Port;
     // Whether the design has an output stage (formats, alignment, shift).
-    // Without one FG_FORMAT only keeps one of `storedFormats` and the
-    // alignment and shift parameters are not bound. (A flag of its own: under
-    // the undefined-behaviour sanitizer gcc cannot test a table's address
-    // against null in a constant expression.)
+    // Without one FG_FORMAT only keeps one of `formats` and the alignment and
+    // shift parameters are not bound.
     bool outputStage = true;
-    const EnumTable* storedFormats = nullptr;
 };
 
 // The camera port, output format and camera status of every camera of a
@@ -331,7 +326,7 @@ struct CameraPortBinding {
         sdk::FG_FORMAT,
         sdk::FG_BITALIGNMENT,
         sdk::FG_CUSTOM_BIT_SHIFT_RIGHT,
-        kConstants.outputFormats,
+        kConstants.formats,
         kConstants.rightAlignedBits,
         outputStageSlots("Device1_Process{cam}_OutputFormat_DynamicShift_Shift_Value"),
         outputStageSlots("Device1_Process{cam}_OutputFormat_FG_FORMAT_SelectSource"),
@@ -372,7 +367,7 @@ struct CameraPortBinding {
     static constexpr ImageSelectPeriod kImageSelectPeriod{kImageSelector};
     static constexpr ImageSelectPhase kImageSelect{kImageSelector};
     static constexpr OutputFormat kFormat{kOutputFormat};
-    static constexpr EnumToCq kStoredFormat{sdk::FG_FORMAT, kConstants.storedFormats, {{kNoSlot, kNoSlot}}};
+    static constexpr EnumToCq kStoredFormat{sdk::FG_FORMAT, kConstants.formats, {{kNoSlot, kNoSlot}}};
     static constexpr BitAlignment kBitAlignment{kOutputFormat};
     static constexpr CustomBitShiftRight kCustomBitShiftRight{kOutputFormat};
     static constexpr ConstantInt32 kPixelDepth{kConstants.pixelDepth};

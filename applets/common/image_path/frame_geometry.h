@@ -24,7 +24,7 @@ inline constexpr VerticalPlacement kBufferFrame{&frame_geometry_detail::frameLim
 
 // The camera type, tap geometry and region of interest of every camera of a
 // layout whose frames are gathered in the buffer.
-template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants>
-using FrameGeometryBinding = PlacedLineGeometryBinding<kLayout, kConstants, kBufferFrame>;
+template <const AppletShape& kShape, const ProcessLayout& kLayout, const LineGeometryConstants& kConstants>
+using FrameGeometryBinding = PlacedLineGeometryBinding<kShape, kLayout, kConstants, kBufferFrame>;
 
 }  // namespace velk::applets

@@ -212,21 +212,24 @@ struct LineGeometryConstants {
     // selects in reverse; where not, the selects are the geometry's whatever
     // the vantage point.
     bool resortFollowsVantage = true;
-    // A colour camera's Bayer stage and white balance (none by default).
+    // A colour camera's Bayer stage's patterns and white balance, or the
+    // white balance alone (none by default).
     BayerStageConstants bayerStage{};
 };
 
 // The camera type, tap geometry and region of interest of every camera of a
 // layout, the image's rows placed by `kVertical`: a line camera's
-// (LineGeometryBinding, image_trigger.h) or a frame's (FrameGeometryBinding).
-template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants, const VerticalPlacement& kVertical>
+// (LineGeometryBinding, image_trigger.h) or a frame's (FrameGeometryBinding);
+// a Bayer camera's shape has the Bayer stage.
+template <const AppletShape& kShape, const ProcessLayout& kLayout, const LineGeometryConstants& kConstants,
+          const VerticalPlacement& kVertical>
 struct PlacedLineGeometryBinding {
     static_assert(isValidShape(kConstants.sorter), "a sorter the decoder cannot write");
     static_assert(fitSorter(kConstants.geometries, kConstants.sorter), "a tap geometry the sorter cannot take");
     static_assert(kConstants.limits.xAlignment > 0, "a horizontal step of 0");
 
     static constexpr BayerStageConstants kStageConstants = kConstants.bayerStage;
-    using BayerStage = BayerStageBinding<kLayout, kStageConstants, kLineImageGeometryIds>;
+    using BayerStage = BayerStageBinding<kShape, kLayout, kStageConstants, kLineImageGeometryIds>;
 
     static constexpr LineGeometryConfig kConfig{
         .shape = kConstants.sorter,

@@ -78,7 +78,8 @@ private:
 // ---- binding -------------------------------------------------------------------
 
 // What differs between area-scan applets in their camera format, image
-// buffer and Bayer stage.
+// buffer and Bayer stage; the buffer's memories and whether there is a Bayer
+// stage are the shape's.
 struct AreaGeometryConstants {
     const CameraLinkTypes* cameraTypes;
     TapSorterShape sorter;
@@ -86,43 +87,28 @@ struct AreaGeometryConstants {
     std::span<const AreaTapGeometry> geometries;
     const EnumTable* vantagePoints;
     RegionLimits limits;
-    // Whether the design has a Bayer stage with white-balance gains, and the
-    // FG_BAYERINIT codes it accepts. (A flag of its own: under the
-    // undefined-behaviour sanitizer gcc cannot test a table's address
-    // against null in a constant expression.)
-    bool bayerStage = false;
-    const EnumTable* bayerPatterns = nullptr;
-    double maxGain = 0.0;  // of the white-balance gains, from 0
+    // The Bayer stage's patterns and white balance, or the white balance
+    // alone (none by default).
+    BayerStageConstants bayerStage{};
     // The design's names of the image buffer's memory description, up to
-    // "RamAddressWidth" and "RamDataWidth", and the memories it has.
+    // "RamAddressWidth" and "RamDataWidth".
     std::string_view memoryPrefix = "Device1_Process{cam}_Buffer_0_DRAM_A_0_DRAM_A_0_";
-    std::uint32_t memoryBanks = 2;
     // See AreaTapGeometryConfig.
     bool resortFollowsVantage = true;
-    // White-balance gains without a Bayer stage, and the design's names of
-    // the gains up to "RedCoefficient" (those of the Bayer stage by default).
-    bool whiteBalance = false;
-    std::string_view whiteBalancePrefix = "Device1_Process{cam}_Bayer_White_";
 };
 
 // The camera type, tap geometry, sensor size and region of interest, and
 // the Bayer stage where there is one, of every camera of a layout.
-template <const ProcessLayout& kLayout, const AreaGeometryConstants& kConstants>
+template <const AppletShape& kShape, const ProcessLayout& kLayout, const AreaGeometryConstants& kConstants>
 struct AreaGeometryBinding {
     static_assert(isValidShape(kConstants.sorter), "a sorter the decoder cannot write");
     static_assert(fitSorter(kConstants.geometries, kConstants.sorter), "a tap geometry the sorter cannot take");
     static_assert(kConstants.limits.xAlignment > 0, "a horizontal step of 0");
     static_assert(kConstants.limits.sensorWidthStep > 0, "a sensor-width step of 0");
-    static_assert(kConstants.memoryBanks > 0, "an image buffer without memory");
+    static_assert(kShape.bufferMemories > 0, "an image buffer without memory");
 
-    static constexpr BayerStageConstants kStageConstants{
-        .bayerStage = kConstants.bayerStage,
-        .patterns = kConstants.bayerPatterns,
-        .whiteBalance = kConstants.whiteBalance,
-        .maxGain = kConstants.maxGain,
-        .whiteBalancePrefix = kConstants.whiteBalancePrefix,
-    };
-    using BayerStage = BayerStageBinding<kLayout, kStageConstants, kImageGeometryIds>;
+    static constexpr BayerStageConstants kStageConstants = kConstants.bayerStage;
+    using BayerStage = BayerStageBinding<kShape, kLayout, kStageConstants, kImageGeometryIds>;
 
     static constexpr AreaTapGeometryConfig kBuffer{
         .shape = kConstants.sorter,
@@ -149,7 +135,7 @@ struct AreaGeometryBinding {
         .ramAddressWidth = cameraSlots(kLayout, kConstants.memoryPrefix, kUnnumbered, "RamAddressWidth"),
         .ramDataWidth = cameraSlots(kLayout, kConstants.memoryPrefix, kUnnumbered, "RamDataWidth"),
         .bitsPerPixel = &bitsPerPixel,
-        .memoryBanks = kConstants.memoryBanks,
+        .memoryBanks = kShape.bufferMemories,
     };
 
     // The sensor-size limits depend on the bits per pixel: offered anew

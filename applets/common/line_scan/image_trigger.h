@@ -138,8 +138,8 @@ inline constexpr VerticalPlacement kImageTriggerWindow{
 
 // The camera type, tap geometry and region of interest of every line camera
 // of a layout, its rows in the image trigger's window.
-template <const ProcessLayout& kLayout, const LineGeometryConstants& kConstants>
-using LineGeometryBinding = PlacedLineGeometryBinding<kLayout, kConstants, kImageTriggerWindow<kLayout>>;
+template <const AppletShape& kShape, const ProcessLayout& kLayout, const LineGeometryConstants& kConstants>
+using LineGeometryBinding = PlacedLineGeometryBinding<kShape, kLayout, kConstants, kImageTriggerWindow<kLayout>>;
 
 // The trigger input's parameters, which the modes without an input make read only.
 inline constexpr std::int32_t kImageTriggerInputIds[] = {

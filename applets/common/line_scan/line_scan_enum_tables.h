@@ -74,7 +74,7 @@ constexpr std::array<EnumTable, LineScanEnumTable::kCount> lineScanEnumTables(Ow
         enum_rows::kDebugWriteFlag,
         own.tapGeometries,
         enum_rows::kTopVantagePoints,
-        own.outputFormats,
+        outputFormatTable(own.outputFormats),
         own.bitAlignments,
         enum_rows::kImageSource,
         enum_rows::kSimulatorPattern,

@@ -90,7 +90,7 @@ constexpr std::array<EnumTable, AreaEnumTable::kCount> areaEnumTables(int camera
         own.bayerPhases,
         enum_rows::kLUTImplementation,
         enum_rows::kLUTType,
-        own.outputFormats,
+        outputFormatTable(own.outputFormats),
         own.bitAlignments,
         enum_rows::kImageSource,
         enum_rows::kSimulatorPattern,

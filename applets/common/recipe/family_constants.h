@@ -90,23 +90,21 @@ constexpr LookupTableConstants lookupTables(const AppletShape& shape) {
     };
 }
 
-// The camera port of `shape`: its output stage's formats (none without an
-// output stage, where FG_FORMAT only keeps one of `storedFormats`), the
-// width right alignment keeps and FG_PIXELDEPTH (the table's output), its
-// buffer memories and its pixel clocks.
-constexpr CameraPortConstants cameraPort(const AppletShape& shape, const EnumTable* yesNo,
-                                         std::span<const OutputFormatRow> outputFormats,
-                                         const EnumTable* storedFormats = nullptr) {
+// The camera port of `shape` with FG_FORMAT's enumeration `formats` (the
+// output stage's, each row with its component's bits; without an output
+// stage FG_FORMAT only keeps one of them): the width right alignment keeps
+// and FG_PIXELDEPTH (the table's output), its buffer memories and its pixel
+// clocks.
+constexpr CameraPortConstants cameraPort(const AppletShape& shape, const EnumTable* yesNo, const EnumTable* formats) {
     return {
         .yesNo = yesNo,
-        .outputFormats = outputFormats,
+        .formats = formats,
         .rightAlignedBits = static_cast<std::int32_t>(shape.lutOutBits),
         .trashOnDmaZero = shape.trashOnDmaZero,
         .pixelDepth = static_cast<std::int32_t>(shape.lutOutBits),
         .bufferMemories = shape.bufferMemories,
         .pixelClocks = shape.pixelClocks(),
         .outputStage = shape.outputStage,
-        .storedFormats = storedFormats,
     };
 }
 

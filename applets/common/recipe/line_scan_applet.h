@@ -53,8 +53,9 @@ struct LineScanApplet : ShapeFamilies<kShape, kLayout, Parameters> {
               const LineGeometryConstants& kGeometry, class... Others>
     using Families = AppletFamilies<Parameters, typename Base::LookupTables, typename Base::Simulator, nullptr,
                                     typename Base::Identity, CameraPortBinding<kLayout, kCameraPort>,
-                                    DebugInterfaceBinding<kLayout, kDebug>, LineGeometryBinding<kLayout, kGeometry>,
-                                    ImageTrigger, LineTrigger, IoMapping, Others...>;
+                                    DebugInterfaceBinding<kLayout, kDebug>,
+                                    LineGeometryBinding<kShape, kLayout, kGeometry>, ImageTrigger, LineTrigger,
+                                    IoMapping, Others...>;
 
     // The catalogue: the camera's port and image, the digital I/O to the image
     // selector (the exposure node first up to `exposureMax`, 1048 unless the

@@ -447,20 +447,22 @@ constexpr std::array<EnumTableRow, N - 1> withoutRow(const EnumTableRow (&rows)[
 // those of a base camera but 3X, whose third zone leaves a tap empty.
 inline constexpr auto kLineTapGeometryWithout3X = withoutRow(kLineTapGeometry, "FG_GEOMETRY_3X");
 
-// Gray output format of 8 to 16 bits (4 rows), used by FG_FORMAT.
+// Gray output format of 8 to 16 bits (4 rows, each with its bits), used by
+// FG_FORMAT.
 inline constexpr EnumTableRow kGrayOutputFormat[] = {
-    {"Gray 8bit", 3, "FG_GRAY"},
-    {"Gray 10bit", 21, "FG_GRAY10"},
-    {"Gray 12bit", 22, "FG_GRAY12"},
-    {"Gray 16bit", 1, "FG_GRAY16"},
+    {"Gray 8bit", 3, "FG_GRAY", 8},
+    {"Gray 10bit", 21, "FG_GRAY10", 10},
+    {"Gray 12bit", 22, "FG_GRAY12", 12},
+    {"Gray 16bit", 1, "FG_GRAY16", 16},
 };
 
-// Colour output format of 8 to 16 bits a component (4 rows), used by FG_FORMAT.
+// Colour output format of 8 to 16 bits a component (4 rows, each with the
+// bits of its component), used by FG_FORMAT.
 inline constexpr EnumTableRow kColourOutputFormat[] = {
-    {"Color 24bit", 2, "FG_COL24"},
-    {"Color 30bit", 5, "FG_COL30"},
-    {"Color 36bit", 7, "FG_COL36"},
-    {"Color 48bit", 6, "FG_COL48"},
+    {"Color 24bit", 2, "FG_COL24", 8},
+    {"Color 30bit", 5, "FG_COL30", 10},
+    {"Color 36bit", 7, "FG_COL36", 12},
+    {"Color 48bit", 6, "FG_COL48", 16},
 };
 
 // Colour output format of 8, 10 and 16 bits a component (3 rows), used by

@@ -97,7 +97,7 @@ enum : std::uint16_t {
 }  // namespace enum_table
 
 constexpr EnumTableRow kYesNoRows[] = {{"Yes", 1, "FG_YES"}, {"No", 0, "FG_NO"}};
-constexpr EnumTableRow kOutputFormatRows[] = {{"Gray 8bit", 3, "FG_GRAY"}, {"Gray 10bit", 21, "FG_GRAY10"}};
+constexpr EnumTableRow kOutputFormatRows[] = {{"Gray 8bit", 3, "FG_GRAY", 8}, {"Gray 10bit", 21, "FG_GRAY10", 10}};
 constexpr EnumTableRow kBitAlignmentRows[] = {
     {"Left Aligned", 1, "FG_LEFT_ALIGNED"}, {"Right Aligned", 0, "FG_RIGHT_ALIGNED"},
     {"Custom Bit Shift", 2, "FG_CUSTOM_BIT_SHIFT_MODE"}};
@@ -123,12 +123,9 @@ constexpr const EnumTable* table(std::uint16_t position) { return &kEnumTables[p
 
 // ---- the families -----------------------------------------------------------------
 
-// The gray formats of the output stage and their pixel widths.
-constexpr OutputFormatRow kOutputFormats[] = {{3, 8}, {21, 10}};
-
 constexpr CameraPortConstants kCameraPort{
     .yesNo = table(enum_table::kYesNo),
-    .outputFormats = kOutputFormats,
+    .formats = table(enum_table::kOutputFormat),
     .rightAlignedBits = 10,
     .trashOnDmaZero = false,
     .pixelDepth = 10,
