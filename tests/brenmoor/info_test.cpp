@@ -4,14 +4,14 @@
 // anchor-file suite checks.
 #include <cstdint>
 
-#include "brenmoor_fixture.h"
 #include "info_answers.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::BrenmoorFixture;
+using velk::test::OwnAppletFixture;
 
-class BrenmoorInfoTest : public velk::test::InfoAnswers<BrenmoorFixture> {};
+class BrenmoorInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 // The codes that answer a number and write nothing; per-port codes for
 // port 1 with the second index 0.

@@ -1,14 +1,14 @@
 // Brenmoor's events: the masks in the design's order. Its registry is
 // tests/data/brenmoor_registry.txt, which the anchor-file suite checks; the
 // family suites test the registry, the binding and the dispatch.
-#include "brenmoor_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::BrenmoorFixture;
+using velk::test::OwnAppletFixture;
 
-class BrenmoorRegistryTest : public velk::test::RegistryChecks<BrenmoorFixture> {};
+class BrenmoorRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 // The design lists its events as every two-camera area-scan design does.
 TEST_F(BrenmoorRegistryTest, MasksAndNamesFollowTheDesign) {

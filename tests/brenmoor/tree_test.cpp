@@ -6,18 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "brenmoor_fixture.h"
 #include "info_walk.h"
+#include "own_applet.h"
 #include "shared_tree_nodes.h"
 
 namespace {
 
 using velk::test::entries;
 using velk::test::PortCensus;
-using velk::test::BrenmoorFixture;
+using velk::test::OwnAppletFixture;
 using Walk = velk::test::InfoWalk;
 
-class BrenmoorTreeTest : public velk::test::AppletTreeTest<BrenmoorFixture> {};
+class BrenmoorTreeTest : public velk::test::AppletTreeTest<OwnAppletFixture> {};
 
 const PortCensus kPortCensus{
     .categories = 29,

@@ -2,14 +2,14 @@
 // instance; constants of other applets refused, and the image is the design.
 // The constants it states are in tests/data/castrel_constants.txt, which the
 // anchor-file suite checks.
-#include "castrel_fixture.h"
 #include "info_answers.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::CastrelFixture;
+using velk::test::OwnAppletFixture;
 
-class CastrelInfoTest : public velk::test::InfoAnswers<CastrelFixture> {};
+class CastrelInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(CastrelInfoTest, AnswersWithoutAnInstance) {
     expectInfoTexts({{4176, "Castrel"}}, /*withoutOutputToo=*/true);

@@ -4,14 +4,14 @@
 // family suites test the registry, the binding and the dispatch.
 #include <cstdint>
 
-#include "castrel_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::CastrelFixture;
+using velk::test::OwnAppletFixture;
 
-class CastrelRegistryTest : public velk::test::RegistryChecks<CastrelFixture> {};
+class CastrelRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 // The index, name and id of every parameter are in tests/data/castrel_registry.txt.
 TEST_F(CastrelRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {

@@ -5,19 +5,19 @@
 #include <cstring>
 #include <string>
 
-#include "castrel_fixture.h"
 #include "info_walk.h"
+#include "own_applet.h"
 #include "shared_tree_nodes.h"
 
 namespace {
 
 using velk::test::entries;
 using velk::test::PortCensus;
-using velk::test::CastrelFixture;
+using velk::test::OwnAppletFixture;
 using Walk = velk::test::InfoWalk;
 using velk::test::ScopedEnv;
 
-class CastrelTreeTest : public velk::test::AppletTreeTest<CastrelFixture> {};
+class CastrelTreeTest : public velk::test::AppletTreeTest<OwnAppletFixture> {};
 
 const PortCensus kPortCensus{
     .categories = 30,

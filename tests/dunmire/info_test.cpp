@@ -5,14 +5,14 @@
 #include <cstdint>
 #include <string>
 
-#include "dunmire_fixture.h"
 #include "info_answers.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::DunmireFixture;
+using velk::test::OwnAppletFixture;
 
-class DunmireInfoTest : public velk::test::InfoAnswers<DunmireFixture> {};
+class DunmireInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(DunmireInfoTest, TextsAndNumbersNeedNoInstance) {
     const InfoText texts[] = {

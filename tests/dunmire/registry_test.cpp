@@ -4,14 +4,14 @@
 // family suites test the registry, the binding and the dispatch.
 #include <cstdint>
 
-#include "dunmire_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::DunmireFixture;
+using velk::test::OwnAppletFixture;
 
-class DunmireRegistryTest : public velk::test::RegistryChecks<DunmireFixture> {};
+class DunmireRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 // The design lists its events as every two-camera area-scan design does.
 TEST_F(DunmireRegistryTest, MasksAndNamesFollowTheDesign) {

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "dunmire_fixture.h"
 #include "info_walk.h"
+#include "own_applet.h"
 #include "shared_tree_nodes.h"
 
 namespace {
 
-using velk::test::DunmireFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::entries;
 
-using DunmireTreeTest = velk::test::AppletTreeTest<DunmireFixture>;
+using DunmireTreeTest = velk::test::AppletTreeTest<OwnAppletFixture>;
 using velk::test::InfoWalk;
 
 // Entries keep table order, which is not the order of the values; the

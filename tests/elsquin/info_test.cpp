@@ -5,15 +5,15 @@
 #include <cstdint>
 #include <string>
 
-#include "elsquin_fixture.h"
 #include "info_answers.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::ElsquinFixture;
+using velk::test::OwnAppletFixture;
 
 
-class ElsquinInfoTest : public velk::test::InfoAnswers<ElsquinFixture> {};
+class ElsquinInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(ElsquinInfoTest, AnswersWithoutAnInstance) {
     const InfoText texts[] = {

@@ -6,15 +6,15 @@
 #include <cstdint>
 #include <string>
 
-#include "elsquin_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::ElsquinFixture;
+using velk::test::OwnAppletFixture;
 
 
-class ElsquinRegistryTest : public velk::test::RegistryChecks<ElsquinFixture> {
+class ElsquinRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {
 protected:
     std::string description(const char* name, std::uint32_t port) {
         return helpText(name, port);

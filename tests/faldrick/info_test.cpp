@@ -2,14 +2,14 @@
 // instance; constants of other applets refused, and the image is the design.
 // The constants it states are in tests/data/faldrick_constants.txt, which the
 // anchor-file suite checks.
-#include "faldrick_fixture.h"
 #include "info_answers.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::FaldrickFixture;
+using velk::test::OwnAppletFixture;
 
-class FaldrickInfoTest : public velk::test::InfoAnswers<FaldrickFixture> {};
+class FaldrickInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(FaldrickInfoTest, AnswersWithoutAnInstance) {
     expectInfoTexts({{4176, "Faldrick"}}, /*withoutOutputToo=*/true);

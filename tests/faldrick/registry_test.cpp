@@ -3,14 +3,14 @@
 // tests/data/faldrick_registry.txt and _descriptions.txt, which the
 // anchor-file suite checks; the family suites test the registry, the binding
 // and the dispatch.
-#include "faldrick_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::FaldrickFixture;
+using velk::test::OwnAppletFixture;
 
-class FaldrickRegistryTest : public velk::test::RegistryChecks<FaldrickFixture> {};
+class FaldrickRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 // The index, name and id of every parameter are in tests/data/faldrick_registry.txt.
 TEST_F(FaldrickRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {

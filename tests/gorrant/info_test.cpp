@@ -3,14 +3,14 @@
 // The constants it states are in tests/data/gorrant_constants.txt, which the
 // anchor-file suite checks.
 
-#include "gorrant_fixture.h"
 #include "info_answers.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::GorrantFixture;
+using velk::test::OwnAppletFixture;
 
-class GorrantInfoTest : public velk::test::InfoAnswers<GorrantFixture> {};
+class GorrantInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(GorrantInfoTest, AnswersWithoutAnInstance) {
     const InfoText texts[] = {

@@ -3,14 +3,14 @@
 // tests/data/gorrant_registry.txt and _descriptions.txt, which the
 // anchor-file suite checks; the family suites test the registry, the binding
 // and the dispatch.
-#include "gorrant_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::GorrantFixture;
+using velk::test::OwnAppletFixture;
 
-class GorrantRegistryTest : public velk::test::RegistryChecks<GorrantFixture> {};
+class GorrantRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 // The index, name and id of every parameter are in tests/data/gorrant_registry.txt.
 TEST_F(GorrantRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {

@@ -6,17 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "gorrant_fixture.h"
 #include "info_walk.h"
+#include "own_applet.h"
 #include "shared_tree_nodes.h"
 
 namespace {
 
 using velk::test::entries;
-using velk::test::GorrantFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::PortCensus;
 
-using GorrantTreeTest = velk::test::AppletTreeTest<GorrantFixture>;
+using GorrantTreeTest = velk::test::AppletTreeTest<OwnAppletFixture>;
 
 // 31 categories (17 top-level) and 169 nodes: every registry name but the
 // seven the library answers.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "design_log.h"
-#include "hollisk_fixture.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
@@ -14,13 +14,13 @@ namespace {
 using velk::test::design;
 using velk::test::designReal;
 using velk::test::ExportAccess;
-using velk::test::HolliskFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class HolliskDefaultsTest : public ExportAccess<HolliskFixture> {
+class HolliskDefaultsTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        ExportAccess<HolliskFixture>::SetUp();
+        ExportAccess<OwnAppletFixture>::SetUp();
         ASSERT_EQ(open(0), 0);
     }
 };

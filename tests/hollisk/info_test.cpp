@@ -3,14 +3,14 @@
 // are the library's own.
 #include <cstdint>
 
-#include "hollisk_fixture.h"
 #include "info_answers.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::HolliskFixture;
+using velk::test::OwnAppletFixture;
 
-class HolliskInfoTest : public velk::test::InfoAnswers<HolliskFixture> {};
+class HolliskInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(HolliskInfoTest, AnswersWithoutAnInstance) {
     const InfoText texts[] = {

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "data_lines.h"
-#include "hollisk_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
 using velk::test::dataLines;
-using velk::test::HolliskFixture;
+using velk::test::OwnAppletFixture;
 
-class HolliskRegistryTest : public velk::test::RegistryChecks<HolliskFixture> {};
+class HolliskRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 // Its index, name and id of every parameter and its help texts are
 // tests/data/hollisk_registry.txt and _descriptions.txt, which the

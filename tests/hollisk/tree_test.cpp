@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "hollisk_fixture.h"
 #include "info_walk.h"
+#include "own_applet.h"
 #include "shared_tree_nodes.h"
 
 namespace {
 
 using velk::test::entries;
-using velk::test::HolliskFixture;
+using velk::test::OwnAppletFixture;
 
-class HolliskTreeTest : public velk::test::AppletTreeTest<HolliskFixture> {
+class HolliskTreeTest : public velk::test::AppletTreeTest<OwnAppletFixture> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(AppletTreeTest::SetUp());

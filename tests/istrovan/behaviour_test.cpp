@@ -9,19 +9,19 @@
 #include <vector>
 
 #include "design_log.h"
-#include "istrovan_fixture.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
 
 using velk::test::design;
 using velk::test::ExportAccess;
-using velk::test::IstrovanFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
 const std::string kCamera = "Device1_Process0_";
 
-class IstrovanTest : public ExportAccess<IstrovanFixture> {};
+class IstrovanTest : public ExportAccess<OwnAppletFixture> {};
 
 // After the defaults every getter answers the start value of its parameter.
 TEST_F(IstrovanTest, TheDefaultsLeaveTheStartValues) {

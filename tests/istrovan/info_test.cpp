@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "info_answers.h"
-#include "istrovan_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::IstrovanFixture;
+using velk::test::OwnAppletFixture;
 
-class IstrovanInfoTest : public velk::test::InfoAnswers<IstrovanFixture> {};
+class IstrovanInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(IstrovanInfoTest, AnswersWithoutAnInstance) {
     const InfoText texts[] = {

@@ -5,14 +5,14 @@
 // and the dispatch.
 #include <string>
 
-#include "istrovan_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::IstrovanFixture;
+using velk::test::OwnAppletFixture;
 
-class IstrovanRegistryTest : public velk::test::RegistryChecks<IstrovanFixture> {};
+class IstrovanRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 // The index, name and id of every parameter are in tests/data/istrovan_registry.txt.
 TEST_F(IstrovanRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {

@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "info_walk.h"
-#include "istrovan_fixture.h"
+#include "own_applet.h"
 #include "shared_tree_nodes.h"
 
 namespace {
 
 using velk::test::entries;
-using velk::test::IstrovanFixture;
+using velk::test::OwnAppletFixture;
 
-class IstrovanTreeTest : public velk::test::AppletTreeTest<IstrovanFixture> {
+class IstrovanTreeTest : public velk::test::AppletTreeTest<OwnAppletFixture> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(AppletTreeTest::SetUp());

@@ -3,17 +3,17 @@
 #include <string>
 
 #include "design_log.h"
-#include "jarnwell_fixture.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
 
 using velk::test::ExportAccess;
-using velk::test::JarnwellFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::replaced;
 namespace sdk = velk::applets::sdk;
 
-class JarnwellConfigTest : public ExportAccess<JarnwellFixture> {};
+class JarnwellConfigTest : public ExportAccess<OwnAppletFixture> {};
 
 // A key a load reads (applied or only stored) is mandatory: without it the
 // load fails before any setter ran (the shadows of the keys before it hold

@@ -4,13 +4,13 @@
 // anchor-file suite checks.
 
 #include "info_answers.h"
-#include "jarnwell_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::JarnwellFixture;
+using velk::test::OwnAppletFixture;
 
-class JarnwellInfoTest : public velk::test::InfoAnswers<JarnwellFixture> {};
+class JarnwellInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(JarnwellInfoTest, AnswersWithoutAnInstance) {
     const InfoText texts[] = {

@@ -7,16 +7,16 @@
 #include <string>
 
 #include "info_answers.h"
-#include "jarnwell_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 #include "sdk_ids.h"
 
 namespace {
 
-using velk::test::JarnwellFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class JarnwellRegistryTest : public velk::test::RegistryChecks<velk::test::InfoAnswers<JarnwellFixture>> {};
+class JarnwellRegistryTest : public velk::test::RegistryChecks<velk::test::InfoAnswers<OwnAppletFixture>> {};
 
 // The index, name and id of every parameter are in tests/data/jarnwell_registry.txt.
 TEST_F(JarnwellRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {

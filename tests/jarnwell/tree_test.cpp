@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "info_walk.h"
-#include "jarnwell_fixture.h"
+#include "own_applet.h"
 #include "shared_tree_nodes.h"
 
 namespace {
 
 using velk::test::entries;
-using velk::test::JarnwellFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::PortCensus;
 using velk::test::ScopedEnv;
 using Walk = velk::test::InfoWalk;
 
-class JarnwellTreeTest : public velk::test::AppletTreeTest<JarnwellFixture> {};
+class JarnwellTreeTest : public velk::test::AppletTreeTest<OwnAppletFixture> {};
 
 const PortCensus kPortCensus{
     .categories = 30,

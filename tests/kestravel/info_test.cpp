@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "info_answers.h"
-#include "kestravel_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::KestravelFixture;
+using velk::test::OwnAppletFixture;
 
-class KestravelInfoTest : public velk::test::InfoAnswers<KestravelFixture> {};
+class KestravelInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(KestravelInfoTest, AnswersWithoutAnInstance) {
     const InfoText texts[] = {

@@ -5,14 +5,14 @@
 // and the dispatch.
 #include <string>
 
-#include "kestravel_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::KestravelFixture;
+using velk::test::OwnAppletFixture;
 
-class KestravelRegistryTest : public velk::test::RegistryChecks<KestravelFixture> {};
+class KestravelRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 // The index, name and id of every parameter are in tests/data/kestravel_registry.txt.
 TEST_F(KestravelRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {

@@ -9,15 +9,15 @@
 #include <vector>
 
 #include "info_walk.h"
-#include "kestravel_fixture.h"
+#include "own_applet.h"
 #include "shared_tree_nodes.h"
 
 namespace {
 
 using velk::test::entries;
-using velk::test::KestravelFixture;
+using velk::test::OwnAppletFixture;
 
-class KestravelTreeTest : public velk::test::AppletTreeTest<KestravelFixture> {
+class KestravelTreeTest : public velk::test::AppletTreeTest<OwnAppletFixture> {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(AppletTreeTest::SetUp());

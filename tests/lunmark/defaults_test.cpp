@@ -4,8 +4,8 @@
 #include <array>
 
 #include "design_log.h"
-#include "lunmark_fixture.h"
 #include "one_port_area.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
@@ -13,7 +13,7 @@ namespace {
 using velk::test::StartupDefault;
 namespace sdk = velk::applets::sdk;
 
-using LunmarkDefaultsTest = velk::test::OnePortConfigTest<velk::test::LunmarkFixture>;
+using LunmarkDefaultsTest = velk::test::OnePortConfigTest<velk::test::OwnAppletFixture>;
 
 TEST_F(LunmarkDefaultsTest, TheDefaultsAsTheGettersAnswerThem) {
     // Four pixels per 8 ns tick: the rates of a 1024-pixel line.

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "info_answers.h"
-#include "lunmark_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::LunmarkFixture;
+using velk::test::OwnAppletFixture;
 
-class LunmarkInfoTest : public velk::test::InfoAnswers<LunmarkFixture> {};
+class LunmarkInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(LunmarkInfoTest, TextsAndNumbersWithoutAnInstance) {
     const InfoText texts[] = {

@@ -3,14 +3,14 @@
 // tests/data/lunmark_registry.txt and _descriptions.txt, which the
 // anchor-file suite checks; the family suites test the registry, the binding
 // and the dispatch.
-#include "lunmark_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::LunmarkFixture;
+using velk::test::OwnAppletFixture;
 
-class LunmarkRegistryTest : public velk::test::RegistryChecks<LunmarkFixture> {};
+class LunmarkRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 TEST_F(LunmarkRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {
     ASSERT_EQ(open(1), 0);

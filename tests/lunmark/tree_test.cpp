@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "lunmark_fixture.h"
 #include "one_port_area.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using velk::test::entries;
 namespace sdk = velk::applets::sdk;
 
-using LunmarkTreeTest = velk::test::OnePortTreeTest<velk::test::LunmarkFixture>;
+using LunmarkTreeTest = velk::test::OnePortTreeTest<velk::test::OwnAppletFixture>;
 
 // 12 top-level and 18 sub-categories with 152 nodes: every registry name but
 // the seven the library answers.

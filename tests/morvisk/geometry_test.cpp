@@ -5,19 +5,19 @@
 #include <vector>
 
 #include "design_log.h"
-#include "morvisk_fixture.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
 
 using velk::test::ExportAccess;
-using velk::test::MorviskFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class MorviskGeometryTest : public ExportAccess<MorviskFixture> {
+class MorviskGeometryTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        MorviskFixture::SetUp();
+        OwnAppletFixture::SetUp();
         ASSERT_EQ(open(1), 0);
         velk_sim_write_clear();
     }

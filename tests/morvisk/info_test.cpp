@@ -3,13 +3,13 @@
 // The constants it states are in tests/data/morvisk_constants.txt, which the
 // anchor-file suite checks.
 #include "info_answers.h"
-#include "morvisk_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::MorviskFixture;
+using velk::test::OwnAppletFixture;
 
-class MorviskInfoTest : public velk::test::InfoAnswers<MorviskFixture> {};
+class MorviskInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(MorviskInfoTest, AnswersWithoutAnInstance) {
     expectInfoTexts({{4176, "Morvisk"}}, /*withoutOutputToo=*/true);

@@ -3,14 +3,14 @@
 // tests/data/morvisk_registry.txt and _descriptions.txt, which the
 // anchor-file suite checks; the family suites test the registry, the binding
 // and the dispatch.
-#include "morvisk_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::MorviskFixture;
+using velk::test::OwnAppletFixture;
 
-class MorviskRegistryTest : public velk::test::RegistryChecks<MorviskFixture> {};
+class MorviskRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 // The index, name and id of every parameter are in tests/data/morvisk_registry.txt.
 TEST_F(MorviskRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {

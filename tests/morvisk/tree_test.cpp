@@ -7,16 +7,16 @@
 
 #include "design_log.h"
 #include "info_walk.h"
-#include "morvisk_fixture.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
 
 using velk::test::ExportAccess;
-using velk::test::MorviskFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class MorviskTreeTest : public velk::test::AppletTreeTest<ExportAccess<MorviskFixture>> {};
+class MorviskTreeTest : public velk::test::AppletTreeTest<ExportAccess<OwnAppletFixture>> {};
 
 // The root is the category made last; the links lead back to the first.
 TEST_F(MorviskTreeTest, TopLevelCategoriesInReverseOrderOfCreation) {

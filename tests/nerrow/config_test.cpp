@@ -5,8 +5,8 @@
 // their normalised codes. The family suite tests the files themselves.
 #include <array>
 
-#include "nerrow_fixture.h"
 #include "one_port_area.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 using velk::test::StartupDefault;
 namespace sdk = velk::applets::sdk;
 
-using NerrowConfigTest = velk::test::OnePortConfigTest<velk::test::NerrowFixture>;
+using NerrowConfigTest = velk::test::OnePortConfigTest<velk::test::OwnAppletFixture>;
 
 TEST_F(NerrowConfigTest, TheDefaultsAsTheGettersAnswerThem) {
     // Eight pixels per 8 ns tick: the rates of a 1032-pixel line.

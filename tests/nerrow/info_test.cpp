@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "info_answers.h"
-#include "nerrow_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::NerrowFixture;
+using velk::test::OwnAppletFixture;
 
-class NerrowInfoTest : public velk::test::InfoAnswers<NerrowFixture> {};
+class NerrowInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(NerrowInfoTest, TextsAndNumbersWithoutAnInstance) {
     const InfoText texts[] = {

@@ -5,14 +5,14 @@
 // and the dispatch.
 #include <string>
 
-#include "nerrow_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::NerrowFixture;
+using velk::test::OwnAppletFixture;
 
-class NerrowRegistryTest : public velk::test::RegistryChecks<NerrowFixture> {};
+class NerrowRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 // The index, name and id of every parameter are in tests/data/nerrow_registry.txt.
 TEST_F(NerrowRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "nerrow_fixture.h"
 #include "one_port_area.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using velk::test::entries;
 namespace sdk = velk::applets::sdk;
 
-using NerrowTreeTest = velk::test::OnePortTreeTest<velk::test::NerrowFixture>;
+using NerrowTreeTest = velk::test::OnePortTreeTest<velk::test::OwnAppletFixture>;
 
 // 13 top-level and 18 sub-categories with 153 nodes: every registry name but
 // the seven the library answers; access 3 on the geometry, format and Bayer

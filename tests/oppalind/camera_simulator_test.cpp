@@ -7,22 +7,22 @@
 #include <string>
 
 #include "design_log.h"
-#include "oppalind_fixture.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
 
 using velk::test::design;
 using velk::test::ExportAccess;
-using velk::test::OppalindFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
 const std::string kSimulator = "Device1_Process0_CameraSimulator_";
 
-class OppalindSimulatorTest : public ExportAccess<OppalindFixture> {
+class OppalindSimulatorTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        ExportAccess<OppalindFixture>::SetUp();
+        ExportAccess<OwnAppletFixture>::SetUp();
         ASSERT_EQ(open(0), 0);
     }
 };

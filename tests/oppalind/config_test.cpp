@@ -4,14 +4,14 @@
 // pass ends it after the setters before it; general outputs are saved as
 // their normalised codes. The family suite tests the files themselves.
 #include "one_port_area.h"
-#include "oppalind_fixture.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
 
 namespace sdk = velk::applets::sdk;
 
-using OppalindConfigTest = velk::test::OnePortConfigTest<velk::test::OppalindFixture>;
+using OppalindConfigTest = velk::test::OnePortConfigTest<velk::test::OwnAppletFixture>;
 
 TEST_F(OppalindConfigTest, TheDefaultsAsTheGettersAnswerThem) {
     // Eight pixels per 8 ns tick: the rates of a 1032-pixel line.

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 #include "info_answers.h"
-#include "oppalind_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::OppalindFixture;
+using velk::test::OwnAppletFixture;
 
-class OppalindInfoTest : public velk::test::InfoAnswers<OppalindFixture> {};
+class OppalindInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(OppalindInfoTest, TextsAndNumbersWithoutAnInstance) {
     const InfoText texts[] = {

@@ -5,14 +5,14 @@
 // and the dispatch.
 #include <string>
 
-#include "oppalind_fixture.h"
+#include "own_applet.h"
 #include "registry_checks.h"
 
 namespace {
 
-using velk::test::OppalindFixture;
+using velk::test::OwnAppletFixture;
 
-class OppalindRegistryTest : public velk::test::RegistryChecks<OppalindFixture> {};
+class OppalindRegistryTest : public velk::test::RegistryChecks<OwnAppletFixture> {};
 
 // The index, name and id of every parameter are in tests/data/oppalind_registry.txt.
 TEST_F(OppalindRegistryTest, OtherConfigurationsNamesAreNotItsOwn) {

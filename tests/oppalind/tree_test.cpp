@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "oppalind_fixture.h"
 #include "one_port_area.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
@@ -17,7 +17,7 @@ namespace {
 using velk::test::entries;
 namespace sdk = velk::applets::sdk;
 
-using OppalindTreeTest = velk::test::OnePortTreeTest<velk::test::OppalindFixture>;
+using OppalindTreeTest = velk::test::OnePortTreeTest<velk::test::OwnAppletFixture>;
 
 // 11 top-level and 18 sub-categories with 147 nodes: every registry name but
 // the seven the library answers; access 3 on the geometry and format nodes.

@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <string>
 
-#include "orvalin_fixture.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 #include "simulator_writes.h"
 
 namespace {
 
-using velk::test::OrvalinFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::portAValue;
 using velk::test::SimulatorTest;
 
 namespace sdk = velk::applets::sdk;
 
-class OrvalinCameraSimulatorTest : public SimulatorTest<OrvalinFixture> {};
+class OrvalinCameraSimulatorTest : public SimulatorTest<OwnAppletFixture> {};
 
 // The rates saved follow the speed mode: outside pixel-frequency mode the
 // highest pixel frequency, and no gap that the mode does not count.

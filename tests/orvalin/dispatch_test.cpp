@@ -3,18 +3,18 @@
 // identity and board-status getters.
 #include <cstdint>
 
-#include "orvalin_fixture.h"
+#include "own_applet.h"
 #include "sdk_ids.h"
 
 namespace {
 
-using velk::test::OrvalinFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class OrvalinDispatchTest : public OrvalinFixture {
+class OrvalinDispatchTest : public OwnAppletFixture {
 protected:
     void SetUp() override {
-        OrvalinFixture::SetUp();
+        OwnAppletFixture::SetUp();
         ASSERT_EQ(open(1), 0);
     }
     std::int32_t get(std::int32_t id, void* value, std::uint32_t port) {

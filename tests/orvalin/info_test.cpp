@@ -2,13 +2,13 @@
 // instance; the handles it reports are those of the last instance opened.
 
 #include "info_answers.h"
-#include "orvalin_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::OrvalinFixture;
+using velk::test::OwnAppletFixture;
 
-class OrvalinInfoTest : public velk::test::InfoAnswers<OrvalinFixture> {};
+class OrvalinInfoTest : public velk::test::InfoAnswers<OwnAppletFixture> {};
 
 TEST_F(OrvalinInfoTest, AnswersWithoutAnInstance) {
     const char* text = nullptr;

@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "orvalin_fixture.h"
 #include "info_walk.h"
+#include "own_applet.h"
 #include "shared_tree_nodes.h"
 
 namespace {
 
 using velk::test::entries;
 using velk::test::PortCensus;
-using velk::test::OrvalinFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::walkPort;
 using Walk = velk::test::InfoWalk;
 using velk::test::ScopedEnv;
 
-class OrvalinTreeTest : public velk::test::AppletTreeTest<OrvalinFixture> {};
+class OrvalinTreeTest : public velk::test::AppletTreeTest<OwnAppletFixture> {};
 
 const PortCensus kPortCensus{
     .categories = 31,
@@ -91,7 +91,7 @@ TEST_F(OrvalinTreeTest, XmlOfAPortIsWellFormed) {
     velk::test::expectWellFormedXml(document, "velk_OrvalinTreeTest_port0.xml");
 }
 
-class OrvalinDirectAccessTreeTest : public OrvalinFixture {};
+class OrvalinDirectAccessTreeTest : public OwnAppletFixture {};
 
 // Kind 1 up to 32 bits, kind 9 above; the maximum is all ones of the width.
 TEST_F(OrvalinDirectAccessTreeTest, RegistersGetTheirOwnCategory) {
