@@ -77,6 +77,37 @@ const CameraPortTraits kCameraPort{
     .refusedCameraTypes = baseAreaRefusedCameraTypes(),
 };
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .firstIdentifier = "7e41b9a2-5c3d-4f18-a06b-3d92c5e8b104",
+    .secondIdentifier = "b58f0c37-92ae-4d61-8f2c-61a7d4e039c5",
+    .description =
+        "Advanced Travenne with 16Bit image processing and lookup table for two Camera Link BASE "
+        "configuration monochrome area scan cameras and high resolution sensor.",
+    .boardFamily = "Travenne:Area",
+    .properties = "class=standard,family=acquisition,type=dual,sensortype=area,color=gray,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.074414",
+    .numbers =
+        {
+            {848, 0, 0, 0},       {1040, 0, 0, 0},      {1045, 0, 0, 1},      {1792, 0, 0, 2},      {1872, 0, 0, 2},
+            {1888, 0, 0, 2},      {2048, 0, 0, 0x20001}, {2160, 0, 0, 0},      {2176, 0, 0, 30097},  {2192, 0, 0, 0},
+            {2560, 0, 0, 0},      {2816, 0, 0, 1},      {3072, 0, 0, 0},      {3328, 0, 0, 0},      {4624, 1, 0, 1},
+            {4624, 2, 0, -2070},  {4640, 0, 0, 1},      {4656, 1, 0, 1},      {4656, 1, 1, -2070},  {4656, 2, 0, -2070},
+            {4672, 0, 0, 0},      {4688, 1, 0, 1},      {4704, 0, 0, 9},      {4704, 1, 0, 9},      {4704, 2, 0, -2070},
+            {4704, 0xFFFFFFFFu, 0, -2070}, {0, 0, 0, -2130},     {4353, 0, 0, -2130},  {4720, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup = twoCameraAreaScanLookup({
+    {"FG_TRIGGER_INPUT7_FALLING", eventBit(15), "FG_TRIGGER_INPUT7_FALLING"},
+    {"FG_END_OF_FRAME_CAM_PORT_0", eventBit(26), "FG_END_OF_FRAME_CAM_PORT_0"},
+    {"FG_MISSING_CAM0_FRAME_RESPONSE", eventBit(28), "FG_MISSING_CAM0_FRAME_RESPONSE"},
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON", eventBit(29), "FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON"},
+    {"FG_TRIGGER_OUTPUT_CAM0", eventBit(31), "FG_TRIGGER_OUTPUT_CAM0"},
+    {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_OFF", eventBit(38), "FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM1_OFF"},
+});
+
 const AppletTraits kBrenmoor{
     .name = "Brenmoor",
     .design = "applets/Brenmoor/Brenmoor.hap",
@@ -90,6 +121,8 @@ const AppletTraits kBrenmoor{
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kBrenmoor);

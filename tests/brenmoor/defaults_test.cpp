@@ -6,14 +6,14 @@
 #include <cstdint>
 #include <string>
 
-#include "brenmoor_fixture.h"
 #include "design_log.h"
 #include "engine/sdk_ids.h"
+#include "own_applet.h"
 #include "startup_defaults.h"
 
 namespace {
 
-using velk::test::BrenmoorFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::design;
 using velk::test::ExportAccess;
 using velk::test::RealMatch;
@@ -24,10 +24,10 @@ using velk::test::joinDefaults;
 using velk::test::simulatorAndSelectorDefaults;
 namespace sdk = velk::applets::sdk;
 
-class BrenmoorDefaultsTest : public ExportAccess<BrenmoorFixture> {
+class BrenmoorDefaultsTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        ExportAccess<BrenmoorFixture>::SetUp();
+        ExportAccess<OwnAppletFixture>::SetUp();
         ASSERT_EQ(open(0), 0);
     }
 };

@@ -6,20 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "brenmoor_fixture.h"
 #include "changed_design.h"
 #include "design_log.h"
 #include "engine/sdk_ids.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::BrenmoorFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::ExportAccess;
 using velk::test::Write;
 using velk::test::writes;
 namespace sdk = velk::applets::sdk;
 
-class BrenmoorGeometryTest : public ExportAccess<BrenmoorFixture> {
+class BrenmoorGeometryTest : public ExportAccess<OwnAppletFixture> {
 protected:
     std::int32_t openWithDataWidth(const std::string& width) {
         const std::string line = "param Device1_Process0_Buffer_0_DRAM_A_0_DRAM_A_0_RamDataWidth u32 access=ro init=";

@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <string>
 
-#include "castrel_fixture.h"
 #include "engine/sdk_ids.h"
+#include "own_applet.h"
 #include "simulator_writes.h"
 
 namespace {
 
-using velk::test::CastrelFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::portAValue;
 using velk::test::SimulatorTest;
 
 namespace sdk = velk::applets::sdk;
 
-class CastrelCameraSimulatorTest : public SimulatorTest<CastrelFixture> {};
+class CastrelCameraSimulatorTest : public SimulatorTest<OwnAppletFixture> {};
 
 // In pixel-frequency mode the keys carry the width as in effect, the line
 // gap in whole clocks and the paced rates.

@@ -68,6 +68,31 @@ const CameraPortTraits kCameraPort{
 
 const IdentityTraits kIdentity = lineScanDesignIdentity("6d2e90b4-31c7-4f0a-9e85-2b7c14a3f960", "2026-11-27 15:12:08");
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .boardFamily = "Travenne:Line",
+    .buildVersion = "2.1.0.3.20180718.075641",
+    .numbers =
+        {
+            {2816, 0, 0, 0},      {1045, 0, 0, 1},      {1792, 0, 0, 2},      {2048, 0, 0, 131073}, {2176, 0, 0, 30097},
+            {4656, 1, 0, 1},      {4656, 1, 1, -2070},  {4656, 2, 0, -2070},  {4672, 1, 0, 1},      {4704, 0, 0, 9},
+            {4704, 1, 0, 9},      {4704, 2, 0, -2070},  {4624, 1, 0, 1},      {12345, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // The area-scan name of the trigger input's polarity (id 8116 is the line-scan one's).
+    .foreignParameters = {"FG_TRIGGERIN_POLARITY"},
+    .events = joinEvents(lineScanFirstCameraEvents(),
+                         std::vector<EventRow>{
+                             {"FG_OVERFLOW_CAM1", eventBit(29), "FG_OVERFLOW_CAM1"},
+                             {"FG_START_OF_LINE_CAM_PORT_1", eventBit(32)},
+                             {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(35)},
+                         }),
+    // Not a design event, and a name in the wrong case.
+    .foreignEvents = {"Device1_Process2_Trigger_Events_Events_LVAL_FVAL_Cam0FrameStart", "fg_overflow_cam0"},
+};
+
 const AppletTraits kCastrel{
     .name = "Castrel",
     .design = "applets/Castrel/Castrel.hap",
@@ -83,6 +108,8 @@ const AppletTraits kCastrel{
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,
     .ioMapping = &kIoMapping,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kCastrel);

@@ -4,19 +4,19 @@
 #include <string>
 
 #include "../framework/temp_files.h"
-#include "castrel_fixture.h"
 #include "design_log.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::CastrelFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::ExportAccess;
 using velk::test::readFile;
 using velk::test::replaced;
 
 const std::string kGolden = std::string(VELK_SOURCE_DIR) + "/tests/data/castrel_start.wqf";
 
-class CastrelConfigTest : public ExportAccess<CastrelFixture> {};
+class CastrelConfigTest : public ExportAccess<OwnAppletFixture> {};
 
 // Without the defaults the simulator still has the width the design's
 // introspection gave it; the defaults round it up to whole clocks.

@@ -3,15 +3,15 @@
 // board-status getters.
 #include <cstdint>
 
-#include "castrel_fixture.h"
 #include "engine/sdk_ids.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::CastrelFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class CastrelDispatchTest : public CastrelFixture {};
+class CastrelDispatchTest : public OwnAppletFixture {};
 
 TEST_F(CastrelDispatchTest, PortStatusReadsTheSameOnBothProcesses) {
     ASSERT_EQ(open(1), 0);

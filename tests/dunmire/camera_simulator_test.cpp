@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "dunmire_fixture.h"
 #include "engine/sdk_ids.h"
+#include "own_applet.h"
 #include "simulator_writes.h"
 
 namespace {
 
-using velk::test::DunmireFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::SimulatorTest;
 using velk::test::simulatorWrites;
 
 namespace sdk = velk::applets::sdk;
 
-class DunmireCameraSimulatorTest : public SimulatorTest<DunmireFixture> {};
+class DunmireCameraSimulatorTest : public SimulatorTest<OwnAppletFixture> {};
 
 // A frequency is 16 active ticks per MHz, rounded: one that gives no active
 // tick, or more than the 2000 of the sequence, is refused rather than

@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "design_log.h"
-#include "dunmire_fixture.h"
 #include "engine/sdk_ids.h"
+#include "own_applet.h"
 #include "startup_defaults.h"
 
 namespace {
 
-using velk::test::DunmireFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::ExportAccess;
 using velk::test::RealMatch;
 using velk::test::StartupDefault;
@@ -24,10 +24,10 @@ using velk::test::joinDefaults;
 using velk::test::simulatorAndSelectorDefaults;
 namespace sdk = velk::applets::sdk;
 
-class DunmireDefaultsTest : public ExportAccess<DunmireFixture> {
+class DunmireDefaultsTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        DunmireFixture::SetUp();
+        OwnAppletFixture::SetUp();
         ASSERT_EQ(open(0), 0);
     }
     double getReal(std::int32_t id, std::uint32_t port) {

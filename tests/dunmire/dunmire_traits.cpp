@@ -113,6 +113,27 @@ const AreaGeometryTraits kAreaGeometry{
 
 const CameraPortTraits kCameraPort = keptRgb24CameraPort({3, 5, 6}, {320, 8, 108});
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .description =
+        "Advanced Travenne with 8Bit image processing per component and lookup table for two Camera Link "
+        "BASE configuration RGB area scan cameras and high resolution sensor.",
+    .boardFamily = "Travenne:Area",
+    .properties = "class=standard,family=acquisition,type=dual,sensortype=area,color=rgb,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.074901",
+    .numbers =
+        {
+            {848, 0, 0, 1},       {1040, 0, 0, 0},      {1045, 0, 0, 1},      {1792, 0, 0, 2},      {1872, 0, 0, 2},
+            {1888, 0, 0, 2},      {2048, 0, 0, 131073}, {2160, 0, 0, 0},      {2176, 0, 0, 30097},  {2816, 0, 0, 1},
+            {4624, 1, 0, 1},      {4624, 2, 0, -2070},  {4640, 1, 0, 1},      {4688, 0, 0, 1},      {4656, 0, 0, 0},
+            {4656, 1, 0, 1},      {4656, 0, 1, -2070},  {4656, 2, 0, -2070},  {4672, 1, 0, 1},      {4672, 1, 1, -2070},
+            {4704, 0, 0, 8},      {4704, 1, 0, 8},      {4704, 2, 0, -2070},  {5000, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup = twoCameraAreaScanLookup();
+
 const AppletTraits kDunmire{
     .name = "Dunmire",
     .design = "applets/Dunmire/Dunmire.hap",
@@ -126,6 +147,8 @@ const AppletTraits kDunmire{
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kDunmire);

@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "design_log.h"
-#include "dunmire_fixture.h"
 #include "engine/sdk_ids.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::DunmireFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::ExportAccess;
 namespace sdk = velk::applets::sdk;
 
-class DunmireGeometryTest : public ExportAccess<DunmireFixture> {
+class DunmireGeometryTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        DunmireFixture::SetUp();
+        OwnAppletFixture::SetUp();
         ASSERT_EQ(open(1), 0);
         velk_sim_write_clear();
     }

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "elsquin_fixture.h"
 #include "engine/sdk_ids.h"
+#include "own_applet.h"
 #include "simulator_writes.h"
 
 namespace {
 
-using velk::test::ElsquinFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::SimulatorTest;
 using velk::test::simulatorWrites;
 
@@ -24,7 +24,7 @@ constexpr double kPixelClockHz = 124999999.99999999;
 
 using Write = velk::test::SimulatorWrite;
 
-class ElsquinCameraSimulatorTest : public SimulatorTest<ElsquinFixture> {};
+class ElsquinCameraSimulatorTest : public SimulatorTest<OwnAppletFixture> {};
 
 // N = 16 f active ticks of 2000; a sequence the design cannot pace (N of 0
 // or beyond 2000) is refused rather than written with a divisor of 0.

@@ -8,22 +8,22 @@
 #include <vector>
 
 #include "design_log.h"
-#include "elsquin_fixture.h"
 #include "engine/sdk_ids.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::ElsquinFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::ExportAccess;
 namespace sdk = velk::applets::sdk;
 
 constexpr std::int32_t k1X = 0x1100000;
 constexpr std::int32_t k2X2 = 0x2200000;
 
-class ElsquinCameraTest : public ExportAccess<ElsquinFixture> {
+class ElsquinCameraTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        ElsquinFixture::SetUp();
+        OwnAppletFixture::SetUp();
         ASSERT_EQ(open(0), 0);
         velk_sim_write_clear();
     }

@@ -6,17 +6,17 @@
 
 #include "../framework/temp_files.h"
 #include "design_log.h"
-#include "elsquin_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::ElsquinFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::ExportAccess;
 using velk::test::readFile;
 
 const std::string kGolden = std::string(VELK_SOURCE_DIR) + "/tests/data/elsquin_start.wqf";
 
-class ElsquinConfigTest : public ExportAccess<ElsquinFixture> {};
+class ElsquinConfigTest : public ExportAccess<OwnAppletFixture> {};
 
 TEST_F(ElsquinConfigTest, ASaveWithoutTheDefaultsWritesTheStartValues) {
     ASSERT_EQ(open(1), 0);

@@ -83,6 +83,38 @@ const IoMappingTraits kIoMapping{};
 
 const IdentityTraits kIdentity = lineScanDesignIdentity("66e89216-14ea-43e9-bc80-7d5aa41015ae", "2026-11-27 15:37:52");
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .firstIdentifier = "b5b5abf2-3e20-451d-bcb2-b5a4d8079770",
+    .secondIdentifier = "0b3d5199-ba87-4e6f-913a-6e4c669745df",
+    .description =
+        "Advanced Travenne with 8Bit image processing per component and lookup table for two Camera Link "
+        "BASE configuration RGB line scan cameras.",
+    .boardFamily = "Travenne:Line",
+    .properties = "class=standard,family=acquisition,type=dual,sensortype=line,color=rgb,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.080122",
+    .numbers =
+        {
+            {848, 0, 0, 1},       {2816, 0, 0, 0},      {1045, 0, 0, 1},      {1792, 0, 0, 2},
+            {2048, 0, 0, 131073}, {2176, 0, 0, 30097},  {4656, 0, 1, -2070},  {4656, 2, 0, -2070},  {4672, 1, 0, 1},
+            {4704, 1, 0, 8},      {4704, 2, 0, -2070},  {4624, 1, 0, 1},      {4720, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // The gray applets' table, switch, alignment and shift.
+    .foreignParameters = {"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_BITALIGNMENT", "FG_CUSTOM_BIT_SHIFT_RIGHT"},
+    .events = joinEvents(lineScanFirstCameraEvents(),
+                         std::vector<EventRow>{
+                             {"FG_OVERFLOW_CAM1", eventBit(29)},
+                             {"Device1_Process1_Overflow_Overflow", eventBit(29)},
+                             {"FG_START_OF_LINE_CAM_PORT_1", eventBit(32)},
+                             {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(35)},
+                         }),
+    .foreignEvents = {"fg_overflow_cam0"},
+};
+
 const AppletTraits kElsquin{
     .name = "Elsquin",
     .design = "applets/Elsquin/Elsquin.hap",
@@ -98,6 +130,8 @@ const AppletTraits kElsquin{
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,
     .ioMapping = &kIoMapping,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kElsquin);

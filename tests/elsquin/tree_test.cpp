@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "elsquin_fixture.h"
 #include "info_walk.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::ElsquinFixture;
+using velk::test::OwnAppletFixture;
 
-using ElsquinTreeTest = velk::test::AppletTreeTest<ElsquinFixture>;
+using ElsquinTreeTest = velk::test::AppletTreeTest<OwnAppletFixture>;
 
 // The one format and camera type, by their entries; every node's limits are
 // in tests/data/elsquin_tree.txt, which the tree-file suite checks.

@@ -8,16 +8,16 @@
 #include "changed_design.h"
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "faldrick_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::design;
 using velk::test::ExportAccess;
-using velk::test::FaldrickFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class FaldrickDefaultsTest : public ExportAccess<FaldrickFixture> {};
+class FaldrickDefaultsTest : public ExportAccess<OwnAppletFixture> {};
 
 // The constants and the design behind them: 24-bit colour from the first
 // input, left-aligned in the 16 output bits, the straight 10-to-10-bit

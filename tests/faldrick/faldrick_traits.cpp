@@ -85,6 +85,34 @@ const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
 const IoMappingTraits kIoMapping{};
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .firstIdentifier = "a9f60102-ae95-444a-80f5-c5f06aeab984",
+    .secondIdentifier = "153d5ba1-64a6-47e7-bfde-2f7e1034ba37",
+    .description =
+        "Advanced Travenne with 10Bit image processing per component, white balancing and lookup table "
+        "for one Camera Link FULL configuration RGB line scan camera.",
+    .boardFamily = "Travenne:Line",
+    .properties = "class=standard,family=acquisition,type=single,sensortype=line,color=rgb,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.094521",
+    .numbers =
+        {
+            {848, 0, 0, 1},       {2816, 0, 0, 0},      {1040, 0, 0, 0},      {1045, 0, 0, 1},      {1792, 0, 0, 1},
+            {2048, 0, 0, 131073}, {2176, 0, 0, 30097},  {4656, 0, 0, 0},      {4656, 0, 1, -2070},  {4656, 1, 0, -2070},
+            {4704, 0, 0, 10},     {4704, 1, 0, -2070},  {4624, 0, 0, 1},      {4624, 1, 0, -2070},  {9999, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // The gray table, the LUT switch and the base camera's one clock.
+    .foreignParameters = {"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_CAMERA_LINK_PIXEL_CLOCK"},
+    .events = joinEvents(
+        lineScanFirstCameraEvents(),
+        std::vector<EventRow>{{"FG_CUSTOM_SIGNAL_EVENT_0", eventBit(29)}, {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30)}}),
+    .foreignEvents = {"FG_OVERFLOW_CAM1", "FG_START_OF_LINE_CAM_PORT_1", "fg_overflow_cam0"},
+};
+
 const AppletTraits kFaldrick{
     .name = "Faldrick",
     .design = "applets/Faldrick/Faldrick.hap",
@@ -100,6 +128,8 @@ const AppletTraits kFaldrick{
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,
     .ioMapping = &kIoMapping,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kFaldrick);

@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "design_log.h"
-#include "faldrick_fixture.h"
 #include "info_walk.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::ExportAccess;
-using velk::test::FaldrickFixture;
+using velk::test::OwnAppletFixture;
 
-class FaldrickTreeTest : public velk::test::AppletTreeTest<ExportAccess<FaldrickFixture>> {};
+class FaldrickTreeTest : public velk::test::AppletTreeTest<ExportAccess<OwnAppletFixture>> {};
 
 // The colour formats, the full RGB camera types and the eleven geometries
 // of a sorter without 3X, by their entries.

@@ -194,6 +194,42 @@ struct LineTriggerTraits {};   // line trigger, ExSync and shaft encoder
 struct ImageTriggerTraits {};  // image trigger, flash and software trigger
 struct IoMappingTraits {};     // output mapping, signal analyzers and custom signal events
 
+// ---- Info and the names a host looks up ----------------------------------------------------
+// A code that answers a number and writes nothing, with its index and third
+// argument.
+struct InfoNumber {
+    std::int32_t code;
+    std::uint32_t index;
+    std::uint32_t third;
+    std::int32_t result;
+};
+// What Info answers without an instance, as the applet states it; a text
+// left null is not stated. The name (4176) is the record's, the process
+// count (4608) its cameras; the constants it answers and refuses by name are
+// tests/data/<applet>_constants.txt.
+struct InfoTraits {
+    const char* firstIdentifier = nullptr;   // 1043
+    const char* secondIdentifier = nullptr;  // 1044
+    const char* description = nullptr;       // 4096
+    const char* boardFamily = nullptr;       // 4112
+    const char* properties = nullptr;        // 4128
+    const char* version = nullptr;           // 4192
+    const char* buildVersion = nullptr;      // 4208
+    std::vector<InfoNumber> numbers = {};
+};
+// An event name and its mask, and the name the mask answers where the row
+// gives one.
+struct EventRow {
+    const char* name;
+    std::uint64_t mask;
+    const char* nameOfMask = nullptr;
+};
+struct LookupTraits {
+    std::vector<const char*> foreignParameters;  // SDK names of other applets: no id, no help text
+    std::vector<EventRow> events;                // events of the design at their masks
+    std::vector<const char*> foreignEvents;      // names that are no event of the design
+};
+
 struct AppletTraits {
     const char* name;
     const char* design;  // its design description, from the top of the source tree
@@ -212,6 +248,8 @@ struct AppletTraits {
     const LineTriggerTraits* lineTrigger = nullptr;
     const ImageTriggerTraits* imageTrigger = nullptr;
     const IoMappingTraits* ioMapping = nullptr;
+    const InfoTraits* info = nullptr;
+    const LookupTraits* lookup = nullptr;
 };
 
 // Adds an applet to the family suites; its record must outlive the tests.

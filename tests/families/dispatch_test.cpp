@@ -163,6 +163,8 @@ TEST_P(DispatchFamily, DescriptionsAnswerTheNameInTheBuffer) {
         {"FG_NR_OF_DMAS", ""},
         {"FG_NO_SUCH_THING", "-"},
         {"", "-"},
+        {"fg_timeout", "-"},
+        {"FG_PARAM_DESCR", "-"},
     };
     for (std::uint32_t port : ports()) {
         for (const Case& c : cases) {
@@ -249,10 +251,16 @@ TEST_P(DispatchFamily, APortWithoutAProcessIsRefusedSilently) {
     for (std::int32_t parameter :
          {sdk::FG_WIDTH, sdk::FG_PIXELDEPTH, sdk::FG_PARAM_DESCR, 24115, sdk::FG_SYSTEMMONITOR_FPGA_TEMPERATURE}) {
         char buffer[64] = "FG_WIDTH";
-        EXPECT_EQ(set(parameter, buffer, applet().cameras), ErrBadArgument) << parameter;
-        EXPECT_EQ(get(parameter, buffer, applet().cameras), ErrBadArgument) << parameter;
+        for (const std::uint32_t port : {applet().cameras, 5u}) {
+            EXPECT_EQ(set(parameter, buffer, port), ErrBadArgument) << parameter << " on port " << port;
+            EXPECT_EQ(get(parameter, buffer, port), ErrBadArgument) << parameter << " on port " << port;
+        }
         EXPECT_EQ(get(parameter, buffer, 0xFFFFFFFFu), ErrBadArgument) << parameter;
     }
+    // The process count is read on any port, but set on none without a process.
+    const std::int32_t value = 1;
+    EXPECT_EQ(set(sdk::FG_NR_OF_PROCESSES, &value, applet().cameras), ErrBadArgument);
+    EXPECT_EQ(set(sdk::FG_NR_OF_PROCESSES, &value, 5), ErrBadArgument);
     EXPECT_EQ(velk_sim_log_count(), 0u);
 }
 
@@ -266,7 +274,7 @@ TEST_P(DispatchFamily, RefusalsKeepTheirCodesWithTheLoggerQuiet) {
 }
 
 TEST_P(DispatchFamily, TheProcessCountAnswersForAnyPortAndType) {
-    for (std::uint32_t port : {0u, 1u, 2u, 77u}) {
+    for (std::uint32_t port : {0u, 1u, 2u, 5u, 77u}) {
         for (std::int32_t type : {kInt32, kUInt32, std::int32_t{FG_VALUE_TYPE_UINT64}, std::int32_t{FG_VALUE_TYPE_DOUBLE},
                                   kHandout}) {
             std::uint64_t value = 0;

@@ -301,6 +301,92 @@ constexpr IdentityTraits colourAreaDesignIdentity(const char* appletId, const ch
     };
 }
 
+// ---- events -------------------------------------------------------------------------------
+inline constexpr std::uint64_t eventBit(int bit) { return std::uint64_t{1} << bit; }
+
+// Event rows, one list after another.
+template <class... Rest>
+std::vector<EventRow> joinEvents(std::vector<EventRow> first, const Rest&... rest) {
+    (first.insert(first.end(), rest.begin(), rest.end()), ...);
+    return first;
+}
+
+// A two-camera area-scan design lists the trigger inputs first, then camera
+// 0's events, then camera 1's; the overflows and period-limit monitors are
+// of kind 1. A camera-0 row of kind 1 ends with the design's own name (the
+// second design pass runs after camera 0's rows); a camera-1 row keeps its
+// name. Kind-1 design events are also known under their own names.
+inline LookupTraits twoCameraAreaScanLookup(std::vector<EventRow> own = {}) {
+    return {.foreignParameters = {},
+            .events = joinEvents(
+                {
+                    {"FG_TRIGGER_INPUT0_RISING", 1, "FG_TRIGGER_INPUT0_RISING"},
+                    {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23), "FG_TRIGGER_FRONT_GPI3_FALLING"},
+                    {"FG_OVERFLOW_CAM0", eventBit(24), "Device1_Process0_Overflow_Overflow"},
+                    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", eventBit(27),
+                     "Device1_Process2_Trigger_Monitoring_MonitoringEvents_Cam0Override"},
+                    {"FG_START_OF_FRAME_CAM_PORT_0", eventBit(25), "FG_START_OF_FRAME_CAM_PORT_0"},
+                    {"FG_OVERFLOW_CAM1", eventBit(32), "FG_OVERFLOW_CAM1"},
+                    {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM1", eventBit(35), "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM1"},
+                    {"FG_TRIGGER_OUTPUT_CAM1", eventBit(39), "FG_TRIGGER_OUTPUT_CAM1"},
+                    {"Device1_Process1_Overflow_Overflow", eventBit(32), "FG_OVERFLOW_CAM1"},
+                },
+                own),
+            // A name in the wrong case, a design event of kind 0, and none.
+            .foreignEvents = {"fg_overflow_cam0", "Device1_Process2_Trigger_Monitoring_FVALEvents_Cam0_FrameStart",
+                              ""}};
+}
+
+// A one-camera area-scan design with its trigger module in process 1 lists
+// camera 0's overflow (kind 1) first, its frame events, the trigger inputs
+// and front inputs, then the monitors (the period-limit one of kind 1). The
+// SDK names replace the design's own name of a kind-1 event.
+inline std::vector<EventRow> oneCameraAreaScanEvents() {
+    return {
+        {"FG_OVERFLOW_CAM0", eventBit(0), "FG_OVERFLOW_CAM0"},
+        {"Device1_Process0_Overflow_Overflow", eventBit(0)},
+        {"FG_START_OF_FRAME_CAM_PORT_0", eventBit(1)},
+        {"FG_TRIGGER_INPUT0_RISING", eventBit(3)},
+        {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(26)},
+        {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", eventBit(27), "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0"},
+        {"Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0Override", eventBit(27)},
+        {"FG_TRIGGER_OUTPUT_CAM0", eventBit(31)},
+    };
+}
+
+// A one-camera full-configuration area-scan design, its trigger half in
+// the board's process 1, lists the trigger inputs first, then the overflow
+// (kind 1), the frame events and the monitors. The SDK names replace the
+// design's own name of a kind-1 event.
+inline std::vector<EventRow> fullAreaEvents() {
+    return {
+        {"FG_TRIGGER_INPUT0_RISING", 1},
+        {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
+        {"FG_OVERFLOW_CAM0", eventBit(24), "FG_OVERFLOW_CAM0"},
+        {"Device1_Process0_Overflow_Overflow", eventBit(24)},
+        {"FG_END_OF_FRAME_CAM_PORT_0", eventBit(26)},
+        {"FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0", eventBit(27), "FG_TRIGGER_EXCEEDED_PERIOD_LIMITS_CAM0"},
+        {"FG_TRIGGER_OUTPUT_CAM0", eventBit(31)},
+    };
+}
+
+// A line-scan design lists the trigger inputs first, then camera 0's
+// overflow (kind 1, whose SDK name replaces the design's own) and its frame
+// and line events.
+inline std::vector<EventRow> lineScanFirstCameraEvents() {
+    return {
+        {"FG_TRIGGER_INPUT0_RISING", 1},
+        {"FG_TRIGGER_FRONT_GPI3_FALLING", eventBit(23)},
+        {"FG_OVERFLOW_CAM0", eventBit(24), "FG_OVERFLOW_CAM0"},
+        {"Device1_Process0_Overflow_Overflow", eventBit(24)},
+        {"FG_END_OF_LINE_CAM_PORT_0", eventBit(28)},
+    };
+}
+
+// A one-camera design knows no second camera's events, nor a name in the
+// wrong case.
+inline std::vector<const char*> oneCameraForeignEvents() { return {"FG_OVERFLOW_CAM1", "fg_overflow_cam0"}; }
+
 // ---- configuration files -------------------------------------------------------------------
 // Settings lists, one after another, in order.
 template <class... Rest>

@@ -6,16 +6,16 @@
 
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "gorrant_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::design;
 using velk::test::ExportAccess;
-using velk::test::GorrantFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class GorrantDefaultsTest : public ExportAccess<GorrantFixture> {};
+class GorrantDefaultsTest : public ExportAccess<OwnAppletFixture> {};
 
 // 12-bit processing whatever the 8-bit components of the start format; the
 // 30-bit type takes medium mode 0, and 24-bit colour leaves the components

@@ -86,6 +86,34 @@ const LineTriggerTraits kLineTrigger{};
 const ImageTriggerTraits kImageTrigger{};
 const IoMappingTraits kIoMapping{};
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .description =
+        "Advanced Travenne with 8Bit image processing per component, white balancing and lookup table for "
+        "one Camera Link MEDIUM configuration RGB line scan camera.",
+    .boardFamily = "Travenne:Line",
+    .properties = "class=standard,family=acquisition,type=single,sensortype=line,color=rgb,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.095836",
+    .numbers =
+        {
+            {848, 0, 0, 1},       {1040, 0, 0, 0},      {2816, 0, 0, 0},      {1045, 0, 0, 1},      {1792, 0, 0, 1},
+            {1872, 0, 0, 1},      {1888, 0, 0, 1},      {2048, 0, 0, 131073}, {2176, 0, 0, 30097},  {4624, 0, 0, 1},
+            {4624, 1, 0, -2070},  {4656, 0, 0, 0},      {4656, 0, 1, -2070},  {4704, 0, 0, 10},     {4704, 1, 0, -2070},
+            {4609, 0, 0, -2130},  {5000, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // A full camera's third chip, the gray table and the base camera's one clock.
+    .foreignParameters = {"FG_CAMERA_LINK_PIXEL_CLOCK_Z", "FG_LUT_VALUE", "FG_CAMERA_LINK_PIXEL_CLOCK"},
+    .events = joinEvents(lineScanFirstCameraEvents(),
+                         std::vector<EventRow>{{"FG_TRIGGER_INPUT7_FALLING", eventBit(15)},
+                                               {"FG_START_OF_FRAME_CAM_PORT_0", eventBit(25)},
+                                               {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30), "FG_CUSTOM_SIGNAL_EVENT_1"}}),
+    .foreignEvents = {"FG_OVERFLOW_CAM1", "FG_START_OF_FRAME_CAM_PORT_1", "fg_overflow_cam0"},
+};
+
 const AppletTraits kGorrant{
     .name = "Gorrant",
     .design = "applets/Gorrant/Gorrant.hap",
@@ -101,6 +129,8 @@ const AppletTraits kGorrant{
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,
     .ioMapping = &kIoMapping,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kGorrant);

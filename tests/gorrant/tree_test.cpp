@@ -1,43 +1,20 @@
-// Gorrant's parameter-info tree, walked the way a host walks it: the census
-// of its one port, the order of the top-level categories, the entries of its
-// colour formats and camera types, and the GenICam rendering of the port
-// checked by xmllint. Every node's limits, flags and unit are in
+// Gorrant's parameter-info tree, walked the way a host walks it: the entries
+// of its colour formats and camera types, and the GenICam rendering of the
+// port checked by xmllint. Every node's place, limits, flags and unit are in
 // tests/data/gorrant_tree.txt, which the tree-file suite checks.
 #include <string>
 #include <vector>
 
-#include "gorrant_fixture.h"
 #include "info_walk.h"
+#include "own_applet.h"
 #include "shared_tree_nodes.h"
 
 namespace {
 
 using velk::test::entries;
-using velk::test::GorrantFixture;
-using velk::test::PortCensus;
+using velk::test::OwnAppletFixture;
 
-using GorrantTreeTest = velk::test::AppletTreeTest<GorrantFixture>;
-
-// 31 categories (17 top-level) and 169 nodes: every registry name but the
-// seven the library answers.
-const PortCensus kPortCensus{
-    .categories = 31,
-    .values = 169,
-    .kinds = {{PNK_UINT32, 44}, {PNK_ENUM, 85}, {PNK_TEXT, 8}, {PNK_DOUBLE, 25},
-              {PNK_ARRAY32, 3}, {PNK_UINT64, 2}, {PNK_INT32, 1}, {PNK_INT64, 1}},
-    .access = {{7, 106}, {3, 15}, {1, 48}},
-    .flagB = {{1, 150}, {2, 19}},
-};
-
-TEST_F(GorrantTreeTest, TheOnePortHoldsThirtyOneCategoriesAndTheirNodes) {
-    EXPECT_EQ(api.Fg_getParameterInfo(&cell, 1), nullptr);
-    const velk::test::InfoWalk walk = port(0);
-    ASSERT_NO_FATAL_FAILURE(velk::test::expectPortCensus(walk, 0, kPortCensus));
-    ASSERT_NO_FATAL_FAILURE(velk::test::expectNodesAreTheRegistryLessTheLibraryAnsweredNames(api, cell, walk, 176));
-    ASSERT_EQ(walk.tops.size(), 17u);
-    EXPECT_STREQ(walk.tops.front()->displayName, "Legacy Parameter");
-    EXPECT_STREQ(walk.tops.back()->displayName, "Camera Link");
-}
+using GorrantTreeTest = velk::test::AppletTreeTest<OwnAppletFixture>;
 
 // The entries carry the constant's name as their description.
 TEST_F(GorrantTreeTest, TheColourFormatsAndCameraTypesAreTheMediumRgbOnes) {

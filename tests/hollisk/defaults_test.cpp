@@ -7,20 +7,20 @@
 
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "hollisk_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::design;
 using velk::test::designReal;
 using velk::test::ExportAccess;
-using velk::test::HolliskFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class HolliskDefaultsTest : public ExportAccess<HolliskFixture> {
+class HolliskDefaultsTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        ExportAccess<HolliskFixture>::SetUp();
+        ExportAccess<OwnAppletFixture>::SetUp();
         ASSERT_EQ(open(0), 0);
     }
 };

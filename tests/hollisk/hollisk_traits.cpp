@@ -79,6 +79,36 @@ const AreaGeometryTraits kAreaGeometry{.sorterCases = baseAreaSorterCases(),
                                       .bufferMemories = 4};
 const AreaTriggerTraits kAreaTrigger{};
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .description =
+        "Advanced Travenne with 12Bit image processing, Bayer demosaicing, white balancing and lookup table "
+        "for one Camera Link MEDIUM configuration monochrome area scan camera with Bayer CFA and high "
+        "resolution sensor.",
+    .boardFamily = "Travenne:Area",
+    .properties = "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.094805",
+    .numbers =
+        {
+            {848, 0, 0, 0},       {1040, 0, 0, 0},      {2160, 0, 0, 0},      {3328, 0, 0, 0},      {2816, 0, 0, 1},
+            {1045, 0, 0, 1},      {1792, 0, 0, 1},      {1872, 0, 0, 1},      {1888, 0, 0, 1},
+            {2048, 0, 0, 131073}, {2176, 0, 0, 30097},  {4624, 0, 0, 1},      {4624, 1, 0, -2070},  {4640, 0, 0, 1},
+            {4688, 1, 0, -2070},  {4656, 0, 0, 0},      {4656, 0, 1, -2070},  {4672, 0, 0, 0},      {4704, 0, 0, 10},
+            {4704, 1, 0, -2070},  {4609, 0, 0, -2130},  {12345, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // The gray table, its switch and the single pixel clock.
+    .foreignParameters = {"FG_LUT_VALUE", "FG_LUT_ENABLE", "FG_CAMERA_LINK_PIXEL_CLOCK"},
+    // Every SDK event at its bit is tests/data/hollisk_events.txt; the kind-1
+    // design events are known under their own names too.
+    .events = {{"Device1_Process0_Overflow_Overflow", eventBit(0)},
+               {"Device1_Process1_Trigger_Monitoring_MonitoringEvents_Cam0Override", eventBit(27)}},
+    .foreignEvents = {"FG_OVERFLOW_CAM1", "Device1_Process1_Trigger_Monitoring_FVALEvents_Cam0_FrameStart"},
+};
+
 const AppletTraits kHollisk{
     .name = "Hollisk",
     .design = "applets/Hollisk/Hollisk.hap",
@@ -92,6 +122,8 @@ const AppletTraits kHollisk{
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kHollisk);

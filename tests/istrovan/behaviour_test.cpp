@@ -10,18 +10,18 @@
 
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "istrovan_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::design;
 using velk::test::ExportAccess;
-using velk::test::IstrovanFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
 const std::string kCamera = "Device1_Process0_";
 
-class IstrovanTest : public ExportAccess<IstrovanFixture> {};
+class IstrovanTest : public ExportAccess<OwnAppletFixture> {};
 
 // After the defaults every getter answers the start value of its parameter.
 TEST_F(IstrovanTest, TheDefaultsLeaveTheStartValues) {

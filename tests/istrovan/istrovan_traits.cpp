@@ -93,6 +93,31 @@ const CameraPortTraits kCameraPort{
     .pixelClocks = velk::applets::PixelClocks::ChipsXY,
 };
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .description =
+        "Advanced Travenne with 12Bit image processing per component, white balancing and lookup table for "
+        "one Camera Link MEDIUM configuration RGB area scan camera with high resolution sensor.",
+    .boardFamily = "Travenne:Area",
+    .properties = "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.095326",
+    .numbers =
+        {
+            {848, 0, 0, 1},       {2816, 0, 0, 1},      {1045, 0, 0, 1},      {1792, 0, 0, 1},      {1872, 0, 0, 1},
+            {1888, 0, 0, 1},      {2048, 0, 0, 131073}, {2176, 0, 0, 30097},  {4624, 0, 0, 1},      {4624, 1, 0, -2070},
+            {4656, 0, 0, 0},      {4656, 0, 1, -2070},  {4672, 0, 0, 0},      {4688, 0, 0, 1},      {4704, 0, 0, 10},
+            {4704, 1, 0, -2070},  {4609, 0, 0, -2130},  {5000, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // Names of the two-camera, gray and Bayer applets.
+    .foreignParameters = {"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_VALUE", "FG_BAYERINIT"},
+    .events = oneCameraAreaScanEvents(),
+    .foreignEvents = oneCameraForeignEvents(),
+};
+
 const AppletTraits kIstrovan{
     .name = "Istrovan",
     .design = "applets/Istrovan/Istrovan.hap",
@@ -106,6 +131,8 @@ const AppletTraits kIstrovan{
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kIstrovan);

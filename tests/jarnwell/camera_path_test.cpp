@@ -7,20 +7,20 @@
 
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "jarnwell_fixture.h"
 #include "named_applet.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::designParameterNames;
 using velk::test::ExportAccess;
-using velk::test::JarnwellFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class JarnwellCameraPathTest : public ExportAccess<JarnwellFixture> {
+class JarnwellCameraPathTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        JarnwellFixture::SetUp();
+        OwnAppletFixture::SetUp();
         ASSERT_EQ(open(0), 0);
         velk_sim_write_clear();
     }

@@ -4,16 +4,16 @@
 
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "jarnwell_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::ExportAccess;
-using velk::test::JarnwellFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::replaced;
 namespace sdk = velk::applets::sdk;
 
-class JarnwellConfigTest : public ExportAccess<JarnwellFixture> {};
+class JarnwellConfigTest : public ExportAccess<OwnAppletFixture> {};
 
 // A key a load reads (applied or only stored) is mandatory: without it the
 // load fails before any setter ran (the shadows of the keys before it hold

@@ -97,6 +97,35 @@ const CameraPortTraits kCameraPort{
 
 const IdentityTraits kIdentity = lineScanDesignIdentity("a12b5fd5-6660-4100-a737-6d8d950435ac", "2026-12-01 16:21:05");
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .description =
+        "Advanced Travenne with up to 12Bit image processing and lookup table for one Camera Link Medium "
+        "grayscale line scan cameras.",
+    .boardFamily = "Travenne:Line",
+    .properties = "class=standard,family=acquisition,type=single,sensortype=line,color=gray,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.095601",
+    .numbers =
+        {
+            {848, 0, 0, 0},       {2816, 0, 0, 0},      {1045, 0, 0, 1},      {1792, 0, 0, 1},      {1872, 0, 0, 1},
+            {1888, 0, 0, 1},      {2048, 0, 0, 131073}, {2176, 0, 0, 30097},  {4624, 0, 0, 1},      {4624, 1, 0, -2070},
+            {4656, 0, 0, 0},      {4656, 0, 1, -2070},  {4704, 0, 0, 9},      {4704, 1, 0, -2070},  {4609, 0, 0, -2130},
+            {12345, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // The two-camera and switchable-table names.
+    .foreignParameters = {"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE"},
+    .events = joinEvents(lineScanFirstCameraEvents(),
+                         std::vector<EventRow>{{"FG_TRIGGER_INPUT7_FALLING", eventBit(15)},
+                                               {"FG_START_OF_FRAME_CAM_PORT_0", eventBit(25)},
+                                               {"FG_CUSTOM_SIGNAL_EVENT_0", eventBit(29)},
+                                               {"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30), "FG_CUSTOM_SIGNAL_EVENT_1"}}),
+    .foreignEvents = {"FG_OVERFLOW_CAM1", "FG_START_OF_FRAME_CAM_PORT_1", "fg_overflow_cam0"},
+};
+
 const AppletTraits kJarnwell{
     .name = "Jarnwell",
     .design = "applets/Jarnwell/Jarnwell.hap",
@@ -112,6 +141,8 @@ const AppletTraits kJarnwell{
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,
     .ioMapping = &kIoMapping,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kJarnwell);

@@ -8,21 +8,21 @@
 
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "kestravel_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::design;
 using velk::test::ExportAccess;
-using velk::test::KestravelFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
 const std::string kCamera = "Device1_Process0_";
 
-class KestravelTest : public ExportAccess<KestravelFixture> {
+class KestravelTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        ExportAccess<KestravelFixture>::SetUp();
+        ExportAccess<OwnAppletFixture>::SetUp();
         ASSERT_EQ(open(0), 0);
         velk_sim_write_clear();
     }

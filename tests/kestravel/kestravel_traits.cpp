@@ -83,6 +83,31 @@ const CameraPortTraits kCameraPort{
     .pixelClocks = velk::applets::PixelClocks::ChipsXY,
 };
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .description =
+        "Advanced Travenne with 12Bit image processing and lookup table for one Camera Link MEDIUM "
+        "configuration monochrome area scan camera with high resolution sensor.",
+    .boardFamily = "Travenne:Area",
+    .properties = "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.095045",
+    .numbers =
+        {
+            {848, 0, 0, 0},       {2816, 0, 0, 1},      {1045, 0, 0, 1},      {1792, 0, 0, 1},      {1872, 0, 0, 1},
+            {1888, 0, 0, 1},      {2048, 0, 0, 131073}, {2176, 0, 0, 30097},  {4624, 0, 0, 1},      {4624, 1, 0, -2070},
+            {4656, 0, 0, 0},      {4656, 0, 1, -2070},  {4672, 0, 0, 0},      {4688, 0, 0, 1},      {4704, 0, 0, 9},
+            {4704, 1, 0, -2070},  {4609, 0, 0, -2130},  {5000, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // Names of the two-camera and colour applets.
+    .foreignParameters = {"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_VALUE_RED", "FG_BAYERINIT"},
+    .events = oneCameraAreaScanEvents(),
+    .foreignEvents = oneCameraForeignEvents(),
+};
+
 const AppletTraits kKestravel{
     .name = "Kestravel",
     .design = "applets/Kestravel/Kestravel.hap",
@@ -96,6 +121,8 @@ const AppletTraits kKestravel{
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kKestravel);

@@ -5,15 +5,15 @@
 
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "lunmark_fixture.h"
 #include "one_port_area.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::StartupDefault;
 namespace sdk = velk::applets::sdk;
 
-using LunmarkDefaultsTest = velk::test::OnePortConfigTest<velk::test::LunmarkFixture>;
+using LunmarkDefaultsTest = velk::test::OnePortConfigTest<velk::test::OwnAppletFixture>;
 
 TEST_F(LunmarkDefaultsTest, TheDefaultsAsTheGettersAnswerThem) {
     // Four pixels per 8 ns tick: the rates of a 1024-pixel line.

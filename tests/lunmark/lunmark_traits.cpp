@@ -104,6 +104,40 @@ const CameraPortTraits kCameraPort{
     .pixelClocks = velk::applets::PixelClocks::ChipsXYZ,
 };
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .firstIdentifier = "4331cc4a-b319-412a-823d-62d7c235872d",
+    .secondIdentifier = "37e7c5b0-ccce-41fb-bf03-62871ddf7a6f",
+    .description =
+        "Advanced Travenne with 8Bit image processing per component, white balancing and lookup table for one "
+        "Camera Link FULL configuration RGB area scan camera with high resolution sensor.",
+    .boardFamily = "Travenne:Area",
+    .properties = "class=standard,family=acquisition,type=single,sensortype=area,color=rgb,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.093644",
+    .numbers =
+        {
+            {848, 0, 0, 1},       {1040, 0, 0, 0},      {1045, 0, 0, 1},      {1792, 0, 0, 1},      {1872, 0, 0, 1},
+            {1888, 0, 0, 1},      {2160, 0, 0, 0},      {2816, 0, 0, 1},      {3328, 0, 0, 0},
+            {2048, 0, 0, 131073}, {2176, 0, 0, 30097},  {4624, 0, 0, 1},      {4640, 1, 0, -2070},  {4688, 0, 0, 1},
+            {4656, 0, 0, 0},      {4656, 0, 1, -2070},  {4672, 0, 0, 0},      {4704, 0, 0, 10},     {4704, 1, 0, -2070},
+            {9999, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // A gray, Bayer or base camera's names.
+    .foreignParameters = {"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_SENSORHEIGHT", "FG_LUT_VALUE", "FG_BAYERINIT"},
+    .events = joinEvents(fullAreaEvents(),
+                         std::vector<EventRow>{{"FG_TRIGGER_INPUT7_FALLING", eventBit(15)},
+                                               {"FG_TRIGGER_FRONT_GPI0_RISING", eventBit(16)},
+                                               {"FG_START_OF_FRAME_CAM_PORT_0", eventBit(25)},
+                                               {"FG_MISSING_CAM0_FRAME_RESPONSE", eventBit(28)},
+                                               {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_ON", eventBit(29)},
+                                               {"FG_TRIGGER_QUEUE_FILLLEVEL_THRESHOLD_CAM0_OFF", eventBit(30)}}),
+    .foreignEvents = oneCameraForeignEvents(),
+};
+
 const AppletTraits kLunmark{
     .name = "Lunmark",
     .design = "applets/Lunmark/Lunmark.hap",
@@ -117,6 +151,8 @@ const AppletTraits kLunmark{
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kLunmark);

@@ -6,18 +6,18 @@
 
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "morvisk_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::ExportAccess;
-using velk::test::MorviskFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class MorviskGeometryTest : public ExportAccess<MorviskFixture> {
+class MorviskGeometryTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        MorviskFixture::SetUp();
+        OwnAppletFixture::SetUp();
         ASSERT_EQ(open(1), 0);
         velk_sim_write_clear();
     }

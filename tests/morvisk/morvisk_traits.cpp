@@ -107,6 +107,26 @@ const IoMappingTraits kIoMapping{};
 
 const IdentityTraits kIdentity = lineScanDesignIdentity("e4e7bb1c-3bc0-4a67-8004-c2b9db8e928a", "2026-12-02 09:42:36");
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .boardFamily = "Travenne:Line",
+    .buildVersion = "2.1.0.3.20180718.094246",
+    .numbers =
+        {
+            {2816, 0, 0, 0},      {1045, 0, 0, 1},      {1792, 0, 0, 1},      {1872, 0, 0, 1},
+            {2048, 0, 0, 131073}, {2176, 0, 0, 30097},  {4656, 0, 0, 0},      {4656, 0, 1, -2070},  {4656, 1, 0, -2070},
+            {4704, 0, 0, 9},      {4704, 1, 0, -2070},  {4624, 0, 0, 1},      {4624, 1, 0, -2070},  {9999, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // The base camera's one pixel clock and the LUT switch.
+    .foreignParameters = {"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_LUT_ENABLE"},
+    .events =
+        joinEvents(lineScanFirstCameraEvents(), std::vector<EventRow>{{"FG_CUSTOM_SIGNAL_EVENT_1", eventBit(30)}}),
+    .foreignEvents = {"FG_OVERFLOW_CAM1", "FG_START_OF_LINE_CAM_PORT_1", "fg_overflow_cam0"},
+};
+
 const AppletTraits kMorvisk{
     .name = "Morvisk",
     .design = "applets/Morvisk/Morvisk.hap",
@@ -122,6 +142,8 @@ const AppletTraits kMorvisk{
     .lineTrigger = &kLineTrigger,
     .imageTrigger = &kImageTrigger,
     .ioMapping = &kIoMapping,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kMorvisk);

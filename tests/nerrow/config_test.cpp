@@ -6,15 +6,15 @@
 #include <array>
 
 #include "engine/sdk_ids.h"
-#include "nerrow_fixture.h"
 #include "one_port_area.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::StartupDefault;
 namespace sdk = velk::applets::sdk;
 
-using NerrowConfigTest = velk::test::OnePortConfigTest<velk::test::NerrowFixture>;
+using NerrowConfigTest = velk::test::OnePortConfigTest<velk::test::OwnAppletFixture>;
 
 TEST_F(NerrowConfigTest, TheDefaultsAsTheGettersAnswerThem) {
     // Eight pixels per 8 ns tick: the rates of a 1032-pixel line.

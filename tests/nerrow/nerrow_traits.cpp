@@ -95,6 +95,33 @@ const CameraPortTraits kCameraPort{
     .pixelClocks = velk::applets::PixelClocks::ChipsXYZ,
 };
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .firstIdentifier = "7c13414b-77ff-4272-a24a-d4d08cd25259",
+    .secondIdentifier = "1dd42167-9c84-4634-9d2e-b84a8f8e7213",
+    .description =
+        "Advanced Travenne with 10Bit image processing, Bayer demosaicing, white balancing and lookup table for one "
+        "Camera Link FULL configuration monochrome area scan camera with Bayer CFA and high resolution sensor.",
+    .boardFamily = "Travenne:Area",
+    .properties = "class=standard,family=acquisition,type=single,sensortype=area,color=bayer,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.093133",
+    .numbers =
+        {
+            {848, 0, 0, 0},       {3328, 0, 0, 0},      {1045, 0, 0, 1},      {1792, 0, 0, 1},      {1872, 0, 0, 1},
+            {1888, 0, 0, 1},      {2816, 0, 0, 1},      {2048, 0, 0, 131073}, {2176, 0, 0, 30097},  {4624, 0, 0, 1},
+            {4624, 1, 0, -2070},  {4640, 0, 0, 1},      {4688, 1, 0, -2070},  {4656, 0, 0, 0},      {4656, 0, 1, -2070},
+            {4672, 1, 0, -2070},  {4704, 0, 0, 10},     {4704, 1, 0, -2070},  {12345, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // A base or gray camera's names.
+    .foreignParameters = {"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_SENSORHEIGHT", "FG_LUT_VALUE"},
+    .events = fullAreaEvents(),
+    .foreignEvents = oneCameraForeignEvents(),
+};
+
 const AppletTraits kNerrow{
     .name = "Nerrow",
     .design = "applets/Nerrow/Nerrow.hap",
@@ -108,6 +135,8 @@ const AppletTraits kNerrow{
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kNerrow);

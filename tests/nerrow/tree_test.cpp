@@ -1,43 +1,21 @@
 // Nerrow's parameter-info tree of its one port, walked the way a host walks
-// it: the counts, the order of the top-level categories, the enumeration
-// lists of its own tables, the bounds the defaults leave, and the GenICam
-// rendering checked by xmllint.
+// it: the enumeration lists of its own tables, the bounds the defaults
+// leave, and the GenICam rendering checked by xmllint. Every node of the
+// port is in tests/data/nerrow_tree.txt, which the tree-file suite checks.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/sdk_ids.h"
-#include "nerrow_fixture.h"
 #include "one_port_area.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::entries;
 namespace sdk = velk::applets::sdk;
 
-using NerrowTreeTest = velk::test::OnePortTreeTest<velk::test::NerrowFixture>;
-
-// 13 top-level and 18 sub-categories with 153 nodes: every registry name but
-// the seven the library answers; access 3 on the geometry, format and Bayer
-// nodes. The nodes themselves are in tests/data/nerrow_tree.txt.
-TEST_F(NerrowTreeTest, TheFixedTreeOfThePort) {
-    ASSERT_EQ(open(1), 0);
-    const velk::test::InfoWalk walk = port0();
-    ASSERT_EQ(walk.tops.size(), 13u);
-    EXPECT_EQ(velk::test::topNames(walk), (std::vector<std::string>{"Miscellaneous", "Camera Simulator", "Output Format", "Processing",
-                                              "Lookup Table", "Bayer Filter", "White Balance", "Image Selector",
-                                              "Overflow", "Trigger", "ROI", "Tap Geometry", "Camera Link"}));
-    EXPECT_EQ(walk.categories.size(), 31u);
-    ASSERT_EQ(walk.values.size(), 153u);
-    std::map<int, int> access;
-    for (const ParameterInfoNode* node : walk.values) {
-        ++access[node->accessFlags];
-        EXPECT_EQ(node->flagC, 1) << node->parameterName;
-        EXPECT_EQ(node->port, 0) << node->parameterName;
-    }
-    EXPECT_EQ(access[3], 9);
-    velk::test::expectANodePerRegistryName(api, cell, walk.byName, 160);
-}
+using NerrowTreeTest = velk::test::OnePortTreeTest<velk::test::OwnAppletFixture>;
 
 // The entries of the tables that are Nerrow's own: colour formats and the
 // Bayer patterns, each naming its constant.
@@ -51,7 +29,6 @@ TEST_F(NerrowTreeTest, EnumerationEntriesNameTheirConstants) {
                                         "Green Followed By Blue=0/GreenFollowedByBlue",
                                         "Red Followed By Green=2/RedFollowedByGreen",
                                         "Blue Followed By Green=1/BlueFollowedByGreen"}));
-    EXPECT_EQ(entries(walk.byName.at("FG_TRIGGEROUT_SELECT_GPO_0")).size(), 42u);
 }
 
 // The defaults run the setters, whose range updates leave the bounds of

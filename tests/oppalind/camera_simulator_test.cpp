@@ -8,21 +8,21 @@
 
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "oppalind_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::design;
 using velk::test::ExportAccess;
-using velk::test::OppalindFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
 const std::string kSimulator = "Device1_Process0_CameraSimulator_";
 
-class OppalindSimulatorTest : public ExportAccess<OppalindFixture> {
+class OppalindSimulatorTest : public ExportAccess<OwnAppletFixture> {
 protected:
     void SetUp() override {
-        ExportAccess<OppalindFixture>::SetUp();
+        ExportAccess<OwnAppletFixture>::SetUp();
         ASSERT_EQ(open(0), 0);
     }
 };

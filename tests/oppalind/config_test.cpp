@@ -5,13 +5,13 @@
 // their normalised codes. The family suite tests the files themselves.
 #include "engine/sdk_ids.h"
 #include "one_port_area.h"
-#include "oppalind_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
 namespace sdk = velk::applets::sdk;
 
-using OppalindConfigTest = velk::test::OnePortConfigTest<velk::test::OppalindFixture>;
+using OppalindConfigTest = velk::test::OnePortConfigTest<velk::test::OwnAppletFixture>;
 
 TEST_F(OppalindConfigTest, TheDefaultsAsTheGettersAnswerThem) {
     // Eight pixels per 8 ns tick: the rates of a 1032-pixel line.

@@ -89,6 +89,33 @@ const CameraPortTraits kCameraPort{
     .pixelClocks = velk::applets::PixelClocks::ChipsXYZ,
 };
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .firstIdentifier = "ad2f8a69-dcb1-4f1c-aebb-bf4acc5ab2d3",
+    .secondIdentifier = "7be2f384-8706-4e9a-a05e-c20435e33a46",
+    .description =
+        "Advanced Travenne with 10Bit image processing and lookup table for one Camera Link FULL configuration "
+        "monochrome area scan camera with high resolution sensor.",
+    .boardFamily = "Travenne:Area",
+    .properties = "class=standard,family=acquisition,type=single,sensortype=area,color=gray,interface=cl",
+    .version = "2.1.0.3",
+    .buildVersion = "2.1.0.3.20180718.093407",
+    .numbers =
+        {
+            {848, 0, 0, 0},       {3328, 0, 0, 0},      {1045, 0, 0, 1},      {1792, 0, 0, 1},      {1872, 0, 0, 1},
+            {1888, 0, 0, 1},      {2816, 0, 0, 1},      {2048, 0, 0, 131073}, {2176, 0, 0, 30097},  {4624, 0, 0, 1},
+            {4624, 1, 0, -2070},  {4640, 0, 0, 1},      {4688, 1, 0, -2070},  {4656, 0, 0, 0},      {4656, 0, 1, -2070},
+            {4672, 1, 0, -2070},  {4704, 0, 0, 9},      {4704, 1, 0, -2070},  {12345, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup{
+    // A base or colour camera's names.
+    .foreignParameters = {"FG_CAMERA_LINK_PIXEL_CLOCK", "FG_SENSORHEIGHT", "FG_LUT_VALUE_RED", "FG_BAYERINIT"},
+    .events = fullAreaEvents(),
+    .foreignEvents = oneCameraForeignEvents(),
+};
+
 const AppletTraits kOppalind{
     .name = "Oppalind",
     .design = "applets/Oppalind/Oppalind.hap",
@@ -102,6 +129,8 @@ const AppletTraits kOppalind{
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kOppalind);

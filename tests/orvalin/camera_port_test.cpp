@@ -9,13 +9,13 @@
 #include "changed_design.h"
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "orvalin_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
 using velk::test::design;
 using velk::test::ExportAccess;
-using velk::test::OrvalinFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::Write;
 using velk::test::writes;
 namespace sdk = velk::applets::sdk;
@@ -28,7 +28,7 @@ std::string cqName(std::uint32_t process, const std::string& rest) {
     return "Device1_Process" + std::to_string(process) + "_" + rest;
 }
 
-class CameraPortFixture : public ExportAccess<OrvalinFixture> {
+class CameraPortFixture : public ExportAccess<OwnAppletFixture> {
 protected:
     const ParameterInfoNode* findNode(std::int32_t id, std::uint32_t port) { return node(id, port); }
 };

@@ -5,18 +5,18 @@
 #include <string>
 
 #include "engine/sdk_ids.h"
-#include "orvalin_fixture.h"
+#include "own_applet.h"
 #include "simulator_writes.h"
 
 namespace {
 
-using velk::test::OrvalinFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::portAValue;
 using velk::test::SimulatorTest;
 
 namespace sdk = velk::applets::sdk;
 
-class OrvalinCameraSimulatorTest : public SimulatorTest<OrvalinFixture> {};
+class OrvalinCameraSimulatorTest : public SimulatorTest<OwnAppletFixture> {};
 
 // The rates saved follow the speed mode: outside pixel-frequency mode the
 // highest pixel frequency, and no gap that the mode does not count.

@@ -7,11 +7,11 @@
 #include "changed_design.h"
 #include "design_log.h"
 #include "engine/sdk_ids.h"
-#include "orvalin_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::OrvalinFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
 // ---- what start-up reads of the design --------------------------------------
@@ -25,7 +25,7 @@ double pixelFrequencyMaximum(velk::host::AppletApi& api, FgHandleCell* cell, int
     return 0.0;
 }
 
-class OrvalinDesignTest : public OrvalinFixture {
+class OrvalinDesignTest : public OwnAppletFixture {
 protected:
     // Opens Orvalin on its design with one text line changed.
     std::int32_t openWithDesignLine(const std::string& from, const std::string& to) {

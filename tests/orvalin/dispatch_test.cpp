@@ -4,17 +4,17 @@
 #include <cstdint>
 
 #include "engine/sdk_ids.h"
-#include "orvalin_fixture.h"
+#include "own_applet.h"
 
 namespace {
 
-using velk::test::OrvalinFixture;
+using velk::test::OwnAppletFixture;
 namespace sdk = velk::applets::sdk;
 
-class OrvalinDispatchTest : public OrvalinFixture {
+class OrvalinDispatchTest : public OwnAppletFixture {
 protected:
     void SetUp() override {
-        OrvalinFixture::SetUp();
+        OwnAppletFixture::SetUp();
         ASSERT_EQ(open(1), 0);
     }
     std::int32_t get(std::int32_t id, void* value, std::uint32_t port) {

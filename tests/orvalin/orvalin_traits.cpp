@@ -65,6 +65,16 @@ const CameraPortTraits kCameraPort{
 const IdentityTraits kIdentity =
     colourAreaDesignIdentity("4f7a21c6-0b93-4e58-a1d2-7c35e8b90d14", "2026-11-27 14:05:31");
 
+// What Info answers without an instance.
+const InfoTraits kInfo{
+    .numbers =
+        {
+            {4704, 1, 0, 10},     {4704, 2, 0, -2070},  {12345, 0, 0, -2130},
+        },
+};
+
+const LookupTraits kLookup = twoCameraAreaScanLookup();
+
 const AppletTraits kOrvalin{
     .name = "Orvalin",
     .design = "applets/Orvalin/Orvalin.hap",
@@ -78,6 +88,8 @@ const AppletTraits kOrvalin{
     .cameraPort = &kCameraPort,
     .areaGeometry = &kAreaGeometry,
     .areaTrigger = &kAreaTrigger,
+    .info = &kInfo,
+    .lookup = &kLookup,
 };
 
 const bool kRegistered = registerApplet(kOrvalin);

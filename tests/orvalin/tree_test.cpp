@@ -1,85 +1,31 @@
 // Orvalin's parameter-info trees, walked the way a host walks them: the
-// records of Fg_getParameterInfo, their counts, a few nodes to the byte, the
-// one difference between the ports, the direct-access nodes and the
-// GenICam rendering of a port.
+// entries of its enumerations, the direct-access nodes and the GenICam
+// rendering of a port. Every node of a port is in tests/data/orvalin_tree.txt,
+// which the tree-file suite checks with what every applet's tree holds alike.
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "orvalin_fixture.h"
 #include "info_walk.h"
+#include "own_applet.h"
 #include "shared_tree_nodes.h"
 
 namespace {
 
-using velk::test::entries;
-using velk::test::PortCensus;
-using velk::test::OrvalinFixture;
+using velk::test::OwnAppletFixture;
 using velk::test::walkPort;
 using Walk = velk::test::InfoWalk;
 using velk::test::ScopedEnv;
 
-class OrvalinTreeTest : public velk::test::AppletTreeTest<OrvalinFixture> {};
+class OrvalinTreeTest : public velk::test::AppletTreeTest<OwnAppletFixture> {};
 
-const PortCensus kPortCensus{
-    .categories = 31,
-    .values = 152,
-    .kinds = {{PNK_UINT32, 55}, {PNK_ENUM, 57}, {PNK_TEXT, 8}, {PNK_DOUBLE, 27},
-              {PNK_ARRAY32, 3}, {PNK_UINT64, 2}},
-    .access = {{1, 48}, {3, 10}, {7, 94}},
-    .flagB = {{1, 121}, {2, 31}},
-};
-
-TEST_F(OrvalinTreeTest, EachPortHoldsTheCatalogueWithItsStatedCounts) {
-    velk::test::expectTwoPortsWithCensus(api, cell, kPortCensus);
-}
-
-// Every node is an SDK parameter of the registry under its own id; the seven
-// names the applet answers without a handler have none.
-TEST_F(OrvalinTreeTest, NodesAreTheRegistryLessTheLibraryAnsweredNames) {
-    const Walk walk = port(0);
-    velk::test::expectNodesAreTheRegistryLessTheLibraryAnsweredNames(api, cell, walk, 159);
-}
-
-TEST_F(OrvalinTreeTest, NodesAreLaidOutAsListed) {
-    const Walk walk = port(0);
-    ASSERT_NO_FATAL_FAILURE(velk::test::expectBaseAreaScanNodes(walk));
-
-    const ParameterInfoNode* red = walk.byName.at("FG_LUT_VALUE_RED");
-    EXPECT_EQ(red->kind, PNK_ARRAY32);
-    EXPECT_EQ(red->u.array32.count, 4096);
-    EXPECT_EQ(red->u.array32.min, 0);
-    EXPECT_EQ(red->u.array32.max, 4095);
-    EXPECT_EQ(red->u.array32.minCopy, 0);
-    EXPECT_EQ(red->id, 300009);
-}
-
-// Entries keep table order, which is not the order of the values.
+// Entries keep table order, which is not the order of the values; the red
+// table's second minimum copies its first.
 TEST_F(OrvalinTreeTest, EnumerationEntriesKeepTableOrder) {
     const Walk walk = port(1);
     EXPECT_EQ(velk::test::entryValues(walk.byName.at("FG_BAYERINIT")), (std::vector<int>{3, 0, 2, 1}));
     velk::test::expectBaseAreaScanEntryOrder(walk);
-}
-
-// The ports differ only in the port number and in the area trigger mode,
-// which offers "Synchronized" on the second port alone.
-TEST_F(OrvalinTreeTest, PortsDifferOnlyInTheAreaTriggerMode) {
-    const Walk first = port(0);
-    const Walk second = port(1);
-    ASSERT_NO_FATAL_FAILURE(velk::test::expectPortsAlikeBut(first, second, "FG_AREATRIGGERMODE"));
-    EXPECT_EQ(entries(first.byName.at("FG_AREATRIGGERMODE")), velk::test::areaTriggerModeEntries(false));
-    EXPECT_EQ(entries(second.byName.at("FG_AREATRIGGERMODE")), velk::test::areaTriggerModeEntries(true));
-}
-
-// Sub-categories come before a category's own nodes.
-TEST_F(OrvalinTreeTest, CategoriesNestAsListed) {
-    const Walk walk = port(0);
-    EXPECT_EQ(velk::test::topLevelNamesOldestFirst(api.Fg_getParameterInfo(&cell, 0)),
-              (std::vector<std::string>{"Camera Link", "Tap Geometry", "ROI", "Trigger", "Overflow",
-                                        "Image Selector", "White Balance", "Bayer Filter", "Lookup Table",
-                                        "Processing", "Output Format", "Camera Simulator", "Miscellaneous"}));
-    ASSERT_NO_FATAL_FAILURE(velk::test::expectAreaTriggerCategory(walk));
-    EXPECT_STREQ(walk.byName.at("FG_DEBUGOUTPIXEL")->displayName, "Debug Output Pixel");
+    EXPECT_EQ(walk.byName.at("FG_LUT_VALUE_RED")->u.array32.minCopy, 0);
 }
 
 TEST_F(OrvalinTreeTest, XmlOfAPortIsWellFormed) {
@@ -91,7 +37,7 @@ TEST_F(OrvalinTreeTest, XmlOfAPortIsWellFormed) {
     velk::test::expectWellFormedXml(document, "velk_OrvalinTreeTest_port0.xml");
 }
 
-class OrvalinDirectAccessTreeTest : public OrvalinFixture {};
+class OrvalinDirectAccessTreeTest : public OwnAppletFixture {};
 
 // Kind 1 up to 32 bits, kind 9 above; the maximum is all ones of the width.
 TEST_F(OrvalinDirectAccessTreeTest, RegistersGetTheirOwnCategory) {

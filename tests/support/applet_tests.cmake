@@ -14,6 +14,8 @@ function(velk_applet_tests applet last_parameter)
   # velk_test_executable names the support directory of the directory that calls it.
   target_include_directories(${dir}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/support
                                                   ${VELK_APPLET_COMMON_DIR} ${PROJECT_SOURCE_DIR}/include)
+  # The applet the shared fixture of its own tests opens (own_applet.h).
+  target_compile_definitions(${dir}_tests PRIVATE VELK_OWN_APPLET="${applet}")
   add_dependencies(${dir}_tests ${applet} pentaro delmora velk_hw logrelay)
   add_test(NAME ${dir}_tests COMMAND ${dir}_tests)
 

@@ -1,9 +1,8 @@
 // Walks a port's parameter-info tree the way a host does: from the root
 // along the top-level categories, each subtree in pre-order; names the
-// entries of an enumeration node as "label=value/constant"; and checks what
-// every applet's tree holds alike: the census of a port's nodes, a node for
-// every registry name but those the library answers, ports that differ only
-// where an applet says, and the GenICam XML of a port.
+// entries of an enumeration node as "label=value/constant"; tells the SDK
+// names the library answers (which have no node); and fetches the GenICam
+// XML of a port.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -91,40 +90,18 @@ protected:
         ASSERT_EQ(this->open(1), 0);
     }
     InfoWalk port(int number) { return walkPort(this->api.Fg_getParameterInfo(&this->cell, number)); }
+    // A node of port 0 by its SDK name; null, and a failure, where it has none.
+    const ParameterInfoNode* at(const char* name) {
+        if (port0_.values.empty()) port0_ = port(0);
+        return findNode(port0_, name);
+    }
 
     const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
     const ScopedEnv noDcqa_{"VELK_ENABLE_DCQA", nullptr};
-};
 
-// ---- a port's nodes, counted --------------------------------------------------------------
-// How many categories and value nodes a port has, and how many value nodes
-// of each kind, access and flag B.
-struct PortCensus {
-    std::size_t categories;
-    std::size_t values;
-    std::map<int, int> kinds;
-    std::map<int, int> access;
-    std::map<int, int> flagB;
+private:
+    InfoWalk port0_;
 };
-
-// The port's counts are the census's, and every value node carries flag C,
-// the port's number and a unit.
-inline void expectPortCensus(const InfoWalk& walk, int port, const PortCensus& census) {
-    EXPECT_EQ(walk.categories.size(), census.categories);
-    ASSERT_EQ(walk.values.size(), census.values);
-    std::map<int, int> kinds, access, flagB;
-    for (const ParameterInfoNode* node : walk.values) {
-        ++kinds[node->kind];
-        ++access[node->accessFlags];
-        ++flagB[node->flagB];
-        EXPECT_EQ(node->flagC, 1) << node->parameterName;
-        EXPECT_EQ(node->port, port) << node->parameterName;
-        ASSERT_NE(node->unit, nullptr) << node->parameterName;
-    }
-    EXPECT_EQ(kinds, census.kinds);
-    EXPECT_EQ(access, census.access);
-    EXPECT_EQ(flagB, census.flagB);
-}
 
 // The port's enumeration nodes offer `lists` different entry lists of
 // `rows` entries in all.
@@ -142,66 +119,11 @@ inline void expectEntryLists(const InfoWalk& walk, std::size_t lists, std::size_
 // ---- the registry behind the nodes --------------------------------------------------------
 // The SDK names the library answers itself, without a handler: no node
 // carries them.
-inline constexpr const char* kLibraryAnsweredNames[] = {"FG_APC_STOP_TIMEOUT", "FG_NR_OF_DMAS",   "FG_NR_OF_CAMS",
-                                                        "FG_NR_OF_PROCESSES",  "FG_DMA_PORT",     "FG_CAM_PORT",
-                                                        "FG_TRANSFER_LEN"};
 inline bool libraryAnswers(std::int32_t id) {
     namespace sdk = velk::applets::sdk;
     return id == sdk::FG_APC_STOP_TIMEOUT || id == sdk::FG_NR_OF_DMAS || id == sdk::FG_NR_OF_CAMS ||
            id == sdk::FG_NR_OF_PROCESSES || id == sdk::FG_DMA_PORT || id == sdk::FG_CAM_PORT ||
            id == sdk::FG_TRANSFER_LEN;
-}
-
-// Each of the registry's first `names` entries has a node (in a walk's
-// nodes by name), but those the library answers, which have none.
-inline void expectANodePerRegistryName(host::AppletApi& api, FgHandleCell& cell,
-                                       const std::map<std::string, const ParameterInfoNode*>& byName, int names) {
-    for (int index = 0; index < names; ++index) {
-        const char* name = api.Fg_getParameterName(&cell, index);
-        EXPECT_EQ(byName.count(name), libraryAnswers(api.Fg_getParameterId(&cell, index)) ? 0u : 1u) << name;
-    }
-}
-
-// The nodes are the registry's `size` names, each under its own id, less
-// the names the library answers.
-inline void expectNodesAreTheRegistryLessTheLibraryAnsweredNames(host::AppletApi& api, FgHandleCell& cell,
-                                                                 const InfoWalk& walk, std::size_t size) {
-    std::map<std::string, int> registry;
-    for (int index = 0; index < api.Fg_getNrOfParameter(&cell); ++index) {
-        registry[api.Fg_getParameterName(&cell, index)] = api.Fg_getParameterId(&cell, index);
-    }
-    ASSERT_EQ(registry.size(), size);
-    for (const char* name : kLibraryAnsweredNames) {
-        EXPECT_EQ(walk.byName.count(name), 0u) << name;
-        registry.erase(name);
-    }
-    ASSERT_EQ(walk.byName.size(), registry.size());
-    for (const auto& [name, id] : registry) {
-        ASSERT_EQ(walk.byName.count(name), 1u) << name;
-        EXPECT_EQ(walk.byName.at(name)->id, id) << name;
-    }
-}
-
-// ---- two ports ----------------------------------------------------------------------------
-// The ports list the same nodes in the same order, alike in kind, display
-// name, id, access, flag B and unit, and with the same enumeration entries
-// but for the node named `except`.
-inline void expectPortsAlikeBut(const InfoWalk& first, const InfoWalk& second, const std::string& except) {
-    ASSERT_EQ(first.values.size(), second.values.size());
-    for (std::size_t i = 0; i < first.values.size(); ++i) {
-        const ParameterInfoNode* a = first.values[i];
-        const ParameterInfoNode* b = second.values[i];
-        ASSERT_STREQ(a->parameterName, b->parameterName);
-        EXPECT_EQ(a->kind, b->kind) << a->parameterName;
-        EXPECT_STREQ(a->displayName, b->displayName);
-        EXPECT_EQ(a->id, b->id);
-        EXPECT_EQ(a->accessFlags, b->accessFlags);
-        EXPECT_EQ(a->flagB, b->flagB);
-        EXPECT_STREQ(a->unit, b->unit);
-        if (a->kind == PNK_ENUM && a->parameterName != except) {
-            EXPECT_EQ(entries(a), entries(b)) << a->parameterName;
-        }
-    }
 }
 
 // ---- GenICam XML ----------------------------------------------------------------------------

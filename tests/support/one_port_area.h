@@ -129,13 +129,6 @@ protected:
     }
 };
 
-// The display names of a walk's top-level categories, newest to oldest.
-inline std::vector<std::string> topNames(const InfoWalk& walk) {
-    std::vector<std::string> names;
-    for (const ParameterInfoNode* top : walk.tops) names.push_back(top->displayName);
-    return names;
-}
-
 // An applet's tree test of its one port, without direct register or CQ
 // access; each test opens the applet as it needs.
 template <class Fixture>
