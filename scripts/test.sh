@@ -3,9 +3,28 @@
 # AddressSanitizer with UndefinedBehaviorSanitizer, the tests with several host
 # threads under ThreadSanitizer, each fuzz target for a bounded time, the
 # Windows x64 cross build with the whole suite under wine, and finally the
-# whole suite plain with one short pass of each benchmark. Each stage builds
-# only the targets it runs, and its time is printed when it ends.
+# whole suite plain with one short pass of each benchmark. Each stage
+# configures what it runs (tests and benchmarks on or off), builds only the
+# targets it runs as one build, fails when it finds no test, and prints its
+# time when it ends.
 set -euo pipefail
+usage() {
+  echo "usage: bash scripts/test.sh [-h|--help]"
+  echo "Installs what is missing (scripts/install-deps.sh), then runs the stages, each"
+  echo "in a build tree of its own: the suite under AddressSanitizer and"
+  echo "UndefinedBehaviorSanitizer (build-asan), the multi-threaded tests under"
+  echo "ThreadSanitizer (build-tsan), the libFuzzer targets (build-fuzz, while the"
+  echo "Windows tree builds), the Windows x64 cross build with the suite under wine"
+  echo "(build-win), and the suite plain with one short pass of each benchmark (build)."
+  echo "Environment: VELK_FUZZ_SECONDS (each fuzz target but the applets' exports"
+  echo "targets, default 20), VELK_FUZZ_APPLET_RUNS (inputs per exports target, default"
+  echo "3000) and VELK_FUZZ_APPLET_SECONDS (their time limit, default 150)."
+}
+case "${1:-}" in
+  "") ;;
+  -h | --help) usage; exit 0 ;;
+  *) echo "test.sh: unknown argument '$1'" >&2; usage | head -n 1 >&2; exit 2 ;;
+esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=$(nproc)
@@ -25,6 +44,21 @@ finish_stage() {
   fi
 }
 
+# run_test_program PROGRAM ARGUMENT...: runs a GoogleTest program, which fails
+# when a test fails; fails too when it ran no test (a filter that matches
+# nothing passes in GoogleTest).
+run_test_program() {
+  local log
+  log=$(mktemp)
+  "$@" | tee "$log"
+  if ! grep -qE '^\[==========\] [1-9][0-9]* tests? from .* ran\.' "$log"; then
+    echo "no test ran: $*"
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+
 stage "install"
 bash scripts/install-deps.sh
 # The Windows stage's wine prefix takes some seconds to make and needs no
@@ -38,19 +72,22 @@ wine_prefix=$!
 sanitizer_flags=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
 
 stage "AddressSanitizer + UndefinedBehaviorSanitizer"
-bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_BENCH=OFF "${sanitizer_flags[@]}"
+bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=OFF \
+  -DVELK_FUZZ=OFF "${sanitizer_flags[@]}"
 # A test that fails is run once more: under a heavy load LeakSanitizer's
 # tracer now and then crashes at exit after every test has passed; a fault
 # a sanitizer finds in these tests shows again in the second run.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2
+  ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs" --repeat until-pass:2
 
 stage "ThreadSanitizer (several host threads on every applet, locks)"
-bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_BENCH=OFF "${sanitizer_flags[@]}" \
-  --target applet_tests framework_tests thread_tests
-TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/applet_tests --gtest_filter='*Concurrent*'
-TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/thread_tests
-TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/framework_tests --gtest_filter='*Lock*:-*WithDispatcher*'
+bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=OFF -DVELK_FUZZ=OFF \
+  "${sanitizer_flags[@]}" --target velk_thread_checks
+export TSAN_OPTIONS=halt_on_error=1
+run_test_program ./build-tsan/tests/applet_tests --gtest_filter='*Concurrent*'
+run_test_program ./build-tsan/tests/thread_tests
+run_test_program ./build-tsan/tests/framework_tests --gtest_filter='*Lock*:-*WithDispatcher*'
+unset TSAN_OPTIONS
 
 stage "fuzzing (libFuzzer with AddressSanitizer, a bounded time per target)"
 # The applets the exports targets drive are built with the sanitizers and
@@ -93,7 +130,8 @@ done
 
 # Ninja here and Make elsewhere, so that both generators keep working.
 stage "Windows x64 (mingw-w64 cross build with Ninja, the suite under wine)"
-bash scripts/build.sh build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DVELK_BUILD_BENCH=OFF
+bash scripts/build.sh build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DVELK_BUILD_TESTS=ON \
+  -DVELK_BUILD_BENCH=OFF
 echo "-- the fuzz targets' results"
 fuzz_failed=0
 for i in "${!fuzz_pids[@]}"; do
@@ -108,14 +146,21 @@ done
 rm -rf "$fuzz_work"
 [ "$fuzz_failed" -eq 0 ] || exit 1
 wait "$wine_prefix" || true
-bash scripts/wine-env.sh ctest --test-dir build-win --output-on-failure -j "$jobs"
+bash scripts/wine-env.sh ctest --test-dir build-win --no-tests=error --output-on-failure -j "$jobs"
 
 stage "plain build (last, so that its summary closes the run)"
-bash scripts/build.sh build
+bash scripts/build.sh build -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=ON -DVELK_SANITIZE= -DVELK_FUZZ=OFF
+benchmarks=0
 for bench in build/bench/*_bench; do
   [ -x "$bench" ] || continue
   "$bench" --benchmark_min_time=0.01 >/dev/null
+  benchmarks=$((benchmarks + 1))
 done
-ctest --test-dir build --output-on-failure -j "$jobs"
+if ((benchmarks == 0)); then
+  echo "no benchmark was built (is Google Benchmark installed?)"
+  exit 1
+fi
+echo "-- $benchmarks benchmark programs ran one short pass"
+ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
 finish_stage
 echo "== all stages: $((SECONDS - run_start)) s"
