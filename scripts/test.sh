@@ -13,8 +13,8 @@ usage() {
   echo "Installs what is missing (scripts/install-deps.sh), then runs the stages, each"
   echo "in a build tree of its own: the suite under AddressSanitizer and"
   echo "UndefinedBehaviorSanitizer (build-asan), the multi-threaded tests under"
-  echo "ThreadSanitizer (build-tsan), the libFuzzer targets (build-fuzz, while the"
-  echo "Windows tree builds), the Windows x64 cross build with the suite under wine"
+  echo "ThreadSanitizer (build-tsan), the libFuzzer targets (build-fuzz; as many at a"
+  echo "time as there are cores), the Windows x64 cross build with the suite under wine"
   echo "(build-win), and the suite plain with one short pass of each benchmark (build)."
   echo "Environment: VELK_FUZZ_SECONDS (each fuzz target but the applets' exports"
   echo "targets, default 20), VELK_FUZZ_APPLET_RUNS (inputs per exports target, default"
@@ -74,11 +74,45 @@ sanitizer_flags=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_F
 stage "AddressSanitizer + UndefinedBehaviorSanitizer"
 bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=OFF \
   -DVELK_FUZZ=OFF "${sanitizer_flags[@]}"
-# A test that fails is run once more: under a heavy load LeakSanitizer's
-# tracer now and then crashes at exit after every test has passed; a fault
-# a sanitizer finds in these tests shows again in the second run.
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs" --repeat until-pass:2
+# Under a heavy load LeakSanitizer's tracer now and then crashes at exit after
+# every test has passed ("Tracer caught signal", then "LeakSanitizer has
+# encountered a fatal error"). A test whose first run failed that way, and
+# only that way, is run once more; any other first failure fails the stage. A
+# test that passed only on its second run is named with its first output.
+asan_env=(ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1)
+asan_temporary=build-asan/Testing/Temporary
+if ! env "${asan_env[@]}" ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs"; then
+  first_run=$(mktemp)
+  cp "$asan_temporary/LastTest.log" "$first_run"
+  mapfile -t failed < <(sed 's/^[0-9]*://' "$asan_temporary/LastTestsFailed.log")
+  # first_output TEST: the test's block of the first run's log.
+  first_output() {
+    awk -v name="$1" '
+      index($0, " Test: " name) && substr($0, index($0, " Test: ") + 7) == name { on = 1 }
+      on { print }
+      on && index($0, "\"" name "\" end time:") == 1 { exit }' "$first_run"
+  }
+  other=()
+  for test in "${failed[@]}"; do
+    output=$(first_output "$test")
+    if ! grep -q "Tracer caught signal" <<<"$output" ||
+      ! grep -q "LeakSanitizer has encountered a fatal error" <<<"$output" ||
+      grep -qE '\[  FAILED  \]|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|runtime error:' <<<"$output"; then
+      other+=("$test")
+    fi
+  done
+  if ((${#other[@]})); then
+    echo "failed, and not by LeakSanitizer's tracer crash at exit: ${other[*]}"
+    exit 1
+  fi
+  echo "-- run once more, after LeakSanitizer's tracer crashed at exit: ${failed[*]}"
+  env "${asan_env[@]}" ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs" --rerun-failed
+  for test in "${failed[@]}"; do
+    echo "-- $test passed only on its second run; its first run:"
+    first_output "$test"
+  done
+  rm -f "$first_run"
+fi
 
 stage "ThreadSanitizer (several host threads on every applet, locks)"
 bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=OFF -DVELK_FUZZ=OFF \
