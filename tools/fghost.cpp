@@ -10,6 +10,7 @@
 // when every command succeeded, 1 when one failed (the run stops there), 2
 // for a usage error.
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -271,6 +272,8 @@ int commandSet(Host& host, const std::string& nameOrId, const std::string& value
     } else if (!parseInteger(valueText, number) && !constantValue(node, valueText, number)) {
         // A name stands for a number only where the parameter's enumeration
         // has it.
+        const bool name = std::isalpha(static_cast<unsigned char>(valueText[0])) != 0 || valueText[0] == '_';
+        if (!name) return reportError(what, ErrBadArgument);
         printError(what + ": " + valueText +
                    (isEnumeration(node) ? " is not a constant of its enumeration"
                                         : " is not a number, and the parameter has no enumeration"));
@@ -386,11 +389,13 @@ std::vector<std::string> appletsIn(const std::string& directory) {
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
         const std::filesystem::path& path = entry->path();
         if (path.extension() != velk::host::kLibrarySuffix || !entry->is_regular_file(error)) continue;
+        // Left loaded, as an opened applet is: what a library's start-up
+        // allocated stays reachable until the process ends.
         std::string loadError;
         void* module = velk::host::openLibrary(path.string(), loadError);
-        if (module == nullptr) continue;
-        if (velk::host::librarySymbol(module, "Std_entry") != nullptr) names.push_back(path.stem().string());
-        velk::host::closeLibrary(module);
+        if (module != nullptr && velk::host::librarySymbol(module, "Std_entry") != nullptr) {
+            names.push_back(path.stem().string());
+        }
     }
     std::sort(names.begin(), names.end());
     return names;
