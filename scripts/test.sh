@@ -131,19 +131,45 @@ CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVELK_FUZZ=ON -DVELK_BUIL
   --target velk_fuzz_targets
 fuzz_seconds=${VELK_FUZZ_SECONDS:-20}
 # Each applet's exports target (<Applet>_exports_fuzz) runs this many inputs
-# (at 60 to 130 inputs per CPU-second, under a minute of one core), stopped
+# (at 60 to 140 inputs per CPU-second, under a minute of one core), stopped
 # after at most this long on a slower machine.
 applet_fuzz_runs=${VELK_FUZZ_APPLET_RUNS:-3000}
 applet_fuzz_seconds=${VELK_FUZZ_APPLET_SECONDS:-150}
-# The targets run side by side, each on one core for its bounded time,
-# while the Windows stage builds; their results are read before its tests.
+# As many targets run at a time as there are cores, each on one core: the
+# exports targets (the longest) first, each in a directory of its own, where
+# the files an input names (LUT and debug files, saved configurations) land.
 fuzz_work=$(mktemp -d)
-fuzz_pids=()
-fuzz_names=()
-for target in build-fuzz/fuzz/*_fuzz; do
+fuzz_targets=()
+for target in build-fuzz/fuzz/*_exports_fuzz build-fuzz/fuzz/*_fuzz; do
   [ -x "$target" ] || continue
-  name=$(basename "$target")
+  [[ " ${fuzz_targets[*]} " == *" $target "* ]] || fuzz_targets+=("$target")
+done
+if ((${#fuzz_targets[@]} == 0)); then
+  echo "no fuzz target was built"
+  exit 1
+fi
+# fuzz_one TARGET SECONDS RUNS CORPUS: runs one target, its output in
+# <name>.log and its exit status in <name>.status.
+fuzz_one() {
+  local name status=0
+  name=$(basename "$1")
   mkdir -p "$fuzz_work/$name" "$fuzz_work/$name.files"
+  (cd "$fuzz_work/$name.files" &&
+    exec "$root/$1" -max_total_time="$2" -runs="$3" -timeout=10 -rss_limit_mb=2048 \
+      "$fuzz_work/$name" "$root/$4") >"$fuzz_work/$name.log" 2>&1 || status=$?
+  echo "$status" >"$fuzz_work/$name.status"
+}
+fuzz_running=()
+for target in "${fuzz_targets[@]}"; do
+  while ((${#fuzz_running[@]} >= jobs)); do
+    wait -n "${fuzz_running[@]}" || true
+    still_running=()
+    for pid in "${fuzz_running[@]}"; do
+      ! kill -0 "$pid" 2>/dev/null || still_running+=("$pid")
+    done
+    fuzz_running=("${still_running[@]}")
+  done
+  name=$(basename "$target")
   seconds=$fuzz_seconds
   runs=-1
   corpus=fuzz/corpus/$name
@@ -153,32 +179,37 @@ for target in build-fuzz/fuzz/*_fuzz; do
     corpus=fuzz/corpus/applet_exports
   fi
   echo "-- $name (${seconds}s$([ "$runs" -lt 0 ] || echo ", $runs inputs"))"
-  # Each target runs in a directory of its own: the files an input names
-  # (LUT and debug files, saved configurations) land there, not in the tree.
-  (cd "$fuzz_work/$name.files" &&
-    exec "$root/$target" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
-      "$fuzz_work/$name" "$root/$corpus") >"$fuzz_work/$name.log" 2>&1 &
-  fuzz_pids+=($!)
-  fuzz_names+=("$name")
+  echo "$seconds $runs" >"$fuzz_work/$name.limits"
+  fuzz_one "$target" "$seconds" "$runs" "$corpus" &
+  fuzz_running+=($!)
 done
+wait "${fuzz_running[@]}" || true
+echo "-- the fuzz targets' results"
+fuzz_failed=0
+for target in "${fuzz_targets[@]}"; do
+  name=$(basename "$target")
+  read -r seconds runs <"$fuzz_work/$name.limits"
+  if [ "$(cat "$fuzz_work/$name.status")" -ne 0 ]; then
+    tail -n 60 "$fuzz_work/$name.log"
+    echo "fuzz target $name failed"
+    fuzz_failed=1
+    continue
+  fi
+  # libFuzzer ends with "Done N runs in S second(s)".
+  done_line=$(grep -E "^Done [0-9]+ runs in" "$fuzz_work/$name.log" | tail -n 1 || true)
+  echo "$name: $done_line"
+  done_runs=$(sed -E 's/^Done ([0-9]+) runs.*/\1/' <<<"$done_line")
+  if [ "$runs" -ge 0 ] && [ "${done_runs:-0}" -lt "$runs" ]; then
+    echo "$name: stopped by its time limit of $seconds s after ${done_runs:-0} of its $runs inputs"
+  fi
+done
+rm -rf "$fuzz_work"
+[ "$fuzz_failed" -eq 0 ] || exit 1
 
 # Ninja here and Make elsewhere, so that both generators keep working.
 stage "Windows x64 (mingw-w64 cross build with Ninja, the suite under wine)"
 bash scripts/build.sh build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DVELK_BUILD_TESTS=ON \
   -DVELK_BUILD_BENCH=OFF
-echo "-- the fuzz targets' results"
-fuzz_failed=0
-for i in "${!fuzz_pids[@]}"; do
-  if wait "${fuzz_pids[i]}"; then
-    echo "${fuzz_names[i]}: $(grep -E "^#[0-9]+.*DONE" "$fuzz_work/${fuzz_names[i]}.log" | tail -n 1)"
-  else
-    tail -n 60 "$fuzz_work/${fuzz_names[i]}.log"
-    echo "fuzz target ${fuzz_names[i]} failed"
-    fuzz_failed=1
-  fi
-done
-rm -rf "$fuzz_work"
-[ "$fuzz_failed" -eq 0 ] || exit 1
 wait "$wine_prefix" || true
 bash scripts/wine-env.sh ctest --test-dir build-win --no-tests=error --output-on-failure -j "$jobs"
 
