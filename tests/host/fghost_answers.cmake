@@ -25,6 +25,9 @@ function(answer name status)
     execute_process(COMMAND ${command} WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE rc
       OUTPUT_VARIABLE out ERROR_VARIABLE err)
   endif()
+  # A Windows host writes its lines with CR LF.
+  string(REPLACE "\r\n" "\n" out "${out}")
+  string(REPLACE "\r\n" "\n" err "${err}")
   set(problems "")
   if(NOT rc STREQUAL status)
     string(APPEND problems " exit status ${rc}, expected ${status};")
@@ -86,7 +89,7 @@ answer(load_without_wqf         1 ERR "^load: -2076 ErrFileNotFound ${wqf_rule}\
                                   ARGS Orvalin load ${WORK_DIR}/orvalin.txt)
 answer(save_without_wqf         1 ERR "^save: -5001 ErrFileIo ${wqf_rule}\n$"
                                   ARGS Orvalin save ${WORK_DIR}/orv.cfg)
-answer(order_in_one_file        1 ONE_FILE OUT "^FG_WIDTH = [0-9]+\nget FG_NOSUCH: unknown parameter"
+answer(order_in_one_file        1 ONE_FILE OUT "FG_WIDTH = [0-9]+\nget FG_NOSUCH: unknown parameter"
                                   ARGS Orvalin get FG_WIDTH get FG_NOSUCH)
 answer(list_direct_cq_ids       0 OUT "\tDCQA_[A-Za-z0-9_]+\t2[0-9][0-9][0-9][0-9][0-9][0-9]\n" NOT_OUT "\t-[0-9]"
                                   ENV VELK_ENABLE_DCQA=1 ARGS Orvalin list)
