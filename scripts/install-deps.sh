@@ -4,9 +4,25 @@
 # builds with: the native compiler and CMake, without the test and benchmark
 # libraries, clang for fuzzing and the Windows cross build.
 set -euo pipefail
+usage() {
+  echo "usage: bash scripts/install-deps.sh [--main | -h | --help]"
+  echo "Installs with apt-get (through sudo when not root) what the build needs on a"
+  echo "Debian machine, only what is missing: the native compiler, CMake, Make and Ninja,"
+  echo "GoogleTest, Google Benchmark, xmllint, clang for fuzzing, the mingw-w64 cross"
+  echo "compiler and wine. With --main only what the main job (scripts/run.sh) builds"
+  echo "with: the native compiler, CMake and Make."
+}
 main_only=false
-if [ "${1:-}" = "--main" ]; then
-  main_only=true
+case "${1:-}" in
+  "") ;;
+  --main) main_only=true ;;
+  -h | --help) usage; exit 0 ;;
+  *) echo "install-deps.sh: unknown option '$1'" >&2; usage | head -n 1 >&2; exit 2 ;;
+esac
+if (($# > 1)); then
+  echo "install-deps.sh: one option at most" >&2
+  usage | head -n 1 >&2
+  exit 2
 fi
 packages=(cmake make g++)
 if ! $main_only; then

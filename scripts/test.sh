@@ -3,9 +3,28 @@
 # AddressSanitizer with UndefinedBehaviorSanitizer, the tests with several host
 # threads under ThreadSanitizer, each fuzz target for a bounded time, the
 # Windows x64 cross build with the whole suite under wine, and finally the
-# whole suite plain with one short pass of each benchmark. Each stage builds
-# only the targets it runs, and its time is printed when it ends.
+# whole suite plain with one short pass of each benchmark. Each stage
+# configures what it runs (tests and benchmarks on or off), builds only the
+# targets it runs as one build, fails when it finds no test, and prints its
+# time when it ends.
 set -euo pipefail
+usage() {
+  echo "usage: bash scripts/test.sh [-h|--help]"
+  echo "Installs what is missing (scripts/install-deps.sh), then runs the stages, each"
+  echo "in a build tree of its own: the suite under AddressSanitizer and"
+  echo "UndefinedBehaviorSanitizer (build-asan), the multi-threaded tests under"
+  echo "ThreadSanitizer (build-tsan), the libFuzzer targets (build-fuzz; as many at a"
+  echo "time as there are cores), the Windows x64 cross build with the suite under wine"
+  echo "(build-win), and the suite plain with one short pass of each benchmark (build)."
+  echo "Environment: VELK_FUZZ_SECONDS (each fuzz target but the applets' exports"
+  echo "targets, default 20), VELK_FUZZ_APPLET_RUNS (inputs per exports target, default"
+  echo "3000) and VELK_FUZZ_APPLET_SECONDS (their time limit, default 150)."
+}
+case "${1:-}" in
+  "") ;;
+  -h | --help) usage; exit 0 ;;
+  *) echo "test.sh: unknown argument '$1'" >&2; usage | head -n 1 >&2; exit 2 ;;
+esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 jobs=$(nproc)
@@ -25,6 +44,21 @@ finish_stage() {
   fi
 }
 
+# run_test_program PROGRAM ARGUMENT...: runs a GoogleTest program, which fails
+# when a test fails; fails too when it ran no test (a filter that matches
+# nothing passes in GoogleTest).
+run_test_program() {
+  local log
+  log=$(mktemp)
+  "$@" | tee "$log"
+  if ! grep -qE '^\[==========\] [1-9][0-9]* tests? from .* ran\.' "$log"; then
+    echo "no test ran: $*"
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
+}
+
 stage "install"
 bash scripts/install-deps.sh
 # The Windows stage's wine prefix takes some seconds to make and needs no
@@ -38,19 +72,56 @@ wine_prefix=$!
 sanitizer_flags=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG")
 
 stage "AddressSanitizer + UndefinedBehaviorSanitizer"
-bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_BENCH=OFF "${sanitizer_flags[@]}"
-# A test that fails is run once more: under a heavy load LeakSanitizer's
-# tracer now and then crashes at exit after every test has passed; a fault
-# a sanitizer finds in these tests shows again in the second run.
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" --repeat until-pass:2
+bash scripts/build.sh build-asan -DVELK_SANITIZE=address,undefined -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=OFF \
+  -DVELK_FUZZ=OFF "${sanitizer_flags[@]}"
+# Under a heavy load LeakSanitizer's tracer now and then crashes at exit after
+# every test has passed ("Tracer caught signal", then "LeakSanitizer has
+# encountered a fatal error"). A test whose first run failed that way, and
+# only that way, is run once more; any other first failure fails the stage. A
+# test that passed only on its second run is named with its first output.
+asan_env=(ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1)
+asan_temporary=build-asan/Testing/Temporary
+if ! env "${asan_env[@]}" ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs"; then
+  first_run=$(mktemp)
+  cp "$asan_temporary/LastTest.log" "$first_run"
+  mapfile -t failed < <(sed 's/^[0-9]*://' "$asan_temporary/LastTestsFailed.log")
+  # first_output TEST: the test's block of the first run's log.
+  first_output() {
+    awk -v name="$1" '
+      index($0, " Test: " name) && substr($0, index($0, " Test: ") + 7) == name { on = 1 }
+      on { print }
+      on && index($0, "\"" name "\" end time:") == 1 { exit }' "$first_run"
+  }
+  other=()
+  for test in "${failed[@]}"; do
+    output=$(first_output "$test")
+    if ! grep -q "Tracer caught signal" <<<"$output" ||
+      ! grep -q "LeakSanitizer has encountered a fatal error" <<<"$output" ||
+      grep -qE '\[  FAILED  \]|ERROR: (Address|Leak|UndefinedBehavior)Sanitizer|runtime error:' <<<"$output"; then
+      other+=("$test")
+    fi
+  done
+  if ((${#other[@]})); then
+    echo "failed, and not by LeakSanitizer's tracer crash at exit: ${other[*]}"
+    exit 1
+  fi
+  echo "-- run once more, after LeakSanitizer's tracer crashed at exit: ${failed[*]}"
+  env "${asan_env[@]}" ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs" --rerun-failed
+  for test in "${failed[@]}"; do
+    echo "-- $test passed only on its second run; its first run:"
+    first_output "$test"
+  done
+  rm -f "$first_run"
+fi
 
 stage "ThreadSanitizer (several host threads on every applet, locks)"
-bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_BENCH=OFF "${sanitizer_flags[@]}" \
-  --target applet_tests framework_tests thread_tests
-TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/applet_tests --gtest_filter='*Concurrent*'
-TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/thread_tests
-TSAN_OPTIONS=halt_on_error=1 ./build-tsan/tests/framework_tests --gtest_filter='*Lock*:-*WithDispatcher*'
+bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=OFF -DVELK_FUZZ=OFF \
+  "${sanitizer_flags[@]}" --target velk_thread_checks
+export TSAN_OPTIONS=halt_on_error=1
+run_test_program ./build-tsan/tests/applet_tests --gtest_filter='*Concurrent*'
+run_test_program ./build-tsan/tests/thread_tests
+run_test_program ./build-tsan/tests/framework_tests --gtest_filter='*Lock*:-*WithDispatcher*'
+unset TSAN_OPTIONS
 
 stage "fuzzing (libFuzzer with AddressSanitizer, a bounded time per target)"
 # The applets the exports targets drive are built with the sanitizers and
@@ -60,19 +131,45 @@ CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVELK_FUZZ=ON -DVELK_BUIL
   --target velk_fuzz_targets
 fuzz_seconds=${VELK_FUZZ_SECONDS:-20}
 # Each applet's exports target (<Applet>_exports_fuzz) runs this many inputs
-# (at 60 to 130 inputs per CPU-second, under a minute of one core), stopped
+# (at 60 to 140 inputs per CPU-second, under a minute of one core), stopped
 # after at most this long on a slower machine.
 applet_fuzz_runs=${VELK_FUZZ_APPLET_RUNS:-3000}
 applet_fuzz_seconds=${VELK_FUZZ_APPLET_SECONDS:-150}
-# The targets run side by side, each on one core for its bounded time,
-# while the Windows stage builds; their results are read before its tests.
+# As many targets run at a time as there are cores, each on one core: the
+# exports targets (the longest) first, each in a directory of its own, where
+# the files an input names (LUT and debug files, saved configurations) land.
 fuzz_work=$(mktemp -d)
-fuzz_pids=()
-fuzz_names=()
-for target in build-fuzz/fuzz/*_fuzz; do
+fuzz_targets=()
+for target in build-fuzz/fuzz/*_exports_fuzz build-fuzz/fuzz/*_fuzz; do
   [ -x "$target" ] || continue
-  name=$(basename "$target")
+  [[ " ${fuzz_targets[*]} " == *" $target "* ]] || fuzz_targets+=("$target")
+done
+if ((${#fuzz_targets[@]} == 0)); then
+  echo "no fuzz target was built"
+  exit 1
+fi
+# fuzz_one TARGET SECONDS RUNS CORPUS: runs one target, its output in
+# <name>.log and its exit status in <name>.status.
+fuzz_one() {
+  local name status=0
+  name=$(basename "$1")
   mkdir -p "$fuzz_work/$name" "$fuzz_work/$name.files"
+  (cd "$fuzz_work/$name.files" &&
+    exec "$root/$1" -max_total_time="$2" -runs="$3" -timeout=10 -rss_limit_mb=2048 \
+      "$fuzz_work/$name" "$root/$4") >"$fuzz_work/$name.log" 2>&1 || status=$?
+  echo "$status" >"$fuzz_work/$name.status"
+}
+fuzz_running=()
+for target in "${fuzz_targets[@]}"; do
+  while ((${#fuzz_running[@]} >= jobs)); do
+    wait -n "${fuzz_running[@]}" || true
+    still_running=()
+    for pid in "${fuzz_running[@]}"; do
+      ! kill -0 "$pid" 2>/dev/null || still_running+=("$pid")
+    done
+    fuzz_running=("${still_running[@]}")
+  done
+  name=$(basename "$target")
   seconds=$fuzz_seconds
   runs=-1
   corpus=fuzz/corpus/$name
@@ -82,40 +179,53 @@ for target in build-fuzz/fuzz/*_fuzz; do
     corpus=fuzz/corpus/applet_exports
   fi
   echo "-- $name (${seconds}s$([ "$runs" -lt 0 ] || echo ", $runs inputs"))"
-  # Each target runs in a directory of its own: the files an input names
-  # (LUT and debug files, saved configurations) land there, not in the tree.
-  (cd "$fuzz_work/$name.files" &&
-    exec "$root/$target" -max_total_time="$seconds" -runs="$runs" -timeout=10 -rss_limit_mb=2048 \
-      "$fuzz_work/$name" "$root/$corpus") >"$fuzz_work/$name.log" 2>&1 &
-  fuzz_pids+=($!)
-  fuzz_names+=("$name")
+  echo "$seconds $runs" >"$fuzz_work/$name.limits"
+  fuzz_one "$target" "$seconds" "$runs" "$corpus" &
+  fuzz_running+=($!)
 done
-
-# Ninja here and Make elsewhere, so that both generators keep working.
-stage "Windows x64 (mingw-w64 cross build with Ninja, the suite under wine)"
-bash scripts/build.sh build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DVELK_BUILD_BENCH=OFF
+wait "${fuzz_running[@]}" || true
 echo "-- the fuzz targets' results"
 fuzz_failed=0
-for i in "${!fuzz_pids[@]}"; do
-  if wait "${fuzz_pids[i]}"; then
-    echo "${fuzz_names[i]}: $(grep -E "^#[0-9]+.*DONE" "$fuzz_work/${fuzz_names[i]}.log" | tail -n 1)"
-  else
-    tail -n 60 "$fuzz_work/${fuzz_names[i]}.log"
-    echo "fuzz target ${fuzz_names[i]} failed"
+for target in "${fuzz_targets[@]}"; do
+  name=$(basename "$target")
+  read -r seconds runs <"$fuzz_work/$name.limits"
+  if [ "$(cat "$fuzz_work/$name.status")" -ne 0 ]; then
+    tail -n 60 "$fuzz_work/$name.log"
+    echo "fuzz target $name failed"
     fuzz_failed=1
+    continue
+  fi
+  # libFuzzer ends with "Done N runs in S second(s)".
+  done_line=$(grep -E "^Done [0-9]+ runs in" "$fuzz_work/$name.log" | tail -n 1 || true)
+  echo "$name: $done_line"
+  done_runs=$(sed -E 's/^Done ([0-9]+) runs.*/\1/' <<<"$done_line")
+  if [ "$runs" -ge 0 ] && [ "${done_runs:-0}" -lt "$runs" ]; then
+    echo "$name: stopped by its time limit of $seconds s after ${done_runs:-0} of its $runs inputs"
   fi
 done
 rm -rf "$fuzz_work"
 [ "$fuzz_failed" -eq 0 ] || exit 1
+
+# Ninja here and Make elsewhere, so that both generators keep working.
+stage "Windows x64 (mingw-w64 cross build with Ninja, the suite under wine)"
+bash scripts/build.sh build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DVELK_BUILD_TESTS=ON \
+  -DVELK_BUILD_BENCH=OFF
 wait "$wine_prefix" || true
-bash scripts/wine-env.sh ctest --test-dir build-win --output-on-failure -j "$jobs"
+bash scripts/wine-env.sh ctest --test-dir build-win --no-tests=error --output-on-failure -j "$jobs"
 
 stage "plain build (last, so that its summary closes the run)"
-bash scripts/build.sh build
+bash scripts/build.sh build -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=ON -DVELK_SANITIZE= -DVELK_FUZZ=OFF
+benchmarks=0
 for bench in build/bench/*_bench; do
   [ -x "$bench" ] || continue
   "$bench" --benchmark_min_time=0.01 >/dev/null
+  benchmarks=$((benchmarks + 1))
 done
-ctest --test-dir build --output-on-failure -j "$jobs"
+if ((benchmarks == 0)); then
+  echo "no benchmark was built (is Google Benchmark installed?)"
+  exit 1
+fi
+echo "-- $benchmarks benchmark programs ran one short pass"
+ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
 finish_stage
 echo "== all stages: $((SECONDS - run_start)) s"

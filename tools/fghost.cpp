@@ -2,18 +2,26 @@
 // one instance in the order given.
 //
 //   fghost [--port N] [--no-defaults] APPLET COMMAND...
+//   fghost -h | --help
 //
 // APPLET is a library name found in the build's library directory
 // ("Orvalin") or a path. Commands: list | get NAME|ID | set NAME|ID VALUE |
-// save FILE | load FILE | xml PORT | info CODE | events.
+// save FILE | load FILE | xml [PORT] | info CODE | events. Exit status: 0
+// when every command succeeded, 1 when one failed (the run stops there), 2
+// for a usage error.
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "applet_host.h"
@@ -28,10 +36,24 @@ struct Host {
     std::uint32_t port = 0;
 };
 
-int reportError(const char* what, int code) {
+// Every message goes to stderr after what stdout holds is written, so that a
+// run whose two streams share one file reads in the order of its commands.
+void printError(const std::string& text) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+// "what: code name", and `note` in parentheses when given.
+int reportError(const std::string& what, int code, const std::string& note = "") {
     const char* name = velk::host::errorName(code);
-    std::fprintf(stderr, "%s: %d %s\n", what, code, name != nullptr ? name : "(code of the frame-grabber library)");
+    printError(what + ": " + std::to_string(code) + " " +
+               (name != nullptr ? name : "(code of the frame-grabber library)") +
+               (note.empty() ? "" : " (" + note + ")"));
     return 1;
+}
+
+std::string libraryDirectory() {
+    return std::filesystem::path(velk::host::executableDirectory() + "/../lib").lexically_normal().string();
 }
 
 std::string appletPath(const std::string& applet) {
@@ -50,6 +72,15 @@ bool parseInteger(const std::string& text, long long& value) {
     char* end = nullptr;
     value = std::strtoll(text.c_str(), &end, 0);
     return errno == 0 && end != nullptr && *end == '\0';
+}
+
+// A port, as --port and the operand of xml name it: a number from 0 to the
+// largest the exports' 32-bit port parameter holds.
+bool parsePort(const std::string& text, std::uint32_t& port) {
+    long long value = 0;
+    if (!parseInteger(text, value) || value < 0 || value > INT32_MAX) return false;
+    port = static_cast<std::uint32_t>(value);
+    return true;
 }
 
 // Visits every node of a tree, categories included, in pre-order.
@@ -79,6 +110,17 @@ const ParameterInfoNode* findNode(Host& host, const std::function<bool(const Par
     return found;
 }
 
+// Why a command on `port` failed when the applet has no such port (the ports
+// are those whose parameter tree the applet hands out); empty otherwise.
+std::string portNote(Host& host, std::uint32_t port) {
+    constexpr std::int32_t kMostPorts = 64;
+    std::int32_t count = 0;
+    while (count < kMostPorts && host.api.Fg_getParameterInfo(&host.cell, count) != nullptr) ++count;
+    if (count == 0 || port < static_cast<std::uint32_t>(count)) return "";
+    return "port " + std::to_string(port) + " does not exist: the applet has " + std::to_string(count) +
+           (count == 1 ? " port" : " ports");
+}
+
 bool resolveId(Host& host, const std::string& nameOrId, std::int32_t& id) {
     long long number = 0;
     if (parseInteger(nameOrId, number)) {
@@ -98,11 +140,20 @@ bool resolveId(Host& host, const std::string& nameOrId, std::int32_t& id) {
     return true;
 }
 
+int reportUnknown(Host& host, const std::string& what) {
+    const std::string note = portNote(host, host.port);
+    printError(what + ": unknown parameter (" +
+               (note.empty() ? "looked on port " + std::to_string(host.port) : note) + ")");
+    return 1;
+}
+
 enum class Form { Int32, Uint32, Int64, Double, Text };
 
-Form formOf(Host& host, std::int32_t id, const std::string& valueText) {
-    const ParameterInfoNode* node =
-        findNode(host, [&](const ParameterInfoNode* candidate) { return candidate->id == id; });
+const ParameterInfoNode* nodeOf(Host& host, std::int32_t id) {
+    return findNode(host, [&](const ParameterInfoNode* candidate) { return candidate->id == id; });
+}
+
+Form formOf(const ParameterInfoNode* node, const std::string& valueText) {
     if (node != nullptr) {
         switch (node->kind) {
             case PNK_INT32: return Form::Int32;
@@ -121,10 +172,45 @@ Form formOf(Host& host, std::int32_t id, const std::string& valueText) {
     return Form::Int64;
 }
 
+// An enumeration node names each entry's constant ("FG_GEOMETRY_2X_2Y") in
+// its description, as the GenICam XML does; the entry's name is for display.
+bool isEnumeration(const ParameterInfoNode* node) {
+    return node != nullptr && node->kind == PNK_ENUM && node->u.enumeration.entryDescriptions != nullptr &&
+           node->u.enumeration.entryValues != nullptr;
+}
+
+// The constant of the parameter's enumeration that has `value` (the last of
+// several, as the XML names it), or null.
+const char* constantName(const ParameterInfoNode* node, std::int32_t value) {
+    if (!isEnumeration(node)) return nullptr;
+    const char* name = nullptr;
+    for (std::int32_t i = 0; i < node->u.enumeration.entryCount; ++i) {
+        const char* constant = node->u.enumeration.entryDescriptions[i];
+        if (node->u.enumeration.entryValues[i] == value && constant != nullptr) name = constant;
+    }
+    return name;
+}
+
+// The value of the constant `name` of the parameter's enumeration; false
+// when the enumeration has no such constant.
+bool constantValue(const ParameterInfoNode* node, const std::string& name, long long& value) {
+    if (!isEnumeration(node)) return false;
+    for (std::int32_t i = 0; i < node->u.enumeration.entryCount; ++i) {
+        const char* constant = node->u.enumeration.entryDescriptions[i];
+        if (constant != nullptr && name == constant) {
+            value = node->u.enumeration.entryValues[i];
+            return true;
+        }
+    }
+    return false;
+}
+
 int commandGet(Host& host, const std::string& nameOrId) {
+    const std::string what = "get " + nameOrId;
     std::int32_t id = 0;
-    if (!resolveId(host, nameOrId, id)) return reportError(("get " + nameOrId).c_str(), ErrBadArgument);
-    const Form form = formOf(host, id, "");
+    if (!resolveId(host, nameOrId, id)) return reportUnknown(host, what);
+    const ParameterInfoNode* node = nodeOf(host, id);
+    const Form form = formOf(node, "");
     int result = 0;
     switch (form) {
         case Form::Int32:
@@ -134,6 +220,8 @@ int commandGet(Host& host, const std::string& nameOrId) {
             if (result == 0) {
                 if (form == Form::Int32) {
                     std::printf("%s = %d\n", nameOrId.c_str(), value);
+                } else if (const char* constant = constantName(node, value)) {
+                    std::printf("%s = %u (%s)\n", nameOrId.c_str(), static_cast<std::uint32_t>(value), constant);
                 } else {
                     std::printf("%s = %u\n", nameOrId.c_str(), static_cast<std::uint32_t>(value));
                 }
@@ -162,25 +250,15 @@ int commandGet(Host& host, const std::string& nameOrId) {
             break;
         }
     }
-    return result == 0 ? 0 : reportError(("get " + nameOrId).c_str(), result);
-}
-
-// An enumeration value given by its constant name ("FG_GEOMETRY_2X_2Y"), as
-// the applet's information export knows it.
-bool parseConstant(Host& host, const std::string& text, long long& value) {
-    constexpr std::int32_t kConstantByName = 4352;
-    if (text.empty() || host.api.Info == nullptr) return false;
-    const std::int32_t result =
-        host.api.Info(kConstantByName, 0, 0, const_cast<char*>(text.c_str()), nullptr);
-    if (result == ErrBadArgument) return false;
-    value = result;
-    return true;
+    return result == 0 ? 0 : reportError(what, result, portNote(host, host.port));
 }
 
 int commandSet(Host& host, const std::string& nameOrId, const std::string& valueText) {
+    const std::string what = "set " + nameOrId;
     std::int32_t id = 0;
-    if (!resolveId(host, nameOrId, id)) return reportError(("set " + nameOrId).c_str(), ErrBadArgument);
-    const Form form = formOf(host, id, valueText);
+    if (!resolveId(host, nameOrId, id)) return reportUnknown(host, what);
+    const ParameterInfoNode* node = nodeOf(host, id);
+    const Form form = formOf(node, valueText);
     int result = 0;
     long long number = 0;
     if (form == Form::Text) {
@@ -189,10 +267,17 @@ int commandSet(Host& host, const std::string& nameOrId, const std::string& value
     } else if (form == Form::Double) {
         char* end = nullptr;
         const double value = std::strtod(valueText.c_str(), &end);
-        if (end == valueText.c_str() || *end != '\0') return reportError(("set " + nameOrId).c_str(), ErrBadArgument);
+        if (end == valueText.c_str() || *end != '\0') return reportError(what, ErrBadArgument);
         result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_DOUBLE);
-    } else if (!parseInteger(valueText, number) && !parseConstant(host, valueText, number)) {
-        return reportError(("set " + nameOrId).c_str(), ErrBadArgument);
+    } else if (!parseInteger(valueText, number) && !constantValue(node, valueText, number)) {
+        // A name stands for a number only where the parameter's enumeration
+        // has it.
+        const bool name = std::isalpha(static_cast<unsigned char>(valueText[0])) != 0 || valueText[0] == '_';
+        if (!name) return reportError(what, ErrBadArgument);
+        printError(what + ": " + valueText +
+                   (isEnumeration(node) ? " is not a constant of its enumeration"
+                                        : " is not a number, and the parameter has no enumeration"));
+        return 1;
     } else if (form == Form::Int64) {
         const auto value = static_cast<std::int64_t>(number);
         result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT64);
@@ -200,30 +285,52 @@ int commandSet(Host& host, const std::string& nameOrId, const std::string& value
         const auto value = static_cast<std::int32_t>(number);
         result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT32);
     }
-    if (result != 0) return reportError(("set " + nameOrId).c_str(), result);
+    if (result != 0) return reportError(what, result, portNote(host, host.port));
     std::printf("%s := %s\n", nameOrId.c_str(), valueText.c_str());
     return 0;
 }
 
+// Index, name and id of every parameter. Entries the applet names by index
+// but finds by no id (direct CQ access) show the id the port's tree gives
+// them, or "-" where it has none.
 int commandList(Host& host) {
     const std::int32_t count = host.api.Fg_getNrOfParameter(&host.cell);
+    std::map<std::string, std::int32_t> treeIds;
+    bool treeRead = false;
     for (std::int32_t index = 0; index < count; ++index) {
         const char* name = host.api.Fg_getParameterName(&host.cell, index);
         const std::int32_t id = host.api.Fg_getParameterId(&host.cell, index);
-        std::printf("%d\t%s\t%d\n", index, name != nullptr ? name : "", id);
+        if (id >= 0) {
+            std::printf("%d\t%s\t%d\n", index, name != nullptr ? name : "", id);
+            continue;
+        }
+        if (!treeRead) {
+            walk(host.api.Fg_getParameterInfo(&host.cell, static_cast<std::int32_t>(host.port)),
+                 [&](const ParameterInfoNode* node) {
+                     if (node->kind != PNK_CATEGORY && node->parameterName != nullptr) {
+                         treeIds.emplace(node->parameterName, node->id);
+                     }
+                 });
+            treeRead = true;
+        }
+        const auto found = name != nullptr ? treeIds.find(name) : treeIds.end();
+        if (found != treeIds.end()) {
+            std::printf("%d\t%s\t%d\n", index, name, found->second);
+        } else {
+            std::printf("%d\t%s\t-\n", index, name != nullptr ? name : "");
+        }
     }
     return 0;
 }
 
-int commandXml(Host& host, const std::string& portText) {
-    long long port = 0;
-    if (!parseInteger(portText, port)) return reportError("xml", ErrBadArgument);
+int commandXml(Host& host, std::uint32_t port) {
     std::uint64_t size = 0;
-    int result = host.api.Fg_getParameterInfoXML(&host.cell, static_cast<std::int32_t>(port), nullptr, &size);
-    if (result != 0) return reportError("xml", result);
+    const auto port32 = static_cast<std::int32_t>(port);
+    int result = host.api.Fg_getParameterInfoXML(&host.cell, port32, nullptr, &size);
+    if (result != 0) return reportError("xml", result, portNote(host, port));
     std::vector<char> buffer(size + 1, '\0');
-    result = host.api.Fg_getParameterInfoXML(&host.cell, static_cast<std::int32_t>(port), buffer.data(), &size);
-    if (result != 0) return reportError("xml", result);
+    result = host.api.Fg_getParameterInfoXML(&host.cell, port32, buffer.data(), &size);
+    if (result != 0) return reportError("xml", result, portNote(host, port));
     std::fputs(buffer.data(), stdout);
     return 0;
 }
@@ -252,12 +359,68 @@ int commandEvents(Host& host) {
     return 0;
 }
 
+// A configuration file is refused by its name alone unless the name contains
+// ".wqf": a failed load or save of such a name says so.
+std::string fileNote(const std::string& file) {
+    return file.find(".wqf") == std::string::npos ? "a configuration file name contains \".wqf\"" : "";
+}
+
+constexpr char kUsage[] =
+    "usage: fghost [--port N] [--no-defaults] APPLET COMMAND...\n"
+    "       fghost -h | --help\n"
+    "commands: list | get NAME|ID | set NAME|ID VALUE | save FILE | load FILE |\n"
+    "          xml [PORT] | info CODE | events\n";
+
 int usage() {
-    std::fprintf(stderr,
-                 "usage: fghost [--port N] [--no-defaults] APPLET COMMAND...\n"
-                 "commands: list | get NAME|ID | set NAME|ID VALUE | save FILE | load FILE |\n"
-                 "          xml PORT | info CODE | events\n");
+    printError(std::string(kUsage, sizeof kUsage - 2));
     return 2;
+}
+
+int badPort(const std::string& text) {
+    printError("fghost: a port is a number from 0 to " + std::to_string(INT32_MAX) + ", not '" + text + "'");
+    return usage();
+}
+
+// The libraries of `directory` that export Std_entry, by name.
+std::vector<std::string> appletsIn(const std::string& directory) {
+    std::vector<std::string> names;
+    std::error_code error;
+    std::filesystem::directory_iterator entry(directory, error);
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        const std::filesystem::path& path = entry->path();
+        if (path.extension() != velk::host::kLibrarySuffix || !entry->is_regular_file(error)) continue;
+        // Left loaded, as an opened applet is: what a library's start-up
+        // allocated stays reachable until the process ends.
+        std::string loadError;
+        void* module = velk::host::openLibrary(path.string(), loadError);
+        if (module != nullptr && velk::host::librarySymbol(module, "Std_entry") != nullptr) {
+            names.push_back(path.stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int help() {
+    const std::string directory = libraryDirectory();
+    std::printf(
+        "%s"
+        "Opens APPLET on the simulated board and runs the commands on that one\n"
+        "instance in the order given, stopping at the first that fails.\n"
+        "  APPLET         a library name found in %s, or a path\n"
+        "  --port N       the port get, set and xml use (0 to %d, default 0);\n"
+        "                 xml PORT names the port for that command alone\n"
+        "  --no-defaults  open with bit 0 of the start-up flags set\n"
+        "  get prints NAME = VALUE (an enumeration's constant in parentheses),\n"
+        "  set prints NAME := VALUE; a set VALUE is a number, or a constant of the\n"
+        "  parameter's enumeration. Errors go to stderr.\n"
+        "exit status: 0 every command succeeded, 1 a command failed, 2 usage\n"
+        "applets in %s:",
+        kUsage, directory.c_str(), INT32_MAX, directory.c_str());
+    const std::vector<std::string> applets = appletsIn(directory);
+    for (const std::string& name : applets) std::printf(" %s", name.c_str());
+    std::printf("%s\n", applets.empty() ? " none" : "");
+    return 0;
 }
 
 }  // namespace
@@ -267,12 +430,13 @@ int main(int argc, char** argv) {
     Host host;
     std::int32_t flags = 0;
     std::size_t at = 0;
-    for (; at < args.size() && args[at].rfind("--", 0) == 0; ++at) {
-        long long port = 0;
-        if (args[at] == "--no-defaults") {
+    for (; at < args.size() && (args[at].rfind("--", 0) == 0 || args[at] == "-h"); ++at) {
+        if (args[at] == "-h" || args[at] == "--help") {
+            return help();
+        } else if (args[at] == "--no-defaults") {
             flags |= 1;
-        } else if (args[at] == "--port" && at + 1 < args.size() && parseInteger(args[at + 1], port) && port >= 0) {
-            host.port = static_cast<std::uint32_t>(port);
+        } else if (args[at] == "--port" && at + 1 < args.size()) {
+            if (!parsePort(args[at + 1], host.port)) return badPort(args[at + 1]);
             ++at;
         } else {
             return usage();
@@ -281,7 +445,12 @@ int main(int argc, char** argv) {
     if (at >= args.size()) return usage();
     const std::string path = appletPath(args[at++]);
     if (!host.api.load(path)) {
-        std::fprintf(stderr, "cannot load applet: %s\n", host.api.error.c_str());
+        // A library that opens but lacks an export is not an applet.
+        if (host.api.module != nullptr) {
+            printError("cannot load applet: " + path + " is not an applet (" + host.api.error + ")");
+        } else {
+            printError("cannot load applet: " + host.api.error);
+        }
         return 1;
     }
     std::int32_t code = 0;
@@ -299,6 +468,7 @@ int main(int argc, char** argv) {
         };
         std::string first;
         std::string second;
+        long long number = 0;
         if (command == "list") {
             status = commandList(host);
         } else if (command == "events") {
@@ -309,16 +479,22 @@ int main(int argc, char** argv) {
             status = commandSet(host, first, second);
         } else if (command == "save" && operand(first)) {
             const int result = host.api.Fg_saveConfig(&host.cell, first.c_str());
-            status = result == 0 ? 0 : reportError("save", result);
+            status = result == 0 ? 0 : reportError("save", result, fileNote(first));
         } else if (command == "load" && operand(first)) {
             const int result = host.api.Fg_loadConfig(&host.cell, first.c_str());
-            status = result == 0 ? 0 : reportError("load", result);
-        } else if (command == "xml" && operand(first)) {
-            status = commandXml(host, first);
+            status = result == 0 ? 0 : reportError("load", result, fileNote(first));
+        } else if (command == "xml") {
+            // The port is --port's, or the number that follows.
+            std::uint32_t port = host.port;
+            if (at < args.size() && parseInteger(args[at], number) && !parsePort(args[at++], port)) {
+                status = badPort(args[at - 1]);
+            } else {
+                status = commandXml(host, port);
+            }
         } else if (command == "info" && operand(first)) {
             status = commandInfo(host, first);
         } else {
-            std::fprintf(stderr, "unknown or incomplete command '%s'\n", command.c_str());
+            printError("unknown or incomplete command '" + command + "'");
             status = 2;
         }
     }

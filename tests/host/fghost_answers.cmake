@@ -1,0 +1,99 @@
+# What the host answers a user, one row per case: the built fghost (through
+# EMULATOR when cross-built) against the applets of the build's lib/ directory,
+# with its exit status and what its output and errors must (and must not)
+# show. WORK_DIR holds the files the cases write.
+cmake_minimum_required(VERSION 3.25)
+
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${WORK_DIR})
+set(failures "")
+
+# answer(<case> <status> [OUT regex] [ERR regex] [NOT_OUT regex] [ENV var=value...]
+#        [ONE_FILE] ARGS <argument>...): runs fghost with the arguments; with
+# ONE_FILE its output and errors go to one file, as a redirected run writes
+# them, and OUT is matched against that file.
+function(answer name status)
+  cmake_parse_arguments(A "ONE_FILE" "OUT;ERR;NOT_OUT" "ENV;ARGS" ${ARGN})
+  set(command ${CMAKE_COMMAND} -E env ${A_ENV} ${EMULATOR} ${FGHOST} ${A_ARGS})
+  if(A_ONE_FILE)
+    set(both ${WORK_DIR}/${name}.txt)
+    execute_process(COMMAND ${command} WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE rc
+      OUTPUT_FILE ${both} ERROR_FILE ${both})
+    file(READ ${both} out)
+    set(err "")
+  else()
+    execute_process(COMMAND ${command} WORKING_DIRECTORY ${WORK_DIR} RESULT_VARIABLE rc
+      OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  endif()
+  # A Windows host writes its lines with CR LF.
+  string(REPLACE "\r\n" "\n" out "${out}")
+  string(REPLACE "\r\n" "\n" err "${err}")
+  set(problems "")
+  if(NOT rc STREQUAL status)
+    string(APPEND problems " exit status ${rc}, expected ${status};")
+  endif()
+  if(DEFINED A_OUT AND NOT out MATCHES "${A_OUT}")
+    string(APPEND problems " output does not match '${A_OUT}';")
+  endif()
+  if(DEFINED A_NOT_OUT AND out MATCHES "${A_NOT_OUT}")
+    string(APPEND problems " output matches '${A_NOT_OUT}';")
+  endif()
+  if(DEFINED A_ERR AND NOT err MATCHES "${A_ERR}")
+    string(APPEND problems " errors do not match '${A_ERR}';")
+  endif()
+  if(problems)
+    string(SUBSTRING "${out}" 0 2000 out)
+    list(JOIN A_ARGS " " shown)
+    set(failures "${failures}\n${name} (fghost ${shown}):${problems}\n--- output:\n${out}\n--- errors:\n${err}"
+        PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(usage "usage: fghost \\[--port N\\]")
+set(bad_port "a port is a number from 0 to 2147483647, not '4294967296'\n${usage}")
+set(wqf_rule "\\(a configuration file name contains \"\\.wqf\"\\)")
+set(orvalin_file ${WORK_DIR}/orvalin.wqf)
+
+#      case                     status
+answer(unknown_name             1 ERR "^get FG_NOSUCH: unknown parameter \\(looked on port 0\\)\n$"
+                                  ARGS Orvalin get FG_NOSUCH)
+answer(unknown_name_on_port     1 ERR "^get FG_NOSUCH: unknown parameter \\(looked on port 1\\)\n$"
+                                  ARGS --port 1 Castrel get FG_NOSUCH)
+answer(port_beyond_applet       1 ERR "^get FG_WIDTH: -2070 ErrBadArgument \\(port 1 does not exist: the applet has 1 port\\)\n$"
+                                  ARGS --port 1 Kestravel get FG_WIDTH)
+answer(port_beyond_two          1 ERR "\\(port 2 does not exist: the applet has 2 ports\\)\n$"
+                                  ARGS --port 2 Castrel set FG_WIDTH 512)
+answer(xml_port_beyond_applet   1 ERR "^xml: -[0-9]+ [A-Za-z]+ \\(port 1 does not exist: the applet has 1 port\\)\n$"
+                                  ARGS Kestravel xml 1)
+answer(port_out_of_range        2 ERR "^fghost: ${bad_port}" OUT "^$"
+                                  ARGS --port 4294967296 Orvalin get FG_WIDTH)
+answer(xml_port_out_of_range    2 ERR "^fghost: ${bad_port}"
+                                  ARGS Orvalin xml 4294967296)
+answer(xml_takes_the_port       0 OUT "^<\\?xml.*</RegisterDescription>\n0\t0x0000000000000001\t"
+                                  ARGS --port 1 Castrel xml events)
+answer(help_short               0 OUT "^${usage}.*applets in [^\n]*: Brenmoor Castrel [^\n]* Orvalin[^\n]*\n$"
+                                  NOT_OUT "velk_sim|pentaro|delmora" ERR "^$" ARGS -h)
+answer(help_long                0 OUT "^${usage}.*applets in [^\n]*: Brenmoor Castrel [^\n]* Orvalin[^\n]*\n$"
+                                  NOT_OUT "velk_sim|pentaro|delmora" ERR "^$" ARGS --help)
+answer(not_an_applet            1 ERR "^cannot load applet: [^\n]*velk_sim[^\n]* is not an applet \\(missing export"
+                                  ARGS ${LIB_DIR}/velk_sim${LIB_SUFFIX} list)
+answer(get_names_the_constant   0 OUT "\nFG_TAPGEOMETRY = 34603536 \\(FG_GEOMETRY_2X_2Y\\)\n$"
+                                  ARGS Orvalin set FG_TAPGEOMETRY FG_GEOMETRY_2X_2Y get FG_TAPGEOMETRY)
+answer(constant_without_enum    1 ERR "^set FG_TIMEOUT: ASYNC_TRIGGER is not a number, and the parameter has no enumeration\n$"
+                                  ARGS Castrel set FG_TIMEOUT ASYNC_TRIGGER)
+answer(constant_of_another_enum 1 ERR "^set FG_TAPGEOMETRY: ATM_EXTERNAL is not a constant of its enumeration\n$"
+                                  ARGS Orvalin set FG_TAPGEOMETRY ATM_EXTERNAL)
+answer(save_for_load            0 OUT "^$" ARGS Orvalin save ${orvalin_file})
+file(COPY_FILE ${orvalin_file} ${WORK_DIR}/orvalin.txt)
+answer(load_without_wqf         1 ERR "^load: -2076 ErrFileNotFound ${wqf_rule}\n$"
+                                  ARGS Orvalin load ${WORK_DIR}/orvalin.txt)
+answer(save_without_wqf         1 ERR "^save: -5001 ErrFileIo ${wqf_rule}\n$"
+                                  ARGS Orvalin save ${WORK_DIR}/orv.cfg)
+answer(order_in_one_file        1 ONE_FILE OUT "FG_WIDTH = [0-9]+\nget FG_NOSUCH: unknown parameter"
+                                  ARGS Orvalin get FG_WIDTH get FG_NOSUCH)
+answer(list_direct_cq_ids       0 OUT "\tDCQA_[A-Za-z0-9_]+\t2[0-9][0-9][0-9][0-9][0-9][0-9]\n" NOT_OUT "\t-[0-9]"
+                                  ENV VELK_ENABLE_DCQA=1 ARGS Orvalin list)
+
+if(failures)
+  message(FATAL_ERROR "fghost answered otherwise:${failures}")
+endif()
