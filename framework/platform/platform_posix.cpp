@@ -237,7 +237,7 @@ int createReplacementFile(const std::string& path, const std::string& like) {
     if (descriptor < 0) return -1;
     // The file it replaces keeps its permissions (a new one gets the umask's).
     struct stat status {};
-    if (stat(like.c_str(), &status) == 0) (void)fchmod(descriptor, status.st_mode & 07777);
+    if (stat(like.c_str(), &status) == 0) (void)fchmod(descriptor, status.st_mode & 0777);
     return descriptor;
 }
 
