@@ -182,7 +182,7 @@ std::int32_t Fg_ConfigFileParser::close() {
         haveContents_ = false;
         lines_ = {};
         lineStarts_ = {};
-        linesByKey_ = {};
+        keyLines_ = {};
         sectionLines_ = {};
         lineAt_ = 0;
         if (!out_.isOpen()) return 0;
@@ -202,7 +202,7 @@ std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
 void Fg_ConfigFileParser::indexLines(const std::string& contents) {
     lines_.clear();
     lineStarts_.clear();
-    linesByKey_.clear();
+    keyLines_.clear();
     sectionLines_.clear();
     lines_.reserve(contents.size() + contents.size() / 16);
     std::size_t at = 0;
@@ -219,8 +219,9 @@ void Fg_ConfigFileParser::indexLines(const std::string& contents) {
     for (std::size_t i = 0; i < lineStarts_.size(); ++i) {
         const std::string_view line(lines_.data() + lineStarts_[i]);
         const std::size_t equals = line.find('=');
-        if (equals != std::string_view::npos) linesByKey_[line.substr(0, equals)].push_back(i);
+        if (equals != std::string_view::npos) keyLines_.emplace_back(line.substr(0, equals), i);
     }
+    std::sort(keyLines_.begin(), keyLines_.end());
 }
 
 bool Fg_ConfigFileParser::readLine() {
@@ -258,13 +259,12 @@ std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key,
                 while (at < lineStarts_.size() && std::strstr(lines_.data() + lineStarts_[at], section) == nullptr) ++at;
                 known = sectionLines_.emplace(sectionLines_.end(), section, at);
             }
-            const auto lines = linesByKey_.find(std::string_view(key));
-            if (lines != linesByKey_.end()) {
-                const auto after = std::upper_bound(lines->second.begin(), lines->second.end(), known->second);
-                if (known->second < lineStarts_.size() && after != lines->second.end()) {
-                    value = valueAfterKey(lines_.data() + lineStarts_[*after] + std::strlen(key));
-                    return 0;
-                }
+            // The first line of the key after the section's line.
+            const std::string_view wanted(key);
+            const auto after = std::upper_bound(keyLines_.begin(), keyLines_.end(), std::pair(wanted, known->second));
+            if (known->second < lineStarts_.size() && after != keyLines_.end() && after->first == wanted) {
+                value = valueAfterKey(lines_.data() + lineStarts_[after->second] + wanted.size());
+                return 0;
             }
             value = "Error";
             return ErrKeyNotFound;

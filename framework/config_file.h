@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -130,15 +129,16 @@ private:
     // Back to the start of the file for the next key.
     void restart() { lineAt_ = 0; }
 
-    // The lines of the file as readLine gives them, and for each text before
-    // a line's first '=' the lines that begin with it, in file order; a key
-    // is then found without reading every line again.
+    // The lines of the file as readLine gives them, and each line's text
+    // before its first '=' with the line's number, sorted (so by line within
+    // one text); a key is then found without reading every line again, in
+    // memory of a few words per line.
     void indexLines(const std::string& contents);
     std::size_t lineAt_ = 0;
     bool haveContents_ = false;
     std::string lines_;                   // the lines, each ended by a NUL
     std::vector<std::size_t> lineStarts_;  // where each line begins in lines_
-    std::unordered_map<std::string_view, std::vector<std::size_t>> linesByKey_;
+    std::vector<std::pair<std::string_view, std::size_t>> keyLines_;
     std::vector<std::pair<std::string, std::size_t>> sectionLines_;  // first line holding each section asked for
     template <typename T>
     std::int32_t parseNumberKey(const char* section, const char* key, T& value);
