@@ -65,9 +65,9 @@ private:
 
 // Replaces the "XXXXXX" before the last suffixLength characters of the
 // template by a name no file has yet and lets `create` make that file (it
-// answers a descriptor, or -1 when the name is taken or the file cannot be
-// made): the descriptor, or -1 with the template emptied when no name was
-// free.
+// answers a descriptor; -1 to try another name; below -1 when no name will
+// do, which ends the attempts): the descriptor, or -1 with the template
+// emptied when no file was made.
 template <typename Create>
 int createUniquelyNamed(std::string& pathTemplate, int suffixLength, Create create);
 
@@ -88,6 +88,7 @@ int createUniquelyNamed(std::string& pathTemplate, int suffixLength, Create crea
         detail::nextUniqueName(pathTemplate, at, attempt > 0);
         const int descriptor = create(pathTemplate);
         if (descriptor >= 0) return descriptor;
+        if (descriptor < -1) break;
     }
     pathTemplate.clear();
     return -1;

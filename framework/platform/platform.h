@@ -129,7 +129,8 @@ bool isReadableRegularFile(const std::string& path);
 bool saveTargetOf(const std::string& path, std::string& target);
 // Creates `path`, which must not exist yet, and opens it for writing: the
 // permissions are those of `like` when that file exists, else those of a new
-// file. The descriptor, or -1.
+// file. The descriptor; -1 when `path` exists, -2 when it cannot be made for
+// another reason (no such directory, no permission).
 int createReplacementFile(const std::string& path, const std::string& like);
 // A binary write stream over the descriptor (which it then owns), or null.
 std::FILE* writeStreamOf(int descriptor);

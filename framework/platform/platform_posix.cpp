@@ -234,7 +234,7 @@ bool saveTargetOf(const std::string& path, std::string& target) {
 
 int createReplacementFile(const std::string& path, const std::string& like) {
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (descriptor < 0) return -1;
+    if (descriptor < 0) return errno == EEXIST ? -1 : -2;
     // The file it replaces keeps its permissions (a new one gets the umask's).
     struct stat status {};
     if (stat(like.c_str(), &status) == 0) (void)fchmod(descriptor, status.st_mode & 0777);

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdint>
 
 namespace velk::os {
@@ -190,7 +191,10 @@ bool saveTargetOf(const std::string& path, std::string& target) {
 int createReplacementFile(const std::string& path, const std::string& /*like*/) {
     // Windows files carry no permission bits beyond read-only, which a
     // replaced file never has (saveTargetOf refuses it).
-    return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    const int descriptor =
+        _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (descriptor < 0) return errno == EEXIST ? -1 : -2;
+    return descriptor;
 }
 
 std::FILE* writeStreamOf(int descriptor) { return _fdopen(descriptor, "wb"); }
