@@ -85,14 +85,18 @@ double readDouble(const char* text) {
 
 }  // namespace
 
-Fg_ConfigFileParser::Fg_ConfigFileParser(const char* fileName, bool read) {
+Fg_ConfigFileParser::Fg_ConfigFileParser(const char* fileName, bool /*read*/) {
     // The name is tested before anything touches the file system; a file
     // that opens exists.
-    if (checkFileType(fileName)) file_ = std::fopen(fileName, read ? "rb" : "r+b");
+    if (!checkFileType(fileName)) return;
+    std::string contents;
+    if (readLoadedFile(fileName, contents) != os::FileRead::ok) return;
+    indexLines(contents);
+    haveContents_ = true;
 }
 
 Fg_ConfigFileParser::~Fg_ConfigFileParser() {
-    if (file_ != nullptr) close();
+    if (isOpen()) close();
 }
 
 bool Fg_ConfigFileParser::checkFileType(const char* fileName) {
@@ -100,36 +104,29 @@ bool Fg_ConfigFileParser::checkFileType(const char* fileName) {
 }
 
 bool Fg_ConfigFileParser::checkFileExist(const char* path) {
-    if (path == nullptr) return false;
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
+    return path != nullptr && os::isReadableRegularFile(path);
 }
 
 // ---- writing ----------------------------------------------------------------
 
 bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     if (!checkFileType(path)) return false;
-    if (file_ != nullptr) close();
-    haveContents_ = false;
+    if (isOpen()) close();
     writeFailed_ = false;
-    file_ = std::fopen(path, "wb");
-    return file_ != nullptr;
+    return out_.open(path);
 }
 
 std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {
-    haveContents_ = false;
     // Every line is flushed, so that a failure shows at the key that caused it.
-    if (file_ == nullptr || std::fwrite(line.data(), 1, line.size(), file_) != line.size() ||
-        std::fflush(file_) != 0) {
+    std::FILE* const file = out_.stream();
+    if (file == nullptr || std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fflush(file) != 0) {
         return refuseWrite();
     }
     return 0;
 }
 
 // A key that cannot be written leaves a file that would not load back: the
-// save as a whole has failed.
+// save as a whole has failed, and its file does not replace the target.
 std::int32_t Fg_ConfigFileParser::refuseWrite() {
     writeFailed_ = true;
     return ErrFileIo;
@@ -181,12 +178,19 @@ std::int32_t Fg_ConfigFileParser::writePortSection(std::int32_t port) {
 }
 
 std::int32_t Fg_ConfigFileParser::close() {
-    if (file_ == nullptr) return ErrFileIo;
-    bool ok = !writeFailed_;
-    ok = std::fflush(file_) == 0 && ok;
-    ok = std::fclose(file_) == 0 && ok;
-    file_ = nullptr;
-    return ok ? 0 : ErrFileIo;
+    if (haveContents_) {
+        haveContents_ = false;
+        lines_ = {};
+        lineStarts_ = {};
+        keyLines_ = {};
+        sectionLines_ = {};
+        lineAt_ = 0;
+        if (!out_.isOpen()) return 0;
+    }
+    if (!out_.isOpen()) return ErrFileIo;
+    const bool written = !writeFailed_;
+    writeFailed_ = false;
+    return out_.finish(written) ? 0 : ErrFileIo;
 }
 
 std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
@@ -195,80 +199,42 @@ std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
 
 // ---- reading ----------------------------------------------------------------
 
-void Fg_ConfigFileParser::restart() {
-    contentsAt_ = 0;
-    if (haveContents_ || file_ == nullptr) return;
-    std::rewind(file_);
-    contents_.clear();
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file_)) > 0;) contents_.append(buffer, n);
-    haveContents_ = std::ferror(file_) == 0;
-    std::rewind(file_);
-    if (haveContents_) indexLines();
-}
-
-void Fg_ConfigFileParser::indexLines() {
+void Fg_ConfigFileParser::indexLines(const std::string& contents) {
     lines_.clear();
     lineStarts_.clear();
-    linesByKey_.clear();
+    keyLines_.clear();
     sectionLines_.clear();
-    contentsAt_ = 0;
-    while (readLine()) {
+    lines_.reserve(contents.size() + contents.size() / 16);
+    std::size_t at = 0;
+    for (std::string_view line; nextLine(contents, at, line);) {
+        // A CR before the LF is no part of the line: CR LF reads as "\n".
+        const bool ended = line.ends_with('\n');
+        if (ended) line.remove_suffix(line.ends_with("\r\n") ? 2 : 1);
         lineStarts_.push_back(lines_.size());
-        lines_ += line_;
+        lines_.append(line.substr(0, kLongestLine));
+        if (ended) lines_ += '\n';
         lines_ += '\0';
     }
-    contentsAt_ = 0;
+    lineAt_ = 0;
     for (std::size_t i = 0; i < lineStarts_.size(); ++i) {
         const std::string_view line(lines_.data() + lineStarts_[i]);
         const std::size_t equals = line.find('=');
-        if (equals != std::string_view::npos) linesByKey_[line.substr(0, equals)].push_back(i);
+        if (equals != std::string_view::npos) keyLines_.emplace_back(line.substr(0, equals), i);
     }
+    std::sort(keyLines_.begin(), keyLines_.end());
 }
 
 bool Fg_ConfigFileParser::readLine() {
-    if (haveContents_) {
-        // As fgets reads: through the next line end, at most one byte short
-        // of the buffer.
-        if (contentsAt_ >= contents_.size()) {
-            line_[0] = '\0';
-            return false;
-        }
-        const char* const start = contents_.data() + contentsAt_;
-        const std::size_t room = std::min(kLineBufferSize - 1, contents_.size() - contentsAt_);
-        const auto* const end = static_cast<const char*>(std::memchr(start, '\n', room));
-        const std::size_t n = end != nullptr ? static_cast<std::size_t>(end - start) + 1 : room;
-        std::memcpy(line_, start, n);
-        line_[n] = '\0';
-        contentsAt_ += n;
-    } else if (file_ == nullptr || std::fgets(line_, static_cast<int>(kLineBufferSize), file_) == nullptr) {
-        line_[0] = '\0';
+    if (lineAt_ >= lineStarts_.size()) {
+        line_ = "";
         return false;
     }
-    // A CR before the LF is no part of the line: CR LF reads as "\n", and the
-    // pair counts as one character towards the piece's length.
-    const std::size_t length = std::strlen(line_);
-    if (length >= 2 && line_[length - 2] == '\r' && line_[length - 1] == '\n') {
-        line_[length - 2] = '\n';
-        line_[length - 1] = '\0';
-    } else if (length == kLineBufferSize - 1 && line_[length - 1] == '\r') {
-        // The piece filled up between the CR and the LF of its line end.
-        if (haveContents_) {
-            if (contentsAt_ < contents_.size() && contents_[contentsAt_] == '\n') {
-                line_[length - 1] = '\n';
-                ++contentsAt_;
-            }
-        } else if (const int next = std::fgetc(file_); next == '\n') {
-            line_[length - 1] = '\n';
-        } else if (next != EOF) {
-            std::ungetc(next, file_);
-        }
-    }
+    line_ = lines_.data() + lineStarts_[lineAt_++];
     return true;
 }
 
 std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string& value) {
-    if (file_ != nullptr && key != nullptr) {
+    if (haveContents_ && key != nullptr) {
         restart();
         while (readLine()) {
             if (std::strstr(line_, key) == nullptr) continue;
@@ -281,9 +247,9 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string&
 }
 
 std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& value) {
-    if (file_ != nullptr && section != nullptr && key != nullptr) {
+    if (haveContents_ && section != nullptr && key != nullptr) {
         restart();
-        if (haveContents_ && std::strchr(key, '=') == nullptr) {
+        if (std::strchr(key, '=') == nullptr) {
             // The first line after the first one that holds the section and
             // begins with the key and '='.
             auto known = std::find_if(sectionLines_.begin(), sectionLines_.end(),
@@ -293,13 +259,12 @@ std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key,
                 while (at < lineStarts_.size() && std::strstr(lines_.data() + lineStarts_[at], section) == nullptr) ++at;
                 known = sectionLines_.emplace(sectionLines_.end(), section, at);
             }
-            const auto lines = linesByKey_.find(std::string_view(key));
-            if (lines != linesByKey_.end()) {
-                const auto after = std::upper_bound(lines->second.begin(), lines->second.end(), known->second);
-                if (known->second < lineStarts_.size() && after != lines->second.end()) {
-                    value = valueAfterKey(lines_.data() + lineStarts_[*after] + std::strlen(key));
-                    return 0;
-                }
+            // The first line of the key after the section's line.
+            const std::string_view wanted(key);
+            const auto after = std::upper_bound(keyLines_.begin(), keyLines_.end(), std::pair(wanted, known->second));
+            if (known->second < lineStarts_.size() && after != keyLines_.end() && after->first == wanted) {
+                value = valueAfterKey(lines_.data() + lineStarts_[after->second] + wanted.size());
+                return 0;
             }
             value = "Error";
             return ErrKeyNotFound;

@@ -4,50 +4,62 @@
 // configuration save and load and for each applet's own keys.
 //
 // Files are written with CR LF line ends and read with either CR LF or LF.
-// A line is read in pieces of at most 255 characters (the line end counted as
-// one), and every piece counts as a line of its own. Each key lookup starts
-// again at the top of the file: a key missing from its own port section is
-// found in a later section, which files written by other tools rely on.
+// A save writes a temporary file beside the file it replaces and renames it
+// over that file only once the whole file is written (ReplacingFile). A load
+// reads the whole file once (a regular file of at most kMaxLoadedFileSize
+// bytes, never a FIFO or a device), and reads each line whole up to
+// kLongestLine characters: what a save writes reads back whole, and the rest
+// of a longer line is passed over rather than read as a line of its own.
+// Each key lookup starts again at the top of the file: a key missing from its
+// own port section is found in a later section, which files written by other
+// tools rely on.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "file_io.h"
 
 namespace velk::framework {
 
 class Fg_ConfigFileParser {
 public:
-    // Bytes of the line buffer; a piece holds one less.
-    static constexpr std::size_t kLineBufferSize = 256;
+    // The longest line a load reads whole, its line end not counted: the
+    // longest line a save writes is a key (SDK names are well under 100
+    // characters), "='", a text of at most 1,023 characters, and "';".
+    static constexpr std::size_t kLongestLine = 2048;
     // The header section is searched with its line end, port sections without.
     static constexpr const char* kHeaderSection = "[Kamerasektion]\n";
     // Result of the number readers for a missing key or section.
     static constexpr std::int32_t kNumberKeyMissing = -1;
 
-    // Opens `fileName` when its name has ".wqf" in it and it can be read:
-    // for reading when `read` is set, else for update. Without a name, or
-    // with one that is refused, the parser holds no file.
+    // Reads `fileName` whole when its name has ".wqf" in it and it is a
+    // regular file that can be read, of at most kMaxLoadedFileSize bytes.
+    // `read` false asked for update: the file is read the same, and writes
+    // go only to a file setSaveFile names. Without a name, or with one that
+    // is refused, the parser holds no file.
     Fg_ConfigFileParser(const char* fileName, bool read);
     Fg_ConfigFileParser(const Fg_ConfigFileParser&) = delete;
     Fg_ConfigFileParser& operator=(const Fg_ConfigFileParser&) = delete;
     ~Fg_ConfigFileParser();
 
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return haveContents_ || out_.isOpen(); }
 
     // True when the name is given and contains ".wqf" anywhere (letter case
     // counts).
     static bool checkFileType(const char* fileName);
-    // True when the file can be opened for reading.
+    // True when the file is a regular file that can be opened for reading.
     static bool checkFileExist(const char* path);
 
     // ---- writing ----------------------------------------------------------
-    // Creates or truncates `path` for writing; false when the name lacks
-    // ".wqf" or the file cannot be created.
+    // Starts a save to `path` (a temporary file beside the file it names,
+    // following symbolic links); false when the name lacks ".wqf", names no
+    // regular file (a FIFO, a device, a directory) or a file that may not
+    // be written, or the temporary file cannot be created.
     bool setSaveFile(const char* path);
     // Writers answer 0, or ErrFileIo when the line could not be written and
     // flushed (or no file is open). A failure is also remembered for close().
@@ -65,9 +77,11 @@ public:
     std::int32_t wrtiteConfigFileDoubleKey(const char* key, double value);
     // An empty line and the section line of `port`.
     std::int32_t writePortSection(std::int32_t port);
-    // Flushes and closes the file: 0 when it was open and every write, the
-    // flush and the close succeeded, else ErrFileIo. The destructor closes a
-    // file that is still open.
+    // Flushes and closes the file and, when every write succeeded, puts it
+    // in place of the target: 0 when it was open and every write, the flush,
+    // the close and the replace succeeded, else ErrFileIo, and the target is
+    // as it was. A parser that only reads lets go of its copy (0). The
+    // destructor closes a file that is still open.
     std::int32_t close();
 
     // "[Port A]" for port 0, "[Port B]" for port 1, ...
@@ -109,31 +123,29 @@ public:
 private:
     std::int32_t writeLine(const std::string& line);
     std::int32_t refuseWrite();
-    // Reads the next piece of a line into line_, the line end as "\n";
-    // false at the end of the file.
+    // The next line, the line end as "\n", in line_; false at the end of the
+    // file.
     bool readLine();
-    // Back to the start of the file for the next key. The file is read once
-    // into contents_ and every key after the first scans that copy, until
-    // something is written through this parser.
-    void restart();
+    // Back to the start of the file for the next key.
+    void restart() { lineAt_ = 0; }
 
-    // The key lines of that copy: each line (piece) as readLine gives it, and
-    // for each text before a line's first '=' the lines that begin with it,
-    // in file order; a key is then found without reading every line again.
-    void indexLines();
-    std::string contents_;
-    std::size_t contentsAt_ = 0;
+    // The lines of the file as readLine gives them, and each line's text
+    // before its first '=' with the line's number, sorted (so by line within
+    // one text); a key is then found without reading every line again, in
+    // memory of a few words per line.
+    void indexLines(const std::string& contents);
+    std::size_t lineAt_ = 0;
     bool haveContents_ = false;
-    std::string lines_;                   // the pieces, each ended by a NUL
-    std::vector<std::size_t> lineStarts_;  // where each piece begins in lines_
-    std::unordered_map<std::string_view, std::vector<std::size_t>> linesByKey_;
+    std::string lines_;                   // the lines, each ended by a NUL
+    std::vector<std::size_t> lineStarts_;  // where each line begins in lines_
+    std::vector<std::pair<std::string_view, std::size_t>> keyLines_;
     std::vector<std::pair<std::string, std::size_t>> sectionLines_;  // first line holding each section asked for
     template <typename T>
     std::int32_t parseNumberKey(const char* section, const char* key, T& value);
 
-    std::FILE* file_ = nullptr;
+    ReplacingFile out_;
     bool writeFailed_ = false;
-    char line_[kLineBufferSize] = {};
+    const char* line_ = "";
 };
 
 // Numbers in configuration files use "." as the decimal point whatever the

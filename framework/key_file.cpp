@@ -8,8 +8,6 @@ namespace velk::framework {
 
 namespace {
 
-// A line is read in pieces of 255 characters and the terminator.
-constexpr int kLineBufferSize = 256;
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
 constexpr std::string_view kNotFound = "Error";
 
@@ -31,6 +29,13 @@ std::string_view withoutLeadingBlanks(std::string_view text) {
     return start == std::string_view::npos ? std::string_view{} : text.substr(start);
 }
 
+// Whether `text` reads as a number: leading blanks, a sign, a digit.
+bool isNumber(std::string_view text) {
+    text = withoutLeadingBlanks(text);
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
+    return !text.empty() && text.front() >= '0' && text.front() <= '9';
+}
+
 // name, separator, value, ";\n".
 std::string keyLine(std::string_view name, std::string_view value, std::string_view separator) {
     std::string line;
@@ -48,43 +53,45 @@ std::string formatDouble(double value, std::chars_format format, int precision) 
 }  // namespace
 
 bool KeyFile::close() {
-    if (file_ == nullptr) return true;
-    // fclose flushes what is buffered and reports whether that succeeded.
-    const bool closed = std::fclose(file_) == 0;
-    file_ = nullptr;
-    return closed;
+    reading_ = false;
+    contents_ = {};
+    at_ = 0;
+    if (!writing_.isOpen()) return true;
+    const bool written = !writeFailed_;
+    writeFailed_ = false;
+    return writing_.finish(written);
 }
 
-bool KeyFile::exists(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    std::fclose(file);
+bool KeyFile::exists(const std::string& path) { return os::isReadableRegularFile(path); }
+
+bool KeyFile::openForWriting(const std::string& path) {
+    close();
+    return checkFileType() && writing_.open(path);
+}
+
+bool KeyFile::openForReading(const std::string& path, bool /*read*/) {
+    if (!checkFileType()) return false;
+    close();
+    openResult_ = readLoadedFile(path, contents_);
+    if (openResult_ != os::FileRead::ok) return false;
+    reading_ = true;
     return true;
 }
 
-bool KeyFile::open(const std::string& path, const char* mode) {
-    close();
-    readError_ = false;
-    file_ = std::fopen(path.c_str(), mode);
-    return file_ != nullptr;
-}
-
-bool KeyFile::openForWriting(const std::string& path) { return checkFileType() && open(path, "wb"); }
-
-bool KeyFile::openForReading(const std::string& path, bool read) {
-    return checkFileType() && exists(path) && open(path, read ? "rb" : "r+b");
-}
-
 bool KeyFile::writeText(std::string_view text) {
-    if (file_ == nullptr) return false;
+    std::FILE* const file = writing_.stream();
+    if (file == nullptr) return false;
     std::string translated;
     translated.reserve(text.size() + 16);
     for (const char c : text) {
         if (c == '\n') translated += '\r';
         translated += c;
     }
-    const bool written = std::fwrite(translated.data(), 1, translated.size(), file_) == translated.size();
-    return std::fflush(file_) == 0 && written;
+    const bool written = std::fwrite(translated.data(), 1, translated.size(), file) == translated.size();
+    // A write that failed leaves the target as it was when the file closes.
+    if (std::fflush(file) == 0 && written) return true;
+    writeFailed_ = true;
+    return false;
 }
 
 bool KeyFile::writeKeyLine(std::string_view name, std::string_view value, std::string_view separator) {
@@ -107,25 +114,16 @@ bool KeyFile::writeIndexedDouble(std::int32_t index, double value, std::string_v
     return writeKeyLine(std::to_string(index), formatDouble(value, std::chars_format::fixed, 12), separator);
 }
 
-void KeyFile::rewind() {
-    if (file_ != nullptr) std::rewind(file_);
-}
-
-bool KeyFile::readLine(std::string& line) {
-    char buffer[kLineBufferSize];
-    if (file_ == nullptr) return false;
-    if (std::fgets(buffer, kLineBufferSize, file_) == nullptr) {
-        if (std::ferror(file_) != 0) readError_ = true;
-        return false;
-    }
-    line.assign(buffer);
+bool KeyFile::readLine(std::string_view& line) {
+    if (!reading_ || !nextLine(contents_, at_, line)) return false;
+    line = line.substr(0, kLongestLine);
     return true;
 }
 
 void KeyFile::parseKeyFromLine(std::string_view key, std::string& value, std::string_view delimiters) {
     value = kNotFound;
     rewind();
-    std::string line;
+    std::string_view line;
     while (readLine(line)) {
         if (line.find(key) == std::string::npos) continue;
         value = pieceOf(line, delimiters, 1).value_or(std::string_view{});
@@ -178,33 +176,55 @@ double KeyFile::getDoubleValue(std::string_view text, double& value) {
 }
 
 template <typename Store>
-void KeyFile::scanEntries(std::size_t count, std::string_view delimiter, std::string_view section, Store store) {
+std::size_t KeyFile::scanEntries(std::size_t count, std::string_view delimiter, std::string_view section,
+                                 bool sectionOnly, Store store) {
     rewind();
     bool inside = false;
     std::size_t i = 0;
-    std::string line;
+    std::string_view line;
     // The count is tested after each read, so a full table still reads a line.
     while (readLine(line) && i < count) {
         if (!inside) {
-            if (line.find(section) == std::string::npos) continue;
+            if (line.find(section) == std::string_view::npos) continue;
             inside = true;
+        } else if (sectionOnly && withoutLeadingBlanks(line).starts_with('[')) {
+            break;
         }
         std::string tag = std::to_string(i);
         tag.append(delimiter);
-        if (line.find(tag) == std::string::npos) continue;
-        store(i, pieceOf(line, delimiter, 1).value_or(std::string_view{}));
+        if (line.find(tag) == std::string_view::npos) continue;
+        if (!store(i, pieceOf(line, delimiter, 1).value_or(std::string_view{}))) break;
         ++i;
     }
+    return i;
 }
 
-void KeyFile::parseIntArray(std::span<std::int32_t> values, std::string_view delimiter, std::string_view section) {
-    scanEntries(values.size(), delimiter, section,
-                [values](std::size_t i, std::string_view text) { getIntValue(text, values[i]); });
+std::size_t KeyFile::parseIntArray(std::span<std::int32_t> values, std::string_view delimiter,
+                                   std::string_view section) {
+    return scanEntries(values.size(), delimiter, section, false, [values](std::size_t i, std::string_view text) {
+        getIntValue(text, values[i]);
+        return true;
+    });
 }
 
-void KeyFile::parseDoubleArray(std::span<double> values, std::string_view delimiter, std::string_view section) {
-    scanEntries(values.size(), delimiter, section,
-                [values](std::size_t i, std::string_view text) { getDoubleValue(text, values[i]); });
+std::size_t KeyFile::parseDoubleArray(std::span<double> values, std::string_view delimiter,
+                                      std::string_view section) {
+    return scanEntries(values.size(), delimiter, section, false, [values](std::size_t i, std::string_view text) {
+        getDoubleValue(text, values[i]);
+        return true;
+    });
+}
+
+bool KeyFile::readTableEntries(std::span<std::int32_t> values, std::size_t count, std::string_view delimiter,
+                               std::string_view section) {
+    bool numbers = true;
+    const std::size_t found =
+        scanEntries(count, delimiter, section, true, [values, &numbers](std::size_t i, std::string_view text) {
+            numbers = isNumber(text);
+            if (numbers && i < values.size()) getIntValue(text, values[i]);
+            return numbers;
+        });
+    return numbers && found == count;
 }
 
 }  // namespace velk::framework

@@ -1,7 +1,11 @@
 // KeyFile: the holder of one open text file of "key=value;" and "index,value;"
-// lines, as the LUT files use them. Lookups rewind and scan the file from its
-// start, line by line; lines are read in pieces of at most 255 characters.
-// Everything written goes out with CR LF line ends, whatever the platform.
+// lines, as the LUT files use them. A file opened for reading is read whole
+// (a regular file of at most kMaxLoadedFileSize bytes, never a FIFO or a
+// device) and lookups scan that copy from its start, line by line; a line is
+// read whole up to kLongestLine characters, the rest of a longer one passed
+// over. Everything written goes out with CR LF line ends, whatever the
+// platform, to a file that replaces its target only when it is closed with
+// every write successful.
 #pragma once
 
 #include <cstdint>
@@ -10,27 +14,42 @@
 #include <string>
 #include <string_view>
 
+#include "file_io.h"
+
 namespace velk::framework {
 
 class KeyFile {
 public:
+    // The longest line a read takes whole: far above any line the writers
+    // write (a LUT file's longest is its header).
+    static constexpr std::size_t kLongestLine = 2048;
+
     KeyFile() = default;
     KeyFile(const KeyFile&) = delete;
     KeyFile& operator=(const KeyFile&) = delete;
     ~KeyFile() { close(); }
 
-    // Flushes and closes the file held, if any. False when that failed.
+    // Lets go of the file held, if any. A file open for writing is flushed,
+    // closed and put in place of its target when every write succeeded;
+    // else it is removed and the target stays as it was. False when a write,
+    // the flush, the close or the replace failed.
     bool close();
-    bool isOpen() const { return file_ != nullptr; }
+    bool isOpen() const { return writing_.isOpen() || reading_; }
 
     // Every file name is accepted.
     static bool checkFileType() { return true; }
-    // The file can be opened for reading (it is closed again at once).
+    // The file is a regular file that can be opened for reading (it is
+    // closed again at once).
     static bool exists(const std::string& path);
-    // Creates or truncates the file; a file held before is closed first.
+    // Starts a save to the file (see ReplacingFile); a file held before is
+    // closed first. False when the path names no regular file or what it
+    // names cannot be replaced.
     bool openForWriting(const std::string& path);
-    // Opens an existing file for reading, or with read false for update.
+    // Reads an existing file whole. `read` false asked for update; both read
+    // the same, and nothing writes through a file opened so.
     bool openForReading(const std::string& path, bool read);
+    // Why the last openForReading failed (FileRead::ok after a success).
+    os::FileRead openResult() const { return openResult_; }
 
     // The writers report false when no file is open or a write or the flush
     // that follows it failed. Each "\n" of a text is written as CR LF.
@@ -62,22 +81,38 @@ public:
     // that contains `section`: each from the next line that contains i in
     // decimal followed by the delimiter anywhere, the value being the second
     // piece of that line split at the delimiter. The scan does not stop at the
-    // next section; entries without a line keep their values.
-    void parseIntArray(std::span<std::int32_t> values, std::string_view delimiter, std::string_view section);
-    void parseDoubleArray(std::span<double> values, std::string_view delimiter, std::string_view section);
+    // next section; entries without a line keep their values. The number of
+    // entries filled.
+    std::size_t parseIntArray(std::span<std::int32_t> values, std::string_view delimiter, std::string_view section);
+    std::size_t parseDoubleArray(std::span<double> values, std::string_view delimiter, std::string_view section);
 
-    // True when reading the file failed (rather than ending) since it was opened.
-    bool hasReadError() const { return readError_; }
+    // The entries of a table as a LUT load takes them: as parseIntArray, but
+    // within the section only (up to the next line that begins with "["),
+    // for `count` entries of which the first values.size() are stored. False
+    // when the section is missing, has fewer entry lines than `count`, or an
+    // entry is no number.
+    bool readTableEntries(std::span<std::int32_t> values, std::size_t count, std::string_view delimiter,
+                          std::string_view section);
+    // Whether the file holds a NUL byte, which no text file does.
+    bool holdsNul() const { return contents_.find('\0') != std::string::npos; }
+
+    // True when reading the file failed (rather than ending) since it was
+    // opened: always false, as the file is read whole when it is opened.
+    bool hasReadError() const { return false; }
 
 private:
-    bool open(const std::string& path, const char* mode);
-    void rewind();
-    bool readLine(std::string& line);
+    void rewind() { at_ = 0; }
+    bool readLine(std::string_view& line);
     template <typename Store>
-    void scanEntries(std::size_t count, std::string_view delimiter, std::string_view section, Store store);
+    std::size_t scanEntries(std::size_t count, std::string_view delimiter, std::string_view section,
+                            bool sectionOnly, Store store);
 
-    std::FILE* file_ = nullptr;
-    bool readError_ = false;
+    ReplacingFile writing_;
+    bool writeFailed_ = false;
+    bool reading_ = false;
+    std::string contents_;
+    std::size_t at_ = 0;
+    os::FileRead openResult_ = os::FileRead::ok;
 };
 
 }  // namespace velk::framework

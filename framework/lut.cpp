@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <new>
 #include <vector>
 
+#include "file_io.h"
 #include "platform/platform.h"
 #include "velk/fg_types.h"
 
@@ -106,9 +106,6 @@ std::uint32_t tableSize(std::span<const std::int32_t> table) {
     return static_cast<std::uint32_t>(std::min<std::size_t>(table.size(), std::numeric_limits<std::uint32_t>::max()));
 }
 
-// Process-wide so that names keep moving on between calls.
-std::atomic<std::uint64_t> uniqueNameCounter{0};
-
 // The curves computed last, the most recent first: every open computes the
 // same default curves again, a power per entry.
 struct GammaCurve {
@@ -184,25 +181,30 @@ void computeGammaLut(std::span<std::int32_t> values, std::uint32_t inBits, std::
     }
 }
 
-std::int32_t readLutSection(KeyFile& file, const std::string& path, LutData& table, std::string_view section,
-                            const LutLimits& limits) {
+namespace {
+
+// Reads one table of the file `file` holds, all or nothing: the file must
+// hold the section, state a count above 0 (the first line of the whole file
+// that names the key gives it, for every section), and have that many
+// entry lines within the section, each a number; of them the first
+// min(count, maxElements) are kept. A file with a NUL byte is no text file.
+std::int32_t readHeldLutSection(KeyFile& file, LutData& table, std::string_view section, const LutLimits& limits) {
     dropValues(table);
-    if (!file.openForReading(path, true)) return -1;
     std::int32_t id = 0;
     std::int32_t count = 0;
     std::int32_t format = 0;
     std::int32_t number = 0;
     file.parseIntKey("id", id, kKeyDelimiters);
-    file.parseIntKey("nrOfElements", count, kKeyDelimiters);
+    const bool counted = file.parseIntKey("nrOfElements", count, kKeyDelimiters) == 0;
     file.parseIntKey("format", format, kKeyDelimiters);
     file.parseIntKey("number", number, kKeyDelimiters);
+    if (file.holdsNul() || !counted || count <= 0) return -1;
     table.id = id;
     table.format = format;
     table.number = static_cast<std::uint8_t>(number);
     // The count is the file's, so the table bounds the allocation.
     table.values.assign(std::min(static_cast<std::uint32_t>(count), limits.maxElements), 0);
-    file.parseIntArray(table.values, kEntrySeparator, section);
-    if (file.hasReadError()) {
+    if (!file.readTableEntries(table.values, static_cast<std::size_t>(count), kEntrySeparator, section)) {
         dropValues(table);
         return -1;
     }
@@ -216,11 +218,30 @@ std::int32_t readLutSection(KeyFile& file, const std::string& path, LutData& tab
     return 0;
 }
 
+}  // namespace
+
+std::int32_t readLutSection(KeyFile& file, const std::string& path, LutData& table, std::string_view section,
+                            const LutLimits& limits) {
+    dropValues(table);
+    if (!file.openForReading(path, true)) return -1;
+    return readHeldLutSection(file, table, section, limits);
+}
+
 std::int32_t readColorLutFile(KeyFile& file, const std::string& path, LutData& red, LutData& green, LutData& blue,
                               const LutLimits& limits) {
-    return readColorSections(red, green, blue, [&](LutData& table, std::string_view section) {
-        return readLutSection(file, path, table, section, limits);
+    // One read of the file for all three tables: they come from one version
+    // of it, whatever a save does meanwhile.
+    const std::array<LutData*, 3> tables = {&red, &green, &blue};
+    for (LutData* table : tables) dropValues(*table);
+    if (!file.openForReading(path, true)) return -1;
+    const std::int32_t result = readColorSections(red, green, blue, [&](LutData& table, std::string_view section) {
+        return readHeldLutSection(file, table, section, limits);
     });
+    // All or nothing: no table of a file refused is kept.
+    if (result != 0) {
+        for (LutData* table : tables) dropValues(*table);
+    }
+    return result;
 }
 
 std::int32_t readKneeLutSection(KeyFile& file, const std::string& path, KneeLutData& curve, std::string_view section) {
@@ -228,10 +249,6 @@ std::int32_t readKneeLutSection(KeyFile& file, const std::string& path, KneeLutD
     if (!file.openForReading(path, true)) return -1;
     curve.values.assign(curve.number, 0.0);
     file.parseDoubleArray(curve.values, kEntrySeparator, section);
-    if (file.hasReadError()) {
-        curve.values = {};
-        return -1;
-    }
     return 0;
 }
 
@@ -285,30 +302,8 @@ std::int32_t writeColorKneeLutFile(KeyFile& file, const std::string& path, const
 }
 
 int createUniqueFile(std::string& pathTemplate, int suffixLength) {
-    static constexpr std::string_view kPlaceholder = "XXXXXX";
-    static constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    constexpr int kAttempts = 0x7fff;
-    constexpr std::uint64_t kRetryStep = 7777;
-    if (suffixLength < 0 || pathTemplate.size() < static_cast<std::size_t>(suffixLength) + kPlaceholder.size()) {
-        return -1;
-    }
-    const std::size_t start = pathTemplate.size() - static_cast<std::size_t>(suffixLength) - kPlaceholder.size();
-    if (pathTemplate.compare(start, kPlaceholder.size(), kPlaceholder) != 0) return -1;
-    const std::uint64_t ticks = os::tickCountMilliseconds();
-    std::uint64_t counter = uniqueNameCounter.fetch_add(ticks) + ticks;
-    for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        // Six base-62 digits, the lowest first.
-        std::uint64_t digits = counter;
-        for (std::size_t k = 0; k < kPlaceholder.size(); ++k) {
-            pathTemplate[start + k] = kAlphabet[digits % kAlphabet.size()];
-            digits /= kAlphabet.size();
-        }
-        const int descriptor = os::createExclusiveFile(pathTemplate);
-        if (descriptor >= 0) return descriptor;
-        counter = uniqueNameCounter.fetch_add(kRetryStep) + kRetryStep;
-    }
-    pathTemplate.clear();
-    return -1;
+    return createUniquelyNamed(pathTemplate, suffixLength,
+                               [](const std::string& name) { return os::createExclusiveFile(name); });
 }
 
 std::string makeTempCoefficientFile() {
@@ -328,13 +323,26 @@ std::string makeTempCoefficientFile() {
 
 bool removeTempCoefficientFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
+namespace {
+
+// The code of a LUT load whose file did not open: one that is not there, or
+// is no regular file, cannot be opened (-2076); one too large or that failed
+// to read cannot be read (-5001).
+std::int32_t openFailureCode(const KeyFile& file) {
+    const os::FileRead why = file.openResult();
+    return why == os::FileRead::cannotOpen || why == os::FileRead::notRegular ? ErrFileNotFound : ErrFileIo;
+}
+
+}  // namespace
+
 std::int32_t loadColorLut(const std::string& path, std::span<std::int32_t> red, std::span<std::int32_t> green,
                           std::span<std::int32_t> blue, std::int32_t maxValue) {
-    if (!KeyFile::exists(path)) return ErrFileNotFound;
     KeyFile file;
     LutData read[3];
     const LutLimits limits{std::max({tableSize(red), tableSize(green), tableSize(blue)}), maxValue};
-    const std::int32_t result = handlerCode(readColorLutFile(file, path, read[0], read[1], read[2], limits));
+    const std::int32_t readResult = readColorLutFile(file, path, read[0], read[1], read[2], limits);
+    if (readResult == -1 && !file.isOpen()) return openFailureCode(file);
+    const std::int32_t result = handlerCode(readResult);
     if (result != 0) return result;
     copyInto(read[0], red);
     copyInto(read[1], green);
@@ -343,10 +351,11 @@ std::int32_t loadColorLut(const std::string& path, std::span<std::int32_t> red, 
 }
 
 std::int32_t loadGrayLut(const std::string& path, std::span<std::int32_t> table, std::int32_t maxValue) {
-    if (!KeyFile::exists(path)) return ErrFileNotFound;
     KeyFile file;
     LutData read;
-    const std::int32_t result = handlerCode(readLutSection(file, path, read, "[gray]", {tableSize(table), maxValue}));
+    const std::int32_t readResult = readLutSection(file, path, read, "[gray]", {tableSize(table), maxValue});
+    if (readResult == -1 && !file.isOpen()) return openFailureCode(file);
+    const std::int32_t result = handlerCode(readResult);
     if (result == 0) copyInto(read, table);
     return result;
 }

@@ -53,16 +53,22 @@ struct KneeLutData {
     std::uint32_t number = 0;
 };
 
-// Reads one section into `table`. The keys id, nrOfElements, format and number
-// come from the first line of the whole file that names them (a missing key
-// reads as 0), so in a colour file every section gets the first section's
-// keys. The entries follow KeyFile::parseIntArray; entries without a line are 0.
-// 0; -1 when the file cannot be opened or read; -6000 when an entry lies
-// outside the limits. On failure `values` is empty and nrOfElements 0. The
-// file stays open in `file` until the next read or file.close().
+// Reads one section into `table`, all or nothing. The keys id, nrOfElements,
+// format and number come from the first line of the whole file that names
+// them (id, format and number read as 0 when missing), so in a colour file
+// every section gets the first section's keys. The file must hold the
+// section, state a count above 0, and have that many entry lines within the
+// section (up to the next line that begins with "["), each a number; entries
+// are found as KeyFile::parseIntArray finds them, and the first
+// min(count, maxElements) are kept. A file with a NUL byte is refused.
+// 0; -1 when the file cannot be opened or read or is refused; -6000 when a
+// kept entry lies outside the limits. On failure `values` is empty and
+// nrOfElements 0. The file stays open in `file` until the next read or
+// file.close().
 std::int32_t readLutSection(KeyFile& file, const std::string& path, LutData& table, std::string_view section,
                             const LutLimits& limits);
-// "[red]", "[green]" and "[blue]" in turn; the first failure is the result.
+// "[red]", "[green]" and "[blue]" in turn from one read of the file; the
+// first failure is the result, and then no table keeps values.
 std::int32_t readColorLutFile(KeyFile& file, const std::string& path, LutData& red, LutData& green, LutData& blue,
                               const LutLimits& limits);
 
@@ -72,9 +78,12 @@ std::int32_t readKneeLutSection(KeyFile& file, const std::string& path, KneeLutD
 std::int32_t readColorKneeLutFile(KeyFile& file, const std::string& path, KneeLutData& red, KneeLutData& green,
                                   KneeLutData& blue);
 
-// The writers close the file when done. 0; -1 when the file cannot be created
-// or a record holds fewer values than it counts; -5001 when a write, flush or
-// the close failed.
+// The writers close the file when done. They write a temporary file beside
+// the target and put it in place of the target only once every write, the
+// flush and the close succeeded (KeyFile::openForWriting), so that a failed
+// write leaves the previous file. 0; -1 when the file cannot be created (or
+// the path names no regular file) or a record holds fewer values than it
+// counts; -5001 when a write, flush, the close or the replace failed.
 std::int32_t writeGrayLutFile(KeyFile& file, const std::string& path, const LutData& table);
 std::int32_t writeColorLutFile(KeyFile& file, const std::string& path, const LutData& red, const LutData& green,
                                const LutData& blue);
@@ -98,8 +107,10 @@ bool removeTempCoefficientFile(const std::string& path);
 // What the LUT handlers call. The loads fill the first min(nrOfElements, size)
 // entries of each table, and only once the whole file has been read and every
 // entry found within 0 .. maxValue; the tables are untouched on failure.
-// -2076 when the file cannot be opened, -5001 when it cannot be read, -6000
-// when an entry is out of range.
+// -2076 when the file cannot be opened (or is a FIFO, a device or a
+// directory), -5001 when it cannot be read, is larger than
+// kMaxLoadedFileSize or is refused by the reader, -6000 when an entry is out
+// of range.
 std::int32_t loadColorLut(const std::string& path, std::span<std::int32_t> red, std::span<std::int32_t> green,
                           std::span<std::int32_t> blue, std::int32_t maxValue);
 std::int32_t loadGrayLut(const std::string& path, std::span<std::int32_t> table, std::int32_t maxValue);

@@ -90,9 +90,20 @@ void Board::reset() {
     injections.clear();
 }
 
-Board& board() {
-    static Board* const instance = new Board;
-    return *instance;
+namespace {
+
+// Made while this library loads, before any library that calls in (they all
+// depend on it, so their static objects are made after it and destroyed
+// before it), and destroyed when it is unloaded: a host that loads and
+// unloads the platform in a loop keeps nothing of it.
+Board& boardOfThisLibrary() {
+    static Board instance;
+    return instance;
 }
+[[maybe_unused]] Board& gBoardMadeAtLoad = boardOfThisLibrary();
+
+}  // namespace
+
+Board& board() { return boardOfThisLibrary(); }
 
 }  // namespace velk::sim

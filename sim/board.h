@@ -79,7 +79,8 @@ struct Board {
     void reset();
 };
 
-// Never destroyed, so that libraries unloaded late at exit may still call in.
+// Lives as long as this library: made when it loads, freed when it is
+// unloaded (after every library that depends on it).
 Board& board();
 
 }  // namespace velk::sim

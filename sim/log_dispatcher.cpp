@@ -82,10 +82,12 @@ public:
     }
 };
 
+// Lives as long as this library, as the board does (board.cpp).
 Dispatcher& dispatcher() {
-    static Dispatcher* const instance = new Dispatcher;
-    return *instance;
+    static Dispatcher instance;
+    return instance;
 }
+[[maybe_unused]] Dispatcher& gDispatcherMadeAtLoad = dispatcher();
 
 int32_t getLogger(const char* name, uint64_t* id, int32_t* threshold) {
     if (name == nullptr) return ErrBadArgument;

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
 #include <string>
 
@@ -108,5 +109,35 @@ std::string temporaryDirectory();
 int createExclusiveFile(const std::string& path);
 // 0, or -1 when the descriptor could not be closed.
 int closeFileDescriptor(int descriptor);
+
+// ---- files the framework loads and saves ------------------------------------
+// Only regular files are read or replaced: a FIFO, a device or a directory
+// would block a load or save for ever, or never end.
+
+enum class FileRead { ok, cannotOpen, notRegular, tooLarge, failed };
+// Reads the whole file into `contents`: opened without blocking, then read
+// only when it is a regular file of at most `maxBytes` bytes. On failure
+// `contents` is empty.
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes, std::string& contents);
+// True when `path` is a regular file that opens for reading (tested without
+// blocking).
+bool isReadableRegularFile(const std::string& path);
+// The file a save to `path` replaces: the end of the chain of symbolic links
+// that starts at `path` (`path` itself when it is no link), which need not
+// exist yet. False when that is something other than a regular file, a file
+// the caller may not write, or the links loop.
+bool saveTargetOf(const std::string& path, std::string& target);
+// Creates `path`, which must not exist yet, and opens it for writing: the
+// permissions are those of `like` when that file exists, else those of a new
+// file. The descriptor; -1 when `path` exists, -2 when it cannot be made for
+// another reason (no such directory, no permission).
+int createReplacementFile(const std::string& path, const std::string& like);
+// A binary write stream over the descriptor (which it then owns), or null.
+std::FILE* writeStreamOf(int descriptor);
+// Renames `from` over `to` in one step, replacing what `to` held: a reader
+// opens either the old file or the new one, whole. 0, or -1.
+int replaceFile(const std::string& from, const std::string& to);
+// 0, or -1 when the file could not be deleted.
+int removeFile(const std::string& path);
 
 }  // namespace velk::os

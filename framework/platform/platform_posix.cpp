@@ -124,4 +124,129 @@ int createExclusiveFile(const std::string& path) {
 
 int closeFileDescriptor(int descriptor) { return close(descriptor) == 0 ? 0 : -1; }
 
+namespace {
+
+// Opens `path` for reading without blocking (a FIFO without a writer would
+// block the open) and keeps the descriptor only for a regular file, made
+// blocking again for the reads: the descriptor, or -1 with `result` saying
+// why not.
+int openRegularFile(const std::string& path, FileRead& result, struct stat& status) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0) {
+        result = FileRead::cannotOpen;
+        return -1;
+    }
+    result = FileRead::ok;
+    if (fstat(descriptor, &status) != 0) {
+        result = FileRead::failed;
+    } else if (!S_ISREG(status.st_mode)) {
+        result = FileRead::notRegular;
+    } else {
+        const int flags = fcntl(descriptor, F_GETFL);
+        if (flags < 0 || fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) result = FileRead::failed;
+    }
+    if (result == FileRead::ok) return descriptor;
+    close(descriptor);
+    return -1;
+}
+
+}  // namespace
+
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes, std::string& contents) {
+    contents.clear();
+    FileRead result = FileRead::ok;
+    struct stat status {};
+    const int descriptor = openRegularFile(path, result, status);
+    if (descriptor < 0) return result;
+    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+        result = FileRead::tooLarge;
+    } else {
+        try {
+            contents.reserve(static_cast<std::size_t>(status.st_size));
+            // The size may change under the read: the bound holds for what is read.
+            char buffer[65536];
+            for (;;) {
+                const ssize_t n = read(descriptor, buffer, sizeof buffer);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0) {
+                    result = FileRead::failed;
+                    break;
+                }
+                if (n == 0) break;
+                if (contents.size() + static_cast<std::size_t>(n) > maxBytes) {
+                    result = FileRead::tooLarge;
+                    break;
+                }
+                contents.append(buffer, static_cast<std::size_t>(n));
+            }
+        } catch (...) {
+            close(descriptor);
+            contents.clear();
+            throw;
+        }
+    }
+    close(descriptor);
+    if (result != FileRead::ok) contents.clear();
+    return result;
+}
+
+bool isReadableRegularFile(const std::string& path) {
+    FileRead result = FileRead::ok;
+    struct stat status {};
+    const int descriptor = openRegularFile(path, result, status);
+    if (descriptor < 0) return false;
+    close(descriptor);
+    return true;
+}
+
+bool saveTargetOf(const std::string& path, std::string& target) {
+    // As many links as the system itself follows in one path.
+    constexpr int kMostLinks = 40;
+    std::string current = path;
+    for (int link = 0; link <= kMostLinks; ++link) {
+        struct stat status {};
+        if (lstat(current.c_str(), &status) != 0) {
+            // Nothing there yet: the save creates it (a dangling link's file too).
+            if (errno != ENOENT) return false;
+            target = current;
+            return true;
+        }
+        if (S_ISLNK(status.st_mode)) {
+            std::string next(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4096) + 1, '\0');
+            const ssize_t length = readlink(current.c_str(), next.data(), next.size());
+            if (length <= 0 || static_cast<std::size_t>(length) >= next.size()) return false;
+            next.resize(static_cast<std::size_t>(length));
+            // A relative link names its file from the link's own directory.
+            if (next.front() != '/') {
+                const std::size_t slash = current.find_last_of('/');
+                if (slash != std::string::npos) next = current.substr(0, slash + 1) + next;
+            }
+            current = std::move(next);
+            continue;
+        }
+        // A file the caller could not overwrite in place is not replaced either.
+        if (!S_ISREG(status.st_mode) || access(current.c_str(), W_OK) != 0) return false;
+        target = current;
+        return true;
+    }
+    return false;
+}
+
+int createReplacementFile(const std::string& path, const std::string& like) {
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (descriptor < 0) return errno == EEXIST ? -1 : -2;
+    // The file it replaces keeps its permissions (a new one gets the umask's).
+    struct stat status {};
+    if (stat(like.c_str(), &status) == 0) (void)fchmod(descriptor, status.st_mode & 0777);
+    return descriptor;
+}
+
+std::FILE* writeStreamOf(int descriptor) { return fdopen(descriptor, "wb"); }
+
+int replaceFile(const std::string& from, const std::string& to) {
+    return rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+}
+
+int removeFile(const std::string& path) { return unlink(path.c_str()) == 0 ? 0 : -1; }
+
 }  // namespace velk::os

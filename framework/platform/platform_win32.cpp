@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdint>
 
 namespace velk::os {
@@ -98,5 +99,110 @@ int createExclusiveFile(const std::string& path) {
 }
 
 int closeFileDescriptor(int descriptor) { return _close(descriptor) == 0 ? 0 : -1; }
+
+namespace {
+
+// Opens an existing file for reading, letting others read, write, rename and
+// delete it meanwhile (so that a save's replace is not refused while a load
+// reads): the handle, or INVALID_HANDLE_VALUE. A directory does not open.
+HANDLE openForReading(const std::string& path) {
+    return CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// A file on a disk, not a pipe, a console or another device.
+bool isDiskFile(HANDLE file) { return GetFileType(file) == FILE_TYPE_DISK; }
+
+}  // namespace
+
+FileRead readRegularFile(const std::string& path, std::size_t maxBytes, std::string& contents) {
+    contents.clear();
+    const HANDLE file = openForReading(path);
+    if (file == INVALID_HANDLE_VALUE) return FileRead::cannotOpen;
+    FileRead result = FileRead::ok;
+    LARGE_INTEGER size{};
+    if (!isDiskFile(file)) {
+        result = FileRead::notRegular;
+    } else if (GetFileSizeEx(file, &size) == 0) {
+        result = FileRead::failed;
+    } else if (static_cast<std::uint64_t>(size.QuadPart) > maxBytes) {
+        result = FileRead::tooLarge;
+    } else {
+        try {
+            contents.reserve(static_cast<std::size_t>(size.QuadPart));
+            char buffer[65536];
+            for (;;) {
+                DWORD n = 0;
+                if (ReadFile(file, buffer, sizeof buffer, &n, nullptr) == 0) {
+                    result = FileRead::failed;
+                    break;
+                }
+                if (n == 0) break;
+                if (contents.size() + n > maxBytes) {
+                    result = FileRead::tooLarge;
+                    break;
+                }
+                contents.append(buffer, n);
+            }
+        } catch (...) {
+            CloseHandle(file);
+            contents.clear();
+            throw;
+        }
+    }
+    CloseHandle(file);
+    if (result != FileRead::ok) contents.clear();
+    return result;
+}
+
+bool isReadableRegularFile(const std::string& path) {
+    const HANDLE file = openForReading(path);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool disk = isDiskFile(file);
+    CloseHandle(file);
+    return disk;
+}
+
+bool saveTargetOf(const std::string& path, std::string& target) {
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        // Nothing there yet (or a device name, which the open below tells).
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            target = path;
+            return true;
+        }
+    }
+    // A file the caller could not overwrite in place is not replaced either.
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
+        return false;
+    }
+    const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const bool disk = isDiskFile(file);
+    CloseHandle(file);
+    if (!disk) return false;
+    target = path;
+    return true;
+}
+
+int createReplacementFile(const std::string& path, const std::string& /*like*/) {
+    // Windows files carry no permission bits beyond read-only, which a
+    // replaced file never has (saveTargetOf refuses it).
+    const int descriptor =
+        _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (descriptor < 0) return errno == EEXIST ? -1 : -2;
+    return descriptor;
+}
+
+std::FILE* writeStreamOf(int descriptor) { return _fdopen(descriptor, "wb"); }
+
+int replaceFile(const std::string& from, const std::string& to) {
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0 ? 0 : -1;
+}
+
+int removeFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0 ? 0 : -1; }
 
 }  // namespace velk::os

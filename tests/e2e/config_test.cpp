@@ -223,9 +223,8 @@ TEST_F(ConfigTest, LfAndMixedLineEndsLoadLikeCrLf) {
     }
 }
 
-// A line is read in pieces of 255 characters: a longer text is saved whole
-// but only its part within the first piece comes back.
-TEST_F(ConfigTest, ATextBeyondTheFirstLinePieceIsCutOnLoading) {
+// A line is read whole: a long text comes back as it was saved.
+TEST_F(ConfigTest, ALongTextComesBackWhole) {
     DesignValues values = kGoldenValues;
     values.debugFile = std::string(300, 'd');
     setDesign(values);
@@ -234,7 +233,6 @@ TEST_F(ConfigTest, ATextBeyondTheFirstLinePieceIsCutOnLoading) {
     EXPECT_NE(readFile(path).find("DebugFile='" + values.debugFile + "';\r\n"), std::string::npos);
     setDesign(defaults);
     ASSERT_EQ(load(path), 0);
-    values.debugFile.resize(255 - std::string("DebugFile='").size());
     EXPECT_EQ(designValues(), values);
 }
 

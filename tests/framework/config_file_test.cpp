@@ -123,11 +123,12 @@ TEST(ConfigFileRead, DoublesAsTheCLocaleReadsThem) {
 
 TEST(ConfigFileWrite, FailedWritesAreReportedAndRemembered) {
     if (std::filesystem::exists("/dev/full")) {
+        // A link to a device: the device is never replaced (nor written).
         const std::string fullDisk = scratchPath(".wqf");
         std::filesystem::remove(fullDisk);
         std::filesystem::create_symlink("/dev/full", fullDisk);
         Fg_ConfigFileParser parser(nullptr, false);
-        ASSERT_TRUE(parser.setSaveFile(fullDisk.c_str()));
+        EXPECT_FALSE(parser.setSaveFile(fullDisk.c_str()));
         EXPECT_EQ(parser.writeConfigFileIntKey("Width", 1), ErrFileIo);
         EXPECT_EQ(parser.close(), ErrFileIo);
         std::filesystem::remove(fullDisk);
@@ -143,7 +144,8 @@ TEST(ConfigFileWrite, FailedWritesAreReportedAndRemembered) {
     EXPECT_EQ(nulls.writeConfigFile("Text", nullptr), ErrFileIo);
     EXPECT_EQ(nulls.writeConfigFileValue(nullptr, "1"), ErrFileIo);
     EXPECT_EQ(nulls.close(), ErrFileIo);
-    EXPECT_EQ(readFile(path), "");
+    // A failed save leaves no file behind, not even an empty one.
+    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(ConfigFileWrite, SaveFileRefusals) {
@@ -304,26 +306,23 @@ TEST_P(ConfigFileLookup, HeaderKeys) {
 INSTANTIATE_TEST_SUITE_P(LineEnds, ConfigFileLookup, ::testing::Values("\r\n", "\n"),
                          [](const auto& lineEnd) { return std::string(lineEnd.param) == "\n" ? "Lf" : "CrLf"; });
 
-// Lines are read in pieces of 255 characters, CR LF counting as one; every
-// piece is a line of its own.
-TEST(ConfigFileLongLines, ReadInPiecesOf255Characters) {
-    const std::string fits(252, 'f');
-    const std::string cut(300, 'c');
+// Lines are read whole up to 2,048 characters (what a save writes reads back
+// whole); the rest of a longer line is passed over, never read as a line.
+TEST(ConfigFileLongLines, ReadWholeUpToTheLongestLineASaveWrites) {
+    const std::string text(Fg_ConfigFileParser::kLongestLine - 8, 't');
+    const std::string cut(Fg_ConfigFileParser::kLongestLine + 300, 'c');
     const std::string file = "[Port A]\r\n"
-                             "Fits=" + fits.substr(3) + "\r\n" +
-                             "Cut=" + cut + ";\r\n" +
-                             std::string(255, 'p') + "Hidden=7;\r\n"
+                             "Text='" + text + "';\r\n" +
+                             "Cut=" + cut + "Hidden=7;\r\n"
                              "After=1;\r\n";
     Fg_ConfigFileParser parser(writeScratchFile(file, ".wqf").c_str(), true);
     std::string value;
-    // "Fits=" and 249 characters and CR LF fill the piece exactly.
-    EXPECT_EQ(parser.parsePortKey(0, "Fits", value), 0);
-    EXPECT_EQ(value, fits.substr(3));
+    EXPECT_EQ(parser.parsePortKey(0, "Text", value), 0);
+    EXPECT_EQ(value, text);
     EXPECT_EQ(parser.parsePortKey(0, "Cut", value), 0);
-    EXPECT_EQ(value, cut.substr(0, 255 - 4));
+    EXPECT_EQ(value, cut.substr(0, Fg_ConfigFileParser::kLongestLine - 4));
     std::int32_t hidden = 0;
-    EXPECT_EQ(parser.parsePortIntKey(0, "Hidden", hidden), 0);
-    EXPECT_EQ(hidden, 7);
+    EXPECT_EQ(parser.parsePortIntKey(0, "Hidden", hidden), Fg_ConfigFileParser::kNumberKeyMissing);
     EXPECT_EQ(parser.parsePortKey(0, "After", value), 0);
     EXPECT_EQ(value, "1");
 }

@@ -196,10 +196,10 @@ TEST(LutFileWrite, FailuresAreReported) {
     const std::string missingDirectory = scratchPath("_no_such_dir") + "/x.lut";
     EXPECT_EQ(writeColorLutFile(file, missingDirectory, red, red, red), -1);
     EXPECT_EQ(velk::framework::saveGrayLut(missingDirectory, red.values, 3), ErrFileIo);
-    // Opens, but the writes fail: never reported as written.
+    // A device is never replaced (nor written): refused at once.
     if (std::filesystem::exists("/dev/full")) {
-        EXPECT_EQ(writeColorLutFile(file, "/dev/full", red, red, red), ErrFileIo);
-        EXPECT_EQ(writeKneeLutFile(file, "/dev/full", KneeLutData{{1.0}, 1}, "x"), ErrFileIo);
+        EXPECT_EQ(writeColorLutFile(file, "/dev/full", red, red, red), -1);
+        EXPECT_EQ(writeKneeLutFile(file, "/dev/full", KneeLutData{{1.0}, 1}, "x"), -1);
         EXPECT_EQ(velk::framework::saveColorLut("/dev/full", red.values, red.values, red.values), ErrFileIo);
     }
     // A record that counts more values than it holds writes nothing.
@@ -229,30 +229,45 @@ TEST(LutFileRead, AWrittenColourFileReadsBackWithTheRedKeys) {
 TEST(LutFileRead, SectionsAreReadWithTheFirstSectionsCountAndLinesMatchedByTag) {
     // LF line ends. Every section takes red's keys (number truncated to 8 bits),
     // so green is read with 4 entries, not 3. Entries are taken in index order
-    // from the next line that contains "i," anywhere, and the scan runs on past
-    // the next section: red's missing index 3 comes from green, green's lines
-    // out of order leave it with 20 and then the "11," line of blue, which also
-    // stands in for blue's missing index 1.
-    const std::string path = writeScratchFile(
-        "[red]\nid=9;\nnrOfElements=4;\nformat=-2;\nnumber=300;\n0,10;\n1,11;\n2,12;\n"
-        "[green]\nid=1;\nnrOfElements=3;\n1,21;\n0,20;\n2,22;\n3,23;\n"
-        "[blue]\n0,30;\n2,32;\n11,41;\n3,33;\n",
-        ".lut");
-    KeyFile file;
+    // from the next line of the section that contains "i," anywhere: green's
+    // "11," line stands in for its index 1.
+    const std::string file =
+        "[red]\nid=9;\nnrOfElements=4;\nformat=-2;\nnumber=300;\n0,10;\n1,11;\n2,12;\n3,13;\n"
+        "[green]\nid=1;\nnrOfElements=3;\n1,21;\n0,20;\n11,41;\n2,22;\n3,23;\n"
+        "[blue]\n0,30;\n1,31;\n2,32;\n3,33;\n";
+    KeyFile reader;
     LutData red, green, blue;
-    ASSERT_EQ(readColorLutFile(file, path, red, green, blue, {4096, 100}), 0);
-    EXPECT_EQ(red.values, (std::vector<std::int32_t>{10, 11, 12, 23}));
-    EXPECT_EQ(green.values, (std::vector<std::int32_t>{20, 41, 0, 0}));
-    EXPECT_EQ(blue.values, (std::vector<std::int32_t>{30, 41, 0, 0}));  // entries without a line stay 0
+    ASSERT_EQ(readColorLutFile(reader, writeScratchFile(file, ".lut"), red, green, blue, {4096, 100}), 0);
+    EXPECT_EQ(red.values, (std::vector<std::int32_t>{10, 11, 12, 13}));
+    EXPECT_EQ(green.values, (std::vector<std::int32_t>{20, 41, 22, 23}));
+    EXPECT_EQ(blue.values, (std::vector<std::int32_t>{30, 31, 32, 33}));
     EXPECT_EQ(green.id, 9);
     EXPECT_EQ(green.format, -2);
     EXPECT_EQ(green.number, 300 % 256);
 
-    // Without key lines the count is 0.
-    LutData gray;
-    const std::string noKeys = writeScratchFile("[gray]\n0,1;\n", "_nokeys.lut");
-    ASSERT_EQ(readLutSection(file, noKeys, gray, "[gray]", {4096, 100}), 0);
-    EXPECT_TRUE(gray.values.empty());
+    // A file the reader cannot read whole is refused, and no table is kept:
+    // a section missing, no count or a count of 0, fewer entry lines within
+    // a section than the count (a later section's lines do not stand in), an
+    // entry that is no number, a NUL byte.
+    using Edit = std::pair<std::string, std::string>;
+    const std::vector<Edit> refused[] = {
+        {{"[blue]\n", ""}},
+        {{"nrOfElements=4;\n", ""}, {"nrOfElements=3;\n", ""}},
+        {{"nrOfElements=4;", "nrOfElements=0;"}},
+        {{"nrOfElements=4;", "nrOfElements=x;"}},
+        {{"3,13;\n", ""}},
+        {{"2,32;", "2,x;"}},
+        {{"2,32;", "2,;"}},
+        {{"1,11;", std::string("1,1\0" "1;", 5)}},
+    };
+    for (const std::vector<Edit>& edits : refused) {
+        std::string changed = file;
+        for (const auto& [from, to] : edits) changed.replace(changed.find(from), from.size(), to);
+        SCOPED_TRACE(edits.front().first + " -> " + edits.front().second);
+        LutData r = table({5}, 0), g, b;
+        EXPECT_EQ(readColorLutFile(reader, writeScratchFile(changed, ".lut"), r, g, b, {4096, 100}), -1);
+        EXPECT_TRUE(r.values.empty() && g.values.empty() && b.values.empty());
+    }
 }
 
 TEST(LutFileRead, TheTableBoundsTheAllocationAndTheValues) {
@@ -264,13 +279,16 @@ TEST(LutFileRead, TheTableBoundsTheAllocationAndTheValues) {
     };
     const Case cases[] = {
         {"3", "0,0;\n1,7;\n2,1;\n", 0, 3},
-        {"-1", "0,0;\n", 0, 8},             // as unsigned beyond the table
-        {"4294967295", "0,0;\n", 0, 8},
-        {"99999999999999999999", "", 0, 8},
-        {"3", "0,0;\n1,8;\n", ErrOutOfRange, 0},
-        {"3", "0,0;\n1,-1;\n", ErrOutOfRange, 0},
-        {"3", "0,0;\n1,99999999999;\n", ErrOutOfRange, 0},
-        {"20", "9,8;\n", 0, 8},             // an entry beyond the table is not read
+        {"0", "0,0;\n", -1, 0},
+        {"-1", "0,0;\n", -1, 0},
+        {"4294967295", "0,0;\n", -1, 0},   // saturates: far more entries than the file has
+        {"99999999999999999999", "", -1, 0},
+        {"3", "0,0;\n1,8;\n2,0;\n", ErrOutOfRange, 0},
+        {"3", "0,0;\n1,-1;\n2,0;\n", ErrOutOfRange, 0},
+        {"3", "0,0;\n1,99999999999;\n2,0;\n", ErrOutOfRange, 0},
+        // Entries beyond the table are counted, not kept nor checked.
+        {"10", "0,0;\n1,0;\n2,0;\n3,0;\n4,0;\n5,0;\n6,0;\n7,0;\n8,0;\n9,99;\n", 0, 8},
+        {"10", "0,0;\n1,0;\n2,0;\n3,0;\n4,0;\n5,0;\n6,0;\n7,0;\n8,0;\n", -1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.count) + " / " + c.entries);
@@ -312,7 +330,8 @@ TEST(LutHandlerCalls, ColourTablesRoundTripAndFailuresLeaveTheTablesAlone) {
     EXPECT_EQ(b, blue);
 
     // A shorter file fills the front of the tables; the rest keeps its values.
-    const std::string shortFile = writeScratchFile("[red]\nnrOfElements=2;\n0,7;\n1,8;\n[green]\n[blue]\n", "_short.lut");
+    const std::string shortFile = writeScratchFile(
+        "[red]\nnrOfElements=2;\n0,7;\n1,8;\n[green]\n0,1;\n1,1;\n[blue]\n0,2;\n1,2;\n", "_short.lut");
     ASSERT_EQ(velk::framework::loadColorLut(shortFile, r, g, b, kMax12), 0);
     EXPECT_EQ(r[0], 7);
     EXPECT_EQ(r[1], 8);
@@ -324,13 +343,8 @@ TEST(LutHandlerCalls, ColourTablesRoundTripAndFailuresLeaveTheTablesAlone) {
         writeScratchFile("[red]\nnrOfElements=1;\n0,1;\n[green]\n0,1;\n[blue]\n0,4096;\n", "_range.lut");
     EXPECT_EQ(velk::framework::loadColorLut(outOfRange, r, g, b, kMax12), ErrOutOfRange);
     EXPECT_EQ(velk::framework::loadColorLut(scratchPath("_missing.lut"), r, g, b, kMax12), ErrFileNotFound);
-#ifdef _WIN32
-    // A directory cannot be opened as a file there at all.
+    // Only a regular file is read.
     EXPECT_EQ(velk::framework::loadColorLut(::testing::TempDir(), r, g, b, kMax12), ErrFileNotFound);
-#else
-    // A directory opens but cannot be read.
-    EXPECT_EQ(velk::framework::loadColorLut(::testing::TempDir(), r, g, b, kMax12), ErrFileIo);
-#endif
     EXPECT_EQ(r, before);
 }
 

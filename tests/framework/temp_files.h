@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "posix_env.h"
 
@@ -41,6 +43,18 @@ inline std::string readFile(const std::string& path) {
 inline std::string readTextFile(const std::string& path) {
     std::ifstream file(path);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The files beside `path` whose names begin with its name and "~": the
+// temporary files of saves to it.
+inline std::vector<std::string> temporariesBeside(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> found;
+    const std::string prefix = fs::path(path).filename().string() + "~";
+    for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
+        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path().string());
+    }
+    return found;
 }
 
 }  // namespace velk::test

@@ -4,6 +4,7 @@
 // keys whose setters apply them), port after port; the defaults call the
 // listed setters of every process in order. Setters run with the throw flag
 // clear here: a refused value is dropped, as it would be by hand.
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -74,11 +75,18 @@ bool readKey(Fg_ConfigFileParser& parser, std::int32_t port, const ConfigKeyRow&
 // file name as long as the host likes) is cut there when it is saved.
 constexpr std::size_t kSavedTextLength = 1023;
 
+// A text as a file keeps it: up to its first line end (a text is written as
+// it is, so a line break would end its line and what follows would read as
+// a key of its own), and at most kSavedTextLength characters.
+std::string savedText(const std::string& text) {
+    return text.substr(0, std::min(text.find_first_of("\r\n"), kSavedTextLength));
+}
+
 void writeKey(Fg_ConfigFileParser& parser, const ConfigKeyRow& key, const KeyValue& value) {
     switch (key.form) {
         case ValueForm::Int64: parser.writeConfigFileUInt64Key(key.key, value.wide); break;
         case ValueForm::Double: parser.wrtiteConfigFileDoubleKey(key.key, value.real); break;
-        case ValueForm::Text: parser.writeConfigFile(key.key, value.text.substr(0, kSavedTextLength).c_str()); break;
+        case ValueForm::Text: parser.writeConfigFile(key.key, savedText(value.text).c_str()); break;
         default: parser.writeConfigFileIntKey(key.key, value.number); break;
     }
 }

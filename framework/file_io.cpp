@@ -1,0 +1,80 @@
+#include "file_io.h"
+
+#include <atomic>
+#include <cstdint>
+
+namespace velk::framework {
+
+bool nextLine(std::string_view text, std::size_t& at, std::string_view& line) {
+    if (at >= text.size()) return false;
+    const std::size_t end = text.find('\n', at);
+    const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    line = text.substr(at, next - at);
+    at = next;
+    return true;
+}
+
+bool ReplacingFile::open(const std::string& path) {
+    finish(false);
+    std::string target;
+    if (!os::saveTargetOf(path, target)) return false;
+    // Beside the target, so that the rename stays within its file system.
+    std::string temporary = target + "~XXXXXX";
+    const int descriptor = createUniquelyNamed(
+        temporary, 0, [&target](const std::string& name) { return os::createReplacementFile(name, target); });
+    if (descriptor < 0) return false;
+    stream_ = os::writeStreamOf(descriptor);
+    if (stream_ == nullptr) {
+        os::closeFileDescriptor(descriptor);
+        os::removeFile(temporary);
+        return false;
+    }
+    target_ = std::move(target);
+    temporary_ = std::move(temporary);
+    return true;
+}
+
+bool ReplacingFile::finish(bool keep) {
+    if (stream_ == nullptr) return false;
+    bool ok = std::fflush(stream_) == 0 && keep;
+    ok = std::fclose(stream_) == 0 && ok;
+    stream_ = nullptr;
+    ok = ok && os::replaceFile(temporary_, target_) == 0;
+    if (!ok) os::removeFile(temporary_);
+    target_.clear();
+    temporary_.clear();
+    return ok;
+}
+
+namespace detail {
+
+namespace {
+// Process-wide so that names keep moving on between calls.
+std::atomic<std::uint64_t> uniqueNameCounter{0};
+constexpr std::string_view kPlaceholder = "XXXXXX";
+}  // namespace
+
+std::size_t uniquePlaceholderAt(const std::string& pathTemplate, int suffixLength) {
+    if (suffixLength < 0 || pathTemplate.size() < static_cast<std::size_t>(suffixLength) + kPlaceholder.size()) {
+        return std::string::npos;
+    }
+    const std::size_t start = pathTemplate.size() - static_cast<std::size_t>(suffixLength) - kPlaceholder.size();
+    return pathTemplate.compare(start, kPlaceholder.size(), kPlaceholder) == 0 ? start : std::string::npos;
+}
+
+void nextUniqueName(std::string& pathTemplate, std::size_t at, bool retry) {
+    static constexpr std::string_view kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    constexpr std::uint64_t kRetryStep = 7777;
+    // The first attempt moves on by the tick count, each retry by a step.
+    const std::uint64_t step = retry ? kRetryStep : os::tickCountMilliseconds();
+    // Six base-62 digits, the lowest first.
+    std::uint64_t digits = uniqueNameCounter.fetch_add(step) + step;
+    for (std::size_t k = 0; k < kPlaceholder.size(); ++k) {
+        pathTemplate[at + k] = kAlphabet[digits % kAlphabet.size()];
+        digits /= kAlphabet.size();
+    }
+}
+
+}  // namespace detail
+
+}  // namespace velk::framework

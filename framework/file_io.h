@@ -1,0 +1,97 @@
+// What the configuration and LUT files share on their way to and from the
+// disk: a save that replaces its file only once the whole file is written,
+// the bounded whole-file read of a load, and its lines.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "platform/platform.h"
+
+namespace velk::framework {
+
+// The largest configuration or LUT file a load reads. A save writes 3 to
+// 7 KB of configuration and at most about 150 KB of LUT (three tables of
+// 4,096 entries); the bound stands far above both, so that no file a save
+// wrote or a user edited is refused, and keeps a stream without an end or a
+// file sent to exhaust memory from holding the instance lock for long or
+// taking more than a small multiple of it in memory.
+inline constexpr std::size_t kMaxLoadedFileSize = std::size_t{16} << 20;
+
+// Reads a whole file as a load does: only a regular file of at most
+// kMaxLoadedFileSize bytes, opened without blocking.
+inline os::FileRead readLoadedFile(const std::string& path, std::string& contents) {
+    return os::readRegularFile(path, kMaxLoadedFileSize, contents);
+}
+
+// The next line of `text` from `at` on, its line end included, and `at`
+// moved past it; false at the end. The readers take a line whole up to their
+// longest line and pass over the rest of a longer one, which so never
+// becomes a line of its own.
+bool nextLine(std::string_view text, std::size_t& at, std::string_view& line);
+
+// A save's file: written under a temporary name beside the file it replaces,
+// and renamed over it only once every write, the flush and the close
+// succeeded; otherwise the temporary file is removed and the file it was to
+// replace is as it was. Of two saves to one name the last rename wins, and a
+// reader sees either file whole.
+class ReplacingFile {
+public:
+    ReplacingFile() = default;
+    ReplacingFile(const ReplacingFile&) = delete;
+    ReplacingFile& operator=(const ReplacingFile&) = delete;
+    ~ReplacingFile() { finish(false); }
+
+    // Creates the temporary file for a save to `path`, beside the file that
+    // `path` names when it is a symbolic link. False when `path` names
+    // something other than a regular file (a FIFO, a device, a directory),
+    // a file that may not be written, or the temporary file cannot be made.
+    bool open(const std::string& path);
+    bool isOpen() const { return stream_ != nullptr; }
+    std::FILE* stream() const { return stream_; }
+
+    // Closes the temporary file, then renames it over the target when
+    // `keep` is set and the close succeeded, else removes it. True when the
+    // target now holds what was written; false too when nothing was open.
+    bool finish(bool keep);
+
+private:
+    std::FILE* stream_ = nullptr;
+    std::string target_;
+    std::string temporary_;
+};
+
+// Replaces the "XXXXXX" before the last suffixLength characters of the
+// template by a name no file has yet and lets `create` make that file (it
+// answers a descriptor; -1 to try another name; below -1 when no name will
+// do, which ends the attempts): the descriptor, or -1 with the template
+// emptied when no file was made.
+template <typename Create>
+int createUniquelyNamed(std::string& pathTemplate, int suffixLength, Create create);
+
+namespace detail {
+// The placeholder's start in the template, or npos when it has none.
+std::size_t uniquePlaceholderAt(const std::string& pathTemplate, int suffixLength);
+// Writes the next candidate name into the placeholder; `retry` after a
+// failed attempt.
+void nextUniqueName(std::string& pathTemplate, std::size_t at, bool retry);
+inline constexpr int kUniqueNameAttempts = 0x7fff;
+}  // namespace detail
+
+template <typename Create>
+int createUniquelyNamed(std::string& pathTemplate, int suffixLength, Create create) {
+    const std::size_t at = detail::uniquePlaceholderAt(pathTemplate, suffixLength);
+    if (at == std::string::npos) return -1;
+    for (int attempt = 0; attempt < detail::kUniqueNameAttempts; ++attempt) {
+        detail::nextUniqueName(pathTemplate, at, attempt > 0);
+        const int descriptor = create(pathTemplate);
+        if (descriptor >= 0) return descriptor;
+        if (descriptor < -1) break;
+    }
+    pathTemplate.clear();
+    return -1;
+}
+
+}  // namespace velk::framework
