@@ -145,7 +145,8 @@ VELK_APPLET_API int64_t Fg_getStatusEx(FgHandleCell* cell, int32_t param, int64_
 /* Loads a configuration file written by Fg_saveConfig (the name must contain
  * ".wqf") and applies it to every port. Answers 0; -2076 for a null path or a
  * file that cannot be opened (no ".wqf" in its name, missing, or not a
- * regular file: a FIFO or a device is refused without blocking); -5000 when
+ * regular file: a FIFO or a device is refused without blocking; or larger
+ * than 16 MB, far above any saved configuration); -5000 when
  * the file is of another applet or lacks a key this applet reads. A value a
  * setter refuses during the load stays in the stored settings and does not
  * fail the load. Holds the instance lock. */
@@ -155,7 +156,8 @@ VELK_APPLET_API int32_t Fg_loadConfig(FgHandleCell* cell, const char* path);
  * ".wqf"). The file is written beside the target under a temporary name and
  * renamed over it only once whole, so a failed save leaves the previous file
  * as it was. Answers 0; -5001 for a null path, a name without ".wqf", or a
- * file that cannot be created, written, flushed or closed. A file a save
+ * file that cannot be created, written, flushed or closed (a FIFO, a device
+ * or a directory is refused without blocking). A file a save
  * reports as written loads again. Holds the instance lock. */
 VELK_APPLET_API int32_t Fg_saveConfig(FgHandleCell* cell, const char* path);
 
@@ -167,8 +169,11 @@ VELK_APPLET_API int32_t Fg_saveConfig(FgHandleCell* cell, const char* path);
  * read-only parameter; -6000 for a value outside the parameter's range or
  * list (NaN included); -2130 for a parameter the applet lists but does not
  * set; a family's own refusal (-7080 alignment, -2079/-2078 timing
- * conflicts, -2075, -2140/-2141/-60 software trigger); the frame-grabber
- * library's code when a write to the design fails. Holds the instance lock. */
+ * conflicts, -2075, -2140/-2141/-60 software trigger); for the LUT file
+ * parameters, -2076 for a file that cannot be opened or is not a regular
+ * file and -5001 for one that cannot be read or written whole (a LUT load is
+ * all or nothing); the frame-grabber library's code when a write to the
+ * design fails. Holds the instance lock. */
 VELK_APPLET_API int32_t Fg_setParameterWithType(FgHandleCell* cell, int32_t id, const void* value, uint32_t index,
                                                 int32_t type);
 
