@@ -32,7 +32,7 @@ using Recipe = applets::area_trigger::AreaApplet<kShape, kLayout, Parameters>;
 // The enumeration tables, by position in the recipe's one order; the shared
 // rows read the positions they use from Position.
 namespace enum_table = applets::area_trigger::enum_table;
-using EnumTables = std::array<applets::EnumTable, enum_table::kCount>;
+using EnumTables = std::array<applets::EnumTable, enum_table::Position::kCount>;
 extern const EnumTables kDunmireEnumTables;
 
 // The answers of the Info export, the constants it names (each enumeration

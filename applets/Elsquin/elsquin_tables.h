@@ -32,7 +32,7 @@ using Recipe = applets::line_scan::LineScanApplet<kShape, kLayout, Parameters>;
 // The enumeration tables, by position in the recipe's one order; the shared
 // rows read the positions they use from Position.
 namespace enum_table = applets::line_scan::enum_table;
-using EnumTables = std::array<applets::EnumTable, enum_table::kCount>;
+using EnumTables = std::array<applets::EnumTable, enum_table::Position::kCount>;
 extern const EnumTables kElsquinEnumTables;
 
 // The answers of the Info export, the constants it names (each enumeration
