@@ -18,7 +18,7 @@ usage() {
   echo "(build-win), and the suite plain with one short pass of each benchmark (build)."
   echo "Environment: VELK_FUZZ_SECONDS (each fuzz target but the applets' exports"
   echo "targets, default 20), VELK_FUZZ_APPLET_RUNS (inputs per exports target, default"
-  echo "3000) and VELK_FUZZ_APPLET_SECONDS (their time limit, default 150)."
+  echo "3000) and VELK_FUZZ_APPLET_SECONDS (their time limit, default 300)."
 }
 case "${1:-}" in
   "") ;;
@@ -130,11 +130,12 @@ CC=clang CXX=clang++ bash scripts/build.sh build-fuzz -DVELK_FUZZ=ON -DVELK_BUIL
   -DVELK_SANITIZE=address,undefined -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link "${sanitizer_flags[@]}" \
   --target velk_fuzz_targets
 fuzz_seconds=${VELK_FUZZ_SECONDS:-20}
-# Each applet's exports target (<Applet>_exports_fuzz) runs this many inputs
-# (at 60 to 140 inputs per CPU-second, under a minute of one core), stopped
-# after at most this long on a slower machine.
+# Each applet's exports target (<Applet>_exports_fuzz) runs this many inputs,
+# stopped after at most this long. The slowest targets (Brenmoor, Castrel) run
+# about 15 inputs per CPU-second, the fastest about 60, so 3,000 inputs take up
+# to about 200 s of one core; the limit leaves room for a slower machine.
 applet_fuzz_runs=${VELK_FUZZ_APPLET_RUNS:-3000}
-applet_fuzz_seconds=${VELK_FUZZ_APPLET_SECONDS:-150}
+applet_fuzz_seconds=${VELK_FUZZ_APPLET_SECONDS:-300}
 # As many targets run at a time as there are cores, each on one core: the
 # exports targets (the longest) first, each in a directory of its own, where
 # the files an input names (LUT and debug files, saved configurations) land.
