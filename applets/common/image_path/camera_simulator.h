@@ -29,7 +29,6 @@ inline constexpr std::int32_t kCamSimPixelFrequencyMode = 0;
 inline constexpr std::int32_t kCamSimLineRateMode = 1;
 inline constexpr std::int32_t kCamSimFrameRateMode = 2;
 
-// The SDK ids of the simulator's parameters (one set for every process).
 // The geometry the simulator's words hold, its pixel clock and the frame or
 // line rate last asked for, from the design start on.
 struct CameraSimulatorState {
@@ -47,6 +46,7 @@ struct CameraSimulatorState {
     }
 };
 
+// The SDK ids of the simulator's parameters (one set for every process).
 struct CameraSimulatorIds {
     std::int32_t enable;
     std::int32_t width;
