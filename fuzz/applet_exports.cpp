@@ -4,49 +4,35 @@
 // ports -1 to 2 with every value type, direct CQ and register access, the
 // GenICam XML, events, Info, configuration save and load, handed-out
 // strings, and injected failures of the simulated board so that rollback
-// paths run. Every answer must be 0 or a code of the error table; afterwards
-// the instance must close and a new one open. Text values are always valid
-// strings: a host that passes anything else where a text is due is outside
-// the contract.
-#include <cmath>
+// paths run. Every answer but Info's (mostly a value) must be 0 or a code of
+// the error table; afterwards the instance must close and a new one open. The
+// harness keeps every promise a host makes (exports_values.h), so that what
+// it finds is the applet's.
+//
+// An input reproduces alone: it starts in an empty directory of the
+// harness's own (the files its texts name land there, and none that an
+// earlier input left is found), with the ids of the instance it opens.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
+#include <filesystem>
+#include <iterator>
 #include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "applet_host.h"
-#include "fuzz_input.h"
+#include "exports_values.h"
+#include "platform/platform.h"
 #include "velk_sim.h"
 
 namespace {
 
+using velk::fuzz::Reader;
+using velk::fuzz::SetValue;
 using velk::host::AppletApi;
-
-// The input read front to back; zeros once it is used up.
-class Reader {
-public:
-    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool empty() const { return at_ >= size_; }
-    std::uint8_t byte() { return at_ < size_ ? data_[at_++] : 0; }
-    std::uint32_t below(std::uint32_t n) { return n == 0 ? 0 : byte() % n; }
-    template <class T>
-    T raw() {
-        T value{};
-        unsigned char bytes[sizeof(T)] = {};
-        for (unsigned char& b : bytes) b = byte();
-        std::memcpy(&value, bytes, sizeof(T));
-        return value;
-    }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
 
 AppletApi& api() {
     static AppletApi* loaded = [] {
@@ -69,19 +55,25 @@ void expectCode(std::int64_t rc, const char* call) {
     std::abort();
 }
 
-// The applet's own SDK ids, read from its registry once.
-const std::vector<std::int32_t>& registryIds(FgHandleCell* cell) {
-    static const std::vector<std::int32_t> ids = [cell] {
-        std::vector<std::int32_t> out;
+// The ids of the applet's parameter list, which the switches an instance is
+// opened with change (direct CQ access adds the design's parameters): read
+// once for each setting of the switches, from the first instance opened with
+// it, so that an input picks the same ids whatever ran before it.
+std::vector<std::int32_t> gIds[4];
+bool gIdsRead[4] = {};
+
+const std::vector<std::int32_t>& registryIds(FgHandleCell* cell, unsigned switches) {
+    std::vector<std::int32_t>& ids = gIds[switches];
+    if (!gIdsRead[switches]) {
         const std::int32_t count = api().Fg_getNrOfParameter(cell);
-        for (std::int32_t i = 0; i < count; ++i) out.push_back(api().Fg_getParameterId(cell, i));
-        return out;
-    }();
+        for (std::int32_t i = 0; i < count; ++i) ids.push_back(api().Fg_getParameterId(cell, i));
+        gIdsRead[switches] = true;
+    }
     return ids;
 }
 
-std::int32_t pickId(Reader& in, FgHandleCell* cell) {
-    const auto& ids = registryIds(cell);
+std::int32_t pickId(Reader& in, FgHandleCell* cell, unsigned switches) {
+    const auto& ids = registryIds(cell, switches);
     switch (in.below(8)) {
         case 0: return in.raw<std::int32_t>();                          // any id
         case 1: return 2000000 + static_cast<std::int32_t>(in.below(64)) * 7;  // direct CQ access
@@ -90,77 +82,8 @@ std::int32_t pickId(Reader& in, FgHandleCell* cell) {
     }
 }
 
-// Values worth trying: the edges of each width and of doubles, small
-// numbers, and whatever the input says.
-template <class T>
-T pickNumber(Reader& in) {
-    using L = std::numeric_limits<T>;
-    switch (in.below(12)) {
-        case 0: return T(0);
-        case 1: return T(1);
-        case 2: return static_cast<T>(-1);
-        case 3: return L::max();
-        case 4: return L::lowest();
-        case 5: return L::min();  // the smallest normal double
-        case 6:
-            if constexpr (L::has_quiet_NaN) return L::quiet_NaN();
-            return T(2);
-        case 7:
-            if constexpr (L::has_infinity) return in.below(2) != 0 ? L::infinity() : -L::infinity();
-            return T(3);
-        case 8:
-            if constexpr (L::has_denorm == std::denorm_present) return L::denorm_min();
-            return static_cast<T>(L::max() - 1);
-        default: return in.raw<T>();
-    }
-}
-
-constexpr std::int32_t kTypes[] = {FG_VALUE_TYPE_INT32,    FG_VALUE_TYPE_UINT32,         FG_VALUE_TYPE_INT64,
-                                   FG_VALUE_TYPE_UINT64,   FG_VALUE_TYPE_DOUBLE,         FG_VALUE_TYPE_CHAR_PTR,
-                                   FG_VALUE_TYPE_FIELD_BLOCK, FG_VALUE_TYPE_FIELD_ENTRY, FG_VALUE_TYPE_STRING_HANDOUT};
-
 std::uint32_t pickPort(Reader& in) {
     return static_cast<std::uint32_t>(static_cast<std::int32_t>(in.below(4)) - 1);  // -1 to 2
-}
-
-// A value of `type` for a set, kept alive in `storage`.
-struct SetValue {
-    std::int64_t number = 0;
-    double real = 0;
-    std::string text;
-    std::vector<std::uint64_t> elements;
-    FieldAccessBlock block{};
-    FieldAccessEntry entry{};
-};
-
-const void* makeSetValue(Reader& in, std::int32_t type, SetValue& v) {
-    switch (type) {
-        case FG_VALUE_TYPE_INT32: v.number = pickNumber<std::int32_t>(in); return &v.number;
-        case FG_VALUE_TYPE_UINT32: v.number = pickNumber<std::uint32_t>(in); return &v.number;
-        case FG_VALUE_TYPE_INT64: v.number = pickNumber<std::int64_t>(in); return &v.number;
-        case FG_VALUE_TYPE_UINT64: v.number = static_cast<std::int64_t>(pickNumber<std::uint64_t>(in)); return &v.number;
-        case FG_VALUE_TYPE_DOUBLE: v.real = pickNumber<double>(in); return &v.real;
-        case FG_VALUE_TYPE_FIELD_BLOCK: {
-            v.elements.resize(in.below(40));
-            for (auto& e : v.elements) e = pickNumber<std::uint64_t>(in);
-            v.block.valueType = static_cast<std::int32_t>(1 + in.below(5));
-            v.block.firstIndex = in.below(4) == 0 ? in.raw<std::uint32_t>() : in.below(64);
-            // Never more elements than the host hands over: the count is the host's promise.
-            const std::size_t width = v.block.valueType <= 2 ? 4 : 8;
-            v.block.count = static_cast<std::uint32_t>(v.elements.size() * 8 / width);
-            v.block.values = v.elements.empty() ? nullptr : v.elements.data();
-            return &v.block;
-        }
-        case FG_VALUE_TYPE_FIELD_ENTRY:
-            v.entry.index = in.below(4) == 0 ? in.raw<std::uint32_t>() : in.below(64);
-            v.entry.value = pickNumber<std::uint32_t>(in);
-            return &v.entry;
-        default: {  // a text, valid whatever its length
-            const std::size_t length = in.below(4) == 0 ? in.below(255) * 4 : in.below(24);
-            for (std::size_t i = 0; i < length; ++i) v.text.push_back(static_cast<char>(1 + in.below(126)));
-            return v.text.c_str();
-        }
-    }
 }
 
 constexpr std::int32_t kInjectedCodes[] = {ErrInvalidHandle, ErrUnavailable, ErrBadArgument, ErrOutOfRange,
@@ -168,25 +91,25 @@ constexpr std::int32_t kInjectedCodes[] = {ErrInvalidHandle, ErrUnavailable, Err
 constexpr const char* kInjectable[] = {"Fg_setParameterWithType", "Fg_getParameterWithType", "Hw_WriteRegister",
                                        "Hw_ReadRegister", "Fg_saveConfig", "Fg_getParameterInfo"};
 
-void oneCall(Reader& in, FgHandleCell* cell, const std::string& file) {
+void oneCall(Reader& in, FgHandleCell* cell, unsigned switches, const std::string& file) {
     AppletApi& a = api();
     switch (in.below(12)) {
         case 0:
         case 1:
         case 2: {  // set
-            const std::int32_t id = pickId(in, cell);
+            const std::int32_t id = pickId(in, cell, switches);
             const std::uint32_t port = pickPort(in);
-            const std::int32_t type = kTypes[in.below(std::size(kTypes))];
+            const std::int32_t type = velk::fuzz::kValueTypes[in.below(std::size(velk::fuzz::kValueTypes))];
             SetValue v;
-            const void* value = makeSetValue(in, type, v);
+            const void* value = v.make(in, type);
             expectCode(a.Fg_setParameterWithType(cell, id, value, port, type), "Fg_setParameterWithType");
             break;
         }
         case 3:
         case 4: {  // get
-            const std::int32_t id = pickId(in, cell);
+            const std::int32_t id = pickId(in, cell, switches);
             const std::uint32_t port = pickPort(in);
-            const std::int32_t type = kTypes[in.below(std::size(kTypes))];
+            const std::int32_t type = velk::fuzz::kValueTypes[in.below(std::size(velk::fuzz::kValueTypes))];
             // Room for any text the applet holds; an array access reads into the block's own elements.
             // A text getter writes its text whatever value type it is given (the export does not
             // carry the buffer's size), so the block and the entry records stand at the start of
@@ -202,7 +125,7 @@ void oneCall(Reader& in, FgHandleCell* cell, const std::string& file) {
             void* value = buffer.data();
             if (type == FG_VALUE_TYPE_FIELD_BLOCK) value = block;
             if (type == FG_VALUE_TYPE_FIELD_ENTRY) value = new (recordRoom.data()) FieldAccessEntry{0, entryIndex};
-            std::memset(buffer.data(), 0, 16);
+            std::memset(buffer.data(), 0, SetValue::kRoom);
             const std::int32_t rc = a.Fg_getParameterWithType(cell, id, value, port, type);
             expectCode(rc, "Fg_getParameterWithType");
             if (rc == 0 && type == FG_VALUE_TYPE_STRING_HANDOUT) {
@@ -231,14 +154,25 @@ void oneCall(Reader& in, FgHandleCell* cell, const std::string& file) {
             const std::string known = name != nullptr ? name : "";
             SetValue v;
             a.Fg_getEventMask(cell, in.below(2) != 0 ? known.c_str() : static_cast<const char*>(
-                                                                          makeSetValue(in, FG_VALUE_TYPE_CHAR_PTR, v)));
+                                                                          v.make(in, FG_VALUE_TYPE_CHAR_PTR)));
             break;
         }
         case 7: {  // Info
             alignas(8) unsigned char out1[64] = {};
             alignas(8) unsigned char out2[64] = {};
-            expectCode(a.Info(static_cast<std::int32_t>(in.below(24)) - 2, in.below(4), in.below(4), out1, out2),
-                       "Info");
+            // The codes every applet answers, or any small number. 4352 reads out1 as a
+            // constant's name: a text, terminated within out1.
+            constexpr std::int32_t kCodes[] = {1041, 1042, 1043, 1044, 2176, 2304, 4096, 4112,
+                                               4128, 4144, 4160, 4176, 4192, 4208, 4352, 4608};
+            const std::int32_t code = in.below(2) != 0 ? kCodes[in.below(std::size(kCodes))]
+                                                       : static_cast<std::int32_t>(in.below(24)) - 2;
+            if (code == 4352) {
+                for (std::size_t i = 0, n = in.below(sizeof out1); i < n; ++i) {
+                    out1[i] = static_cast<unsigned char>('A' + in.below(26));
+                }
+            }
+            // Most codes answer a value (a constant, a count, a port's number), not a code.
+            a.Info(code, in.below(4), in.below(4), out1, out2);
             break;
         }
         case 8:
@@ -277,10 +211,55 @@ void setSwitch(const char* name, bool on) {
 #endif
 }
 
+// Each input runs in the harness's own directory, made at start, emptied
+// before each input and removed at a normal exit; between inputs the working
+// directory is the one the harness was started in, where libFuzzer reads and
+// writes its corpus.
+std::filesystem::path gHome;
+std::filesystem::path gScratch;
+
+void removeScratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(gScratch, ignored);
+}
+
+void makeScratch() {
+    gHome = std::filesystem::current_path();
+    gScratch = std::filesystem::temp_directory_path() /
+               (std::string(VELK_FUZZ_APPLET "_exports_fuzz.") + std::to_string(velk::os::currentThreadId()));
+    std::filesystem::remove_all(gScratch);
+    std::filesystem::create_directory(gScratch);
+    std::atexit(removeScratch);
+}
+
+void enterEmptyScratch() {
+    std::filesystem::current_path(gScratch);
+    for (const auto& entry : std::filesystem::directory_iterator(gScratch)) std::filesystem::remove_all(entry.path());
+}
+
+// An input that fails is written while the working directory is the
+// harness's own: unless the command line says where, it goes to the
+// directory the harness was started in, as libFuzzer's default would.
+void defaultArtifactsHome(int* argc, char*** argv) {
+    for (int i = 1; i < *argc; ++i) {
+        const std::string arg = (*argv)[i];
+        if (arg.rfind("-artifact_prefix=", 0) == 0 || arg.rfind("-exact_artifact_path=", 0) == 0) return;
+    }
+    static std::string prefix = "-artifact_prefix=" + (gHome / "").string();
+    static std::vector<char*> args;
+    args.assign(*argv, *argv + *argc);
+    args.push_back(prefix.data());
+    args.push_back(nullptr);
+    *argc += 1;
+    *argv = args.data();
+}
+
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     api();
+    makeScratch();
+    defaultArtifactsHome(argc, argv);
     // The applet loads the frame-grabber library at each open and unloads it
     // at each close; held here, its coverage counters stay mapped for libFuzzer.
     std::string error;
@@ -293,9 +272,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const velk::fuzz::InputFile file(VELK_FUZZ_APPLET "_exports_fuzz.wqf");
+    static const std::string file = (gScratch / VELK_FUZZ_APPLET ".wqf").string();
     AppletApi& a = api();
     velk_sim_reset();
+    enterEmptyScratch();
     Reader in(data, size);
     const std::uint8_t how = in.byte();  // bit 0: no defaults; bits 1, 2: direct CQ and register access
     setSwitch("VELK_ENABLE_DCQA", (how & 2) != 0);
@@ -306,12 +286,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "Std_entry failed with %d\n", code);
         std::abort();
     }
-    for (int calls = 0; calls < 64 && !in.empty(); ++calls) oneCall(in, &cell, file.path());
+    const unsigned switches = (how >> 1) & 3u;
+    for (int calls = 0; calls < 64 && !in.empty(); ++calls) oneCall(in, &cell, switches, file);
 
     // Whatever happened, the instance closes and a fresh one opens; a file
     // the instance saved loads into it.
     velk_sim_clear_failures();
-    const bool saved = a.Fg_saveConfig(&cell, file.path().c_str()) == 0;
+    const bool saved = a.Fg_saveConfig(&cell, file.c_str()) == 0;
     if (a.Fg_FreeGrabber(&cell) != 0) {
         std::fprintf(stderr, "Fg_FreeGrabber failed\n");
         std::abort();
@@ -321,10 +302,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fprintf(stderr, "Std_entry after the sequence failed with %d\n", code);
         std::abort();
     }
-    if (saved && a.Fg_loadConfig(&fresh, file.path().c_str()) != 0) {
+    if (saved && a.Fg_loadConfig(&fresh, file.c_str()) != 0) {
         std::fprintf(stderr, "a file the applet saved does not load into a fresh instance\n");
         std::abort();
     }
     a.Fg_FreeGrabber(&fresh);
+    std::filesystem::current_path(gHome);
     return 0;
 }
