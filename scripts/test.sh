@@ -18,7 +18,8 @@ usage() {
   echo "(build-win), and the suite plain with one short pass of each benchmark (build)."
   echo "Environment: VELK_FUZZ_SECONDS (each fuzz target but the applets' exports"
   echo "targets, default 20), VELK_FUZZ_APPLET_RUNS (inputs per exports target, default"
-  echo "3000) and VELK_FUZZ_APPLET_SECONDS (their time limit, default 300)."
+  echo "3000), VELK_FUZZ_APPLET_SECONDS (their time limit, default 300) and"
+  echo "VELK_FUZZ_SEED (every target's random seed; by default each picks its own)."
 }
 case "${1:-}" in
   "") ;;
@@ -149,6 +150,13 @@ if ((${#fuzz_targets[@]} == 0)); then
   echo "no fuzz target was built"
   exit 1
 fi
+# A failing input is kept in build-fuzz/crashes/ (libFuzzer's crash-,
+# timeout- or oom- file), so that it can be run again after the stage.
+fuzz_crashes=$root/build-fuzz/crashes
+rm -rf "$fuzz_crashes"
+mkdir -p "$fuzz_crashes"
+fuzz_seed=()
+[ -z "${VELK_FUZZ_SEED:-}" ] || fuzz_seed=(-seed="$VELK_FUZZ_SEED")
 # fuzz_one TARGET SECONDS RUNS CORPUS: runs one target, its output in
 # <name>.log and its exit status in <name>.status.
 fuzz_one() {
@@ -156,9 +164,31 @@ fuzz_one() {
   name=$(basename "$1")
   mkdir -p "$fuzz_work/$name" "$fuzz_work/$name.files"
   (cd "$fuzz_work/$name.files" &&
-    exec "$root/$1" -max_total_time="$2" -runs="$3" -timeout=10 -rss_limit_mb=2048 \
-      "$fuzz_work/$name" "$root/$4") >"$fuzz_work/$name.log" 2>&1 || status=$?
+    exec "$root/$1" -max_total_time="$2" -runs="$3" -timeout=10 -rss_limit_mb=2048 "${fuzz_seed[@]}" \
+      -artifact_prefix="$fuzz_crashes/$name-" "$fuzz_work/$name" "$root/$4") >"$fuzz_work/$name.log" 2>&1 ||
+    status=$?
   echo "$status" >"$fuzz_work/$name.status"
+}
+# fuzz_report NAME CORPUS: what a failed target found, whole: its seed, then
+# its log without libFuzzer's progress lines (the sanitizer's report with its
+# stack, the input as bytes and as base64, where it was written), and how to
+# run the input again; it says whether the input fails alone, so that one
+# that does can join the corpus as a regression case.
+fuzz_report() {
+  local name=$1 corpus=$2 input
+  grep -m 1 -E '^INFO: Seed: ' "$fuzz_work/$name.log" || true
+  grep -vE '^#[0-9]+[[:space:]]|^[[:space:]]+NEW_FUNC|^INFO: ' "$fuzz_work/$name.log" || true
+  input=$(find "$fuzz_crashes" -name "$name-*" -type f -print -quit)
+  if [ -z "$input" ]; then
+    echo "$name wrote no failing input"
+    return
+  fi
+  echo "-- run it again: build-fuzz/fuzz/$name ${input#"$root"/}"
+  if (cd "$fuzz_work/$name.files" && exec "$root/build-fuzz/fuzz/$name" -timeout=10 -rss_limit_mb=2048 -runs=1 "$input") >/dev/null 2>&1; then
+    echo "-- alone it passes: it fails only after the inputs before it"
+  else
+    echo "-- alone it fails too: add it to the corpus as a regression case: cp ${input#"$root"/} $corpus/"
+  fi
 }
 fuzz_running=()
 for target in "${fuzz_targets[@]}"; do
@@ -180,7 +210,7 @@ for target in "${fuzz_targets[@]}"; do
     corpus=fuzz/corpus/applet_exports
   fi
   echo "-- $name (${seconds}s$([ "$runs" -lt 0 ] || echo ", $runs inputs"))"
-  echo "$seconds $runs" >"$fuzz_work/$name.limits"
+  echo "$seconds $runs $corpus" >"$fuzz_work/$name.limits"
   fuzz_one "$target" "$seconds" "$runs" "$corpus" &
   fuzz_running+=($!)
 done
@@ -189,16 +219,18 @@ echo "-- the fuzz targets' results"
 fuzz_failed=0
 for target in "${fuzz_targets[@]}"; do
   name=$(basename "$target")
-  read -r seconds runs <"$fuzz_work/$name.limits"
+  read -r seconds runs corpus <"$fuzz_work/$name.limits"
   if [ "$(cat "$fuzz_work/$name.status")" -ne 0 ]; then
-    tail -n 60 "$fuzz_work/$name.log"
+    echo "-- fuzz target $name failed:"
+    fuzz_report "$name" "$corpus"
     echo "fuzz target $name failed"
     fuzz_failed=1
     continue
   fi
-  # libFuzzer ends with "Done N runs in S second(s)".
+  # libFuzzer ends with "Done N runs in S second(s)"; it names its seed first.
   done_line=$(grep -E "^Done [0-9]+ runs in" "$fuzz_work/$name.log" | tail -n 1 || true)
-  echo "$name: $done_line"
+  seed=$(sed -nE 's/^INFO: Seed: ([0-9]+).*/\1/p' "$fuzz_work/$name.log" | head -n 1)
+  echo "$name: $done_line (seed ${seed:-unknown})"
   done_runs=$(sed -E 's/^Done ([0-9]+) runs.*/\1/' <<<"$done_line")
   if [ "$runs" -ge 0 ] && [ "${done_runs:-0}" -lt "$runs" ]; then
     echo "$name: stopped by its time limit of $seconds s after ${done_runs:-0} of its $runs inputs"
