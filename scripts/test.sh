@@ -8,8 +8,11 @@
 # targets it runs as one build, fails when it finds no test, and prints its
 # time when it ends.
 set -euo pipefail
+# A usage error prints the synopsis alone: piped into head, usage could die of
+# SIGPIPE and exit 141 under pipefail instead of 2.
+synopsis="usage: bash scripts/test.sh [-h|--help]"
 usage() {
-  echo "usage: bash scripts/test.sh [-h|--help]"
+  echo "$synopsis"
   echo "Installs what is missing (scripts/install-deps.sh), then runs the stages, each"
   echo "in a build tree of its own: the suite under AddressSanitizer and"
   echo "UndefinedBehaviorSanitizer (build-asan), the multi-threaded tests under"
@@ -23,7 +26,7 @@ usage() {
 case "${1:-}" in
   "") ;;
   -h | --help) usage; exit 0 ;;
-  *) echo "test.sh: unknown argument '$1'" >&2; usage | head -n 1 >&2; exit 2 ;;
+  *) echo "test.sh: unknown argument '$1'" >&2; echo "$synopsis" >&2; exit 2 ;;
 esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
