@@ -18,7 +18,8 @@ usage() {
   echo "UndefinedBehaviorSanitizer (build-asan), the multi-threaded tests under"
   echo "ThreadSanitizer (build-tsan), the libFuzzer targets (build-fuzz; as many at a"
   echo "time as there are cores), the Windows x64 cross build with the suite under wine"
-  echo "(build-win), and the suite plain with one short pass of each benchmark (build)."
+  echo "(build-win), and the suite plain with one short pass of each benchmark"
+  echo "(build-plain, the tree the README builds by hand; build/ is the main job's)."
   echo "Environment: VELK_FUZZ_SECONDS (each fuzz target but the applets' exports"
   echo "targets, default 20), VELK_FUZZ_APPLET_RUNS (inputs per exports target, default"
   echo "3000) and VELK_FUZZ_APPLET_SECONDS (their time limit, default 300)."
@@ -218,9 +219,9 @@ wait "$wine_prefix" || true
 bash scripts/wine-env.sh ctest --test-dir build-win --no-tests=error --output-on-failure -j "$jobs"
 
 stage "plain build (last, so that its summary closes the run)"
-bash scripts/build.sh build -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=ON -DVELK_SANITIZE= -DVELK_FUZZ=OFF
+bash scripts/build.sh build-plain -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=ON -DVELK_SANITIZE= -DVELK_FUZZ=OFF
 benchmarks=0
-for bench in build/bench/*_bench; do
+for bench in build-plain/bench/*_bench; do
   [ -x "$bench" ] || continue
   "$bench" --benchmark_min_time=0.01 >/dev/null
   benchmarks=$((benchmarks + 1))
@@ -230,6 +231,6 @@ if ((benchmarks == 0)); then
   exit 1
 fi
 echo "-- $benchmarks benchmark programs ran one short pass"
-ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
+ctest --test-dir build-plain --no-tests=error --output-on-failure -j "$jobs"
 finish_stage
 echo "== all stages: $((SECONDS - run_start)) s"
