@@ -2,8 +2,11 @@
 # build.sh DIR [CMAKE OPTIONS...] [--target TARGET...]: configures the tree
 # into DIR and builds it, or only the targets named after --target.
 set -euo pipefail
+# A usage error prints the synopsis alone: piped into head, usage could die of
+# SIGPIPE and exit 141 under pipefail instead of 2.
+synopsis="usage: bash scripts/build.sh DIR [CMAKE OPTION...] [--target TARGET...]"
 usage() {
-  echo "usage: bash scripts/build.sh DIR [CMAKE OPTION...] [--target TARGET...]"
+  echo "$synopsis"
   echo "Configures the tree into DIR (relative to the repository; RelWithDebInfo, warnings"
   echo "as errors) and builds everything, or the targets named after --target, on every"
   echo "core. CMAKE OPTIONs are -DVAR=VALUE, -UVAR, -G GENERATOR, -T TOOLSET, -A PLATFORM,"
@@ -13,7 +16,7 @@ usage() {
 }
 refuse() {
   echo "build.sh: $1" >&2
-  usage | head -n 1 >&2
+  echo "$synopsis" >&2
   exit 2
 }
 case "${1:-}" in

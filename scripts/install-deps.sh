@@ -4,8 +4,11 @@
 # builds with: the native compiler and CMake, without the test and benchmark
 # libraries, clang for fuzzing and the Windows cross build.
 set -euo pipefail
+# A usage error prints the synopsis alone: piped into head, usage could die of
+# SIGPIPE and exit 141 under pipefail instead of 2.
+synopsis="usage: bash scripts/install-deps.sh [--main | -h | --help]"
 usage() {
-  echo "usage: bash scripts/install-deps.sh [--main | -h | --help]"
+  echo "$synopsis"
   echo "Installs with apt-get (through sudo when not root) what the build needs on a"
   echo "Debian machine, only what is missing: the native compiler, CMake, Make and Ninja,"
   echo "GoogleTest, Google Benchmark, xmllint, clang for fuzzing, the mingw-w64 cross"
@@ -17,11 +20,11 @@ case "${1:-}" in
   "") ;;
   --main) main_only=true ;;
   -h | --help) usage; exit 0 ;;
-  *) echo "install-deps.sh: unknown option '$1'" >&2; usage | head -n 1 >&2; exit 2 ;;
+  *) echo "install-deps.sh: unknown option '$1'" >&2; echo "$synopsis" >&2; exit 2 ;;
 esac
 if (($# > 1)); then
   echo "install-deps.sh: one option at most" >&2
-  usage | head -n 1 >&2
+  echo "$synopsis" >&2
   exit 2
 fi
 packages=(cmake make g++)

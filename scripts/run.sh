@@ -7,8 +7,11 @@
 # (build/<applet>.wqf). Names each applet as it opens it and each file it
 # wrote, and ends with a summary line.
 set -euo pipefail
+# A usage error prints the synopsis alone: piped into head, usage could die of
+# SIGPIPE and exit 141 under pipefail instead of 2.
+synopsis="usage: bash scripts/run.sh [-h|--help]"
 usage() {
-  echo "usage: bash scripts/run.sh [-h|--help]"
+  echo "$synopsis"
   echo "Builds the applets, the simulated platform and the host fghost into build/,"
   echo "then opens every applet on the simulated board, reads its identity and saves"
   echo "its configuration to build/<applet>.wqf. Takes no arguments."
@@ -16,7 +19,7 @@ usage() {
 case "${1:-}" in
   "") ;;
   -h | --help) usage; exit 0 ;;
-  *) echo "run.sh: unknown argument '$1'" >&2; usage | head -n 1 >&2; exit 2 ;;
+  *) echo "run.sh: unknown argument '$1'" >&2; echo "$synopsis" >&2; exit 2 ;;
 esac
 
 root=$(cd "$(dirname "$0")/.." && pwd)

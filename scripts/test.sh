@@ -8,14 +8,18 @@
 # targets it runs as one build, fails when it finds no test, and prints its
 # time when it ends.
 set -euo pipefail
+# A usage error prints the synopsis alone: piped into head, usage could die of
+# SIGPIPE and exit 141 under pipefail instead of 2.
+synopsis="usage: bash scripts/test.sh [-h|--help]"
 usage() {
-  echo "usage: bash scripts/test.sh [-h|--help]"
+  echo "$synopsis"
   echo "Installs what is missing (scripts/install-deps.sh), then runs the stages, each"
   echo "in a build tree of its own: the suite under AddressSanitizer and"
   echo "UndefinedBehaviorSanitizer (build-asan), the multi-threaded tests under"
   echo "ThreadSanitizer (build-tsan), the libFuzzer targets (build-fuzz; as many at a"
   echo "time as there are cores), the Windows x64 cross build with the suite under wine"
-  echo "(build-win), and the suite plain with one short pass of each benchmark (build)."
+  echo "(build-win), and the suite plain with one short pass of each benchmark"
+  echo "(build-plain, the tree the README builds by hand; build/ is the main job's)."
   echo "Environment: VELK_FUZZ_SECONDS (each fuzz target but the applets' exports"
   echo "targets, default 20), VELK_FUZZ_APPLET_RUNS (inputs per exports target, default"
   echo "3000), VELK_FUZZ_APPLET_SECONDS (their time limit, default 300) and"
@@ -24,7 +28,7 @@ usage() {
 case "${1:-}" in
   "") ;;
   -h | --help) usage; exit 0 ;;
-  *) echo "test.sh: unknown argument '$1'" >&2; usage | head -n 1 >&2; exit 2 ;;
+  *) echo "test.sh: unknown argument '$1'" >&2; echo "$synopsis" >&2; exit 2 ;;
 esac
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -247,9 +251,9 @@ wait "$wine_prefix" || true
 bash scripts/wine-env.sh ctest --test-dir build-win --no-tests=error --output-on-failure -j "$jobs"
 
 stage "plain build (last, so that its summary closes the run)"
-bash scripts/build.sh build -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=ON -DVELK_SANITIZE= -DVELK_FUZZ=OFF
+bash scripts/build.sh build-plain -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=ON -DVELK_SANITIZE= -DVELK_FUZZ=OFF
 benchmarks=0
-for bench in build/bench/*_bench; do
+for bench in build-plain/bench/*_bench; do
   [ -x "$bench" ] || continue
   "$bench" --benchmark_min_time=0.01 >/dev/null
   benchmarks=$((benchmarks + 1))
@@ -259,6 +263,6 @@ if ((benchmarks == 0)); then
   exit 1
 fi
 echo "-- $benchmarks benchmark programs ran one short pass"
-ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
+ctest --test-dir build-plain --no-tests=error --output-on-failure -j "$jobs"
 finish_stage
 echo "== all stages: $((SECONDS - run_start)) s"
