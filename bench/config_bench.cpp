@@ -1,6 +1,7 @@
 // Configuration save and load through the framework's slots, for an applet
 // with a hundred keys per port (70 int32, 20 double, 10 text): every load
-// looks each key up from the top of the file.
+// looks each key up from the top of the file. And the largest LUT file a
+// save writes, three tables of 4,096 entries.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "config_file.h"
+#include "lut.h"
 #include "wrapper.h"
 #include "detached_applet.h"
 
@@ -105,6 +107,26 @@ void BM_ConfigLoad(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_ConfigLoad);
+
+void BM_ColorLutSave(benchmark::State& state) {
+    constexpr std::uint32_t kEntries = 4096;
+    std::vector<velk::framework::LutData> tables(3);
+    for (std::int32_t id = 0; id < 3; ++id) {
+        auto& table = tables[static_cast<std::size_t>(id)];
+        table.id = id;
+        table.nrOfElements = kEntries;
+        for (std::uint32_t i = 0; i < kEntries; ++i) table.values.push_back(static_cast<std::int32_t>(i * 8 + id));
+    }
+    const std::string path = (std::filesystem::temp_directory_path() / "velk_lut_bench.lut").string();
+    velk::framework::KeyFile file;
+    for (auto _ : state) {
+        if (velk::framework::writeColorLutFile(file, path, tables[0], tables[1], tables[2]) != 0) {
+            state.SkipWithError("save failed");
+        }
+    }
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_ColorLutSave);
 
 }  // namespace
 

@@ -14,35 +14,37 @@ bool nextLine(std::string_view text, std::size_t& at, std::string_view& line) {
     return true;
 }
 
+namespace {
+
+// Tries the temporary file's names until `make` takes one (answering as
+// createUniquelyNamed's `create` does).
+template <typename Make>
+bool withTemporaryName(Make make) {
+    constexpr int kSuffixLength = 4;  // ".tmp"
+    std::string name(ReplacingFile::kTemporaryName);
+    return createUniquelyNamed(name, kSuffixLength, make) >= 0;
+}
+
+}  // namespace
+
 bool ReplacingFile::open(const std::string& path) {
     finish(false);
     std::string target;
-    if (!os::saveTargetOf(path, target)) return false;
-    // Beside the target, so that the rename stays within its file system.
-    std::string temporary = target + "~XXXXXX";
-    const int descriptor = createUniquelyNamed(
-        temporary, 0, [&target](const std::string& name) { return os::createReplacementFile(name, target); });
-    if (descriptor < 0) return false;
-    stream_ = os::writeStreamOf(descriptor);
-    if (stream_ == nullptr) {
-        os::closeFileDescriptor(descriptor);
-        os::removeFile(temporary);
+    if (!os::saveTargetOf(path, target) || !file_.begin(target, unnamed_)) return false;
+    if (file_.stream() == nullptr &&
+        !withTemporaryName([this](const std::string& name) { return file_.create(name); })) {
+        file_.discard();
         return false;
     }
-    target_ = std::move(target);
-    temporary_ = std::move(temporary);
     return true;
 }
 
 bool ReplacingFile::finish(bool keep) {
-    if (stream_ == nullptr) return false;
-    bool ok = std::fflush(stream_) == 0 && keep;
-    ok = std::fclose(stream_) == 0 && ok;
-    stream_ = nullptr;
-    ok = ok && os::replaceFile(temporary_, target_) == 0;
-    if (!ok) os::removeFile(temporary_);
-    target_.clear();
-    temporary_.clear();
+    if (file_.stream() == nullptr) return false;
+    bool ok = keep && file_.complete();
+    if (ok && !file_.isNamed()) ok = withTemporaryName([this](const std::string& name) { return file_.nameAs(name); });
+    ok = ok && file_.replace();
+    file_.discard();
     return ok;
 }
 

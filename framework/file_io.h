@@ -32,35 +32,43 @@ inline os::FileRead readLoadedFile(const std::string& path, std::string& content
 // becomes a line of its own.
 bool nextLine(std::string_view text, std::size_t& at, std::string_view& line);
 
-// A save's file: written under a temporary name beside the file it replaces,
-// and renamed over it only once every write, the flush and the close
-// succeeded; otherwise the temporary file is removed and the file it was to
-// replace is as it was. Of two saves to one name the last rename wins, and a
-// reader sees either file whole.
+// A save's file: written beside the file it replaces, private to the saver,
+// and renamed over it only once every write and the flush to the disk
+// succeeded; otherwise it is removed and the file it was to replace is
+// as it was. The new file keeps the old one's permissions and, where the
+// saver may set them, its owner and group. Of two saves to one name the last
+// rename wins, and a reader sees either file whole. Where the system can, the
+// file has no name until it is complete; otherwise, and for the instant
+// before the rename, it is named kTemporaryName's pattern.
 class ReplacingFile {
 public:
-    ReplacingFile() = default;
+    // `unnamedWherePossible` false names the file from the start, as on a
+    // file system without unnamed files.
+    explicit ReplacingFile(bool unnamedWherePossible = true) : unnamed_(unnamedWherePossible) {}
     ReplacingFile(const ReplacingFile&) = delete;
     ReplacingFile& operator=(const ReplacingFile&) = delete;
     ~ReplacingFile() { finish(false); }
+
+    // The temporary file's name in its target's directory: short, so that
+    // it fits wherever the target's own name does.
+    static constexpr std::string_view kTemporaryName = "~fgsave-XXXXXX.tmp";
 
     // Creates the temporary file for a save to `path`, beside the file that
     // `path` names when it is a symbolic link. False when `path` names
     // something other than a regular file (a FIFO, a device, a directory),
     // a file that may not be written, or the temporary file cannot be made.
     bool open(const std::string& path);
-    bool isOpen() const { return stream_ != nullptr; }
-    std::FILE* stream() const { return stream_; }
+    bool isOpen() const { return file_.stream() != nullptr; }
+    std::FILE* stream() const { return file_.stream(); }
 
-    // Closes the temporary file, then renames it over the target when
-    // `keep` is set and the close succeeded, else removes it. True when the
+    // Completes the temporary file and renames it over the target when
+    // `keep` is set and it reached the disk, else removes it. True when the
     // target now holds what was written; false too when nothing was open.
     bool finish(bool keep);
 
 private:
-    std::FILE* stream_ = nullptr;
-    std::string target_;
-    std::string temporary_;
+    bool unnamed_;
+    os::ReplacementFile file_;
 };
 
 // Replaces the "XXXXXX" before the last suffixLength characters of the

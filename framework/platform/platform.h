@@ -127,17 +127,60 @@ bool isReadableRegularFile(const std::string& path);
 // exist yet. False when that is something other than a regular file, a file
 // the caller may not write, or the links loop.
 bool saveTargetOf(const std::string& path, std::string& target);
-// Creates `path`, which must not exist yet, and opens it for writing: the
-// permissions are those of `like` when that file exists, else those of a new
-// file. The descriptor; -1 when `path` exists, -2 when it cannot be made for
-// another reason (no such directory, no permission).
-int createReplacementFile(const std::string& path, const std::string& like);
-// A binary write stream over the descriptor (which it then owns), or null.
-std::FILE* writeStreamOf(int descriptor);
-// Renames `from` over `to` in one step, replacing what `to` held: a reader
-// opens either the old file or the new one, whole. 0, or -1.
-int replaceFile(const std::string& from, const std::string& to);
-// 0, or -1 when the file could not be deleted.
-int removeFile(const std::string& path);
+// The file a save writes to replace its target (a path saveTargetOf gave),
+// made in the target's directory. It is created readable and writable by
+// the saver only; once complete it takes the target's permissions and, where
+// the saver may set them, its owner and group (a new target's are those of a
+// new file), reaches the disk, and is renamed over the target in one step,
+// so that a reader opens the old file or the new one, whole. The temporary
+// name is short and relative to the directory: it never makes a save fail
+// that the target's own name allows.
+class ReplacementFile {
+public:
+    ReplacementFile() = default;
+    ~ReplacementFile() { discard(); }
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    // Opens the target's directory and, when `unnamed` is set and the system
+    // can, creates the file there without a name until it is complete, so
+    // that a save killed part-way leaves nothing. False when the directory
+    // does not open.
+    bool begin(const std::string& target, bool unnamed);
+    // Creates the file under `name` in the target's directory when begin made
+    // none: 0; -1 when that name is taken; -2 when no file can be made.
+    int create(const std::string& name);
+    // The write stream once the file exists, else null.
+    std::FILE* stream() const { return stream_; }
+    bool isNamed() const { return !temporaryName_.empty(); }
+    // Flushes what was written to the disk, with the target's permissions,
+    // owner and group: false when the data did not reach it.
+    bool complete();
+    // Gives the complete unnamed file the name `name`: 0; -1 when that name
+    // is taken; -2 when it cannot be named.
+    int nameAs(const std::string& name);
+    // Closes the complete named file and renames it over the target, then
+    // flushes the directory: true when the target now holds the file.
+    bool replace();
+    // Closes the file and removes it unless it replaced the target.
+    void discard();
+
+private:
+    std::FILE* stream_ = nullptr;
+    std::string temporaryName_;
+#if defined(_WIN32)
+    void* handle_ = nullptr;
+    std::wstring directory_;  // the long-path form, with its separator
+    std::wstring target_;
+#else
+    int directory_ = -1;
+    int descriptor_ = -1;
+    std::string targetName_;
+    bool targetExists_ = false;
+    unsigned targetMode_ = 0;
+    unsigned targetOwner_ = 0;
+    unsigned targetGroup_ = 0;
+#endif
+};
 
 }  // namespace velk::os

@@ -10,8 +10,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace velk::os {
 
@@ -232,21 +234,119 @@ bool saveTargetOf(const std::string& path, std::string& target) {
     return false;
 }
 
-int createReplacementFile(const std::string& path, const std::string& like) {
-    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (descriptor < 0) return errno == EEXIST ? -1 : -2;
-    // The file it replaces keeps its permissions (a new one gets the umask's).
+namespace {
+
+// The permission bits of a new file: 0666 less the process's umask, read
+// without changing it (another thread's file made meanwhile would get a
+// wrong mask); private when the system does not tell it.
+unsigned newFileMode() {
+    unsigned mask = 077;
+    if (std::FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, status) != nullptr) {
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) break;
+        }
+        std::fclose(status);
+    }
+    return 0666u & ~mask;
+}
+
+// The path under which this process opens the file behind a descriptor.
+std::string descriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
+
+}  // namespace
+
+bool ReplacementFile::begin(const std::string& target, bool unnamed) {
+    discard();
+    const std::size_t slash = target.find_last_of('/');
+    const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+    targetName_ = slash == std::string::npos ? target : target.substr(slash + 1);
+    // Read access is needed only for the directory's flush, which a directory
+    // the saver may write but not list goes without.
+    directory_ = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory_ < 0) directory_ = open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (directory_ < 0) return false;
     struct stat status {};
-    if (stat(like.c_str(), &status) == 0) (void)fchmod(descriptor, status.st_mode & 0777);
-    return descriptor;
+    targetExists_ = fstatat(directory_, targetName_.c_str(), &status, 0) == 0;
+    targetMode_ = targetExists_ ? status.st_mode & 0777 : newFileMode();
+    targetOwner_ = status.st_uid;
+    targetGroup_ = status.st_gid;
+    if (!unnamed) return true;
+    // A file system without unnamed files refuses them (EOPNOTSUPP, EISDIR,
+    // EINVAL), and one is named through /proc: without either, the file is
+    // named from the start.
+    descriptor_ = openat(directory_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor_ < 0) return true;
+    struct stat byPath {};
+    struct stat byDescriptor {};
+    if (stat(descriptorPath(descriptor_).c_str(), &byPath) != 0 || fstat(descriptor_, &byDescriptor) != 0 ||
+        byPath.st_ino != byDescriptor.st_ino || (stream_ = fdopen(descriptor_, "wb")) == nullptr) {
+        close(descriptor_);
+        descriptor_ = -1;
+    }
+    return true;
 }
 
-std::FILE* writeStreamOf(int descriptor) { return fdopen(descriptor, "wb"); }
-
-int replaceFile(const std::string& from, const std::string& to) {
-    return rename(from.c_str(), to.c_str()) == 0 ? 0 : -1;
+int ReplacementFile::create(const std::string& name) {
+    if (directory_ < 0 || descriptor_ >= 0) return -2;
+    descriptor_ =
+        openat(directory_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, S_IRUSR | S_IWUSR);
+    if (descriptor_ < 0) return errno == EEXIST ? -1 : -2;
+    temporaryName_ = name;
+    stream_ = fdopen(descriptor_, "wb");
+    if (stream_ == nullptr) {
+        discard();
+        return -2;
+    }
+    return 0;
 }
 
-int removeFile(const std::string& path) { return unlink(path.c_str()) == 0 ? 0 : -1; }
+bool ReplacementFile::complete() {
+    if (stream_ == nullptr || std::fflush(stream_) != 0) return false;
+    struct stat status {};
+    if (fstat(descriptor_, &status) != 0) return false;
+    if (targetExists_ && (status.st_uid != targetOwner_ || status.st_gid != targetGroup_)) {
+        // Root may set both; a member of the target's group its group; what
+        // the system refuses the file goes without.
+        if (fchown(descriptor_, targetOwner_, targetGroup_) != 0) {
+            (void)fchown(descriptor_, static_cast<uid_t>(-1), targetGroup_);
+        }
+    }
+    // After the owner, whose change may clear bits.
+    if (fchmod(descriptor_, targetMode_) != 0) return false;
+    return fsync(descriptor_) == 0;
+}
+
+int ReplacementFile::nameAs(const std::string& name) {
+    if (stream_ == nullptr || isNamed()) return -2;
+    if (linkat(AT_FDCWD, descriptorPath(descriptor_).c_str(), directory_, name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        return errno == EEXIST ? -1 : -2;
+    }
+    temporaryName_ = name;
+    return 0;
+}
+
+bool ReplacementFile::replace() {
+    if (stream_ == nullptr || !isNamed()) return false;
+    const bool closed = std::fclose(stream_) == 0;
+    stream_ = nullptr;
+    descriptor_ = -1;
+    if (!closed || renameat(directory_, temporaryName_.c_str(), directory_, targetName_.c_str()) != 0) return false;
+    temporaryName_.clear();
+    // The rename reaches the disk with the directory. The target holds the
+    // file whether or not the directory flushes (some file systems do not).
+    (void)fsync(directory_);
+    return true;
+}
+
+void ReplacementFile::discard() {
+    if (stream_ != nullptr) std::fclose(stream_);
+    stream_ = nullptr;
+    descriptor_ = -1;
+    if (isNamed()) unlinkat(directory_, temporaryName_.c_str(), 0);
+    temporaryName_.clear();
+    if (directory_ >= 0) close(directory_);
+    directory_ = -1;
+}
 
 }  // namespace velk::os

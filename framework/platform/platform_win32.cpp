@@ -6,8 +6,12 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace velk::os {
 
@@ -163,8 +167,65 @@ bool isReadableRegularFile(const std::string& path) {
     return disk;
 }
 
+namespace {
+
+std::wstring widened(const std::string& text) {
+    if (text.empty()) return {};
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    if (length > 0) MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
+    return wide;
+}
+
+// The text in the code page the callers' paths use; false when a character
+// has no form there.
+bool narrowed(const std::wstring& wide, std::string& text) {
+    BOOL lossy = FALSE;
+    const int length =
+        WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, &lossy);
+    if (length <= 0 || lossy) return false;
+    text.assign(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), text.data(), length, nullptr, nullptr);
+    return true;
+}
+
+// The full path in its long form ("\\?\"), which MAX_PATH does not bound:
+// a temporary name longer than the target's then fits wherever the target's
+// own path does. Empty when the path has no full form.
+std::wstring longPathOf(const std::wstring& path) {
+    static const std::wstring kLong = L"\\\\?\\";
+    if (path.compare(0, kLong.size(), kLong) == 0) return path;
+    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0) return {};
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size) return {};
+    full.resize(length);
+    // A device's path (\\.\NUL) stays as it is; a share's
+    // (\\server\share) takes the UNC form.
+    if (full.compare(0, 4, L"\\\\.\\") == 0) return full;
+    if (full.compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC\\" + full.substr(2);
+    return kLong + full;
+}
+
+// The access a rename is refused while another handle holds the file.
+bool heldByAnotherHandle(DWORD error) { return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION; }
+
+// How long a replace waits for other handles to close the target, and
+// between attempts.
+constexpr DWORD kReplaceWaitMilliseconds = 2000;
+constexpr DWORD kReplaceRetryMilliseconds = 5;
+
+// The rename by handle that takes flags (Windows 10 from 1709), which the
+// headers name only for newer targets.
+constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
+
+}  // namespace
+
 bool saveTargetOf(const std::string& path, std::string& target) {
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    std::wstring file = longPathOf(widened(path));
+    if (file.empty()) return false;
+    DWORD attributes = GetFileAttributesW(file.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         // Nothing there yet (or a device name, which the open below tells).
         const DWORD error = GetLastError();
@@ -173,36 +234,137 @@ bool saveTargetOf(const std::string& path, std::string& target) {
             return true;
         }
     }
+    // Opened with the links followed to their end: the file they name is
+    // the target.
+    const HANDLE handle = CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    bool disk = isDiskFile(handle);
+    const bool linked = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+    if (disk && linked) {
+        constexpr DWORD kForm = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+        const DWORD size = GetFinalPathNameByHandleW(handle, nullptr, 0, kForm);
+        std::wstring final(size, L'\0');
+        const DWORD length = size == 0 ? 0 : GetFinalPathNameByHandleW(handle, final.data(), size, kForm);
+        final.resize(length < size ? length : 0);
+        disk = !final.empty();
+        file = std::move(final);
+        if (disk) attributes = GetFileAttributesW(file.c_str());
+    }
+    CloseHandle(handle);
     // A file the caller could not overwrite in place is not replaced either.
-    if (attributes != INVALID_FILE_ATTRIBUTES &&
+    if (!disk || attributes == INVALID_FILE_ATTRIBUTES ||
         (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
         return false;
     }
-    const HANDLE file = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    const bool disk = isDiskFile(file);
-    CloseHandle(file);
-    if (!disk) return false;
+    if (linked) return narrowed(file, target);
     target = path;
     return true;
 }
 
-int createReplacementFile(const std::string& path, const std::string& /*like*/) {
+bool ReplacementFile::begin(const std::string& target, bool /*unnamed*/) {
+    // Windows has no unnamed files: the file is named from the start.
+    discard();
+    target_ = longPathOf(widened(target));
+    const std::size_t separator = target_.find_last_of(L'\\');
+    if (separator == std::wstring::npos) return false;
+    directory_ = target_.substr(0, separator + 1);
+    return true;
+}
+
+int ReplacementFile::create(const std::string& name) {
+    if (target_.empty() || stream_ != nullptr) return -2;
+    // Shared with no one while it is written; DELETE for the rename by handle.
+    const HANDLE handle = CreateFileW((directory_ + widened(name)).c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
+                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? -1 : -2;
+    }
+    temporaryName_ = name;
+    handle_ = handle;
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (descriptor < 0) {
+        CloseHandle(handle);
+        handle_ = nullptr;
+        discard();
+        return -2;
+    }
+    stream_ = _fdopen(descriptor, "wb");
+    if (stream_ == nullptr) {
+        _close(descriptor);
+        handle_ = nullptr;
+        discard();
+        return -2;
+    }
+    return 0;
+}
+
+bool ReplacementFile::complete() {
     // Windows files carry no permission bits beyond read-only, which a
     // replaced file never has (saveTargetOf refuses it).
-    const int descriptor =
-        _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-    if (descriptor < 0) return errno == EEXIST ? -1 : -2;
-    return descriptor;
+    return stream_ != nullptr && std::fflush(stream_) == 0 && FlushFileBuffers(handle_) != 0;
 }
 
-std::FILE* writeStreamOf(int descriptor) { return _fdopen(descriptor, "wb"); }
+int ReplacementFile::nameAs(const std::string& /*name*/) { return isNamed() ? 0 : -2; }
 
-int replaceFile(const std::string& from, const std::string& to) {
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0 ? 0 : -1;
+bool ReplacementFile::replace() {
+    if (stream_ == nullptr || !isNamed()) return false;
+    // The system's POSIX rename by handle replaces a target that others hold
+    // open with delete sharing, as a rename does on Linux. Where it is not
+    // supported, the file is closed and moved by name.
+    std::vector<unsigned char> buffer(sizeof(FILE_RENAME_INFO) + target_.size() * sizeof(wchar_t));
+    auto* rename = reinterpret_cast<FILE_RENAME_INFO*>(buffer.data());
+    rename->Flags = FILE_RENAME_FLAG_POSIX_SEMANTICS | FILE_RENAME_FLAG_REPLACE_IF_EXISTS;
+    rename->RootDirectory = nullptr;
+    rename->FileNameLength = static_cast<DWORD>(target_.size() * sizeof(wchar_t));
+    std::copy(target_.begin(), target_.end(), rename->FileName);
+    rename->FileName[target_.size()] = L'\0';
+    bool byHandle = true;
+    bool replaced = false;
+    // A replace refused only because another handle holds the target (a
+    // load reading it, another save's rename) is tried again for a while.
+    const DWORD start = GetTickCount();
+    for (;;) {
+        if (byHandle) {
+            replaced = SetFileInformationByHandle(handle_, kFileRenameInfoEx, rename,
+                                                  static_cast<DWORD>(buffer.size())) != 0;
+            const DWORD error = replaced ? ERROR_SUCCESS : GetLastError();
+            if (!replaced && !heldByAnotherHandle(error)) {
+                byHandle = false;
+                const bool closed = std::fclose(stream_) == 0;
+                stream_ = nullptr;
+                handle_ = nullptr;
+                if (!closed) return false;
+                continue;
+            }
+        } else {
+            replaced = MoveFileExW((directory_ + widened(temporaryName_)).c_str(), target_.c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+            if (!replaced && !heldByAnotherHandle(GetLastError())) return false;
+        }
+        if (replaced || GetTickCount() - start >= kReplaceWaitMilliseconds) break;
+        Sleep(kReplaceRetryMilliseconds);
+    }
+    if (!replaced) return false;
+    temporaryName_.clear();
+    if (stream_ != nullptr) {
+        // Renamed already: the file stands whatever the close answers.
+        std::fclose(stream_);
+        stream_ = nullptr;
+        handle_ = nullptr;
+    }
+    return true;
 }
 
-int removeFile(const std::string& path) { return DeleteFileA(path.c_str()) != 0 ? 0 : -1; }
+void ReplacementFile::discard() {
+    if (stream_ != nullptr) std::fclose(stream_);
+    stream_ = nullptr;
+    handle_ = nullptr;
+    if (isNamed()) DeleteFileW((directory_ + widened(temporaryName_)).c_str());
+    temporaryName_.clear();
+    directory_.clear();
+    target_.clear();
+}
 
 }  // namespace velk::os

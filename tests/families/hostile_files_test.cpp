@@ -322,7 +322,8 @@ bool failsWithFileIoWithin(std::size_t limit, const std::function<std::int32_t()
 // A save that fails part-way (the file-size limit reached) answers -5001
 // and leaves the previous file byte for byte, which still loads.
 TEST_P(HostileFilesFamily, ASaveThatFailsPartWayKeepsThePreviousFile) {
-    const std::string path = scratchPath("_previous.wqf");
+    const std::string directory = velk::test::scratchDirectory();
+    const std::string path = directory + "previous.wqf";
     ASSERT_EQ(api.Fg_saveConfig(&cell, path.c_str()), 0);
     const std::string previous = readFile(path);
     EXPECT_TRUE(failsWithFileIoWithin(previous.size() / 2, [&] { return api.Fg_saveConfig(&cell, path.c_str()); }));
@@ -331,7 +332,7 @@ TEST_P(HostileFilesFamily, ASaveThatFailsPartWayKeepsThePreviousFile) {
     EXPECT_EQ(api.Fg_loadConfig(&cell, path.c_str()), 0);
 
     if (!hasLut()) return;
-    const std::string lutPath = scratchPath("_previous.lut");
+    const std::string lutPath = directory + "previous.lut";
     ASSERT_EQ(setText(sdk::FG_LUT_SAVE_FILE, lutPath), 0);
     const std::string previousLut = readFile(lutPath);
     EXPECT_TRUE(failsWithFileIoWithin(previousLut.size() / 2, [&] { return setText(sdk::FG_LUT_SAVE_FILE, lutPath); }));
@@ -353,8 +354,8 @@ TEST_P(HostileFilesFamily, TwoProcessesSavingToOnePathLeaveOneWholeSave) {
         saves.push_back(save());
     }
     ASSERT_NE(saves[0], saves[1]);
-    const std::string path = scratchPath("_shared.wqf");
-    velk::test::writeScratchFile(saves[0], "_shared.wqf");
+    const std::string path = velk::test::scratchDirectory() + "shared.wqf";
+    writeFile(path, saves[0]);
 
     constexpr int kSaves = 100;
     std::vector<pid_t> writers;

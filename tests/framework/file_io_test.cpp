@@ -1,21 +1,31 @@
 // The files the framework saves and loads, at the platform layer: a save's
-// temporary file replaces its target only when it is kept, and a load reads
-// only regular files of a bounded size, without blocking. The replace runs on
-// every platform (under wine through MoveFileEx); links, FIFOs, devices and
-// permissions are POSIX's.
+// temporary file replaces its target only when it is kept, whatever the
+// length of the target's name, keeps the target's permissions, owner and
+// group, follows links, and survives other processes saving and loading the
+// same file; a load reads only regular files of a bounded size, without
+// blocking. The replace, the long names and the concurrent processes run on
+// every platform (under wine as well); FIFOs, devices, permissions and owners
+// are POSIX's.
 #include "file_io.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "temp_files.h"
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -25,50 +35,113 @@ namespace fs = std::filesystem;
 using velk::framework::ReplacingFile;
 using velk::os::FileRead;
 using velk::test::readFile;
+using velk::test::scratchDirectory;
 using velk::test::scratchPath;
 using velk::test::temporariesBeside;
 using velk::test::writeScratchFile;
 
-bool save(const std::string& path, const std::string& content, bool keep) {
-    ReplacingFile file;
+bool save(const std::string& path, const std::string& content, bool keep, bool unnamed = true) {
+    ReplacingFile file(unnamed);
     if (!file.open(path)) return false;
     std::fputs(content.c_str(), file.stream());
     return file.finish(keep);
 }
 
+void writeFile(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// Whether the system makes files without a name in `directory`.
+bool makesUnnamedFiles([[maybe_unused]] const std::string& directory) {
+#if defined(O_TMPFILE)
+    const int descriptor = open(directory.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (descriptor < 0) return false;
+    close(descriptor);
+    return access("/proc/self/fd", F_OK) == 0;
+#else
+    return false;
+#endif
+}
+
+// Each case runs with the file named from the start and, where the system
+// makes them, unnamed until complete.
+const bool kNamings[] = {false, true};
+
 TEST(ReplacingFile, TheTargetChangesOnlyWhenTheWholeFileIsKept) {
-    const std::string path = writeScratchFile("old", ".wqf");
-    {
-        ReplacingFile file;
-        ASSERT_TRUE(file.open(path));
-        std::fputs("new", file.stream());
-        std::fflush(file.stream());
-        // Written beside the target, which is untouched meanwhile.
-        EXPECT_EQ(temporariesBeside(path).size(), 1u);
-        EXPECT_EQ(readFile(path), "old");
-        EXPECT_TRUE(file.finish(true));
-    }
-    EXPECT_EQ(readFile(path), "new");
-    EXPECT_TRUE(temporariesBeside(path).empty());
+    const std::string directory = scratchDirectory();
+    const std::string path = directory + "target.wqf";
+    for (const bool unnamed : kNamings) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        writeFile(path, "old");
+        {
+            ReplacingFile file(unnamed);
+            ASSERT_TRUE(file.open(path));
+            std::fputs("new", file.stream());
+            std::fflush(file.stream());
+            // Written beside the target, which is untouched meanwhile; a file
+            // without a name is seen by nobody.
+            EXPECT_EQ(temporariesBeside(path).size(), unnamed && makesUnnamedFiles(directory) ? 0u : 1u);
+            EXPECT_EQ(readFile(path), "old");
+            EXPECT_TRUE(file.finish(true));
+        }
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_TRUE(temporariesBeside(path).empty());
 
-    // Not kept (a write failed): removed, the target as it was.
-    EXPECT_FALSE(save(path, "partial", false));
-    EXPECT_EQ(readFile(path), "new");
-    EXPECT_TRUE(temporariesBeside(path).empty());
-    // Left unfinished: the same.
-    {
-        ReplacingFile file;
-        ASSERT_TRUE(file.open(path));
-        std::fputs("lost", file.stream());
-    }
-    EXPECT_EQ(readFile(path), "new");
-    EXPECT_TRUE(temporariesBeside(path).empty());
+        // Not kept (a write failed): removed, the target as it was.
+        EXPECT_FALSE(save(path, "partial", false, unnamed));
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_TRUE(temporariesBeside(path).empty());
+        // Left unfinished: the same.
+        {
+            ReplacingFile file(unnamed);
+            ASSERT_TRUE(file.open(path));
+            std::fputs("lost", file.stream());
+        }
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_TRUE(temporariesBeside(path).empty());
 
-    // A new file is created.
-    const std::string fresh = scratchPath("_fresh.wqf");
-    fs::remove(fresh);
-    EXPECT_TRUE(save(fresh, "made", true));
-    EXPECT_EQ(readFile(fresh), "made");
+        // A new file is created.
+        const std::string fresh = directory + "fresh.wqf";
+        fs::remove(fresh);
+        EXPECT_TRUE(save(fresh, "made", true, unnamed));
+        EXPECT_EQ(readFile(fresh), "made");
+    }
+}
+
+// The temporary name is short and relative to the target's directory: a
+// target whose own name or path just fits is saved. On Linux a name of 255
+// bytes and a path of 4,095; on Windows a path just under MAX_PATH (260)
+// with a short name, in a directory at the longest Windows makes one.
+TEST(ReplacingFile, ATargetWhoseOwnNameFitsIsSaved) {
+    const std::string base = scratchDirectory();
+    std::vector<std::string> targets;
+#ifdef _WIN32
+    constexpr std::size_t kLongestDirectory = 247;
+    constexpr std::size_t kLongestPath = 259;
+    std::string deep = fs::absolute(base).string();
+    if (deep.size() + 20 > kLongestDirectory) GTEST_SKIP() << "the temporary directory's path is too long";
+    deep += std::string(kLongestDirectory - deep.size(), 'd');
+    fs::create_directories(deep);
+    targets.push_back(deep + "\\" + std::string(kLongestPath - deep.size() - 1 - 4, 'n') + ".wqf");
+#else
+    targets.push_back(base + std::string(251, 'n') + ".wqf");
+    constexpr std::size_t kLongestPath = 4095;
+    // Directories of 200 characters, then one that leaves 100 for the name.
+    std::string deep = base;
+    while (kLongestPath - deep.size() > 100) {
+        deep += std::string(std::min<std::size_t>(200, kLongestPath - deep.size() - 101), 'd') + "/";
+        ASSERT_EQ(mkdir(deep.c_str(), 0700), 0) << deep.size();
+    }
+    targets.push_back(deep + std::string(kLongestPath - deep.size() - 4, 'n') + ".wqf");
+#endif
+    EXPECT_EQ(targets.back().size(), kLongestPath);
+    for (const std::string& target : targets) {
+        for (const bool unnamed : kNamings) {
+            SCOPED_TRACE(std::to_string(target.size()) + (unnamed ? " unnamed" : " named"));
+            EXPECT_TRUE(save(target, unnamed ? "unnamed" : "named", true, unnamed));
+            EXPECT_EQ(readFile(target), unnamed ? "unnamed" : "named");
+        }
+    }
 }
 
 TEST(ReplacingFile, WhatIsNoRegularFileIsRefused) {
@@ -97,42 +170,263 @@ TEST(ReplacingFile, WhatIsNoRegularFileIsRefused) {
 }
 
 #ifndef _WIN32
+mode_t modeOf(const std::string& path) {
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// The umask for a scope.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : previous_(umask(mask)) {}
+    ~Umask() { umask(previous_); }
+
+private:
+    mode_t previous_;
+};
+
+// The replacement is its saver's alone until complete, whatever the umask:
+// then it takes the target's permission bits, or a new file's.
+TEST(ReplacingFile, TheReplacementIsPrivateUntilItTakesTheTargetsPermissions) {
+    const std::string directory = scratchDirectory();
+    const std::string path = directory + "shared.wqf";
+    for (const mode_t mask : {mode_t{0}, mode_t{027}}) {
+        const Umask scope(mask);
+        writeFile(path, "old");
+        ASSERT_EQ(chmod(path.c_str(), 0664), 0);
+        {
+            ReplacingFile file(false);
+            ASSERT_TRUE(file.open(path));
+            const std::vector<std::string> temporaries = temporariesBeside(path);
+            ASSERT_EQ(temporaries.size(), 1u);
+            EXPECT_EQ(modeOf(temporaries[0]), 0600u) << std::oct << mask;
+            EXPECT_TRUE(file.finish(true));
+        }
+        for (const bool unnamed : kNamings) {
+            EXPECT_TRUE(save(path, "new", true, unnamed));
+            EXPECT_EQ(modeOf(path), 0664u);
+            const std::string fresh = directory + "fresh.wqf";
+            fs::remove(fresh);
+            EXPECT_TRUE(save(fresh, "made", true, unnamed));
+            EXPECT_EQ(modeOf(fresh), 0666u & ~mask) << std::oct << mask;
+        }
+    }
+}
+
+// Runs `body` in a forked child with the user id `user`, the group id
+// `group` and no other group than `member` (when not 0): whether it
+// answered true.
+bool asUser(uid_t user, gid_t group, gid_t member, const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const gid_t groups[] = {member};
+        const bool switched = setgroups(member != 0 ? 1 : 0, groups) == 0 && setgid(group) == 0 && setuid(user) == 0;
+        _exit(switched && body() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The saved file keeps its owner and group where the saver may set them:
+// root both, a member of the file's group that group. Where the system lets
+// the saver set neither, the save still succeeds, as its own file.
+TEST(ReplacingFile, TheSavedFileKeepsItsOwnerAndGroupWhereTheSaverMaySetThem) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make files of other users";
+    const std::string directory = scratchDirectory();
+    ASSERT_EQ(chmod(directory.c_str(), 0777), 0);
+    const std::string path = directory + "users.wqf";
+    constexpr uid_t kOwner = 4101;
+    constexpr gid_t kGroup = 4102;
+    constexpr uid_t kOther = 4103;
+    constexpr gid_t kOtherGroup = 4104;
+    auto prepare = [&](mode_t mode) {
+        writeFile(path, "old");
+        ASSERT_EQ(chown(path.c_str(), kOwner, kGroup), 0);
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+    };
+    auto expectFile = [&](uid_t owner, gid_t group, mode_t mode, const char* content) {
+        struct stat status {};
+        ASSERT_EQ(stat(path.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, owner);
+        EXPECT_EQ(status.st_gid, group);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        EXPECT_EQ(readFile(path), content);
+        EXPECT_TRUE(temporariesBeside(path).empty());
+    };
+    for (const bool unnamed : kNamings) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        prepare(0600);
+        EXPECT_TRUE(save(path, "root", true, unnamed));
+        expectFile(kOwner, kGroup, 0600, "root");
+
+        prepare(0660);
+        EXPECT_TRUE(asUser(kOther, kOtherGroup, kGroup, [&] { return save(path, "member", true, unnamed); }));
+        expectFile(kOther, kGroup, 0660, "member");
+
+        prepare(0666);
+        EXPECT_TRUE(asUser(kOther, kOtherGroup, 0, [&] { return save(path, "stranger", true, unnamed); }));
+        expectFile(kOther, kOtherGroup, 0666, "stranger");
+    }
+    // A directory the saver may write but not list: saved all the same,
+    // without the directory's flush.
+    ASSERT_EQ(chmod(directory.c_str(), 0333), 0);
+    prepare(0666);
+    EXPECT_TRUE(asUser(kOther, kOtherGroup, 0, [&] { return save(path, "unlisted", true, true); }));
+    EXPECT_EQ(readFile(path), "unlisted");
+    ASSERT_EQ(chmod(directory.c_str(), 0777), 0);
+}
+#endif
+
 // A save through a symbolic link writes where the link points, and the link
-// stays; the file keeps its permissions.
+// stays; the file keeps its permissions. On Windows where links can be made.
 TEST(ReplacingFile, ASaveThroughALinkReplacesTheFileItNames) {
-    const std::string target = writeScratchFile("old", "_target.wqf");
-    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    const std::string link = scratchPath("_link.wqf");
-    const std::string chain = scratchPath("_chain.wqf");
-    fs::remove(link);
-    fs::remove(chain);
-    fs::create_symlink(fs::path(target).filename(), link);  // relative to the link's directory
+    const std::string directory = scratchDirectory();
+    const std::string target = directory + "target.wqf";
+    writeFile(target, "old");
+    const std::string link = directory + "link.wqf";
+    const std::string chain = directory + "chain.wqf";
+    std::error_code error;
+    fs::create_symlink(fs::path(target).filename(), link, error);  // relative to the link's directory
+    if (error) GTEST_SKIP() << "no symbolic links here: " << error.message();
     fs::create_symlink(link, chain);
+#ifndef _WIN32
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
     EXPECT_TRUE(save(chain, "new", true));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_TRUE(fs::is_symlink(chain));
     EXPECT_EQ(readFile(target), "new");
+#ifndef _WIN32
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
     EXPECT_TRUE(temporariesBeside(target).empty());
 
+#ifndef _WIN32
     // A link to a file not there yet creates that file.
-    const std::string missing = scratchPath("_missing_target.wqf");
-    const std::string dangling = scratchPath("_dangling.wqf");
-    fs::remove(missing);
-    fs::remove(dangling);
+    const std::string missing = directory + "missing_target.wqf";
+    const std::string dangling = directory + "dangling.wqf";
     fs::create_symlink(missing, dangling);
     EXPECT_TRUE(save(dangling, "made", true));
     EXPECT_TRUE(fs::is_symlink(dangling));
     EXPECT_EQ(readFile(missing), "made");
 
     // Links that loop are refused.
-    const std::string loop = scratchPath("_loop.wqf");
-    fs::remove(loop);
+    const std::string loop = directory + "loop.wqf";
     fs::create_symlink(loop, loop);
     EXPECT_FALSE(save(loop, "x", true));
-}
 #endif
+}
+
+// What a saving child process does: saves its text to the path, as often as
+// asked, every save answering true. Run by the test below in a process of
+// its own, the test program started again (skipped otherwise).
+constexpr const char* kSaverVariable = "VELK_FILE_IO_SAVER";
+constexpr int kSaves = 100;
+
+bool saveRepeatedly(const std::string& path, const std::string& content) {
+    for (int i = 0; i < kSaves; ++i) {
+        if (!save(path, content, true)) return false;
+    }
+    return true;
+}
+
+TEST(ReplacingFileSaver, SavesRepeatedly) {
+    const char* job = std::getenv(kSaverVariable);
+    if (job == nullptr || job[0] == '\0') GTEST_SKIP() << "run by TwoProcessesSavingOnePathWhileOneLoads";
+    const std::string text = job;
+    const std::size_t separator = text.find('|');
+    ASSERT_NE(separator, std::string::npos);
+    EXPECT_TRUE(saveRepeatedly(text.substr(separator + 1), text.substr(0, separator)));
+}
+
+// A process saving `content` to `path` kSaves times.
+class Saver {
+public:
+    Saver(const std::string& path, const std::string& content) {
+#ifdef _WIN32
+        // The test program again, running only the saver's case.
+        char program[MAX_PATH];
+        const DWORD length = GetModuleFileNameA(nullptr, program, sizeof program);
+        std::string command = "\"" + std::string(program, length) + "\" --gtest_filter=ReplacingFileSaver.*";
+        const std::string job = content + "|" + path;
+        SetEnvironmentVariableA(kSaverVariable, job.c_str());
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        PROCESS_INFORMATION process{};
+        if (CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+            CloseHandle(process.hThread);
+            process_ = process.hProcess;
+        }
+        SetEnvironmentVariableA(kSaverVariable, nullptr);
+#else
+        process_ = fork();
+        if (process_ == 0) _exit(saveRepeatedly(path, content) ? 0 : 1);
+#endif
+    }
+
+    bool running() {
+#ifdef _WIN32
+        return process_ != nullptr && WaitForSingleObject(process_, 0) == WAIT_TIMEOUT;
+#else
+        return process_ > 0 && !exited_ && !(exited_ = waitpid(process_, &status_, WNOHANG) == process_);
+#endif
+    }
+
+    // Waits for the process: whether every save succeeded.
+    bool succeeded() {
+#ifdef _WIN32
+        DWORD code = 1;
+        if (process_ == nullptr) return false;
+        WaitForSingleObject(process_, INFINITE);
+        GetExitCodeProcess(process_, &code);
+        CloseHandle(process_);
+        process_ = nullptr;
+        return code == 0;
+#else
+        if (process_ <= 0) return false;
+        if (!exited_) waitpid(process_, &status_, 0);
+        exited_ = true;
+        return WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
+#endif
+    }
+
+private:
+#ifdef _WIN32
+    HANDLE process_ = nullptr;
+#else
+    pid_t process_ = -1;
+    bool exited_ = false;
+    int status_ = 0;
+#endif
+};
+
+// Two processes save to one path while this one loads it: every save and
+// every load succeeds (on Windows too, where a replace meets the loads'
+// handles), and what is left is one whole save.
+TEST(ReplacingFile, TwoProcessesSavingOnePathWhileOneLoads) {
+    const std::string path = scratchDirectory() + "shared.wqf";
+    const std::string first(3000, 'a');
+    const std::string second(5000, 'b');
+    writeFile(path, first);
+    Saver one(path, first);
+    Saver two(path, second);
+    int loads = 0;
+    int failed = 0;
+    std::string contents;
+    while (one.running() || two.running()) {
+        const bool read = velk::os::readRegularFile(path, 1 << 20, contents) == FileRead::ok;
+        failed += !read || (contents != first && contents != second);
+        ++loads;
+    }
+    EXPECT_TRUE(one.succeeded());
+    EXPECT_TRUE(two.succeeded());
+    EXPECT_EQ(failed, 0) << "of " << loads << " loads";
+    const std::string left = readFile(path);
+    EXPECT_TRUE(left == first || left == second) << left.size() << " bytes";
+    EXPECT_TRUE(temporariesBeside(path).empty());
+}
 
 TEST(RegularFileRead, OnlyARegularFileWithinTheBoundIsRead) {
     std::string contents = "left over";

@@ -45,14 +45,25 @@ inline std::string readTextFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// The files beside `path` whose names begin with its name and "~": the
-// temporary files of saves to it.
+// A directory of the running test's own (made empty), with a trailing
+// separator: the files a test saves there share it with no other process's
+// temporary files.
+inline std::string scratchDirectory(const std::string& suffix = "_dir") {
+    namespace fs = std::filesystem;
+    const std::string directory = scratchPath(suffix);
+    fs::remove_all(directory);
+    fs::create_directories(directory);
+    return (fs::path(directory) / "").string();
+}
+
+// The temporary files of saves beside `path` (in its directory, named
+// "~fgsave-XXXXXX.tmp"); in a scratchDirectory, those of saves to it.
 inline std::vector<std::string> temporariesBeside(const std::string& path) {
     namespace fs = std::filesystem;
     std::vector<std::string> found;
-    const std::string prefix = fs::path(path).filename().string() + "~";
     for (const auto& entry : fs::directory_iterator(fs::path(path).parent_path())) {
-        if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path().string());
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("~fgsave-", 0) == 0 && name.size() == 18) found.push_back(entry.path().string());
     }
     return found;
 }
