@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -147,7 +148,11 @@ int reportUnknown(Host& host, const std::string& what) {
     return 1;
 }
 
-enum class Form { Int32, Uint32, Int64, Double, Text };
+// How fghost reads and writes a parameter: by the kind of its node in the
+// port's parameter-info tree. An id the tree does not describe (a register,
+// a CQ parameter addressed directly) is read as a signed 64-bit integer, or
+// as a double when the text to set has a fraction or an exponent.
+enum class Form { Int32, Uint32, Int64, Uint64, Double, Text };
 
 const ParameterInfoNode* nodeOf(Host& host, std::int32_t id) {
     return findNode(host, [&](const ParameterInfoNode* candidate) { return candidate->id == id; });
@@ -159,7 +164,7 @@ Form formOf(const ParameterInfoNode* node, const std::string& valueText) {
             case PNK_INT32: return Form::Int32;
             case PNK_UINT32:
             case PNK_ENUM: return Form::Uint32;
-            case PNK_UINT64:
+            case PNK_UINT64: return Form::Uint64;
             case PNK_INT64: return Form::Int64;
             case PNK_DOUBLE: return Form::Double;
             case PNK_TEXT: return Form::Text;
@@ -170,6 +175,101 @@ Form formOf(const ParameterInfoNode* node, const std::string& valueText) {
         return Form::Double;
     }
     return Form::Int64;
+}
+
+// The type a form reads, as fghost's refusals name it, with its range.
+struct TypeText {
+    const char* name;
+    const char* range;
+};
+
+TypeText typeText(Form form) {
+    switch (form) {
+        case Form::Int32: return {"a signed 32-bit integer", "-2147483648 to 2147483647"};
+        case Form::Uint32: return {"an unsigned 32-bit integer", "0 to 4294967295"};
+        case Form::Uint64: return {"an unsigned 64-bit integer", "0 to 18446744073709551615"};
+        case Form::Double: return {"a double", "finite values"};
+        default: return {"a signed 64-bit integer", "-9223372036854775808 to 9223372036854775807"};
+    }
+}
+
+enum class Reading { Number, NotANumber, OutOfRange };
+
+// Reads the whole of `text` as an integer of the form's type: an optional
+// sign, then decimal digits, or 0x and hexadecimal digits (a leading zero is
+// decimal). `bits` receives the value's two's-complement bit pattern.
+Reading readInteger(const std::string& text, Form form, std::uint64_t& bits) {
+    const bool negative = !text.empty() && text[0] == '-';
+    std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    unsigned base = 10;
+    if (text.size() > at + 2 && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        base = 16;
+        at += 2;
+    }
+    if (at == text.size()) return Reading::NotANumber;
+    std::uint64_t magnitude = 0;
+    bool overflow = false;
+    for (; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        unsigned digit = 0;
+        if (std::isdigit(c) != 0) {
+            digit = c - '0';
+        } else if (base == 16 && std::isxdigit(c) != 0) {
+            digit = static_cast<unsigned>(std::tolower(c) - 'a') + 10;
+        } else {
+            return Reading::NotANumber;
+        }
+        if (magnitude > (UINT64_MAX - digit) / base) {
+            overflow = true;
+        } else {
+            magnitude = magnitude * base + digit;
+        }
+    }
+    const bool isSigned = form == Form::Int32 || form == Form::Int64;
+    const bool wide = form == Form::Int64 || form == Form::Uint64;
+    const std::uint64_t largest = wide ? (isSigned ? INT64_MAX : UINT64_MAX) : (isSigned ? INT32_MAX : UINT32_MAX);
+    const std::uint64_t largestNegative = isSigned ? largest + 1 : 0;
+    if (overflow || magnitude > (negative ? largestNegative : largest)) return Reading::OutOfRange;
+    bits = negative ? 0 - magnitude : magnitude;
+    return Reading::Number;
+}
+
+// Reads the whole of `text` as a finite double: an optional sign, decimal
+// digits with an optional fraction, and an optional exponent, as strtod
+// reads them in the "C" locale (no hexadecimal, infinity or NaN), rounded to
+// the nearest double.
+Reading readDouble(const std::string& text, double& value) {
+    std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) ++at;
+        return at - from;
+    };
+    std::size_t mantissa = digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return Reading::NotANumber;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+        if (digits() == 0) return Reading::NotANumber;
+    }
+    if (at != text.size()) return Reading::NotANumber;
+    value = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(value) ? Reading::Number : Reading::OutOfRange;
+}
+
+// A double as `:=` prints it: as get prints it (12 digits) where that is the
+// value exactly, else with the fewest digits that are.
+std::string exactDouble(double value) {
+    char text[32];
+    for (int digits = 12; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return text;
 }
 
 // An enumeration node names each entry's constant ("FG_GEOMETRY_2X_2Y") in
@@ -205,6 +305,29 @@ bool constantValue(const ParameterInfoNode* node, const std::string& name, long 
     return false;
 }
 
+// An integer as get and set print it, from its bit pattern: an
+// enumeration's constant follows in parentheses.
+std::string integerText(Form form, const ParameterInfoNode* node, std::uint64_t bits) {
+    char text[96];
+    switch (form) {
+        case Form::Int32:
+            std::snprintf(text, sizeof text, "%d", static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
+            break;
+        case Form::Uint32: {
+            const auto value = static_cast<std::uint32_t>(bits);
+            if (const char* constant = constantName(node, static_cast<std::int32_t>(value))) {
+                std::snprintf(text, sizeof text, "%u (%s)", value, constant);
+            } else {
+                std::snprintf(text, sizeof text, "%u", value);
+            }
+            break;
+        }
+        case Form::Uint64: std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(bits)); break;
+        default: std::snprintf(text, sizeof text, "%lld", static_cast<long long>(bits)); break;
+    }
+    return text;
+}
+
 int commandGet(Host& host, const std::string& nameOrId) {
     const std::string what = "get " + nameOrId;
     std::int32_t id = 0;
@@ -218,20 +341,19 @@ int commandGet(Host& host, const std::string& nameOrId) {
             std::int32_t value = 0;
             result = host.api.Fg_getParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT32);
             if (result == 0) {
-                if (form == Form::Int32) {
-                    std::printf("%s = %d\n", nameOrId.c_str(), value);
-                } else if (const char* constant = constantName(node, value)) {
-                    std::printf("%s = %u (%s)\n", nameOrId.c_str(), static_cast<std::uint32_t>(value), constant);
-                } else {
-                    std::printf("%s = %u\n", nameOrId.c_str(), static_cast<std::uint32_t>(value));
-                }
+                const auto bits = static_cast<std::uint32_t>(value);
+                std::printf("%s = %s\n", nameOrId.c_str(), integerText(form, node, bits).c_str());
             }
             break;
         }
-        case Form::Int64: {
+        case Form::Int64:
+        case Form::Uint64: {
             std::int64_t value = 0;
             result = host.api.Fg_getParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT64);
-            if (result == 0) std::printf("%s = %lld\n", nameOrId.c_str(), static_cast<long long>(value));
+            if (result == 0) {
+                const auto bits = static_cast<std::uint64_t>(value);
+                std::printf("%s = %s\n", nameOrId.c_str(), integerText(form, node, bits).c_str());
+            }
             break;
         }
         case Form::Double: {
@@ -253,6 +375,26 @@ int commandGet(Host& host, const std::string& nameOrId) {
     return result == 0 ? 0 : reportError(what, result, portNote(host, host.port));
 }
 
+// fghost's own refusal of a value it cannot read as the parameter's type:
+// nothing is sent.
+int refuseValue(const std::string& what, const std::string& valueText, Form form, const ParameterInfoNode* node,
+                Reading reading) {
+    const TypeText type = typeText(form);
+    const std::string whose = node != nullptr && node->parameterName != nullptr
+                                  ? std::string("the type of ") + node->parameterName
+                                  : "the type fghost reads for an id the port's tree does not describe";
+    if (reading == Reading::OutOfRange) {
+        printError(what + ": " + valueText + " is outside the range of " + type.name + ", " + whose + " (" +
+                   type.range + ")");
+    } else {
+        const char* syntax = form == Form::Double ? "decimal digits with an optional fraction and exponent"
+                                                  : "decimal digits, or 0x and hexadecimal digits";
+        printError(what + ": '" + valueText + "' is not " + type.name + ", " + whose + " (" + syntax +
+                   (isEnumeration(node) ? ", or a constant of its enumeration" : "") + ")");
+    }
+    return 1;
+}
+
 int commandSet(Host& host, const std::string& nameOrId, const std::string& valueText) {
     const std::string what = "set " + nameOrId;
     std::int32_t id = 0;
@@ -260,33 +402,45 @@ int commandSet(Host& host, const std::string& nameOrId, const std::string& value
     const ParameterInfoNode* node = nodeOf(host, id);
     const Form form = formOf(node, valueText);
     int result = 0;
-    long long number = 0;
+    std::string sent = valueText;
     if (form == Form::Text) {
         result = host.api.Fg_setParameterWithType(&host.cell, id, valueText.c_str(), host.port,
                                                   FG_VALUE_TYPE_CHAR_PTR);
     } else if (form == Form::Double) {
-        char* end = nullptr;
-        const double value = std::strtod(valueText.c_str(), &end);
-        if (end == valueText.c_str() || *end != '\0') return reportError(what, ErrBadArgument);
+        double value = 0;
+        const Reading reading = readDouble(valueText, value);
+        if (reading != Reading::Number) return refuseValue(what, valueText, form, node, reading);
         result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_DOUBLE);
-    } else if (!parseInteger(valueText, number) && !constantValue(node, valueText, number)) {
-        // A name stands for a number only where the parameter's enumeration
-        // has it.
-        const bool name = std::isalpha(static_cast<unsigned char>(valueText[0])) != 0 || valueText[0] == '_';
-        if (!name) return reportError(what, ErrBadArgument);
-        printError(what + ": " + valueText +
-                   (isEnumeration(node) ? " is not a constant of its enumeration"
-                                        : " is not a number, and the parameter has no enumeration"));
-        return 1;
-    } else if (form == Form::Int64) {
-        const auto value = static_cast<std::int64_t>(number);
-        result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT64);
+        sent = exactDouble(value);
     } else {
-        const auto value = static_cast<std::int32_t>(number);
-        result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT32);
+        std::uint64_t bits = 0;
+        long long constant = 0;
+        const Reading reading = readInteger(valueText, form, bits);
+        if (reading != Reading::Number) {
+            if (constantValue(node, valueText, constant)) {
+                bits = static_cast<std::uint64_t>(constant);
+            } else if (std::isalpha(static_cast<unsigned char>(valueText[0])) != 0 || valueText[0] == '_') {
+                // A name stands for a number only where the parameter's
+                // enumeration has it.
+                printError(what + ": " + valueText +
+                           (isEnumeration(node) ? " is not a constant of its enumeration"
+                                                : " is not a number, and the parameter has no enumeration"));
+                return 1;
+            } else {
+                return refuseValue(what, valueText, form, node, reading);
+            }
+        }
+        if (form == Form::Int64 || form == Form::Uint64) {
+            const auto value = static_cast<std::int64_t>(bits);
+            result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT64);
+        } else {
+            const auto value = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+            result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT32);
+        }
+        sent = integerText(form, node, bits);
     }
     if (result != 0) return reportError(what, result, portNote(host, host.port));
-    std::printf("%s := %s\n", nameOrId.c_str(), valueText.c_str());
+    std::printf("%s := %s\n", nameOrId.c_str(), sent.c_str());
     return 0;
 }
 
@@ -412,8 +566,10 @@ int help() {
         "                 xml PORT names the port for that command alone\n"
         "  --no-defaults  open with bit 0 of the start-up flags set\n"
         "  get prints NAME = VALUE (an enumeration's constant in parentheses),\n"
-        "  set prints NAME := VALUE; a set VALUE is a number, or a constant of the\n"
-        "  parameter's enumeration. Errors go to stderr.\n"
+        "  set prints NAME := VALUE, the value sent; a set VALUE is read by the\n"
+        "  parameter's type: an integer in decimal or as 0x and hexadecimal digits,\n"
+        "  a double in decimal with an optional fraction and exponent, a text, or a\n"
+        "  constant of the parameter's enumeration. Errors go to stderr.\n"
         "exit status: 0 every command succeeded, 1 a command failed, 2 usage\n"
         "applets in %s:",
         kUsage, directory.c_str(), INT32_MAX, directory.c_str());

@@ -53,6 +53,9 @@ set(usage "usage: fghost \\[--port N\\]")
 set(bad_port "a port is a number from 0 to 2147483647, not '4294967296'\n${usage}")
 set(wqf_rule "\\(a configuration file name contains \"\\.wqf\"\\)")
 set(orvalin_file ${WORK_DIR}/orvalin.wqf)
+set(u32 "an unsigned 32-bit integer, the type of FG_WIDTH")
+set(u32_syntax "' is not ${u32} \\(decimal digits, or 0x and hexadecimal digits\\)\n$")
+set(u32_range " is outside the range of ${u32} \\(0 to 4294967295\\)\n$")
 
 #      case                     status
 answer(unknown_name             1 ERR "^get FG_NOSUCH: unknown parameter \\(looked on port 0\\)\n$"
@@ -77,7 +80,7 @@ answer(help_long                0 OUT "^${usage}.*applets in [^\n]*: Brenmoor Ca
                                   NOT_OUT "velk_sim|pentaro|delmora" ERR "^$" ARGS --help)
 answer(not_an_applet            1 ERR "^cannot load applet: [^\n]*velk_sim[^\n]* is not an applet \\(missing export"
                                   ARGS ${LIB_DIR}/velk_sim${LIB_SUFFIX} list)
-answer(get_names_the_constant   0 OUT "\nFG_TAPGEOMETRY = 34603536 \\(FG_GEOMETRY_2X_2Y\\)\n$"
+answer(get_names_the_constant   0 OUT "^FG_TAPGEOMETRY := 34603536 \\(FG_GEOMETRY_2X_2Y\\)\nFG_TAPGEOMETRY = 34603536 \\(FG_GEOMETRY_2X_2Y\\)\n$"
                                   ARGS Orvalin set FG_TAPGEOMETRY FG_GEOMETRY_2X_2Y get FG_TAPGEOMETRY)
 answer(constant_without_enum    1 ERR "^set FG_TIMEOUT: ASYNC_TRIGGER is not a number, and the parameter has no enumeration\n$"
                                   ARGS Castrel set FG_TIMEOUT ASYNC_TRIGGER)
@@ -93,6 +96,35 @@ answer(order_in_one_file        1 ONE_FILE OUT "FG_WIDTH = [0-9]+\nget FG_NOSUCH
                                   ARGS Orvalin get FG_WIDTH get FG_NOSUCH)
 answer(list_direct_cq_ids       0 OUT "\tDCQA_[A-Za-z0-9_]+\t2[0-9][0-9][0-9][0-9][0-9][0-9]\n" NOT_OUT "\t-[0-9]"
                                   ENV VELK_ENABLE_DCQA=1 ARGS Orvalin list)
+
+# A value is read by the parameter's type, := shows the value sent, and a
+# text that is no such number is refused before anything is sent (the get
+# after it does not run).
+answer(leading_zero_is_decimal  0 OUT "^FG_WIDTH := 1000\nFG_WIDTH = 1000\n$" ARGS Orvalin set FG_WIDTH 01000 get FG_WIDTH)
+answer(hexadecimal              0 OUT "^FG_WIDTH := 1024\nFG_WIDTH = 1024\n$" ARGS Orvalin set FG_WIDTH 0x400 get FG_WIDTH)
+answer(untyped_id_hexadecimal   0 OUT "^2000001 := 2048\n2000001 = 2048\n$" ARGS TestApplet set 2000001 0x800 get 2000001)
+foreach(value 1000.5 1e3 1000abc 0x)
+  string(REGEX REPLACE "([.])" "\\\\\\1" shown "${value}")
+  answer(u32_not_a_number_${value} 1 OUT "^$" ERR "^set FG_WIDTH: '${shown}${u32_syntax}"
+                                  ARGS Orvalin set FG_WIDTH "${value}" get FG_WIDTH)
+endforeach()
+foreach(value 4294968320 -4294966272 99999999999999999999)
+  answer(u32_out_of_range_${value} 1 OUT "^$" ERR "^set FG_WIDTH: ${value}${u32_range}"
+                                  ARGS Orvalin set FG_WIDTH ${value} get FG_WIDTH)
+endforeach()
+answer(u32_largest              1 ERR "^set FG_WIDTH: -6000 ErrOutOfRange\n$" ARGS Orvalin set FG_WIDTH 0xFFFFFFFF)
+foreach(value -1 18446744073709551616)
+  answer(u64_out_of_range_${value} 1 OUT "^$" ERR "^set FG_DEBUGWRITEPIXEL: ${value} is outside the range of an unsigned 64-bit integer, the type of FG_DEBUGWRITEPIXEL \\(0 to 18446744073709551615\\)\n$"
+                                  ARGS Orvalin set FG_DEBUGWRITEPIXEL ${value})
+endforeach()
+answer(double_sent              0 OUT "^FG_PROCESSING_GAIN := 1.5\nFG_PROCESSING_GAIN := 0.1\n$"
+                                  ARGS Orvalin set FG_PROCESSING_GAIN 15e-1 set FG_PROCESSING_GAIN .1)
+foreach(value abc 0x10 inf 1e " 1")
+  answer(double_not_a_number_${value} 1 OUT "^$" ERR "^set FG_PROCESSING_GAIN: '${value}' is not a double, the type of FG_PROCESSING_GAIN \\(decimal digits with an optional fraction and exponent\\)\n$"
+                                  ARGS Orvalin set FG_PROCESSING_GAIN "${value}")
+endforeach()
+answer(double_out_of_range      1 OUT "^$" ERR "^set FG_PROCESSING_GAIN: -1e999 is outside the range of a double, the type of FG_PROCESSING_GAIN \\(finite values\\)\n$"
+                                  ARGS Orvalin set FG_PROCESSING_GAIN -1e999)
 
 if(failures)
   message(FATAL_ERROR "fghost answered otherwise:${failures}")
