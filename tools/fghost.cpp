@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -55,16 +56,6 @@ int reportError(const std::string& what, int code, const std::string& note = "")
 
 std::string libraryDirectory() {
     return std::filesystem::path(velk::host::executableDirectory() + "/../lib").lexically_normal().string();
-}
-
-std::string appletPath(const std::string& applet) {
-    if (velk::host::hasDirectory(applet)) return applet;
-    const std::string suffix = velk::host::kLibrarySuffix;
-    std::string name = applet;
-    if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        name += suffix;
-    }
-    return velk::host::executableDirectory() + "/../lib/" + name;
 }
 
 bool parseInteger(const std::string& text, long long& value) {
@@ -328,6 +319,32 @@ std::string integerText(Form form, const ParameterInfoNode* node, std::uint64_t 
     return text;
 }
 
+bool switchOn(const char* value) {
+    if (value == nullptr) return false;
+    std::string lower = value;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
+}
+
+// Why a get or set of `id` failed with `result`, where fghost can tell: a
+// port the applet lacks, a set the applet refuses as unavailable on a
+// parameter its tree marks read-only, a register id while register access
+// is off.
+std::string accessNote(Host& host, std::int32_t id, const ParameterInfoNode* node, bool set, int result) {
+    std::string note = portNote(host, host.port);
+    if (!note.empty()) return note;
+    constexpr int kWritable = 2;
+    if (set && result == ErrUnavailable && node != nullptr && (node->accessFlags & kWritable) == 0) {
+        return std::string(node->parameterName != nullptr ? node->parameterName : "the parameter") + " is read-only";
+    }
+    if (result == ErrBadArgument && node == nullptr && id > FG_REGISTER_ID_BASE && id <= FG_DIRECT_CQ_ID_BASE &&
+        !switchOn(std::getenv("VELK_ENABLE_DRA"))) {
+        return "ids " + std::to_string(FG_REGISTER_ID_BASE + 1) + " to " + std::to_string(FG_DIRECT_CQ_ID_BASE) +
+               " are registers: they need VELK_ENABLE_DRA=1";
+    }
+    return "";
+}
+
 int commandGet(Host& host, const std::string& nameOrId) {
     const std::string what = "get " + nameOrId;
     std::int32_t id = 0;
@@ -372,7 +389,7 @@ int commandGet(Host& host, const std::string& nameOrId) {
             break;
         }
     }
-    return result == 0 ? 0 : reportError(what, result, portNote(host, host.port));
+    return result == 0 ? 0 : reportError(what, result, accessNote(host, id, node, false, result));
 }
 
 // fghost's own refusal of a value it cannot read as the parameter's type:
@@ -439,7 +456,7 @@ int commandSet(Host& host, const std::string& nameOrId, const std::string& value
         }
         sent = integerText(form, node, bits);
     }
-    if (result != 0) return reportError(what, result, portNote(host, host.port));
+    if (result != 0) return reportError(what, result, accessNote(host, id, node, true, result));
     std::printf("%s := %s\n", nameOrId.c_str(), sent.c_str());
     return 0;
 }
@@ -489,14 +506,28 @@ int commandXml(Host& host, std::uint32_t port) {
     return 0;
 }
 
-int commandInfo(Host& host, const std::string& codeText) {
-    long long code = 0;
-    if (!parseInteger(codeText, code)) return reportError("info", ErrBadArgument);
+// What info asks and what it cannot: fghost passes no name, so the code
+// that looks a constant up by its name is out of its reach.
+constexpr std::int32_t kInfoConstantByName = 4352;
+constexpr char kInfoCodes[] =
+    "info asks the codes every applet answers: 1041 1042 1043 1044 2176 2304 4096 4112 4128 4144 4160 4176 "
+    "4192 4208 4608, and the applet's own numbers and per-port answers (4624 to 4704, for port 0)";
+
+std::string infoNote(std::int32_t code, int result) {
+    if (code == kInfoConstantByName) {
+        return "4352 looks a constant up by its name, which info does not pass: a host asks "
+               "Info(4352, 0, 0, \"NAME\", &value); set takes a constant by name and get shows it; " +
+               std::string(kInfoCodes);
+    }
+    return result == ErrNotSupported ? kInfoCodes : "";
+}
+
+int commandInfo(Host& host, std::int32_t code) {
     std::uint64_t value = 0;
     const char* text = nullptr;
-    const int result = host.api.Info(static_cast<std::int32_t>(code), 0, 0, &value, &text);
-    if (result < 0) return reportError("info", result);
-    std::printf("info %lld = %d", code, result);
+    const int result = host.api.Info(code, 0, 0, &value, &text);
+    if (result < 0) return reportError("info", result, infoNote(code, result));
+    std::printf("info %d = %d", code, result);
     if (value != 0) std::printf(" value=%llu", static_cast<unsigned long long>(value));
     // Codes 1041 and 1042 hand out binary data (icon, design image), not text.
     if (text != nullptr && code != 1041 && code != 1042) std::printf(" text=%s", text);
@@ -513,10 +544,73 @@ int commandEvents(Host& host) {
     return 0;
 }
 
-// A configuration file is refused by its name alone unless the name contains
-// ".wqf": a failed load or save of such a name says so.
-std::string fileNote(const std::string& file) {
-    return file.find(".wqf") == std::string::npos ? "a configuration file name contains \".wqf\"" : "";
+// The applet's own name (Info 4176), as its files and its design file carry
+// it; empty when it gives none.
+std::string appletName(AppletApi& api) {
+    constexpr std::int32_t kName = 4176;
+    const char* name = nullptr;
+    return api.Info(kName, 0, 0, nullptr, &name) == 0 && name != nullptr ? name : "";
+}
+
+// The applet a configuration file's header names (its Typ key), as a load
+// reads it; empty when the file cannot be read or names none.
+std::string fileOwner(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find("Typ") == std::string::npos) continue;
+        constexpr char kDelimiters[] = "='";
+        const std::size_t key = line.find_first_not_of(kDelimiters);
+        const std::size_t from = line.find_first_not_of(kDelimiters, line.find_first_of(kDelimiters, key));
+        if (key == std::string::npos || from == std::string::npos) return "";
+        return line.substr(from, line.find_first_of(kDelimiters, from) - from);
+    }
+    return "";
+}
+
+// Why a save or load of `file` failed, where fghost can tell: a name without
+// ".wqf" (refused by the name alone), a file whose header names another
+// applet, a directory that does not exist.
+std::string fileNote(Host& host, const std::string& file, int result) {
+    if (file.find(".wqf") == std::string::npos) return "a configuration file name contains \".wqf\"";
+    if (result == ErrConfigMismatch) {
+        const std::string owner = fileOwner(file);
+        const std::string name = appletName(host.api);
+        if (!owner.empty() && owner != name) return "the file's header says it is " + owner + "'s, not " + name + "'s";
+    }
+    if (result == ErrFileIo) {
+        const std::filesystem::path directory = std::filesystem::path(file).parent_path();
+        std::error_code error;
+        if (!directory.empty() && !std::filesystem::is_directory(directory, error)) {
+            return "the directory " + directory.string() + " does not exist";
+        }
+    }
+    return "";
+}
+
+// Why Std_entry failed, where fghost can tell: with __VELK_FORCE_EXTERNAL_HAP
+// set the design is read from APPLET.hap, looked for in each directory of
+// VELK_HAP_PATH, then in the current one; say so when it is in none.
+std::string designNote(AppletApi& api, int code) {
+    if (code != ErrAppletLoad || std::getenv("__VELK_FORCE_EXTERNAL_HAP") == nullptr) return "";
+    const std::string file = appletName(api) + ".hap";
+    std::vector<std::string> directories;
+    if (const char* searchPath = std::getenv("VELK_HAP_PATH")) {
+        std::string rest = searchPath;
+        for (std::size_t end = 0; !rest.empty(); rest.erase(0, end + 1)) {
+            end = std::min(rest.find(velk::host::kPathListSeparator), rest.size());
+            if (end > 0) directories.push_back(rest.substr(0, end));
+        }
+    }
+    std::error_code error;
+    directories.push_back(std::filesystem::current_path(error).string());
+    std::string looked;
+    for (const std::string& directory : directories) {
+        if (std::filesystem::exists(std::filesystem::path(directory) / file, error)) return "";
+        looked += (looked.empty() ? "" : ", ") + directory;
+    }
+    return "design file " + file + " not found: __VELK_FORCE_EXTERNAL_HAP reads it from the directories of "
+           "VELK_HAP_PATH, then the current one; looked in " + looked;
 }
 
 constexpr char kUsage[] =
@@ -535,9 +629,17 @@ int badPort(const std::string& text) {
     return usage();
 }
 
-// The libraries of `directory` that export Std_entry, by name.
-std::vector<std::string> appletsIn(const std::string& directory) {
-    std::vector<std::string> names;
+// The applet libraries of a directory (those that export Std_entry), by
+// name: the applets the project builds, and the test libraries its tests
+// build beside them.
+struct Libraries {
+    std::vector<std::string> applets;
+    std::vector<std::string> tests;
+};
+
+Libraries librariesIn(const std::string& directory) {
+    const std::string projectApplets = std::string(",") + VELK_APPLET_NAMES + ",";
+    Libraries found;
     std::error_code error;
     std::filesystem::directory_iterator entry(directory, error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
@@ -548,11 +650,28 @@ std::vector<std::string> appletsIn(const std::string& directory) {
         std::string loadError;
         void* module = velk::host::openLibrary(path.string(), loadError);
         if (module != nullptr && velk::host::librarySymbol(module, "Std_entry") != nullptr) {
-            names.push_back(path.stem().string());
+            const std::string name = path.stem().string();
+            const bool ours = projectApplets.find("," + name + ",") != std::string::npos;
+            (ours ? found.applets : found.tests).push_back(name);
         }
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(found.applets.begin(), found.applets.end());
+    std::sort(found.tests.begin(), found.tests.end());
+    return found;
+}
+
+// "applets in DIR: A B C; test libraries: T", as help and an unknown
+// applet name list them.
+std::string librariesText(const std::string& directory) {
+    const Libraries libraries = librariesIn(directory);
+    std::string text = "applets in " + directory + ":";
+    for (const std::string& name : libraries.applets) text += " " + name;
+    if (libraries.applets.empty()) text += " none";
+    if (!libraries.tests.empty()) {
+        text += "; test libraries:";
+        for (const std::string& name : libraries.tests) text += " " + name;
+    }
+    return text;
 }
 
 int help() {
@@ -561,7 +680,7 @@ int help() {
         "%s"
         "Opens APPLET on the simulated board and runs the commands on that one\n"
         "instance in the order given, stopping at the first that fails.\n"
-        "  APPLET         a library name found in %s, or a path\n"
+        "  APPLET         a library name found in %s (case-sensitive), or a path\n"
         "  --port N       the port get, set and xml use (0 to %d, default 0);\n"
         "                 xml PORT names the port for that command alone\n"
         "  --no-defaults  open with bit 0 of the start-up flags set\n"
@@ -571,12 +690,36 @@ int help() {
         "  a double in decimal with an optional fraction and exponent, a text, or a\n"
         "  constant of the parameter's enumeration. Errors go to stderr.\n"
         "exit status: 0 every command succeeded, 1 a command failed, 2 usage\n"
-        "applets in %s:",
-        kUsage, directory.c_str(), INT32_MAX, directory.c_str());
-    const std::vector<std::string> applets = appletsIn(directory);
-    for (const std::string& name : applets) std::printf(" %s", name.c_str());
-    std::printf("%s\n", applets.empty() ? " none" : "");
+        "%s\n",
+        kUsage, directory.c_str(), INT32_MAX, librariesText(directory).c_str());
     return 0;
+}
+
+// The library APPLET names: a path as given, or a library of the build's
+// library directory whose name matches exactly (names are case-sensitive,
+// also where the file system is not). False, with the libraries found
+// printed, when the directory has no such library.
+bool findApplet(const std::string& applet, std::string& path) {
+    if (velk::host::hasDirectory(applet)) {
+        path = applet;
+        return true;
+    }
+    const std::string suffix = velk::host::kLibrarySuffix;
+    std::string name = applet;
+    if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        name += suffix;
+    }
+    path = velk::host::executableDirectory() + "/../lib/" + name;
+    const std::string directory = libraryDirectory();
+    std::error_code error;
+    std::filesystem::directory_iterator entry(directory, error);
+    if (error) return true;  // the load says what is wrong
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (entry->path().filename().string() == name) return true;
+    }
+    printError("cannot load applet: no library " + name + " in " + directory + " (names are case-sensitive); " +
+               librariesText(directory));
+    return false;
 }
 
 }  // namespace
@@ -599,7 +742,8 @@ int main(int argc, char** argv) {
         }
     }
     if (at >= args.size()) return usage();
-    const std::string path = appletPath(args[at++]);
+    std::string path;
+    if (!findApplet(args[at++], path)) return 1;
     if (!host.api.load(path)) {
         // A library that opens but lacks an export is not an applet.
         if (host.api.module != nullptr) {
@@ -612,7 +756,7 @@ int main(int argc, char** argv) {
     std::int32_t code = 0;
     static int board = 0;  // any address serves as the simulated board's handle
     host.cell = host.api.Std_entry(&board, &code, flags);
-    if (host.cell == nullptr) return reportError("Std_entry", code);
+    if (host.cell == nullptr) return reportError("Std_entry", code, designNote(host.api, code));
 
     int status = 0;
     while (at < args.size() && status == 0) {
@@ -635,10 +779,10 @@ int main(int argc, char** argv) {
             status = commandSet(host, first, second);
         } else if (command == "save" && operand(first)) {
             const int result = host.api.Fg_saveConfig(&host.cell, first.c_str());
-            status = result == 0 ? 0 : reportError("save", result, fileNote(first));
+            status = result == 0 ? 0 : reportError("save", result, fileNote(host, first, result));
         } else if (command == "load" && operand(first)) {
             const int result = host.api.Fg_loadConfig(&host.cell, first.c_str());
-            status = result == 0 ? 0 : reportError("load", result, fileNote(first));
+            status = result == 0 ? 0 : reportError("load", result, fileNote(host, first, result));
         } else if (command == "xml") {
             // The port is --port's, or the number that follows.
             std::uint32_t port = host.port;
@@ -648,7 +792,8 @@ int main(int argc, char** argv) {
                 status = commandXml(host, port);
             }
         } else if (command == "info" && operand(first)) {
-            status = commandInfo(host, first);
+            status = parseInteger(first, number) ? commandInfo(host, static_cast<std::int32_t>(number))
+                                                 : reportError("info", ErrBadArgument);
         } else {
             printError("unknown or incomplete command '" + command + "'");
             status = 2;

@@ -53,9 +53,12 @@ set(usage "usage: fghost \\[--port N\\]")
 set(bad_port "a port is a number from 0 to 2147483647, not '4294967296'\n${usage}")
 set(wqf_rule "\\(a configuration file name contains \"\\.wqf\"\\)")
 set(orvalin_file ${WORK_DIR}/orvalin.wqf)
+# A ";" would split an argument of answer(): "." stands for it in the patterns.
+set(libraries "applets in [^\n]*: Brenmoor Castrel [^\n]* Orvalin. test libraries: TestApplet TestCamera TestCamera1")
 set(u32 "an unsigned 32-bit integer, the type of FG_WIDTH")
 set(u32_syntax "' is not ${u32} \\(decimal digits, or 0x and hexadecimal digits\\)\n$")
 set(u32_range " is outside the range of ${u32} \\(0 to 4294967295\\)\n$")
+set(info_codes "info asks the codes every applet answers: 1041 1042 [0-9 ]+ 4608, and the applet's own numbers")
 
 #      case                     status
 answer(unknown_name             1 ERR "^get FG_NOSUCH: unknown parameter \\(looked on port 0\\)\n$"
@@ -74,9 +77,9 @@ answer(xml_port_out_of_range    2 ERR "^fghost: ${bad_port}"
                                   ARGS Orvalin xml 4294967296)
 answer(xml_takes_the_port       0 OUT "^<\\?xml.*</RegisterDescription>\n0\t0x0000000000000001\t"
                                   ARGS --port 1 Castrel xml events)
-answer(help_short               0 OUT "^${usage}.*applets in [^\n]*: Brenmoor Castrel [^\n]* Orvalin[^\n]*\n$"
+answer(help_short               0 OUT "^${usage}.*${libraries}\n$"
                                   NOT_OUT "velk_sim|pentaro|delmora" ERR "^$" ARGS -h)
-answer(help_long                0 OUT "^${usage}.*applets in [^\n]*: Brenmoor Castrel [^\n]* Orvalin[^\n]*\n$"
+answer(help_long                0 OUT "^${usage}.*${libraries}\n$"
                                   NOT_OUT "velk_sim|pentaro|delmora" ERR "^$" ARGS --help)
 answer(not_an_applet            1 ERR "^cannot load applet: [^\n]*velk_sim[^\n]* is not an applet \\(missing export"
                                   ARGS ${LIB_DIR}/velk_sim${LIB_SUFFIX} list)
@@ -125,6 +128,24 @@ foreach(value abc 0x10 inf 1e " 1")
 endforeach()
 answer(double_out_of_range      1 OUT "^$" ERR "^set FG_PROCESSING_GAIN: -1e999 is outside the range of a double, the type of FG_PROCESSING_GAIN \\(finite values\\)\n$"
                                   ARGS Orvalin set FG_PROCESSING_GAIN -1e999)
+
+# The applet's code with the reason where fghost can tell it.
+answer(read_only                1 ERR "^set FG_HAP_FILE: -12 ErrUnavailable \\(FG_HAP_FILE is read-only\\)\n$"
+                                  ARGS Orvalin set FG_HAP_FILE x)
+answer(register_without_dra     1 ERR "^get 1000016: -2070 ErrBadArgument \\(ids 1000001 to 2000000 are registers: they need VELK_ENABLE_DRA=1\\)\n$"
+                                  ARGS Orvalin get 1000016)
+answer(save_castrel_file        0 ARGS Castrel save ${WORK_DIR}/castrel.wqf)
+answer(load_another_applets     1 ERR "^load: -5000 ErrConfigMismatch \\(the file's header says it is Castrel's, not Orvalin's\\)\n$"
+                                  ARGS Orvalin load ${WORK_DIR}/castrel.wqf)
+answer(save_missing_directory   1 ERR "^save: -5001 ErrFileIo \\(the directory [^\n]*/nodir does not exist\\)\n$"
+                                  ARGS Orvalin save ${WORK_DIR}/nodir/a.wqf)
+answer(info_by_name             1 ERR "^info: -2070 ErrBadArgument \\(4352 looks a constant up by its name, which info does not pass: a host asks Info\\(4352, 0, 0, \"NAME\", &value\\)[^\n]*. ${info_codes}[^\n]*\\)\n$"
+                                  ARGS Orvalin info 4352)
+answer(info_unknown_code        1 ERR "^info: -2130 ErrNotSupported \\(${info_codes}[^\n]*\\)\n$" ARGS Orvalin info 9999)
+answer(design_not_found         1 ERR "^Std_entry: -100 ErrAppletLoad \\(design file Orvalin.hap not found: [^\n]*. looked in [^\n]*/nohap, [^\n]+\\)\n$"
+                                  ENV __VELK_FORCE_EXTERNAL_HAP=1 VELK_HAP_PATH=${WORK_DIR}/nohap ARGS Orvalin list)
+answer(applet_name_case         1 OUT "^$" ERR "^cannot load applet: no library orvalin${LIB_SUFFIX} in [^\n]* \\(names are case-sensitive\\). ${libraries}\n$"
+                                  ARGS orvalin list)
 
 if(failures)
   message(FATAL_ERROR "fghost answered otherwise:${failures}")
