@@ -8,7 +8,8 @@
 // ("Orvalin") or a path. Commands: list | get NAME|ID | set NAME|ID VALUE |
 // save FILE | load FILE | xml [PORT] | info CODE | events. Exit status: 0
 // when every command succeeded, 1 when one failed (the run stops there), 2
-// for a usage error.
+// for a usage error: the whole command line is checked before the applet is
+// opened, so a usage error means nothing was done.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -690,6 +691,7 @@ int help() {
         "  a double in decimal with an optional fraction and exponent, a text, or a\n"
         "  constant of the parameter's enumeration. Errors go to stderr.\n"
         "exit status: 0 every command succeeded, 1 a command failed, 2 usage\n"
+        "(the command line is checked first: then nothing was done)\n"
         "%s\n",
         kUsage, directory.c_str(), INT32_MAX, librariesText(directory).c_str());
     return 0;
@@ -722,6 +724,76 @@ bool findApplet(const std::string& applet, std::string& path) {
     return false;
 }
 
+// One command of the command line, its operands read.
+struct Command {
+    std::string name;
+    std::string first;
+    std::string second;
+    std::uint32_t port = 0;  // xml's
+    std::int32_t code = 0;   // info's
+};
+
+// Reads the commands from args[at] on; false, with the usage error printed,
+// for an unknown or incomplete command or a port or code that is no number
+// of its range.
+bool readCommands(const std::vector<std::string>& args, std::size_t at, std::uint32_t port,
+                  std::vector<Command>& commands) {
+    while (at < args.size()) {
+        Command command;
+        command.name = args[at++];
+        auto operand = [&](std::string& out) {
+            if (at >= args.size()) return false;
+            out = args[at++];
+            return true;
+        };
+        long long number = 0;
+        bool complete = true;
+        if (command.name == "list" || command.name == "events") {
+        } else if (command.name == "get" || command.name == "save" || command.name == "load") {
+            complete = operand(command.first);
+        } else if (command.name == "set") {
+            complete = operand(command.first) && operand(command.second);
+        } else if (command.name == "xml") {
+            // The port is --port's, or the number that follows.
+            command.port = port;
+            if (at < args.size() && parseInteger(args[at], number) && !parsePort(args[at++], command.port)) {
+                badPort(args[at - 1]);
+                return false;
+            }
+        } else if (command.name == "info") {
+            complete = operand(command.first);
+            if (complete && (!parseInteger(command.first, number) || number < INT32_MIN || number > INT32_MAX)) {
+                printError("fghost: an info CODE is a number from " + std::to_string(INT32_MIN) + " to " +
+                           std::to_string(INT32_MAX) + ", not '" + command.first + "'");
+                usage();
+                return false;
+            }
+            command.code = static_cast<std::int32_t>(number);
+        } else {
+            complete = false;
+        }
+        if (!complete) {
+            printError("unknown or incomplete command '" + command.name + "'");
+            return false;
+        }
+        commands.push_back(command);
+    }
+    return true;
+}
+
+int runCommand(Host& host, const Command& command) {
+    if (command.name == "list") return commandList(host);
+    if (command.name == "events") return commandEvents(host);
+    if (command.name == "get") return commandGet(host, command.first);
+    if (command.name == "set") return commandSet(host, command.first, command.second);
+    if (command.name == "xml") return commandXml(host, command.port);
+    if (command.name == "info") return commandInfo(host, command.code);
+    const bool save = command.name == "save";
+    const int result = save ? host.api.Fg_saveConfig(&host.cell, command.first.c_str())
+                            : host.api.Fg_loadConfig(&host.cell, command.first.c_str());
+    return result == 0 ? 0 : reportError(command.name, result, fileNote(host, command.first, result));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -742,8 +814,11 @@ int main(int argc, char** argv) {
         }
     }
     if (at >= args.size()) return usage();
+    const std::string applet = args[at++];
+    std::vector<Command> commands;
+    if (!readCommands(args, at, host.port, commands)) return 2;
     std::string path;
-    if (!findApplet(args[at++], path)) return 1;
+    if (!findApplet(applet, path)) return 1;
     if (!host.api.load(path)) {
         // A library that opens but lacks an export is not an applet.
         if (host.api.module != nullptr) {
@@ -759,46 +834,7 @@ int main(int argc, char** argv) {
     if (host.cell == nullptr) return reportError("Std_entry", code, designNote(host.api, code));
 
     int status = 0;
-    while (at < args.size() && status == 0) {
-        const std::string command = args[at++];
-        auto operand = [&](std::string& out) {
-            if (at >= args.size()) return false;
-            out = args[at++];
-            return true;
-        };
-        std::string first;
-        std::string second;
-        long long number = 0;
-        if (command == "list") {
-            status = commandList(host);
-        } else if (command == "events") {
-            status = commandEvents(host);
-        } else if (command == "get" && operand(first)) {
-            status = commandGet(host, first);
-        } else if (command == "set" && operand(first) && operand(second)) {
-            status = commandSet(host, first, second);
-        } else if (command == "save" && operand(first)) {
-            const int result = host.api.Fg_saveConfig(&host.cell, first.c_str());
-            status = result == 0 ? 0 : reportError("save", result, fileNote(host, first, result));
-        } else if (command == "load" && operand(first)) {
-            const int result = host.api.Fg_loadConfig(&host.cell, first.c_str());
-            status = result == 0 ? 0 : reportError("load", result, fileNote(host, first, result));
-        } else if (command == "xml") {
-            // The port is --port's, or the number that follows.
-            std::uint32_t port = host.port;
-            if (at < args.size() && parseInteger(args[at], number) && !parsePort(args[at++], port)) {
-                status = badPort(args[at - 1]);
-            } else {
-                status = commandXml(host, port);
-            }
-        } else if (command == "info" && operand(first)) {
-            status = parseInteger(first, number) ? commandInfo(host, static_cast<std::int32_t>(number))
-                                                 : reportError("info", ErrBadArgument);
-        } else {
-            printError("unknown or incomplete command '" + command + "'");
-            status = 2;
-        }
-    }
+    for (std::size_t i = 0; i < commands.size() && status == 0; ++i) status = runCommand(host, commands[i]);
     host.api.Fg_FreeGrabber(&host.cell);
     return status;
 }

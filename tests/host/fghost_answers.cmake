@@ -147,6 +147,19 @@ answer(design_not_found         1 ERR "^Std_entry: -100 ErrAppletLoad \\(design 
 answer(applet_name_case         1 OUT "^$" ERR "^cannot load applet: no library orvalin${LIB_SUFFIX} in [^\n]* \\(names are case-sensitive\\). ${libraries}\n$"
                                   ARGS orvalin list)
 
+# A usage error anywhere on the command line stops fghost before it does
+# anything: no file written, nothing printed but the error.
+answer(usage_after_save         2 OUT "^$" ERR "^unknown or incomplete command 'frobnicate'\n$"
+                                  ARGS Orvalin save ${WORK_DIR}/usage.wqf frobnicate)
+if(EXISTS ${WORK_DIR}/usage.wqf)
+  string(APPEND failures "\nusage_after_save: the save ran before the usage error")
+endif()
+answer(usage_after_xml          2 OUT "^$" ERR "^unknown or incomplete command 'abc'\n$" ARGS Orvalin xml abc)
+answer(usage_incomplete_set     2 OUT "^$" ARGS Orvalin get FG_WIDTH set FG_WIDTH)
+answer(usage_info_code          2 OUT "^$" ERR "^fghost: an info CODE is a number from -2147483648 to 2147483647, not 'abc'\n${usage}"
+                                  ARGS Orvalin get FG_WIDTH info abc)
+answer(usage_before_applet      2 OUT "^$" ERR "^unknown or incomplete command 'frobnicate'\n$" ARGS orvalin frobnicate)
+
 if(failures)
   message(FATAL_ERROR "fghost answered otherwise:${failures}")
 endif()
