@@ -8,16 +8,19 @@
 // ("Orvalin") or a path. Commands: list | get NAME|ID | set NAME|ID VALUE |
 // save FILE | load FILE | xml [PORT] | info CODE | events. Exit status: 0
 // when every command succeeded, 1 when one failed (the run stops there), 2
-// for a usage error.
+// for a usage error: the whole command line is checked before the applet is
+// opened, so a usage error means nothing was done.
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -54,16 +57,6 @@ int reportError(const std::string& what, int code, const std::string& note = "")
 
 std::string libraryDirectory() {
     return std::filesystem::path(velk::host::executableDirectory() + "/../lib").lexically_normal().string();
-}
-
-std::string appletPath(const std::string& applet) {
-    if (velk::host::hasDirectory(applet)) return applet;
-    const std::string suffix = velk::host::kLibrarySuffix;
-    std::string name = applet;
-    if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
-        name += suffix;
-    }
-    return velk::host::executableDirectory() + "/../lib/" + name;
 }
 
 bool parseInteger(const std::string& text, long long& value) {
@@ -147,7 +140,11 @@ int reportUnknown(Host& host, const std::string& what) {
     return 1;
 }
 
-enum class Form { Int32, Uint32, Int64, Double, Text };
+// How fghost reads and writes a parameter: by the kind of its node in the
+// port's parameter-info tree. An id the tree does not describe (a register,
+// a CQ parameter addressed directly) is read as a signed 64-bit integer, or
+// as a double when the text to set has a fraction or an exponent.
+enum class Form { Int32, Uint32, Int64, Uint64, Double, Text };
 
 const ParameterInfoNode* nodeOf(Host& host, std::int32_t id) {
     return findNode(host, [&](const ParameterInfoNode* candidate) { return candidate->id == id; });
@@ -159,7 +156,7 @@ Form formOf(const ParameterInfoNode* node, const std::string& valueText) {
             case PNK_INT32: return Form::Int32;
             case PNK_UINT32:
             case PNK_ENUM: return Form::Uint32;
-            case PNK_UINT64:
+            case PNK_UINT64: return Form::Uint64;
             case PNK_INT64: return Form::Int64;
             case PNK_DOUBLE: return Form::Double;
             case PNK_TEXT: return Form::Text;
@@ -170,6 +167,101 @@ Form formOf(const ParameterInfoNode* node, const std::string& valueText) {
         return Form::Double;
     }
     return Form::Int64;
+}
+
+// The type a form reads, as fghost's refusals name it, with its range.
+struct TypeText {
+    const char* name;
+    const char* range;
+};
+
+TypeText typeText(Form form) {
+    switch (form) {
+        case Form::Int32: return {"a signed 32-bit integer", "-2147483648 to 2147483647"};
+        case Form::Uint32: return {"an unsigned 32-bit integer", "0 to 4294967295"};
+        case Form::Uint64: return {"an unsigned 64-bit integer", "0 to 18446744073709551615"};
+        case Form::Double: return {"a double", "finite values"};
+        default: return {"a signed 64-bit integer", "-9223372036854775808 to 9223372036854775807"};
+    }
+}
+
+enum class Reading { Number, NotANumber, OutOfRange };
+
+// Reads the whole of `text` as an integer of the form's type: an optional
+// sign, then decimal digits, or 0x and hexadecimal digits (a leading zero is
+// decimal). `bits` receives the value's two's-complement bit pattern.
+Reading readInteger(const std::string& text, Form form, std::uint64_t& bits) {
+    const bool negative = !text.empty() && text[0] == '-';
+    std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    unsigned base = 10;
+    if (text.size() > at + 2 && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        base = 16;
+        at += 2;
+    }
+    if (at == text.size()) return Reading::NotANumber;
+    std::uint64_t magnitude = 0;
+    bool overflow = false;
+    for (; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        unsigned digit = 0;
+        if (std::isdigit(c) != 0) {
+            digit = c - '0';
+        } else if (base == 16 && std::isxdigit(c) != 0) {
+            digit = static_cast<unsigned>(std::tolower(c) - 'a') + 10;
+        } else {
+            return Reading::NotANumber;
+        }
+        if (magnitude > (UINT64_MAX - digit) / base) {
+            overflow = true;
+        } else {
+            magnitude = magnitude * base + digit;
+        }
+    }
+    const bool isSigned = form == Form::Int32 || form == Form::Int64;
+    const bool wide = form == Form::Int64 || form == Form::Uint64;
+    const std::uint64_t largest = wide ? (isSigned ? INT64_MAX : UINT64_MAX) : (isSigned ? INT32_MAX : UINT32_MAX);
+    const std::uint64_t largestNegative = isSigned ? largest + 1 : 0;
+    if (overflow || magnitude > (negative ? largestNegative : largest)) return Reading::OutOfRange;
+    bits = negative ? 0 - magnitude : magnitude;
+    return Reading::Number;
+}
+
+// Reads the whole of `text` as a finite double: an optional sign, decimal
+// digits with an optional fraction, and an optional exponent, as strtod
+// reads them in the "C" locale (no hexadecimal, infinity or NaN), rounded to
+// the nearest double.
+Reading readDouble(const std::string& text, double& value) {
+    std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0) ++at;
+        return at - from;
+    };
+    std::size_t mantissa = digits();
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return Reading::NotANumber;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+        if (digits() == 0) return Reading::NotANumber;
+    }
+    if (at != text.size()) return Reading::NotANumber;
+    value = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(value) ? Reading::Number : Reading::OutOfRange;
+}
+
+// A double as `:=` prints it: as get prints it (12 digits) where that is the
+// value exactly, else with the fewest digits that are.
+std::string exactDouble(double value) {
+    char text[32];
+    for (int digits = 12; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) break;
+    }
+    return text;
 }
 
 // An enumeration node names each entry's constant ("FG_GEOMETRY_2X_2Y") in
@@ -205,6 +297,55 @@ bool constantValue(const ParameterInfoNode* node, const std::string& name, long 
     return false;
 }
 
+// An integer as get and set print it, from its bit pattern: an
+// enumeration's constant follows in parentheses.
+std::string integerText(Form form, const ParameterInfoNode* node, std::uint64_t bits) {
+    char text[96];
+    switch (form) {
+        case Form::Int32:
+            std::snprintf(text, sizeof text, "%d", static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
+            break;
+        case Form::Uint32: {
+            const auto value = static_cast<std::uint32_t>(bits);
+            if (const char* constant = constantName(node, static_cast<std::int32_t>(value))) {
+                std::snprintf(text, sizeof text, "%u (%s)", value, constant);
+            } else {
+                std::snprintf(text, sizeof text, "%u", value);
+            }
+            break;
+        }
+        case Form::Uint64: std::snprintf(text, sizeof text, "%llu", static_cast<unsigned long long>(bits)); break;
+        default: std::snprintf(text, sizeof text, "%lld", static_cast<long long>(bits)); break;
+    }
+    return text;
+}
+
+bool switchOn(const char* value) {
+    if (value == nullptr) return false;
+    std::string lower = value;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
+}
+
+// Why a get or set of `id` failed with `result`, where fghost can tell: a
+// port the applet lacks, a set the applet refuses as unavailable on a
+// parameter its tree marks read-only, a register id while register access
+// is off.
+std::string accessNote(Host& host, std::int32_t id, const ParameterInfoNode* node, bool set, int result) {
+    std::string note = portNote(host, host.port);
+    if (!note.empty()) return note;
+    constexpr int kWritable = 2;
+    if (set && result == ErrUnavailable && node != nullptr && (node->accessFlags & kWritable) == 0) {
+        return std::string(node->parameterName != nullptr ? node->parameterName : "the parameter") + " is read-only";
+    }
+    if (result == ErrBadArgument && node == nullptr && id > FG_REGISTER_ID_BASE && id <= FG_DIRECT_CQ_ID_BASE &&
+        !switchOn(std::getenv("VELK_ENABLE_DRA"))) {
+        return "ids " + std::to_string(FG_REGISTER_ID_BASE + 1) + " to " + std::to_string(FG_DIRECT_CQ_ID_BASE) +
+               " are registers: they need VELK_ENABLE_DRA=1";
+    }
+    return "";
+}
+
 int commandGet(Host& host, const std::string& nameOrId) {
     const std::string what = "get " + nameOrId;
     std::int32_t id = 0;
@@ -218,20 +359,19 @@ int commandGet(Host& host, const std::string& nameOrId) {
             std::int32_t value = 0;
             result = host.api.Fg_getParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT32);
             if (result == 0) {
-                if (form == Form::Int32) {
-                    std::printf("%s = %d\n", nameOrId.c_str(), value);
-                } else if (const char* constant = constantName(node, value)) {
-                    std::printf("%s = %u (%s)\n", nameOrId.c_str(), static_cast<std::uint32_t>(value), constant);
-                } else {
-                    std::printf("%s = %u\n", nameOrId.c_str(), static_cast<std::uint32_t>(value));
-                }
+                const auto bits = static_cast<std::uint32_t>(value);
+                std::printf("%s = %s\n", nameOrId.c_str(), integerText(form, node, bits).c_str());
             }
             break;
         }
-        case Form::Int64: {
+        case Form::Int64:
+        case Form::Uint64: {
             std::int64_t value = 0;
             result = host.api.Fg_getParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT64);
-            if (result == 0) std::printf("%s = %lld\n", nameOrId.c_str(), static_cast<long long>(value));
+            if (result == 0) {
+                const auto bits = static_cast<std::uint64_t>(value);
+                std::printf("%s = %s\n", nameOrId.c_str(), integerText(form, node, bits).c_str());
+            }
             break;
         }
         case Form::Double: {
@@ -250,7 +390,27 @@ int commandGet(Host& host, const std::string& nameOrId) {
             break;
         }
     }
-    return result == 0 ? 0 : reportError(what, result, portNote(host, host.port));
+    return result == 0 ? 0 : reportError(what, result, accessNote(host, id, node, false, result));
+}
+
+// fghost's own refusal of a value it cannot read as the parameter's type:
+// nothing is sent.
+int refuseValue(const std::string& what, const std::string& valueText, Form form, const ParameterInfoNode* node,
+                Reading reading) {
+    const TypeText type = typeText(form);
+    const std::string whose = node != nullptr && node->parameterName != nullptr
+                                  ? std::string("the type of ") + node->parameterName
+                                  : "the type fghost reads for an id the port's tree does not describe";
+    if (reading == Reading::OutOfRange) {
+        printError(what + ": " + valueText + " is outside the range of " + type.name + ", " + whose + " (" +
+                   type.range + ")");
+    } else {
+        const char* syntax = form == Form::Double ? "decimal digits with an optional fraction and exponent"
+                                                  : "decimal digits, or 0x and hexadecimal digits";
+        printError(what + ": '" + valueText + "' is not " + type.name + ", " + whose + " (" + syntax +
+                   (isEnumeration(node) ? ", or a constant of its enumeration" : "") + ")");
+    }
+    return 1;
 }
 
 int commandSet(Host& host, const std::string& nameOrId, const std::string& valueText) {
@@ -260,33 +420,45 @@ int commandSet(Host& host, const std::string& nameOrId, const std::string& value
     const ParameterInfoNode* node = nodeOf(host, id);
     const Form form = formOf(node, valueText);
     int result = 0;
-    long long number = 0;
+    std::string sent = valueText;
     if (form == Form::Text) {
         result = host.api.Fg_setParameterWithType(&host.cell, id, valueText.c_str(), host.port,
                                                   FG_VALUE_TYPE_CHAR_PTR);
     } else if (form == Form::Double) {
-        char* end = nullptr;
-        const double value = std::strtod(valueText.c_str(), &end);
-        if (end == valueText.c_str() || *end != '\0') return reportError(what, ErrBadArgument);
+        double value = 0;
+        const Reading reading = readDouble(valueText, value);
+        if (reading != Reading::Number) return refuseValue(what, valueText, form, node, reading);
         result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_DOUBLE);
-    } else if (!parseInteger(valueText, number) && !constantValue(node, valueText, number)) {
-        // A name stands for a number only where the parameter's enumeration
-        // has it.
-        const bool name = std::isalpha(static_cast<unsigned char>(valueText[0])) != 0 || valueText[0] == '_';
-        if (!name) return reportError(what, ErrBadArgument);
-        printError(what + ": " + valueText +
-                   (isEnumeration(node) ? " is not a constant of its enumeration"
-                                        : " is not a number, and the parameter has no enumeration"));
-        return 1;
-    } else if (form == Form::Int64) {
-        const auto value = static_cast<std::int64_t>(number);
-        result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT64);
+        sent = exactDouble(value);
     } else {
-        const auto value = static_cast<std::int32_t>(number);
-        result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT32);
+        std::uint64_t bits = 0;
+        long long constant = 0;
+        const Reading reading = readInteger(valueText, form, bits);
+        if (reading != Reading::Number) {
+            if (constantValue(node, valueText, constant)) {
+                bits = static_cast<std::uint64_t>(constant);
+            } else if (std::isalpha(static_cast<unsigned char>(valueText[0])) != 0 || valueText[0] == '_') {
+                // A name stands for a number only where the parameter's
+                // enumeration has it.
+                printError(what + ": " + valueText +
+                           (isEnumeration(node) ? " is not a constant of its enumeration"
+                                                : " is not a number, and the parameter has no enumeration"));
+                return 1;
+            } else {
+                return refuseValue(what, valueText, form, node, reading);
+            }
+        }
+        if (form == Form::Int64 || form == Form::Uint64) {
+            const auto value = static_cast<std::int64_t>(bits);
+            result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT64);
+        } else {
+            const auto value = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+            result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT32);
+        }
+        sent = integerText(form, node, bits);
     }
-    if (result != 0) return reportError(what, result, portNote(host, host.port));
-    std::printf("%s := %s\n", nameOrId.c_str(), valueText.c_str());
+    if (result != 0) return reportError(what, result, accessNote(host, id, node, true, result));
+    std::printf("%s := %s\n", nameOrId.c_str(), sent.c_str());
     return 0;
 }
 
@@ -335,14 +507,28 @@ int commandXml(Host& host, std::uint32_t port) {
     return 0;
 }
 
-int commandInfo(Host& host, const std::string& codeText) {
-    long long code = 0;
-    if (!parseInteger(codeText, code)) return reportError("info", ErrBadArgument);
+// What info asks and what it cannot: fghost passes no name, so the code
+// that looks a constant up by its name is out of its reach.
+constexpr std::int32_t kInfoConstantByName = 4352;
+constexpr char kInfoCodes[] =
+    "info asks the codes every applet answers: 1041 1042 1043 1044 2176 2304 4096 4112 4128 4144 4160 4176 "
+    "4192 4208 4608, and the applet's own numbers and per-port answers (4624 to 4704, for port 0)";
+
+std::string infoNote(std::int32_t code, int result) {
+    if (code == kInfoConstantByName) {
+        return "4352 looks a constant up by its name, which info does not pass: a host asks "
+               "Info(4352, 0, 0, \"NAME\", &value); set takes a constant by name and get shows it; " +
+               std::string(kInfoCodes);
+    }
+    return result == ErrNotSupported ? kInfoCodes : "";
+}
+
+int commandInfo(Host& host, std::int32_t code) {
     std::uint64_t value = 0;
     const char* text = nullptr;
-    const int result = host.api.Info(static_cast<std::int32_t>(code), 0, 0, &value, &text);
-    if (result < 0) return reportError("info", result);
-    std::printf("info %lld = %d", code, result);
+    const int result = host.api.Info(code, 0, 0, &value, &text);
+    if (result < 0) return reportError("info", result, infoNote(code, result));
+    std::printf("info %d = %d", code, result);
     if (value != 0) std::printf(" value=%llu", static_cast<unsigned long long>(value));
     // Codes 1041 and 1042 hand out binary data (icon, design image), not text.
     if (text != nullptr && code != 1041 && code != 1042) std::printf(" text=%s", text);
@@ -359,10 +545,73 @@ int commandEvents(Host& host) {
     return 0;
 }
 
-// A configuration file is refused by its name alone unless the name contains
-// ".wqf": a failed load or save of such a name says so.
-std::string fileNote(const std::string& file) {
-    return file.find(".wqf") == std::string::npos ? "a configuration file name contains \".wqf\"" : "";
+// The applet's own name (Info 4176), as its files and its design file carry
+// it; empty when it gives none.
+std::string appletName(AppletApi& api) {
+    constexpr std::int32_t kName = 4176;
+    const char* name = nullptr;
+    return api.Info(kName, 0, 0, nullptr, &name) == 0 && name != nullptr ? name : "";
+}
+
+// The applet a configuration file's header names (its Typ key), as a load
+// reads it; empty when the file cannot be read or names none.
+std::string fileOwner(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.find("Typ") == std::string::npos) continue;
+        constexpr char kDelimiters[] = "='";
+        const std::size_t key = line.find_first_not_of(kDelimiters);
+        const std::size_t from = line.find_first_not_of(kDelimiters, line.find_first_of(kDelimiters, key));
+        if (key == std::string::npos || from == std::string::npos) return "";
+        return line.substr(from, line.find_first_of(kDelimiters, from) - from);
+    }
+    return "";
+}
+
+// Why a save or load of `file` failed, where fghost can tell: a name without
+// ".wqf" (refused by the name alone), a file whose header names another
+// applet, a directory that does not exist.
+std::string fileNote(Host& host, const std::string& file, int result) {
+    if (file.find(".wqf") == std::string::npos) return "a configuration file name contains \".wqf\"";
+    if (result == ErrConfigMismatch) {
+        const std::string owner = fileOwner(file);
+        const std::string name = appletName(host.api);
+        if (!owner.empty() && owner != name) return "the file's header says it is " + owner + "'s, not " + name + "'s";
+    }
+    if (result == ErrFileIo) {
+        const std::filesystem::path directory = std::filesystem::path(file).parent_path();
+        std::error_code error;
+        if (!directory.empty() && !std::filesystem::is_directory(directory, error)) {
+            return "the directory " + directory.string() + " does not exist";
+        }
+    }
+    return "";
+}
+
+// Why Std_entry failed, where fghost can tell: with __VELK_FORCE_EXTERNAL_HAP
+// set the design is read from APPLET.hap, looked for in each directory of
+// VELK_HAP_PATH, then in the current one; say so when it is in none.
+std::string designNote(AppletApi& api, int code) {
+    if (code != ErrAppletLoad || std::getenv("__VELK_FORCE_EXTERNAL_HAP") == nullptr) return "";
+    const std::string file = appletName(api) + ".hap";
+    std::vector<std::string> directories;
+    if (const char* searchPath = std::getenv("VELK_HAP_PATH")) {
+        std::string rest = searchPath;
+        for (std::size_t end = 0; !rest.empty(); rest.erase(0, end + 1)) {
+            end = std::min(rest.find(velk::host::kPathListSeparator), rest.size());
+            if (end > 0) directories.push_back(rest.substr(0, end));
+        }
+    }
+    std::error_code error;
+    directories.push_back(std::filesystem::current_path(error).string());
+    std::string looked;
+    for (const std::string& directory : directories) {
+        if (std::filesystem::exists(std::filesystem::path(directory) / file, error)) return "";
+        looked += (looked.empty() ? "" : ", ") + directory;
+    }
+    return "design file " + file + " not found: __VELK_FORCE_EXTERNAL_HAP reads it from the directories of "
+           "VELK_HAP_PATH, then the current one; looked in " + looked;
 }
 
 constexpr char kUsage[] =
@@ -381,9 +630,17 @@ int badPort(const std::string& text) {
     return usage();
 }
 
-// The libraries of `directory` that export Std_entry, by name.
-std::vector<std::string> appletsIn(const std::string& directory) {
-    std::vector<std::string> names;
+// The applet libraries of a directory (those that export Std_entry), by
+// name: the applets the project builds, and the test libraries its tests
+// build beside them.
+struct Libraries {
+    std::vector<std::string> applets;
+    std::vector<std::string> tests;
+};
+
+Libraries librariesIn(const std::string& directory) {
+    const std::string projectApplets = std::string(",") + VELK_APPLET_NAMES + ",";
+    Libraries found;
     std::error_code error;
     std::filesystem::directory_iterator entry(directory, error);
     for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
@@ -394,11 +651,28 @@ std::vector<std::string> appletsIn(const std::string& directory) {
         std::string loadError;
         void* module = velk::host::openLibrary(path.string(), loadError);
         if (module != nullptr && velk::host::librarySymbol(module, "Std_entry") != nullptr) {
-            names.push_back(path.stem().string());
+            const std::string name = path.stem().string();
+            const bool ours = projectApplets.find("," + name + ",") != std::string::npos;
+            (ours ? found.applets : found.tests).push_back(name);
         }
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    std::sort(found.applets.begin(), found.applets.end());
+    std::sort(found.tests.begin(), found.tests.end());
+    return found;
+}
+
+// "applets in DIR: A B C; test libraries: T", as help and an unknown
+// applet name list them.
+std::string librariesText(const std::string& directory) {
+    const Libraries libraries = librariesIn(directory);
+    std::string text = "applets in " + directory + ":";
+    for (const std::string& name : libraries.applets) text += " " + name;
+    if (libraries.applets.empty()) text += " none";
+    if (!libraries.tests.empty()) {
+        text += "; test libraries:";
+        for (const std::string& name : libraries.tests) text += " " + name;
+    }
+    return text;
 }
 
 int help() {
@@ -407,20 +681,117 @@ int help() {
         "%s"
         "Opens APPLET on the simulated board and runs the commands on that one\n"
         "instance in the order given, stopping at the first that fails.\n"
-        "  APPLET         a library name found in %s, or a path\n"
+        "  APPLET         a library name found in %s (case-sensitive), or a path\n"
         "  --port N       the port get, set and xml use (0 to %d, default 0);\n"
         "                 xml PORT names the port for that command alone\n"
         "  --no-defaults  open with bit 0 of the start-up flags set\n"
         "  get prints NAME = VALUE (an enumeration's constant in parentheses),\n"
-        "  set prints NAME := VALUE; a set VALUE is a number, or a constant of the\n"
-        "  parameter's enumeration. Errors go to stderr.\n"
+        "  set prints NAME := VALUE, the value sent; a set VALUE is read by the\n"
+        "  parameter's type: an integer in decimal or as 0x and hexadecimal digits,\n"
+        "  a double in decimal with an optional fraction and exponent, a text, or a\n"
+        "  constant of the parameter's enumeration. Errors go to stderr.\n"
         "exit status: 0 every command succeeded, 1 a command failed, 2 usage\n"
-        "applets in %s:",
-        kUsage, directory.c_str(), INT32_MAX, directory.c_str());
-    const std::vector<std::string> applets = appletsIn(directory);
-    for (const std::string& name : applets) std::printf(" %s", name.c_str());
-    std::printf("%s\n", applets.empty() ? " none" : "");
+        "(the command line is checked first: then nothing was done)\n"
+        "%s\n",
+        kUsage, directory.c_str(), INT32_MAX, librariesText(directory).c_str());
     return 0;
+}
+
+// The library APPLET names: a path as given, or a library of the build's
+// library directory whose name matches exactly (names are case-sensitive,
+// also where the file system is not). False, with the libraries found
+// printed, when the directory has no such library.
+bool findApplet(const std::string& applet, std::string& path) {
+    if (velk::host::hasDirectory(applet)) {
+        path = applet;
+        return true;
+    }
+    const std::string suffix = velk::host::kLibrarySuffix;
+    std::string name = applet;
+    if (name.size() < suffix.size() || name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) {
+        name += suffix;
+    }
+    path = velk::host::executableDirectory() + "/../lib/" + name;
+    const std::string directory = libraryDirectory();
+    std::error_code error;
+    std::filesystem::directory_iterator entry(directory, error);
+    if (error) return true;  // the load says what is wrong
+    for (; !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+        if (entry->path().filename().string() == name) return true;
+    }
+    printError("cannot load applet: no library " + name + " in " + directory + " (names are case-sensitive); " +
+               librariesText(directory));
+    return false;
+}
+
+// One command of the command line, its operands read.
+struct Command {
+    std::string name;
+    std::string first;
+    std::string second;
+    std::uint32_t port = 0;  // xml's
+    std::int32_t code = 0;   // info's
+};
+
+// Reads the commands from args[at] on; false, with the usage error printed,
+// for an unknown or incomplete command or a port or code that is no number
+// of its range.
+bool readCommands(const std::vector<std::string>& args, std::size_t at, std::uint32_t port,
+                  std::vector<Command>& commands) {
+    while (at < args.size()) {
+        Command command;
+        command.name = args[at++];
+        auto operand = [&](std::string& out) {
+            if (at >= args.size()) return false;
+            out = args[at++];
+            return true;
+        };
+        long long number = 0;
+        bool complete = true;
+        if (command.name == "list" || command.name == "events") {
+        } else if (command.name == "get" || command.name == "save" || command.name == "load") {
+            complete = operand(command.first);
+        } else if (command.name == "set") {
+            complete = operand(command.first) && operand(command.second);
+        } else if (command.name == "xml") {
+            // The port is --port's, or the number that follows.
+            command.port = port;
+            if (at < args.size() && parseInteger(args[at], number) && !parsePort(args[at++], command.port)) {
+                badPort(args[at - 1]);
+                return false;
+            }
+        } else if (command.name == "info") {
+            complete = operand(command.first);
+            if (complete && (!parseInteger(command.first, number) || number < INT32_MIN || number > INT32_MAX)) {
+                printError("fghost: an info CODE is a number from " + std::to_string(INT32_MIN) + " to " +
+                           std::to_string(INT32_MAX) + ", not '" + command.first + "'");
+                usage();
+                return false;
+            }
+            command.code = static_cast<std::int32_t>(number);
+        } else {
+            complete = false;
+        }
+        if (!complete) {
+            printError("unknown or incomplete command '" + command.name + "'");
+            return false;
+        }
+        commands.push_back(command);
+    }
+    return true;
+}
+
+int runCommand(Host& host, const Command& command) {
+    if (command.name == "list") return commandList(host);
+    if (command.name == "events") return commandEvents(host);
+    if (command.name == "get") return commandGet(host, command.first);
+    if (command.name == "set") return commandSet(host, command.first, command.second);
+    if (command.name == "xml") return commandXml(host, command.port);
+    if (command.name == "info") return commandInfo(host, command.code);
+    const bool save = command.name == "save";
+    const int result = save ? host.api.Fg_saveConfig(&host.cell, command.first.c_str())
+                            : host.api.Fg_loadConfig(&host.cell, command.first.c_str());
+    return result == 0 ? 0 : reportError(command.name, result, fileNote(host, command.first, result));
 }
 
 }  // namespace
@@ -443,7 +814,11 @@ int main(int argc, char** argv) {
         }
     }
     if (at >= args.size()) return usage();
-    const std::string path = appletPath(args[at++]);
+    const std::string applet = args[at++];
+    std::vector<Command> commands;
+    if (!readCommands(args, at, host.port, commands)) return 2;
+    std::string path;
+    if (!findApplet(applet, path)) return 1;
     if (!host.api.load(path)) {
         // A library that opens but lacks an export is not an applet.
         if (host.api.module != nullptr) {
@@ -456,48 +831,10 @@ int main(int argc, char** argv) {
     std::int32_t code = 0;
     static int board = 0;  // any address serves as the simulated board's handle
     host.cell = host.api.Std_entry(&board, &code, flags);
-    if (host.cell == nullptr) return reportError("Std_entry", code);
+    if (host.cell == nullptr) return reportError("Std_entry", code, designNote(host.api, code));
 
     int status = 0;
-    while (at < args.size() && status == 0) {
-        const std::string command = args[at++];
-        auto operand = [&](std::string& out) {
-            if (at >= args.size()) return false;
-            out = args[at++];
-            return true;
-        };
-        std::string first;
-        std::string second;
-        long long number = 0;
-        if (command == "list") {
-            status = commandList(host);
-        } else if (command == "events") {
-            status = commandEvents(host);
-        } else if (command == "get" && operand(first)) {
-            status = commandGet(host, first);
-        } else if (command == "set" && operand(first) && operand(second)) {
-            status = commandSet(host, first, second);
-        } else if (command == "save" && operand(first)) {
-            const int result = host.api.Fg_saveConfig(&host.cell, first.c_str());
-            status = result == 0 ? 0 : reportError("save", result, fileNote(first));
-        } else if (command == "load" && operand(first)) {
-            const int result = host.api.Fg_loadConfig(&host.cell, first.c_str());
-            status = result == 0 ? 0 : reportError("load", result, fileNote(first));
-        } else if (command == "xml") {
-            // The port is --port's, or the number that follows.
-            std::uint32_t port = host.port;
-            if (at < args.size() && parseInteger(args[at], number) && !parsePort(args[at++], port)) {
-                status = badPort(args[at - 1]);
-            } else {
-                status = commandXml(host, port);
-            }
-        } else if (command == "info" && operand(first)) {
-            status = commandInfo(host, first);
-        } else {
-            printError("unknown or incomplete command '" + command + "'");
-            status = 2;
-        }
-    }
+    for (std::size_t i = 0; i < commands.size() && status == 0; ++i) status = runCommand(host, commands[i]);
     host.api.Fg_FreeGrabber(&host.cell);
     return status;
 }

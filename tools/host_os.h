@@ -23,8 +23,10 @@ namespace velk::host {
 
 #if defined(_WIN32)
 inline constexpr char kLibrarySuffix[] = ".dll";
+inline constexpr char kPathListSeparator = ';';  // between the directories of a search path
 #else
 inline constexpr char kLibrarySuffix[] = ".so";
+inline constexpr char kPathListSeparator = ':';
 #endif
 
 inline bool hasDirectory(const std::string& path) { return path.find_first_of("/\\") != std::string::npos; }

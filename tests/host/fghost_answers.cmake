@@ -53,6 +53,12 @@ set(usage "usage: fghost \\[--port N\\]")
 set(bad_port "a port is a number from 0 to 2147483647, not '4294967296'\n${usage}")
 set(wqf_rule "\\(a configuration file name contains \"\\.wqf\"\\)")
 set(orvalin_file ${WORK_DIR}/orvalin.wqf)
+# A ";" would split an argument of answer(): "." stands for it in the patterns.
+set(libraries "applets in [^\n]*: Brenmoor Castrel [^\n]* Orvalin. test libraries: TestApplet TestCamera TestCamera1")
+set(u32 "an unsigned 32-bit integer, the type of FG_WIDTH")
+set(u32_syntax "' is not ${u32} \\(decimal digits, or 0x and hexadecimal digits\\)\n$")
+set(u32_range " is outside the range of ${u32} \\(0 to 4294967295\\)\n$")
+set(info_codes "info asks the codes every applet answers: 1041 1042 [0-9 ]+ 4608, and the applet's own numbers")
 
 #      case                     status
 answer(unknown_name             1 ERR "^get FG_NOSUCH: unknown parameter \\(looked on port 0\\)\n$"
@@ -71,13 +77,13 @@ answer(xml_port_out_of_range    2 ERR "^fghost: ${bad_port}"
                                   ARGS Orvalin xml 4294967296)
 answer(xml_takes_the_port       0 OUT "^<\\?xml.*</RegisterDescription>\n0\t0x0000000000000001\t"
                                   ARGS --port 1 Castrel xml events)
-answer(help_short               0 OUT "^${usage}.*applets in [^\n]*: Brenmoor Castrel [^\n]* Orvalin[^\n]*\n$"
+answer(help_short               0 OUT "^${usage}.*${libraries}\n$"
                                   NOT_OUT "velk_sim|pentaro|delmora" ERR "^$" ARGS -h)
-answer(help_long                0 OUT "^${usage}.*applets in [^\n]*: Brenmoor Castrel [^\n]* Orvalin[^\n]*\n$"
+answer(help_long                0 OUT "^${usage}.*${libraries}\n$"
                                   NOT_OUT "velk_sim|pentaro|delmora" ERR "^$" ARGS --help)
 answer(not_an_applet            1 ERR "^cannot load applet: [^\n]*velk_sim[^\n]* is not an applet \\(missing export"
                                   ARGS ${LIB_DIR}/velk_sim${LIB_SUFFIX} list)
-answer(get_names_the_constant   0 OUT "\nFG_TAPGEOMETRY = 34603536 \\(FG_GEOMETRY_2X_2Y\\)\n$"
+answer(get_names_the_constant   0 OUT "^FG_TAPGEOMETRY := 34603536 \\(FG_GEOMETRY_2X_2Y\\)\nFG_TAPGEOMETRY = 34603536 \\(FG_GEOMETRY_2X_2Y\\)\n$"
                                   ARGS Orvalin set FG_TAPGEOMETRY FG_GEOMETRY_2X_2Y get FG_TAPGEOMETRY)
 answer(constant_without_enum    1 ERR "^set FG_TIMEOUT: ASYNC_TRIGGER is not a number, and the parameter has no enumeration\n$"
                                   ARGS Castrel set FG_TIMEOUT ASYNC_TRIGGER)
@@ -93,6 +99,66 @@ answer(order_in_one_file        1 ONE_FILE OUT "FG_WIDTH = [0-9]+\nget FG_NOSUCH
                                   ARGS Orvalin get FG_WIDTH get FG_NOSUCH)
 answer(list_direct_cq_ids       0 OUT "\tDCQA_[A-Za-z0-9_]+\t2[0-9][0-9][0-9][0-9][0-9][0-9]\n" NOT_OUT "\t-[0-9]"
                                   ENV VELK_ENABLE_DCQA=1 ARGS Orvalin list)
+
+# A value is read by the parameter's type, := shows the value sent, and a
+# text that is no such number is refused before anything is sent (the get
+# after it does not run).
+answer(leading_zero_is_decimal  0 OUT "^FG_WIDTH := 1000\nFG_WIDTH = 1000\n$" ARGS Orvalin set FG_WIDTH 01000 get FG_WIDTH)
+answer(hexadecimal              0 OUT "^FG_WIDTH := 1024\nFG_WIDTH = 1024\n$" ARGS Orvalin set FG_WIDTH 0x400 get FG_WIDTH)
+answer(untyped_id_hexadecimal   0 OUT "^2000001 := 2048\n2000001 = 2048\n$" ARGS TestApplet set 2000001 0x800 get 2000001)
+foreach(value 1000.5 1e3 1000abc 0x)
+  string(REGEX REPLACE "([.])" "\\\\\\1" shown "${value}")
+  answer(u32_not_a_number_${value} 1 OUT "^$" ERR "^set FG_WIDTH: '${shown}${u32_syntax}"
+                                  ARGS Orvalin set FG_WIDTH "${value}" get FG_WIDTH)
+endforeach()
+foreach(value 4294968320 -4294966272 99999999999999999999)
+  answer(u32_out_of_range_${value} 1 OUT "^$" ERR "^set FG_WIDTH: ${value}${u32_range}"
+                                  ARGS Orvalin set FG_WIDTH ${value} get FG_WIDTH)
+endforeach()
+answer(u32_largest              1 ERR "^set FG_WIDTH: -6000 ErrOutOfRange\n$" ARGS Orvalin set FG_WIDTH 0xFFFFFFFF)
+foreach(value -1 18446744073709551616)
+  answer(u64_out_of_range_${value} 1 OUT "^$" ERR "^set FG_DEBUGWRITEPIXEL: ${value} is outside the range of an unsigned 64-bit integer, the type of FG_DEBUGWRITEPIXEL \\(0 to 18446744073709551615\\)\n$"
+                                  ARGS Orvalin set FG_DEBUGWRITEPIXEL ${value})
+endforeach()
+answer(double_sent              0 OUT "^FG_PROCESSING_GAIN := 1.5\nFG_PROCESSING_GAIN := 0.1\n$"
+                                  ARGS Orvalin set FG_PROCESSING_GAIN 15e-1 set FG_PROCESSING_GAIN .1)
+foreach(value abc 0x10 inf 1e " 1")
+  answer(double_not_a_number_${value} 1 OUT "^$" ERR "^set FG_PROCESSING_GAIN: '${value}' is not a double, the type of FG_PROCESSING_GAIN \\(decimal digits with an optional fraction and exponent\\)\n$"
+                                  ARGS Orvalin set FG_PROCESSING_GAIN "${value}")
+endforeach()
+answer(double_out_of_range      1 OUT "^$" ERR "^set FG_PROCESSING_GAIN: -1e999 is outside the range of a double, the type of FG_PROCESSING_GAIN \\(finite values\\)\n$"
+                                  ARGS Orvalin set FG_PROCESSING_GAIN -1e999)
+
+# The applet's code with the reason where fghost can tell it.
+answer(read_only                1 ERR "^set FG_HAP_FILE: -12 ErrUnavailable \\(FG_HAP_FILE is read-only\\)\n$"
+                                  ARGS Orvalin set FG_HAP_FILE x)
+answer(register_without_dra     1 ERR "^get 1000016: -2070 ErrBadArgument \\(ids 1000001 to 2000000 are registers: they need VELK_ENABLE_DRA=1\\)\n$"
+                                  ARGS Orvalin get 1000016)
+answer(save_castrel_file        0 ARGS Castrel save ${WORK_DIR}/castrel.wqf)
+answer(load_another_applets     1 ERR "^load: -5000 ErrConfigMismatch \\(the file's header says it is Castrel's, not Orvalin's\\)\n$"
+                                  ARGS Orvalin load ${WORK_DIR}/castrel.wqf)
+answer(save_missing_directory   1 ERR "^save: -5001 ErrFileIo \\(the directory [^\n]*/nodir does not exist\\)\n$"
+                                  ARGS Orvalin save ${WORK_DIR}/nodir/a.wqf)
+answer(info_by_name             1 ERR "^info: -2070 ErrBadArgument \\(4352 looks a constant up by its name, which info does not pass: a host asks Info\\(4352, 0, 0, \"NAME\", &value\\)[^\n]*. ${info_codes}[^\n]*\\)\n$"
+                                  ARGS Orvalin info 4352)
+answer(info_unknown_code        1 ERR "^info: -2130 ErrNotSupported \\(${info_codes}[^\n]*\\)\n$" ARGS Orvalin info 9999)
+answer(design_not_found         1 ERR "^Std_entry: -100 ErrAppletLoad \\(design file Orvalin.hap not found: [^\n]*. looked in [^\n]*/nohap, [^\n]+\\)\n$"
+                                  ENV __VELK_FORCE_EXTERNAL_HAP=1 VELK_HAP_PATH=${WORK_DIR}/nohap ARGS Orvalin list)
+answer(applet_name_case         1 OUT "^$" ERR "^cannot load applet: no library orvalin${LIB_SUFFIX} in [^\n]* \\(names are case-sensitive\\). ${libraries}\n$"
+                                  ARGS orvalin list)
+
+# A usage error anywhere on the command line stops fghost before it does
+# anything: no file written, nothing printed but the error.
+answer(usage_after_save         2 OUT "^$" ERR "^unknown or incomplete command 'frobnicate'\n$"
+                                  ARGS Orvalin save ${WORK_DIR}/usage.wqf frobnicate)
+if(EXISTS ${WORK_DIR}/usage.wqf)
+  string(APPEND failures "\nusage_after_save: the save ran before the usage error")
+endif()
+answer(usage_after_xml          2 OUT "^$" ERR "^unknown or incomplete command 'abc'\n$" ARGS Orvalin xml abc)
+answer(usage_incomplete_set     2 OUT "^$" ARGS Orvalin get FG_WIDTH set FG_WIDTH)
+answer(usage_info_code          2 OUT "^$" ERR "^fghost: an info CODE is a number from -2147483648 to 2147483647, not 'abc'\n${usage}"
+                                  ARGS Orvalin get FG_WIDTH info abc)
+answer(usage_before_applet      2 OUT "^$" ERR "^unknown or incomplete command 'frobnicate'\n$" ARGS orvalin frobnicate)
 
 if(failures)
   message(FATAL_ERROR "fghost answered otherwise:${failures}")
