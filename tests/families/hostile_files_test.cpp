@@ -24,6 +24,7 @@
 #include "family_fixture.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -73,8 +74,9 @@ std::string edited(std::string text, const std::string& from, const std::string&
     return text.replace(at, from.size(), to);
 }
 
-// What every kind of file shares: gone from the name, and the kinds that are
-// no regular file.
+// What every kind of file shares: gone from the name, the kinds that are no
+// regular file, and a regular file that reports 0 bytes whatever it holds
+// (read as empty, so refused like an empty file).
 std::vector<Hostile> notRegularFiles() {
     std::vector<Hostile> out = {
         {"empty", 0, [](const std::string&, const std::string& path) { writeFile(path, ""); }},
@@ -91,6 +93,16 @@ std::vector<Hostile> notRegularFiles() {
     out.push_back({"a FIFO", ErrFileNotFound, [](const std::string&, const std::string& path) {
                        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
                    }});
+    // The kernel's log blocks a read until the kernel logs something; only
+    // a privileged process may open it (opening it reads nothing).
+    for (const char* zeroSized : {"/proc/self/status", "/proc/kmsg"}) {
+        const int opened = ::open(zeroSized, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (opened < 0) continue;
+        close(opened);
+        out.push_back({zeroSized, 0, [zeroSized](const std::string&, const std::string& path) {
+                           fs::create_symlink(zeroSized, path);
+                       }});
+    }
     for (const char* device : {"/dev/zero", "/dev/urandom"}) {
         out.push_back({device, ErrFileNotFound, [device](const std::string&, const std::string& path) {
                            fs::create_symlink(device, path);
