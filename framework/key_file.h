@@ -88,9 +88,12 @@ public:
 
     // The entries of a table as a LUT load takes them: as parseIntArray, but
     // within the section only (up to the next line that begins with "["),
-    // for `count` entries of which the first values.size() are stored. False
-    // when the section is missing, has fewer entry lines than `count`, or an
-    // entry is no number.
+    // for `count` entries of which the first values.size() are stored, and
+    // each entry a whole decimal integer: blanks and one sign allowed, then
+    // the ';' a save writes or the line's end (hexadecimal, fractions,
+    // exponents, a second number and a number the end of the file cuts are
+    // not). False when the section is missing, has fewer entry lines than
+    // `count`, or an entry is no whole integer.
     bool readTableEntries(std::span<std::int32_t> values, std::size_t count, std::string_view delimiter,
                           std::string_view section);
     // Whether the file holds a NUL byte, which no text file does.

@@ -58,9 +58,10 @@ struct KneeLutData {
 // them (id, format and number read as 0 when missing), so in a colour file
 // every section gets the first section's keys. The file must hold the
 // section, state a count above 0, and have that many entry lines within the
-// section (up to the next line that begins with "["), each a number; entries
-// are found as KeyFile::parseIntArray finds them, and the first
-// min(count, maxElements) are kept. A file with a NUL byte is refused.
+// section (up to the next line that begins with "["), each a whole decimal
+// integer (KeyFile::readTableEntries); entries are found as
+// KeyFile::parseIntArray finds them, and the first min(count, maxElements)
+// are kept. A file with a NUL byte is refused.
 // 0; -1 when the file cannot be opened or read or is refused; -6000 when a
 // kept entry lies outside the limits. On failure `values` is empty and
 // nrOfElements 0. The file stays open in `file` until the next read or

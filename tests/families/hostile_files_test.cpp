@@ -248,6 +248,15 @@ TEST_P(HostileFilesFamily, ALutLoadIsAllOrNothing) {
     const std::string firstSection = lut().colours.front().section;
     const std::string lastSection = lut().colours.back().section;
     const std::string last = std::to_string(lut().entries - 1);
+    // The saved file with entry 5 of its first table written as `value`.
+    const auto entry5As = [](std::string value) {
+        return [value](const std::string& s, const std::string& path) {
+            const std::size_t line = s.find("\n5,");
+            std::string text = s;
+            text.replace(line + 3, text.find(';', line) - line - 3, value);
+            writeFile(path, text);
+        };
+    };
     files.insert(files.end(), {
         {"cut short", ErrFileIo,
          [](const std::string& s, const std::string& path) { writeFile(path, s.substr(0, s.size() / 2)); }},
@@ -276,13 +285,14 @@ TEST_P(HostileFilesFamily, ALutLoadIsAllOrNothing) {
              text.erase(line + 1, text.find('\n', line + 1) - line);
              writeFile(path, text);
          }},
-        {"an entry that is no number", ErrFileIo,
-         [](const std::string& s, const std::string& path) {
-             const std::size_t line = s.find("\n5,");
-             std::string text = s;
-             text.replace(line + 3, text.find(';', line) - line - 3, "x");
-             writeFile(path, text);
-         }},
+        {"an entry that is no number", ErrFileIo, entry5As("x")},
+        // An entry is a whole decimal integer, not read by its leading digits.
+        {"an entry in hexadecimal", ErrFileIo, entry5As("0x7FF")},
+        {"an entry with a fraction", ErrFileIo, entry5As("2.5")},
+        {"an entry with an exponent", ErrFileIo, entry5As("2.047e+03")},
+        {"two numbers on an entry line", ErrFileIo, entry5As("204 7")},
+        {"cut inside its last number", ErrFileIo,
+         [](const std::string& s, const std::string& path) { writeFile(path, s.substr(0, s.rfind(',') + 2)); }},
         {"a NUL byte", ErrFileIo,
          [](const std::string& s, const std::string& path) {
              std::string text = s;

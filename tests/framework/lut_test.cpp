@@ -286,6 +286,16 @@ TEST(LutFileRead, TheTableBoundsTheAllocationAndTheValues) {
         {"3", "0,0;\n1,8;\n2,0;\n", ErrOutOfRange, 0},
         {"3", "0,0;\n1,-1;\n2,0;\n", ErrOutOfRange, 0},
         {"3", "0,0;\n1,99999999999;\n2,0;\n", ErrOutOfRange, 0},
+        // An entry is a whole decimal integer: blanks and one sign, then the
+        // ';' or the line's end.
+        {"3", "0, 0 ;\n1,+7\r\n2,\t1;", 0, 3},
+        {"3", "0,0;\n1,0x7;\n2,0;\n", -1, 0},
+        {"3", "0,0;\n1,6.5;\n2,0;\n", -1, 0},
+        {"3", "0,0;\n1,7e0;\n2,0;\n", -1, 0},
+        {"3", "0,0;\n1,7 1;\n2,0;\n", -1, 0},
+        {"3", "0,0;\n1,+-7;\n2,0;\n", -1, 0},
+        {"3", "0,0;\n1,7;\n2,1", -1, 0},  // the end of the file cuts the last number
+        {"3", "0,0;\n1,7;\n2,  ", -1, 0},
         // Entries beyond the table are counted, not kept nor checked.
         {"10", "0,0;\n1,0;\n2,0;\n3,0;\n4,0;\n5,0;\n6,0;\n7,0;\n8,0;\n9,99;\n", 0, 8},
         {"10", "0,0;\n1,0;\n2,0;\n3,0;\n4,0;\n5,0;\n6,0;\n7,0;\n8,0;\n", -1, 0},
