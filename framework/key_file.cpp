@@ -93,7 +93,7 @@ bool KeyFile::openForWriting(const std::string& path) {
 bool KeyFile::openForReading(const std::string& path, bool /*read*/) {
     if (!checkFileType()) return false;
     close();
-    openResult_ = readLoadedFile(path, contents_);
+    openResult_ = os::readRegularFile(path, kMaxFileSize, contents_);
     if (openResult_ != os::FileRead::ok) return false;
     reading_ = true;
     return true;

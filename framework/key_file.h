@@ -1,11 +1,11 @@
 // KeyFile: the holder of one open text file of "key=value;" and "index,value;"
 // lines, as the LUT files use them. A file opened for reading is read whole
-// (a regular file of at most kMaxLoadedFileSize bytes, never a FIFO or a
-// device) and lookups scan that copy from its start, line by line; a line is
-// read whole up to kLongestLine characters, the rest of a longer one passed
-// over. Everything written goes out with CR LF line ends, whatever the
-// platform, to a file that replaces its target only when it is closed with
-// every write successful.
+// (a regular file of at most kMaxFileSize bytes, never a FIFO or a device)
+// and lookups scan that copy from its start, line by line; a line is read
+// whole up to kLongestLine characters, the rest of a longer one passed over.
+// Everything written goes out with CR LF line ends, whatever the platform, to
+// a file that replaces its target only when it is closed with every write
+// successful.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +23,13 @@ public:
     // The longest line a read takes whole: far above any line the writers
     // write (a LUT file's longest is its header).
     static constexpr std::size_t kLongestLine = 2048;
+    // The largest file a read takes. A save writes at most about 150 KB (three
+    // tables of 4,096 entries); the bound stands far above that, so that no
+    // file a save wrote or a user edited is refused, and low enough that the
+    // largest file allowed, of whatever lines, loads well within a second
+    // (every lookup scans the file from its start) in little more than its
+    // size of memory.
+    static constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
 
     KeyFile() = default;
     KeyFile(const KeyFile&) = delete;

@@ -110,8 +110,8 @@ bool removeTempCoefficientFile(const std::string& path);
 // entry found within 0 .. maxValue; the tables are untouched on failure.
 // -2076 when the file cannot be opened (or is a FIFO, a device or a
 // directory), -5001 when it cannot be read, is larger than
-// kMaxLoadedFileSize or is refused by the reader, -6000 when an entry is out
-// of range.
+// KeyFile::kMaxFileSize or is refused by the reader, -6000 when an entry is
+// out of range.
 std::int32_t loadColorLut(const std::string& path, std::span<std::int32_t> red, std::span<std::int32_t> green,
                           std::span<std::int32_t> blue, std::int32_t maxValue);
 std::int32_t loadGrayLut(const std::string& path, std::span<std::int32_t> table, std::int32_t maxValue);

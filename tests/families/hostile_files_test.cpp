@@ -41,8 +41,10 @@ using velk::test::scratchPath;
 using velk::test::withKey;
 namespace sdk = velk::applets::sdk;
 
-// Larger than any file a load reads (16 MB).
-constexpr std::uintmax_t kOversized = (std::uintmax_t{16} << 20) + 1;
+// The largest file a load reads of each kind: far above what a save writes
+// (3 to 7 KB of configuration, at most about 150 KB of LUT).
+constexpr std::uintmax_t kLargestConfiguration = std::uintmax_t{256} << 10;
+constexpr std::uintmax_t kLargestLutFile = std::uintmax_t{1} << 20;
 
 // A hostile file: how it is made from the file a save wrote (at `path`), and
 // the code its load answers.
@@ -74,17 +76,17 @@ std::string edited(std::string text, const std::string& from, const std::string&
     return text.replace(at, from.size(), to);
 }
 
-// What every kind of file shares: gone from the name, the kinds that are no
-// regular file, and a regular file that reports 0 bytes whatever it holds
-// (read as empty, so refused like an empty file).
-std::vector<Hostile> notRegularFiles() {
+// What every kind of file shares: gone from the name, larger than `largest`,
+// the kinds that are no regular file, and a regular file that reports 0
+// bytes whatever it holds (read as empty, so refused like an empty file).
+std::vector<Hostile> notRegularFiles(std::uintmax_t largest) {
     std::vector<Hostile> out = {
         {"empty", 0, [](const std::string&, const std::string& path) { writeFile(path, ""); }},
         {"garbled", 0, [](const std::string&, const std::string& path) { writeFile(path, garbled(4096)); }},
         {"too large", 0,
-         [](const std::string& saved, const std::string& path) {
+         [largest](const std::string& saved, const std::string& path) {
              writeFile(path, saved);
-             fs::resize_file(path, kOversized);
+             fs::resize_file(path, largest + 1);
          }},
         {"a directory", ErrFileNotFound,
          [](const std::string&, const std::string& path) { fs::create_directories(path); }},
@@ -216,7 +218,7 @@ protected:
 };
 
 TEST_P(HostileFilesFamily, AConfigurationLoadRefusesWhatItCannotReadAndChangesNothing) {
-    std::vector<Hostile> files = notRegularFiles();
+    std::vector<Hostile> files = notRegularFiles(kLargestConfiguration);
     for (Hostile& file : files) {
         // A configuration load answers -5000 for what is no configuration of
         // this applet, -2076 for what it does not read at all.
@@ -241,7 +243,7 @@ TEST_P(HostileFilesFamily, AConfigurationLoadRefusesWhatItCannotReadAndChangesNo
 TEST_P(HostileFilesFamily, ALutLoadIsAllOrNothing) {
     if (!hasLut()) GTEST_SKIP() << "no lookup tables";
     const std::string saved = customTables();
-    std::vector<Hostile> files = notRegularFiles();
+    std::vector<Hostile> files = notRegularFiles(kLargestLutFile);
     for (Hostile& file : files) {
         if (file.code == 0) file.code = ErrFileIo;
     }

@@ -176,6 +176,14 @@ TEST(ConfigFileNames, TypeAndExistence) {
     EXPECT_FALSE(Fg_ConfigFileParser(existing.c_str(), true).isOpen());
     EXPECT_FALSE(Fg_ConfigFileParser(scratchPath("_missing.wqf").c_str(), true).isOpen());
     EXPECT_TRUE(Fg_ConfigFileParser(writeScratchFile("x", ".wqf").c_str(), false).isOpen());
+    // Files up to the bound are read; a larger one is refused.
+    std::string largest = "[Port A]\r\nWidth=7;\r\n";
+    largest.resize(Fg_ConfigFileParser::kMaxFileSize, '\n');
+    Fg_ConfigFileParser atTheBound(writeScratchFile(largest, ".wqf").c_str(), true);
+    std::int32_t width = 0;
+    EXPECT_EQ(atTheBound.parsePortIntKey(0, "Width", width), 0);
+    EXPECT_EQ(width, 7);
+    EXPECT_FALSE(Fg_ConfigFileParser(writeScratchFile(largest + "\n", ".wqf").c_str(), true).isOpen());
     EXPECT_EQ(Fg_ConfigFileParser::portSectionName(0), "[Port A]");
     EXPECT_EQ(Fg_ConfigFileParser::portSectionName(1), "[Port B]");
 }
