@@ -10,6 +10,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "section_line.h"
 #include "velk/fg_types.h"
 
 namespace velk::framework {
@@ -277,13 +278,13 @@ std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key,
     if (haveContents_ && section != nullptr && key != nullptr) {
         restart();
         if (*key != '\0' && std::strchr(key, '=') == nullptr) {
-            // The first line after the first one that holds the section and
-            // begins with the key and '='.
+            // The first line after the first one that is the section's
+            // header that begins with the key and '='.
             auto known = std::find_if(sectionLines_.begin(), sectionLines_.end(),
                                       [&](const auto& entry) { return entry.first == section; });
             if (known == sectionLines_.end()) {
                 std::size_t start = lineAt_;
-                while (readLine() && std::strstr(line_, section) == nullptr) start = lineAt_;
+                while (readLine() && !isSectionLine(line_, section)) start = lineAt_;
                 known = sectionLines_.emplace(sectionLines_.end(), section, start);
             }
             // The first line of the key after the section's line.
@@ -309,7 +310,7 @@ std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key,
         bool inSection = false;
         while (readLine()) {
             if (!inSection) {
-                inSection = std::strstr(line_, section) != nullptr;
+                inSection = isSectionLine(line_, section);
             } else if (std::strncmp(line_, key, keyLength) == 0 && line_[keyLength] == '=') {
                 value = valueAfterKey(line_ + keyLength);
                 return 0;

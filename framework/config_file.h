@@ -9,7 +9,9 @@
 // reads the whole file once (a regular file of at most kMaxFileSize bytes,
 // never a FIFO or a device), and reads each line whole up to kLongestLine
 // characters: what a save writes reads back whole, and the rest of a longer
-// line is passed over rather than read as a line of its own.
+// line is passed over rather than read as a line of its own. A section
+// begins at a line that is its header and nothing else (blanks and the line
+// end aside), so a text that holds another section's name stays a text.
 // Each key lookup starts again at the top of the file: a key missing from its
 // own port section is found in a later section, which files written by other
 // tools rely on.
@@ -38,8 +40,7 @@ public:
     // lines, loads in milliseconds under the instance lock and in a few
     // times its size of memory.
     static constexpr std::size_t kMaxFileSize = std::size_t{256} << 10;
-    // The header section is searched with its line end, port sections without.
-    static constexpr const char* kHeaderSection = "[Kamerasektion]\n";
+    static constexpr const char* kHeaderSection = "[Kamerasektion]";
     // Result of the number readers for a missing key or section.
     static constexpr std::int32_t kNumberKeyMissing = -1;
 
@@ -98,8 +99,9 @@ public:
     // second piece of the line split at "=" and "'". 0, or ErrKeyNotFound
     // with the value "Error".
     std::int32_t parseKeyFromLine(const char* key, std::string& value);
-    // The value of the first line after the first line containing `section`
-    // that starts with "key=" (the search goes on past later section lines).
+    // The value of the first line after the first line that is `section`
+    // and nothing else (blanks and the line end aside) that starts with
+    // "key=" (the search goes on past later section lines).
     // 0, or ErrKeyNotFound with the value "Error".
     std::int32_t parseKey(const char* section, const char* key, std::string& value);
     // parseKey and a decimal conversion: 0, or kNumberKeyMissing when the key

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "section_line.h"
+
 namespace velk::framework {
 
 namespace {
@@ -206,7 +208,7 @@ std::size_t KeyFile::scanEntries(std::size_t count, std::string_view delimiter, 
     // The count is tested after each read, so a full table still reads a line.
     while (readLine(line) && i < count) {
         if (!inside) {
-            if (line.find(section) == std::string_view::npos) continue;
+            if (!isSectionLine(line, section)) continue;
             inside = true;
         } else if (sectionOnly && withoutLeadingBlanks(line).starts_with('[')) {
             break;

@@ -3,9 +3,10 @@
 // (a regular file of at most kMaxFileSize bytes, never a FIFO or a device)
 // and lookups scan that copy from its start, line by line; a line is read
 // whole up to kLongestLine characters, the rest of a longer one passed over.
-// Everything written goes out with CR LF line ends, whatever the platform, to
-// a file that replaces its target only when it is closed with every write
-// successful.
+// A section begins at a line that is its header and nothing else (blanks and
+// the line end aside). Everything written goes out with CR LF line ends,
+// whatever the platform, to a file that replaces its target only when it is
+// closed with every write successful.
 #pragma once
 
 #include <cstdint>
@@ -85,11 +86,11 @@ public:
     static double getDoubleValue(std::string_view text, double& value);
 
     // Fills values[i] for i from 0 from the lines at and after the first one
-    // that contains `section`: each from the next line that contains i in
-    // decimal followed by the delimiter anywhere, the value being the second
-    // piece of that line split at the delimiter. The scan does not stop at the
-    // next section; entries without a line keep their values. The number of
-    // entries filled.
+    // that is `section` (blanks and the line end aside): each from the next
+    // line that contains i in decimal followed by the delimiter anywhere, the
+    // value being the second piece of that line split at the delimiter. The
+    // scan does not stop at the next section; entries without a line keep
+    // their values. The number of entries filled.
     std::size_t parseIntArray(std::span<std::int32_t> values, std::string_view delimiter, std::string_view section);
     std::size_t parseDoubleArray(std::span<double> values, std::string_view delimiter, std::string_view section);
 

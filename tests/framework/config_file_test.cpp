@@ -199,6 +199,8 @@ const char kLookupFile[] =
     "\n"
     "[Port A]\n"
     "Width=640;\n"
+    "LutFile='/data/luts/[Port B]/cam.lut';\n"
+    " [Port B]x\n"
     "Width=999;\n"
     "OnlyA=1;\n"
     " Blank=1;\n"
@@ -214,7 +216,7 @@ const char kLookupFile[] =
     "Marked=NoError;\n"
     "Gain=0.5;\n"
     "\n"
-    "[Port B]\n"
+    " \t[Port B] \n"
     "Width=4096;\n"
     "OnlyB=2;\n"
     "Last='';";
@@ -241,7 +243,7 @@ TEST_P(ConfigFileLookup, TextKeysOfPortSections) {
         const char* value;
     } cases[] = {
         {0, "Width", 0, "640"},        // the first of two lines
-        {1, "Width", 0, "4096"},
+        {1, "Width", 0, "4096"},       // not the 999 after the lines that only name [Port B]
         {0, "OnlyB", 0, "2"},          // a later section fills a gap
         {1, "OnlyA", ErrKeyNotFound, "Error"},  // an earlier one does not
         {0, "Blank", ErrKeyNotFound, "Error"},
@@ -255,6 +257,8 @@ TEST_P(ConfigFileLookup, TextKeysOfPortSections) {
         {0, "NoEnd", 0, "12"},
         {0, "Text", 0, "a b"},
         {0, "Inner", 0, "x"},
+        // A section begins only at a line that is its header, blanks aside.
+        {0, "LutFile", 0, "/data/luts/[Port B]/cam.lut"},
     };
     for (const auto& c : cases) {
         std::string value = "unchanged";

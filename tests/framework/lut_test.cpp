@@ -230,9 +230,10 @@ TEST(LutFileRead, SectionsAreReadWithTheFirstSectionsCountAndLinesMatchedByTag) 
     // LF line ends. Every section takes red's keys (number truncated to 8 bits),
     // so green is read with 4 entries, not 3. Entries are taken in index order
     // from the next line of the section that contains "i," anywhere: green's
-    // "11," line stands in for its index 1.
+    // "11," line stands in for its index 1. A section begins only at a line
+    // that is its header: red's note naming "[blue]" begins none.
     const std::string file =
-        "[red]\nid=9;\nnrOfElements=4;\nformat=-2;\nnumber=300;\n0,10;\n1,11;\n2,12;\n3,13;\n"
+        "[red]\nid=9;\nnrOfElements=4;\nformat=-2;\nnumber=300;\nnote=[blue] follows;\n0,10;\n1,11;\n2,12;\n3,13;\n"
         "[green]\nid=1;\nnrOfElements=3;\n1,21;\n0,20;\n11,41;\n2,22;\n3,23;\n"
         "[blue]\n0,30;\n1,31;\n2,32;\n3,33;\n";
     KeyFile reader;
