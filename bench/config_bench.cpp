@@ -1,19 +1,58 @@
 // Configuration save and load through the framework's slots, for an applet
 // with a hundred keys per port (70 int32, 20 double, 10 text): every load
-// looks each key up from the top of the file. And the largest LUT file a
-// save writes, three tables of 4,096 entries.
+// looks each key up from the top of the file. Then the largest configuration
+// and LUT files a load reads, of the shapes that cost a reader most, with the
+// heap a load takes at its peak per byte of the file; and the save of the
+// largest LUT file, three tables of 4,096 entries.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "config_file.h"
+#include "key_file.h"
 #include "lut.h"
 #include "wrapper.h"
 #include "detached_applet.h"
+
+// The heap in use and its peak, counted by the global allocation functions
+// (each block carries its size in front of it).
+namespace {
+std::atomic<std::size_t> gHeapInUse{0};
+std::atomic<std::size_t> gHeapPeak{0};
+constexpr std::size_t kSizeField = alignof(std::max_align_t);
+
+void* countedAllocation(std::size_t size) {
+    auto* block = static_cast<unsigned char*>(std::malloc(size + kSizeField));
+    if (block == nullptr) throw std::bad_alloc();
+    *reinterpret_cast<std::size_t*>(block) = size;
+    const std::size_t inUse = gHeapInUse.fetch_add(size) + size;
+    for (std::size_t peak = gHeapPeak.load(); inUse > peak && !gHeapPeak.compare_exchange_weak(peak, inUse);) {
+    }
+    return block + kSizeField;
+}
+
+void countedRelease(void* pointer) noexcept {
+    if (pointer == nullptr) return;
+    auto* block = static_cast<unsigned char*>(pointer) - kSizeField;
+    gHeapInUse.fetch_sub(*reinterpret_cast<std::size_t*>(block));
+    std::free(block);
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return countedAllocation(size); }
+void* operator new[](std::size_t size) { return countedAllocation(size); }
+void operator delete(void* pointer) noexcept { countedRelease(pointer); }
+void operator delete[](void* pointer) noexcept { countedRelease(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { countedRelease(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { countedRelease(pointer); }
 
 namespace {
 
@@ -127,6 +166,84 @@ void BM_ColorLutSave(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_ColorLutSave);
+
+// What fills a file up to its bound ahead of the lines a save wrote, so that
+// every lookup passes over it.
+enum Filler { kEqualsLines, kEmptyLines, kOneLongLine, kManyKeys };
+
+std::string filler(Filler shape, std::size_t size) {
+    std::string text;
+    text.reserve(size);
+    switch (shape) {
+        case kEqualsLines:
+            while (text.size() + 2 <= size) text += "=\n";
+            break;
+        case kEmptyLines:
+            text.assign(size, '\n');
+            break;
+        case kOneLongLine:
+            text.assign(size, 'x');
+            if (size > 0) text.back() = '\n';
+            break;
+        case kManyKeys:
+            for (int i = 0;; ++i) {
+                const std::string line = "K" + std::to_string(i) + "=" + std::to_string(i) + ";\n";
+                if (text.size() + line.size() > size) break;
+                text += line;
+            }
+            break;
+    }
+    text.resize(size, '\n');
+    return text;
+}
+
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Runs `load` on the file of `text`, reporting the file's size and the heap
+// a load took at its peak per byte of it.
+template <typename Load>
+void measureLoads(benchmark::State& state, const std::string& path, const std::string& text, Load load) {
+    writeFile(path, text);
+    double peak = 0;
+    for (auto _ : state) {
+        const std::size_t before = gHeapInUse.load();
+        gHeapPeak.store(before);
+        if (!load()) state.SkipWithError("the load failed");
+        peak = static_cast<double>(gHeapPeak.load() - before);
+    }
+    state.counters["file_bytes"] = static_cast<double>(text.size());
+    state.counters["peak_heap_per_file_byte"] = peak / static_cast<double>(text.size());
+    std::filesystem::remove(path);
+}
+
+void BM_ConfigLoadLargest(benchmark::State& state) {
+    BenchApplet applet(kDefinition);
+    const std::string path = benchPath();
+    if (applet.saveConfig(nullptr, path.c_str()) != 0) state.SkipWithError("save failed");
+    std::ifstream saved(path, std::ios::binary);
+    const std::string lines{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    const std::size_t size = Fg_ConfigFileParser::kMaxFileSize;
+    const std::string text = filler(static_cast<Filler>(state.range(0)), size - lines.size()) + lines;
+    measureLoads(state, path, text, [&] { return applet.loadConfig(nullptr, path.c_str()) == 0; });
+}
+BENCHMARK(BM_ConfigLoadLargest)->DenseRange(kEqualsLines, kManyKeys)->Unit(benchmark::kMillisecond);
+
+void BM_LutLoadLargest(benchmark::State& state) {
+    const std::string path = (std::filesystem::temp_directory_path() / "velk_config_bench.lut").string();
+    std::vector<std::int32_t> table(4096);
+    for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<std::int32_t>(i * 16);
+    if (velk::framework::saveColorLut(path, table, table, table) != 0) state.SkipWithError("save failed");
+    std::ifstream saved(path, std::ios::binary);
+    const std::string lines{std::istreambuf_iterator<char>(saved), std::istreambuf_iterator<char>()};
+    const std::size_t size = velk::framework::KeyFile::kMaxFileSize;
+    const std::string text = filler(static_cast<Filler>(state.range(0)), size - lines.size()) + lines;
+    measureLoads(state, path, text, [&] {
+        return velk::framework::loadColorLut(path, table, table, table, 65535) == 0;
+    });
+}
+BENCHMARK(BM_LutLoadLargest)->DenseRange(kEqualsLines, kManyKeys)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <system_error>
 #include <type_traits>
 
+#include "section_line.h"
 #include "velk/fg_types.h"
 
 namespace velk::framework {
@@ -89,9 +90,8 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(const char* fileName, bool /*read*/) {
     // The name is tested before anything touches the file system; a file
     // that opens exists.
     if (!checkFileType(fileName)) return;
-    std::string contents;
-    if (readLoadedFile(fileName, contents) != os::FileRead::ok) return;
-    indexLines(contents);
+    if (os::readRegularFile(fileName, kMaxFileSize, contents_) != os::FileRead::ok) return;
+    indexKeys();
     haveContents_ = true;
 }
 
@@ -180,10 +180,10 @@ std::int32_t Fg_ConfigFileParser::writePortSection(std::int32_t port) {
 std::int32_t Fg_ConfigFileParser::close() {
     if (haveContents_) {
         haveContents_ = false;
-        lines_ = {};
-        lineStarts_ = {};
+        contents_ = {};
         keyLines_ = {};
         sectionLines_ = {};
+        lineText_ = {};
         lineAt_ = 0;
         if (!out_.isOpen()) return 0;
     }
@@ -199,37 +199,65 @@ std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
 
 // ---- reading ----------------------------------------------------------------
 
-void Fg_ConfigFileParser::indexLines(const std::string& contents) {
-    lines_.clear();
-    lineStarts_.clear();
+namespace {
+
+// The text of a line as the readers see it: without its line end (a CR
+// before the LF is part of the line end) and cut at the longest line read
+// whole. `ended` tells whether the line had an end.
+std::string_view lineContent(std::string_view line, bool& ended) {
+    ended = line.ends_with('\n');
+    if (ended) line.remove_suffix(line.ends_with("\r\n") ? 2 : 1);
+    return line.substr(0, Fg_ConfigFileParser::kLongestLine);
+}
+
+}  // namespace
+
+void Fg_ConfigFileParser::setLine(std::string_view line) {
+    bool ended = false;
+    lineText_.assign(lineContent(line, ended));
+    if (ended) lineText_ += '\n';
+    line_ = lineText_.c_str();
+}
+
+void Fg_ConfigFileParser::indexKeys() {
     keyLines_.clear();
     sectionLines_.clear();
-    lines_.reserve(contents.size() + contents.size() / 16);
-    std::size_t at = 0;
-    for (std::string_view line; nextLine(contents, at, line);) {
-        // A CR before the LF is no part of the line: CR LF reads as "\n".
-        const bool ended = line.ends_with('\n');
-        if (ended) line.remove_suffix(line.ends_with("\r\n") ? 2 : 1);
-        lineStarts_.push_back(lines_.size());
-        lines_.append(line.substr(0, kLongestLine));
-        if (ended) lines_ += '\n';
-        lines_ += '\0';
-    }
     lineAt_ = 0;
-    for (std::size_t i = 0; i < lineStarts_.size(); ++i) {
-        const std::string_view line(lines_.data() + lineStarts_[i]);
-        const std::size_t equals = line.find('=');
-        if (equals != std::string_view::npos) keyLines_.emplace_back(line.substr(0, equals), i);
+    // The key of a line: its text (up to a NUL, which ends the text as the
+    // readers see it) before its first '='. Lines of an empty key are looked
+    // for line by line instead, so that a file of "=" lines costs no index.
+    const auto keyLength = [](std::string_view line) {
+        bool ended = false;
+        std::string_view text = lineContent(line, ended);
+        text = text.substr(0, text.find('\0'));
+        const std::size_t equals = text.find('=');
+        return equals == std::string_view::npos ? std::size_t{0} : equals;
+    };
+    // Counted first, so that the index takes no more than it needs.
+    std::size_t keys = 0;
+    std::size_t at = 0;
+    for (std::string_view line; nextLine(contents_, at, line);) keys += keyLength(line) > 0;
+    keyLines_.reserve(keys);
+    at = 0;
+    for (std::string_view line; nextLine(contents_, at, line);) {
+        const std::size_t length = keyLength(line);
+        const auto start = static_cast<std::uint32_t>(line.data() - contents_.data());
+        if (length > 0) keyLines_.push_back({start, static_cast<std::uint32_t>(length)});
     }
-    std::sort(keyLines_.begin(), keyLines_.end());
+    std::sort(keyLines_.begin(), keyLines_.end(), [this](const KeyLine& a, const KeyLine& b) {
+        const std::string_view keyA = keyOf(a);
+        const std::string_view keyB = keyOf(b);
+        return keyA != keyB ? keyA < keyB : a.start < b.start;
+    });
 }
 
 bool Fg_ConfigFileParser::readLine() {
-    if (lineAt_ >= lineStarts_.size()) {
+    std::string_view line;
+    if (!haveContents_ || !nextLine(contents_, lineAt_, line)) {
         line_ = "";
         return false;
     }
-    line_ = lines_.data() + lineStarts_[lineAt_++];
+    setLine(line);
     return true;
 }
 
@@ -249,21 +277,30 @@ std::int32_t Fg_ConfigFileParser::parseKeyFromLine(const char* key, std::string&
 std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key, std::string& value) {
     if (haveContents_ && section != nullptr && key != nullptr) {
         restart();
-        if (std::strchr(key, '=') == nullptr) {
-            // The first line after the first one that holds the section and
-            // begins with the key and '='.
+        if (*key != '\0' && std::strchr(key, '=') == nullptr) {
+            // The first line after the first one that is the section's
+            // header that begins with the key and '='.
             auto known = std::find_if(sectionLines_.begin(), sectionLines_.end(),
                                       [&](const auto& entry) { return entry.first == section; });
             if (known == sectionLines_.end()) {
-                std::size_t at = 0;
-                while (at < lineStarts_.size() && std::strstr(lines_.data() + lineStarts_[at], section) == nullptr) ++at;
-                known = sectionLines_.emplace(sectionLines_.end(), section, at);
+                std::size_t start = lineAt_;
+                while (readLine() && !isSectionLine(line_, section)) start = lineAt_;
+                known = sectionLines_.emplace(sectionLines_.end(), section, start);
             }
             // The first line of the key after the section's line.
             const std::string_view wanted(key);
-            const auto after = std::upper_bound(keyLines_.begin(), keyLines_.end(), std::pair(wanted, known->second));
-            if (known->second < lineStarts_.size() && after != keyLines_.end() && after->first == wanted) {
-                value = valueAfterKey(lines_.data() + lineStarts_[after->second] + wanted.size());
+            const std::size_t sectionStart = known->second;
+            const auto after = std::upper_bound(
+                keyLines_.begin(), keyLines_.end(), wanted, [&](std::string_view k, const KeyLine& line) {
+                    const std::string_view lineKey = keyOf(line);
+                    return k != lineKey ? k < lineKey : sectionStart < line.start;
+                });
+            if (sectionStart < contents_.size() && after != keyLines_.end() && keyOf(*after) == wanted) {
+                std::size_t at = after->start;
+                std::string_view line;
+                nextLine(contents_, at, line);
+                setLine(line);
+                value = valueAfterKey(line_ + wanted.size());
                 return 0;
             }
             value = "Error";
@@ -273,7 +310,7 @@ std::int32_t Fg_ConfigFileParser::parseKey(const char* section, const char* key,
         bool inSection = false;
         while (readLine()) {
             if (!inSection) {
-                inSection = std::strstr(line_, section) != nullptr;
+                inSection = isSectionLine(line_, section);
             } else if (std::strncmp(line_, key, keyLength) == 0 && line_[keyLength] == '=') {
                 value = valueAfterKey(line_ + keyLength);
                 return 0;

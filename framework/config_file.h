@@ -6,10 +6,12 @@
 // Files are written with CR LF line ends and read with either CR LF or LF.
 // A save writes a temporary file beside the file it replaces and renames it
 // over that file only once the whole file is written (ReplacingFile). A load
-// reads the whole file once (a regular file of at most kMaxLoadedFileSize
-// bytes, never a FIFO or a device), and reads each line whole up to
-// kLongestLine characters: what a save writes reads back whole, and the rest
-// of a longer line is passed over rather than read as a line of its own.
+// reads the whole file once (a regular file of at most kMaxFileSize bytes,
+// never a FIFO or a device), and reads each line whole up to kLongestLine
+// characters: what a save writes reads back whole, and the rest of a longer
+// line is passed over rather than read as a line of its own. A section
+// begins at a line that is its header and nothing else (blanks and the line
+// end aside), so a text that holds another section's name stays a text.
 // Each key lookup starts again at the top of the file: a key missing from its
 // own port section is found in a later section, which files written by other
 // tools rely on.
@@ -32,13 +34,18 @@ public:
     // longest line a save writes is a key (SDK names are well under 100
     // characters), "='", a text of at most 1,023 characters, and "';".
     static constexpr std::size_t kLongestLine = 2048;
-    // The header section is searched with its line end, port sections without.
-    static constexpr const char* kHeaderSection = "[Kamerasektion]\n";
+    // The largest file a load reads. A save writes 3 to 7 KB; the bound stands
+    // far above that, so that no file a save wrote or a user edited is
+    // refused, and low enough that the largest file allowed, of whatever
+    // lines, loads in milliseconds under the instance lock and in a few
+    // times its size of memory.
+    static constexpr std::size_t kMaxFileSize = std::size_t{256} << 10;
+    static constexpr const char* kHeaderSection = "[Kamerasektion]";
     // Result of the number readers for a missing key or section.
     static constexpr std::int32_t kNumberKeyMissing = -1;
 
     // Reads `fileName` whole when its name has ".wqf" in it and it is a
-    // regular file that can be read, of at most kMaxLoadedFileSize bytes.
+    // regular file that can be read, of at most kMaxFileSize bytes.
     // `read` false asked for update: the file is read the same, and writes
     // go only to a file setSaveFile names. Without a name, or with one that
     // is refused, the parser holds no file.
@@ -92,8 +99,9 @@ public:
     // second piece of the line split at "=" and "'". 0, or ErrKeyNotFound
     // with the value "Error".
     std::int32_t parseKeyFromLine(const char* key, std::string& value);
-    // The value of the first line after the first line containing `section`
-    // that starts with "key=" (the search goes on past later section lines).
+    // The value of the first line after the first line that is `section`
+    // and nothing else (blanks and the line end aside) that starts with
+    // "key=" (the search goes on past later section lines).
     // 0, or ErrKeyNotFound with the value "Error".
     std::int32_t parseKey(const char* section, const char* key, std::string& value);
     // parseKey and a decimal conversion: 0, or kNumberKeyMissing when the key
@@ -126,20 +134,28 @@ private:
     // The next line, the line end as "\n", in line_; false at the end of the
     // file.
     bool readLine();
+    // Makes `line` (a line of the file with its end) the line in line_.
+    void setLine(std::string_view line);
     // Back to the start of the file for the next key.
     void restart() { lineAt_ = 0; }
 
-    // The lines of the file as readLine gives them, and each line's text
-    // before its first '=' with the line's number, sorted (so by line within
-    // one text); a key is then found without reading every line again, in
-    // memory of a few words per line.
-    void indexLines(const std::string& contents);
-    std::size_t lineAt_ = 0;
+    // Each line's text before its first '=', as where the line starts and
+    // how long the key is, sorted by key and then by place: a key is found
+    // without reading every line again, in two words per key line.
+    struct KeyLine {
+        std::uint32_t start;
+        std::uint32_t keyLength;
+    };
+    static_assert(kMaxFileSize <= UINT32_MAX, "a place in the file fits a KeyLine");
+    void indexKeys();
+    std::string_view keyOf(const KeyLine& line) const { return {contents_.data() + line.start, line.keyLength}; }
+
     bool haveContents_ = false;
-    std::string lines_;                   // the lines, each ended by a NUL
-    std::vector<std::size_t> lineStarts_;  // where each line begins in lines_
-    std::vector<std::pair<std::string_view, std::size_t>> keyLines_;
-    std::vector<std::pair<std::string, std::size_t>> sectionLines_;  // first line holding each section asked for
+    std::string contents_;     // the file as read
+    std::size_t lineAt_ = 0;   // where the next line begins
+    std::vector<KeyLine> keyLines_;
+    std::vector<std::pair<std::string, std::size_t>> sectionLines_;  // where each section asked for begins
+    std::string lineText_;     // the line readLine gave, NUL-terminated
     template <typename T>
     std::int32_t parseNumberKey(const char* section, const char* key, T& value);
 

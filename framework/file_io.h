@@ -1,6 +1,6 @@
 // What the configuration and LUT files share on their way to and from the
 // disk: a save that replaces its file only once the whole file is written,
-// the bounded whole-file read of a load, and its lines.
+// and the lines of a file a load read whole.
 #pragma once
 
 #include <cstddef>
@@ -11,20 +11,6 @@
 #include "platform/platform.h"
 
 namespace velk::framework {
-
-// The largest configuration or LUT file a load reads. A save writes 3 to
-// 7 KB of configuration and at most about 150 KB of LUT (three tables of
-// 4,096 entries); the bound stands far above both, so that no file a save
-// wrote or a user edited is refused, and keeps a stream without an end or a
-// file sent to exhaust memory from holding the instance lock for long or
-// taking more than a small multiple of it in memory.
-inline constexpr std::size_t kMaxLoadedFileSize = std::size_t{16} << 20;
-
-// Reads a whole file as a load does: only a regular file of at most
-// kMaxLoadedFileSize bytes, opened without blocking.
-inline os::FileRead readLoadedFile(const std::string& path, std::string& contents) {
-    return os::readRegularFile(path, kMaxLoadedFileSize, contents);
-}
 
 // The next line of `text` from `at` on, its line end included, and `at`
 // moved past it; false at the end. The readers take a line whole up to their

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <optional>
 
+#include "section_line.h"
+
 namespace velk::framework {
 
 namespace {
@@ -29,11 +31,32 @@ std::string_view withoutLeadingBlanks(std::string_view text) {
     return start == std::string_view::npos ? std::string_view{} : text.substr(start);
 }
 
-// Whether `text` reads as a number: leading blanks, a sign, a digit.
-bool isNumber(std::string_view text) {
-    text = withoutLeadingBlanks(text);
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
-    return !text.empty() && text.front() >= '0' && text.front() <= '9';
+// `line` from its piece `index` on (split as pieceOf splits it), or empty.
+std::string_view fromPieceOn(std::string_view line, std::string_view delimiters, std::size_t index) {
+    const std::optional<std::string_view> piece = pieceOf(line, delimiters, index);
+    return piece ? line.substr(static_cast<std::size_t>(piece->data() - line.data())) : std::string_view{};
+}
+
+// Whether `text`, the rest of a line with its line end if it has one, is one
+// whole decimal integer: blanks, one sign, digits and blanks, then the ';' a
+// save writes (blanks after it) or the line's end. Hexadecimal, a fraction,
+// an exponent or a second number is not; nor is a number that the end of the
+// file cuts before its ';' or line end, which may have lost digits.
+bool isWholeInteger(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t\v\f";
+    std::size_t at = text.find_first_not_of(kSpaces);
+    if (at != std::string_view::npos && (text[at] == '+' || text[at] == '-')) ++at;
+    const std::size_t digits = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    if (at == digits || at >= text.size()) return false;
+    at = text.find_first_not_of(kSpaces, at);
+    if (at != std::string_view::npos && text[at] == ';') {
+        at = text.find_first_not_of(kSpaces, at + 1);
+        if (at == std::string_view::npos) return true;
+    }
+    if (at == std::string_view::npos) return false;
+    const std::string_view end = text.substr(at);
+    return end == "\n" || end == "\r\n";
 }
 
 // name, separator, value, ";\n".
@@ -72,7 +95,7 @@ bool KeyFile::openForWriting(const std::string& path) {
 bool KeyFile::openForReading(const std::string& path, bool /*read*/) {
     if (!checkFileType()) return false;
     close();
-    openResult_ = readLoadedFile(path, contents_);
+    openResult_ = os::readRegularFile(path, kMaxFileSize, contents_);
     if (openResult_ != os::FileRead::ok) return false;
     reading_ = true;
     return true;
@@ -185,7 +208,7 @@ std::size_t KeyFile::scanEntries(std::size_t count, std::string_view delimiter, 
     // The count is tested after each read, so a full table still reads a line.
     while (readLine(line) && i < count) {
         if (!inside) {
-            if (line.find(section) == std::string_view::npos) continue;
+            if (!isSectionLine(line, section)) continue;
             inside = true;
         } else if (sectionOnly && withoutLeadingBlanks(line).starts_with('[')) {
             break;
@@ -193,7 +216,9 @@ std::size_t KeyFile::scanEntries(std::size_t count, std::string_view delimiter, 
         std::string tag = std::to_string(i);
         tag.append(delimiter);
         if (line.find(tag) == std::string_view::npos) continue;
-        if (!store(i, pieceOf(line, delimiter, 1).value_or(std::string_view{}))) break;
+        // The rest of the line from the value on: a reader may look past the
+        // value's own piece.
+        if (!store(i, fromPieceOn(line, delimiter, 1))) break;
         ++i;
     }
     return i;
@@ -220,7 +245,7 @@ bool KeyFile::readTableEntries(std::span<std::int32_t> values, std::size_t count
     bool numbers = true;
     const std::size_t found =
         scanEntries(count, delimiter, section, true, [values, &numbers](std::size_t i, std::string_view text) {
-            numbers = isNumber(text);
+            numbers = isWholeInteger(text);
             if (numbers && i < values.size()) getIntValue(text, values[i]);
             return numbers;
         });

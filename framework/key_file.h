@@ -1,11 +1,12 @@
 // KeyFile: the holder of one open text file of "key=value;" and "index,value;"
 // lines, as the LUT files use them. A file opened for reading is read whole
-// (a regular file of at most kMaxLoadedFileSize bytes, never a FIFO or a
-// device) and lookups scan that copy from its start, line by line; a line is
-// read whole up to kLongestLine characters, the rest of a longer one passed
-// over. Everything written goes out with CR LF line ends, whatever the
-// platform, to a file that replaces its target only when it is closed with
-// every write successful.
+// (a regular file of at most kMaxFileSize bytes, never a FIFO or a device)
+// and lookups scan that copy from its start, line by line; a line is read
+// whole up to kLongestLine characters, the rest of a longer one passed over.
+// A section begins at a line that is its header and nothing else (blanks and
+// the line end aside). Everything written goes out with CR LF line ends,
+// whatever the platform, to a file that replaces its target only when it is
+// closed with every write successful.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,13 @@ public:
     // The longest line a read takes whole: far above any line the writers
     // write (a LUT file's longest is its header).
     static constexpr std::size_t kLongestLine = 2048;
+    // The largest file a read takes. A save writes at most about 150 KB (three
+    // tables of 4,096 entries); the bound stands far above that, so that no
+    // file a save wrote or a user edited is refused, and low enough that the
+    // largest file allowed, of whatever lines, loads well within a second
+    // (every lookup scans the file from its start) in little more than its
+    // size of memory.
+    static constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
 
     KeyFile() = default;
     KeyFile(const KeyFile&) = delete;
@@ -78,19 +86,22 @@ public:
     static double getDoubleValue(std::string_view text, double& value);
 
     // Fills values[i] for i from 0 from the lines at and after the first one
-    // that contains `section`: each from the next line that contains i in
-    // decimal followed by the delimiter anywhere, the value being the second
-    // piece of that line split at the delimiter. The scan does not stop at the
-    // next section; entries without a line keep their values. The number of
-    // entries filled.
+    // that is `section` (blanks and the line end aside): each from the next
+    // line that contains i in decimal followed by the delimiter anywhere, the
+    // value being the second piece of that line split at the delimiter. The
+    // scan does not stop at the next section; entries without a line keep
+    // their values. The number of entries filled.
     std::size_t parseIntArray(std::span<std::int32_t> values, std::string_view delimiter, std::string_view section);
     std::size_t parseDoubleArray(std::span<double> values, std::string_view delimiter, std::string_view section);
 
     // The entries of a table as a LUT load takes them: as parseIntArray, but
     // within the section only (up to the next line that begins with "["),
-    // for `count` entries of which the first values.size() are stored. False
-    // when the section is missing, has fewer entry lines than `count`, or an
-    // entry is no number.
+    // for `count` entries of which the first values.size() are stored, and
+    // each entry a whole decimal integer: blanks and one sign allowed, then
+    // the ';' a save writes or the line's end (hexadecimal, fractions,
+    // exponents, a second number and a number the end of the file cuts are
+    // not). False when the section is missing, has fewer entry lines than
+    // `count`, or an entry is no whole integer.
     bool readTableEntries(std::span<std::int32_t> values, std::size_t count, std::string_view delimiter,
                           std::string_view section);
     // Whether the file holds a NUL byte, which no text file does.

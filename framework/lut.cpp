@@ -186,7 +186,7 @@ namespace {
 // Reads one table of the file `file` holds, all or nothing: the file must
 // hold the section, state a count above 0 (the first line of the whole file
 // that names the key gives it, for every section), and have that many
-// entry lines within the section, each a number; of them the first
+// entry lines within the section, each a whole integer; of them the first
 // min(count, maxElements) are kept. A file with a NUL byte is no text file.
 std::int32_t readHeldLutSection(KeyFile& file, LutData& table, std::string_view section, const LutLimits& limits) {
     dropValues(table);

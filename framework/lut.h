@@ -58,9 +58,10 @@ struct KneeLutData {
 // them (id, format and number read as 0 when missing), so in a colour file
 // every section gets the first section's keys. The file must hold the
 // section, state a count above 0, and have that many entry lines within the
-// section (up to the next line that begins with "["), each a number; entries
-// are found as KeyFile::parseIntArray finds them, and the first
-// min(count, maxElements) are kept. A file with a NUL byte is refused.
+// section (up to the next line that begins with "["), each a whole decimal
+// integer (KeyFile::readTableEntries); entries are found as
+// KeyFile::parseIntArray finds them, and the first min(count, maxElements)
+// are kept. A file with a NUL byte is refused.
 // 0; -1 when the file cannot be opened or read or is refused; -6000 when a
 // kept entry lies outside the limits. On failure `values` is empty and
 // nrOfElements 0. The file stays open in `file` until the next read or
@@ -109,8 +110,8 @@ bool removeTempCoefficientFile(const std::string& path);
 // entry found within 0 .. maxValue; the tables are untouched on failure.
 // -2076 when the file cannot be opened (or is a FIFO, a device or a
 // directory), -5001 when it cannot be read, is larger than
-// kMaxLoadedFileSize or is refused by the reader, -6000 when an entry is out
-// of range.
+// KeyFile::kMaxFileSize or is refused by the reader, -6000 when an entry is
+// out of range.
 std::int32_t loadColorLut(const std::string& path, std::span<std::int32_t> red, std::span<std::int32_t> green,
                           std::span<std::int32_t> blue, std::int32_t maxValue);
 std::int32_t loadGrayLut(const std::string& path, std::span<std::int32_t> table, std::int32_t maxValue);

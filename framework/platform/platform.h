@@ -116,8 +116,10 @@ int closeFileDescriptor(int descriptor);
 
 enum class FileRead { ok, cannotOpen, notRegular, tooLarge, failed };
 // Reads the whole file into `contents`: opened without blocking, then read
-// only when it is a regular file of at most `maxBytes` bytes. On failure
-// `contents` is empty.
+// only when it is a regular file of at most `maxBytes` bytes, and then no
+// more than the size the file system reports for it (a regular file that
+// reports 0 bytes, such as a kernel log whose read would block, reads as
+// empty). On failure `contents` is empty.
 FileRead readRegularFile(const std::string& path, std::size_t maxBytes, std::string& contents);
 // True when `path` is a regular file that opens for reading (tested without
 // blocking).

@@ -160,27 +160,27 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes, std::str
     struct stat status {};
     const int descriptor = openRegularFile(path, result, status);
     if (descriptor < 0) return result;
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
+    if (status.st_size < 0 || static_cast<std::uintmax_t>(status.st_size) > maxBytes) {
         result = FileRead::tooLarge;
     } else {
         try {
-            contents.reserve(static_cast<std::size_t>(status.st_size));
-            // The size may change under the read: the bound holds for what is read.
-            char buffer[65536];
-            for (;;) {
-                const ssize_t n = read(descriptor, buffer, sizeof buffer);
+            // No more than the size the file system reports: some regular
+            // files (kernel logs, other special files) report 0 bytes and
+            // block or never end when read; they read as empty. A file that
+            // shrinks under the read ends where it ends.
+            contents.resize(static_cast<std::size_t>(status.st_size));
+            std::size_t got = 0;
+            while (got < contents.size()) {
+                const ssize_t n = read(descriptor, contents.data() + got, contents.size() - got);
                 if (n < 0 && errno == EINTR) continue;
                 if (n < 0) {
                     result = FileRead::failed;
                     break;
                 }
                 if (n == 0) break;
-                if (contents.size() + static_cast<std::size_t>(n) > maxBytes) {
-                    result = FileRead::tooLarge;
-                    break;
-                }
-                contents.append(buffer, static_cast<std::size_t>(n));
+                got += static_cast<std::size_t>(n);
             }
+            contents.resize(got);
         } catch (...) {
             close(descriptor);
             contents.clear();

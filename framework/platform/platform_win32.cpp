@@ -129,25 +129,27 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes, std::str
         result = FileRead::notRegular;
     } else if (GetFileSizeEx(file, &size) == 0) {
         result = FileRead::failed;
-    } else if (static_cast<std::uint64_t>(size.QuadPart) > maxBytes) {
+    } else if (size.QuadPart < 0 || static_cast<std::uint64_t>(size.QuadPart) > maxBytes) {
         result = FileRead::tooLarge;
     } else {
         try {
-            contents.reserve(static_cast<std::size_t>(size.QuadPart));
-            char buffer[65536];
-            for (;;) {
+            // No more than the size the file system reports, as on POSIX: a
+            // file that grows under the read is read up to that size, one
+            // that shrinks ends where it ends.
+            contents.resize(static_cast<std::size_t>(size.QuadPart));
+            std::size_t got = 0;
+            while (got < contents.size()) {
+                const std::size_t left = contents.size() - got;
                 DWORD n = 0;
-                if (ReadFile(file, buffer, sizeof buffer, &n, nullptr) == 0) {
+                if (ReadFile(file, contents.data() + got, static_cast<DWORD>(std::min<std::size_t>(left, 1u << 30)), &n,
+                             nullptr) == 0) {
                     result = FileRead::failed;
                     break;
                 }
                 if (n == 0) break;
-                if (contents.size() + n > maxBytes) {
-                    result = FileRead::tooLarge;
-                    break;
-                }
-                contents.append(buffer, n);
+                got += n;
             }
+            contents.resize(got);
         } catch (...) {
             CloseHandle(file);
             contents.clear();

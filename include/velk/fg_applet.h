@@ -146,10 +146,12 @@ VELK_APPLET_API int64_t Fg_getStatusEx(FgHandleCell* cell, int32_t param, int64_
  * ".wqf") and applies it to every port. Answers 0; -2076 for a null path or a
  * file that cannot be opened (no ".wqf" in its name, missing, or not a
  * regular file: a FIFO or a device is refused without blocking; or larger
- * than 16 MB, far above any saved configuration); -5000 when
- * the file is of another applet or lacks a key this applet reads. A value a
- * setter refuses during the load stays in the stored settings and does not
- * fail the load. Holds the instance lock. */
+ * than 256 KB, far above any saved configuration of 3 to 7 KB, so that no
+ * load holds the lock for long); -5000 when the file is of another applet or
+ * lacks a key this applet reads (an empty file too, and a regular file that
+ * reports 0 bytes, which is read as empty). A value a setter refuses during
+ * the load stays in the stored settings and does not fail the load. Holds the
+ * instance lock. */
 VELK_APPLET_API int32_t Fg_loadConfig(FgHandleCell* cell, const char* path);
 
 /* Saves the configuration of every port to `path` (the name must contain

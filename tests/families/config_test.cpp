@@ -25,12 +25,13 @@ using velk::test::KeyChange;
 using velk::test::readFile;
 using velk::test::replaced;
 
-// The key lines of a section, up to the next one.
+// The key lines of a section of a saved file (its header a line of its
+// own), up to the next one.
 std::vector<std::string> section(const std::string& text, const std::string& header) {
     std::vector<std::string> out;
-    std::size_t at = text.find(header);
+    std::size_t at = text.find("\n" + header + "\r\n");
     if (at == std::string::npos) return out;
-    at = text.find('\n', at) + 1;
+    at = text.find('\n', at + 1) + 1;
     while (at < text.size() && text[at] != '[') {
         const std::size_t end = text.find('\n', at);
         std::string line = text.substr(at, end - at);
@@ -53,6 +54,21 @@ protected:
         return readFile(std::string(VELK_SOURCE_DIR) + "/tests/data/" + config().startFile);
     }
     static std::string portHeader(std::uint32_t port) { return std::string("[Port ") + char('A' + port) + "]"; }
+    // Sets every family away from its defaults, on every camera.
+    void setAwayFromDefaults() {
+        for (const ConfigSetting& setting : config().awayFromDefaults) {
+            const std::int32_t id = api.Fg_getParameterIdByName(&cell, setting.name);
+            std::int32_t code = 0;
+            if (setting.isDouble) {
+                double value = setting.value;
+                code = api.Fg_setParameterWithType(&cell, id, &value, setting.port, FG_VALUE_TYPE_DOUBLE);
+            } else {
+                auto value = static_cast<std::int32_t>(setting.value);
+                code = api.Fg_setParameterWithType(&cell, id, &value, setting.port, FG_VALUE_TYPE_INT32);
+            }
+            EXPECT_EQ(code, 0) << setting.name << " on port " << setting.port;
+        }
+    }
 };
 
 // A key whose getter cannot read the design is saved from what the applet
@@ -136,6 +152,28 @@ TEST_P(ConfigFamily, AKeyMissingFromPortAIsTakenFromPortB) {
     EXPECT_EQ(load(file), 0);
 }
 
+// A section begins only at a line that is its header: port A's table file
+// named "/data/luts/[Port B]/cam.lut" is a text, and the keys after it that
+// differ between the ports come back as each port saved them.
+TEST_P(ConfigFamily, ATextHoldingAPortHeaderBeginsNoSection) {
+    if (applet().cameras < 2) GTEST_SKIP() << "one port section";
+    ASSERT_EQ(open(), 0);
+    setAwayFromDefaults();
+    const std::string file =
+        velk::test::withKey(save(), "[Port A]", "FG_LUT_CUSTOM_FILE", "'/data/luts/[Port B]/cam.lut'");
+    // What port B would read from port A's lines after the text if the
+    // text began its section.
+    const auto after = [&file](const std::string& header) {
+        std::vector<std::string> lines = section(file, header);
+        const auto text = std::find_if(lines.begin(), lines.end(),
+                                       [](const std::string& line) { return line.starts_with("FG_LUT_CUSTOM_FILE="); });
+        return std::vector<std::string>(text + (text != lines.end()), lines.end());
+    };
+    ASSERT_NE(after("[Port A]"), after("[Port B]"));
+    ASSERT_EQ(load(file), 0);
+    EXPECT_EQ(save(), file);
+}
+
 // A key the load reads that the last port's section lacks ends the load
 // there; what was read before it is in effect (with one port, the keys of
 // port A above the missing one).
@@ -171,18 +209,7 @@ TEST_P(ConfigFamily, AFileOfAnotherAppletIsRefused) {
 // port exactly as the instance that saved it, and saves the same file.
 TEST_P(ConfigFamily, AFreshInstanceLoadsEveryGettersAnswerBack) {
     ASSERT_EQ(open(), 0);
-    for (const ConfigSetting& setting : config().awayFromDefaults) {
-        const std::int32_t id = api.Fg_getParameterIdByName(&cell, setting.name);
-        std::int32_t code = 0;
-        if (setting.isDouble) {
-            double value = setting.value;
-            code = api.Fg_setParameterWithType(&cell, id, &value, setting.port, FG_VALUE_TYPE_DOUBLE);
-        } else {
-            auto value = static_cast<std::int32_t>(setting.value);
-            code = api.Fg_setParameterWithType(&cell, id, &value, setting.port, FG_VALUE_TYPE_INT32);
-        }
-        EXPECT_EQ(code, 0) << setting.name << " on port " << setting.port;
-    }
+    setAwayFromDefaults();
     // Every key's getter answer on every port, as bytes (the answer's code
     // included, so that a getter failing alike in both is equal too).
     const auto answers = [this](const std::string& file) {

@@ -24,6 +24,7 @@
 #include "family_fixture.h"
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -40,8 +41,10 @@ using velk::test::scratchPath;
 using velk::test::withKey;
 namespace sdk = velk::applets::sdk;
 
-// Larger than any file a load reads (16 MB).
-constexpr std::uintmax_t kOversized = (std::uintmax_t{16} << 20) + 1;
+// The largest file a load reads of each kind: far above what a save writes
+// (3 to 7 KB of configuration, at most about 150 KB of LUT).
+constexpr std::uintmax_t kLargestConfiguration = std::uintmax_t{256} << 10;
+constexpr std::uintmax_t kLargestLutFile = std::uintmax_t{1} << 20;
 
 // A hostile file: how it is made from the file a save wrote (at `path`), and
 // the code its load answers.
@@ -73,16 +76,17 @@ std::string edited(std::string text, const std::string& from, const std::string&
     return text.replace(at, from.size(), to);
 }
 
-// What every kind of file shares: gone from the name, and the kinds that are
-// no regular file.
-std::vector<Hostile> notRegularFiles() {
+// What every kind of file shares: gone from the name, larger than `largest`,
+// the kinds that are no regular file, and a regular file that reports 0
+// bytes whatever it holds (read as empty, so refused like an empty file).
+std::vector<Hostile> notRegularFiles(std::uintmax_t largest) {
     std::vector<Hostile> out = {
         {"empty", 0, [](const std::string&, const std::string& path) { writeFile(path, ""); }},
         {"garbled", 0, [](const std::string&, const std::string& path) { writeFile(path, garbled(4096)); }},
         {"too large", 0,
-         [](const std::string& saved, const std::string& path) {
+         [largest](const std::string& saved, const std::string& path) {
              writeFile(path, saved);
-             fs::resize_file(path, kOversized);
+             fs::resize_file(path, largest + 1);
          }},
         {"a directory", ErrFileNotFound,
          [](const std::string&, const std::string& path) { fs::create_directories(path); }},
@@ -91,6 +95,16 @@ std::vector<Hostile> notRegularFiles() {
     out.push_back({"a FIFO", ErrFileNotFound, [](const std::string&, const std::string& path) {
                        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
                    }});
+    // The kernel's log blocks a read until the kernel logs something; only
+    // a privileged process may open it (opening it reads nothing).
+    for (const char* zeroSized : {"/proc/self/status", "/proc/kmsg"}) {
+        const int opened = ::open(zeroSized, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (opened < 0) continue;
+        close(opened);
+        out.push_back({zeroSized, 0, [zeroSized](const std::string&, const std::string& path) {
+                           fs::create_symlink(zeroSized, path);
+                       }});
+    }
     for (const char* device : {"/dev/zero", "/dev/urandom"}) {
         out.push_back({device, ErrFileNotFound, [device](const std::string&, const std::string& path) {
                            fs::create_symlink(device, path);
@@ -204,7 +218,7 @@ protected:
 };
 
 TEST_P(HostileFilesFamily, AConfigurationLoadRefusesWhatItCannotReadAndChangesNothing) {
-    std::vector<Hostile> files = notRegularFiles();
+    std::vector<Hostile> files = notRegularFiles(kLargestConfiguration);
     for (Hostile& file : files) {
         // A configuration load answers -5000 for what is no configuration of
         // this applet, -2076 for what it does not read at all.
@@ -229,13 +243,22 @@ TEST_P(HostileFilesFamily, AConfigurationLoadRefusesWhatItCannotReadAndChangesNo
 TEST_P(HostileFilesFamily, ALutLoadIsAllOrNothing) {
     if (!hasLut()) GTEST_SKIP() << "no lookup tables";
     const std::string saved = customTables();
-    std::vector<Hostile> files = notRegularFiles();
+    std::vector<Hostile> files = notRegularFiles(kLargestLutFile);
     for (Hostile& file : files) {
         if (file.code == 0) file.code = ErrFileIo;
     }
     const std::string firstSection = lut().colours.front().section;
     const std::string lastSection = lut().colours.back().section;
     const std::string last = std::to_string(lut().entries - 1);
+    // The saved file with entry 5 of its first table written as `value`.
+    const auto entry5As = [](std::string value) {
+        return [value](const std::string& s, const std::string& path) {
+            const std::size_t line = s.find("\n5,");
+            std::string text = s;
+            text.replace(line + 3, text.find(';', line) - line - 3, value);
+            writeFile(path, text);
+        };
+    };
     files.insert(files.end(), {
         {"cut short", ErrFileIo,
          [](const std::string& s, const std::string& path) { writeFile(path, s.substr(0, s.size() / 2)); }},
@@ -264,13 +287,14 @@ TEST_P(HostileFilesFamily, ALutLoadIsAllOrNothing) {
              text.erase(line + 1, text.find('\n', line + 1) - line);
              writeFile(path, text);
          }},
-        {"an entry that is no number", ErrFileIo,
-         [](const std::string& s, const std::string& path) {
-             const std::size_t line = s.find("\n5,");
-             std::string text = s;
-             text.replace(line + 3, text.find(';', line) - line - 3, "x");
-             writeFile(path, text);
-         }},
+        {"an entry that is no number", ErrFileIo, entry5As("x")},
+        // An entry is a whole decimal integer, not read by its leading digits.
+        {"an entry in hexadecimal", ErrFileIo, entry5As("0x7FF")},
+        {"an entry with a fraction", ErrFileIo, entry5As("2.5")},
+        {"an entry with an exponent", ErrFileIo, entry5As("2.047e+03")},
+        {"two numbers on an entry line", ErrFileIo, entry5As("204 7")},
+        {"cut inside its last number", ErrFileIo,
+         [](const std::string& s, const std::string& path) { writeFile(path, s.substr(0, s.rfind(',') + 2)); }},
         {"a NUL byte", ErrFileIo,
          [](const std::string& s, const std::string& path) {
              std::string text = s;

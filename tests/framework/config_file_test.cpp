@@ -176,6 +176,14 @@ TEST(ConfigFileNames, TypeAndExistence) {
     EXPECT_FALSE(Fg_ConfigFileParser(existing.c_str(), true).isOpen());
     EXPECT_FALSE(Fg_ConfigFileParser(scratchPath("_missing.wqf").c_str(), true).isOpen());
     EXPECT_TRUE(Fg_ConfigFileParser(writeScratchFile("x", ".wqf").c_str(), false).isOpen());
+    // Files up to the bound are read; a larger one is refused.
+    std::string largest = "[Port A]\r\nWidth=7;\r\n";
+    largest.resize(Fg_ConfigFileParser::kMaxFileSize, '\n');
+    Fg_ConfigFileParser atTheBound(writeScratchFile(largest, ".wqf").c_str(), true);
+    std::int32_t width = 0;
+    EXPECT_EQ(atTheBound.parsePortIntKey(0, "Width", width), 0);
+    EXPECT_EQ(width, 7);
+    EXPECT_FALSE(Fg_ConfigFileParser(writeScratchFile(largest + "\n", ".wqf").c_str(), true).isOpen());
     EXPECT_EQ(Fg_ConfigFileParser::portSectionName(0), "[Port A]");
     EXPECT_EQ(Fg_ConfigFileParser::portSectionName(1), "[Port B]");
 }
@@ -191,6 +199,8 @@ const char kLookupFile[] =
     "\n"
     "[Port A]\n"
     "Width=640;\n"
+    "LutFile='/data/luts/[Port B]/cam.lut';\n"
+    " [Port B]x\n"
     "Width=999;\n"
     "OnlyA=1;\n"
     " Blank=1;\n"
@@ -206,7 +216,7 @@ const char kLookupFile[] =
     "Marked=NoError;\n"
     "Gain=0.5;\n"
     "\n"
-    "[Port B]\n"
+    " \t[Port B] \n"
     "Width=4096;\n"
     "OnlyB=2;\n"
     "Last='';";
@@ -233,7 +243,7 @@ TEST_P(ConfigFileLookup, TextKeysOfPortSections) {
         const char* value;
     } cases[] = {
         {0, "Width", 0, "640"},        // the first of two lines
-        {1, "Width", 0, "4096"},
+        {1, "Width", 0, "4096"},       // not the 999 after the lines that only name [Port B]
         {0, "OnlyB", 0, "2"},          // a later section fills a gap
         {1, "OnlyA", ErrKeyNotFound, "Error"},  // an earlier one does not
         {0, "Blank", ErrKeyNotFound, "Error"},
@@ -247,6 +257,8 @@ TEST_P(ConfigFileLookup, TextKeysOfPortSections) {
         {0, "NoEnd", 0, "12"},
         {0, "Text", 0, "a b"},
         {0, "Inner", 0, "x"},
+        // A section begins only at a line that is its header, blanks aside.
+        {0, "LutFile", 0, "/data/luts/[Port B]/cam.lut"},
     };
     for (const auto& c : cases) {
         std::string value = "unchanged";

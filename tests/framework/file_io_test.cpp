@@ -448,6 +448,14 @@ TEST(RegularFileRead, OnlyARegularFileWithinTheBoundIsRead) {
     EXPECT_FALSE(velk::os::isReadableRegularFile(fifo));
     fs::remove(fifo);
     EXPECT_EQ(velk::os::readRegularFile("/dev/zero", 10, contents), FileRead::notRegular);
+    // No more than the size the file system reports: a regular file that
+    // reports 0 bytes reads as empty whatever it holds (the kernel's log
+    // would block the read).
+    if (fs::exists("/proc/self/status")) {
+        contents = "left over";
+        EXPECT_EQ(velk::os::readRegularFile("/proc/self/status", 10, contents), FileRead::ok);
+        EXPECT_TRUE(contents.empty());
+    }
 #endif
 }
 

@@ -131,6 +131,15 @@ TEST(KeyFileOpen, ReadingNeedsAnExistingFileAndUpdateKeepsIt) {
     EXPECT_EQ(readFile(path), "id=1;\n");
 
     EXPECT_FALSE(file.openForWriting(scratchPath("_no_such_dir") + "/x.txt"));
+
+    // Files up to the bound are read; a larger one is refused as too large.
+    std::string largest = "id=2;\n";
+    largest.resize(KeyFile::kMaxFileSize, '\n');
+    ASSERT_TRUE(file.openForReading(writeScratchFile(largest, ".txt"), true));
+    EXPECT_EQ(file.parseIntKey("id", id, "="), 0);
+    EXPECT_EQ(id, 2);
+    EXPECT_FALSE(file.openForReading(writeScratchFile(largest + "\n", ".txt"), true));
+    EXPECT_EQ(file.openResult(), velk::os::FileRead::tooLarge);
 }
 
 }  // namespace

@@ -230,9 +230,10 @@ TEST(LutFileRead, SectionsAreReadWithTheFirstSectionsCountAndLinesMatchedByTag) 
     // LF line ends. Every section takes red's keys (number truncated to 8 bits),
     // so green is read with 4 entries, not 3. Entries are taken in index order
     // from the next line of the section that contains "i," anywhere: green's
-    // "11," line stands in for its index 1.
+    // "11," line stands in for its index 1. A section begins only at a line
+    // that is its header: red's note naming "[blue]" begins none.
     const std::string file =
-        "[red]\nid=9;\nnrOfElements=4;\nformat=-2;\nnumber=300;\n0,10;\n1,11;\n2,12;\n3,13;\n"
+        "[red]\nid=9;\nnrOfElements=4;\nformat=-2;\nnumber=300;\nnote=[blue] follows;\n0,10;\n1,11;\n2,12;\n3,13;\n"
         "[green]\nid=1;\nnrOfElements=3;\n1,21;\n0,20;\n11,41;\n2,22;\n3,23;\n"
         "[blue]\n0,30;\n1,31;\n2,32;\n3,33;\n";
     KeyFile reader;
@@ -286,6 +287,16 @@ TEST(LutFileRead, TheTableBoundsTheAllocationAndTheValues) {
         {"3", "0,0;\n1,8;\n2,0;\n", ErrOutOfRange, 0},
         {"3", "0,0;\n1,-1;\n2,0;\n", ErrOutOfRange, 0},
         {"3", "0,0;\n1,99999999999;\n2,0;\n", ErrOutOfRange, 0},
+        // An entry is a whole decimal integer: blanks and one sign, then the
+        // ';' or the line's end.
+        {"3", "0, 0 ;\n1,+7\r\n2,\t1;", 0, 3},
+        {"3", "0,0;\n1,0x7;\n2,0;\n", -1, 0},
+        {"3", "0,0;\n1,6.5;\n2,0;\n", -1, 0},
+        {"3", "0,0;\n1,7e0;\n2,0;\n", -1, 0},
+        {"3", "0,0;\n1,7 1;\n2,0;\n", -1, 0},
+        {"3", "0,0;\n1,+-7;\n2,0;\n", -1, 0},
+        {"3", "0,0;\n1,7;\n2,1", -1, 0},  // the end of the file cuts the last number
+        {"3", "0,0;\n1,7;\n2,  ", -1, 0},
         // Entries beyond the table are counted, not kept nor checked.
         {"10", "0,0;\n1,0;\n2,0;\n3,0;\n4,0;\n5,0;\n6,0;\n7,0;\n8,0;\n9,99;\n", 0, 8},
         {"10", "0,0;\n1,0;\n2,0;\n3,0;\n4,0;\n5,0;\n6,0;\n7,0;\n8,0;\n", -1, 0},
