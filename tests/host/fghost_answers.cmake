@@ -129,6 +129,41 @@ endforeach()
 answer(double_out_of_range      1 OUT "^$" ERR "^set FG_PROCESSING_GAIN: -1e999 is outside the range of a double, the type of FG_PROCESSING_GAIN \\(finite values\\)\n$"
                                   ARGS Orvalin set FG_PROCESSING_GAIN -1e999)
 
+# Every number of the command line is read as a value is (decimal or 0x, a
+# leading zero decimal), each in its own range: an id, a port (--port and
+# xml's), an info code. A number out of its range stops fghost before it
+# does anything.
+set(bad_id "^fghost: a parameter id is a number from 1 to 2147483647, not '")
+answer(id_leading_zero_decimal  0 OUT "^0100 = 1024\n$" ARGS Orvalin get 0100)
+answer(id_hexadecimal           0 OUT "^0x64 := 512\n0x64 = 512\n$" ARGS Orvalin set 0x64 512 get 0x64)
+answer(id_without_name          0 OUT "^02000001 := 2048\n2000001 = 2048\n$"
+                                  ARGS TestApplet set 02000001 0x800 get 2000001)
+answer(id_over_32_bits          2 OUT "^$" ERR "${bad_id}4294967396'\n${usage}"
+                                  ARGS Orvalin save ${WORK_DIR}/id.wqf set 4294967396 512)
+if(EXISTS ${WORK_DIR}/id.wqf)
+  string(APPEND failures "\nid_over_32_bits: the save ran before the usage error")
+endif()
+foreach(id -1 0 -4294967196)
+  answer(id_out_of_range_${id}  2 OUT "^$" ERR "${bad_id}${id}'\n${usage}" ARGS Orvalin get ${id})
+endforeach()
+answer(port_leading_zero        1 ERR "^get FG_WIDTH: -2070 ErrBadArgument \\(port 10 does not exist: the applet has 2 ports\\)\n$"
+                                  ARGS --port 010 Castrel get FG_WIDTH)
+answer(port_hexadecimal         0 OUT "^FG_WIDTH = [0-9]+\n$" ARGS --port 0x1 Castrel get FG_WIDTH)
+answer(port_negative            2 OUT "^$" ERR "^fghost: a port is a number from 0 to 2147483647, not '-1'\n${usage}"
+                                  ARGS --port -1 Orvalin get FG_WIDTH)
+answer(xml_port_leading_zero    1 ERR "^xml: -[0-9]+ [A-Za-z]+ \\(port 10 does not exist: the applet has 2 ports\\)\n$"
+                                  ARGS Castrel xml 010)
+answer(xml_port_hexadecimal     0 OUT "^<\\?xml.*</RegisterDescription>\n$" ARGS Castrel xml 0x1)
+answer(xml_port_negative        2 OUT "^$" ERR "^fghost: a port is a number from 0 to 2147483647, not '-1'\n${usage}"
+                                  ARGS Orvalin xml -1)
+answer(info_leading_zero        0 OUT "^info 4176 = 0 text=Orvalin\ninfo 4176 = 0 text=Orvalin\n$"
+                                  ARGS Orvalin info 04176 info 0x1050)
+foreach(code 4294967296 -2147483649)
+  answer(info_out_of_range_${code} 2 OUT "^$"
+                                  ERR "^fghost: an info CODE is a number from -2147483648 to 2147483647, not '${code}'\n${usage}"
+                                  ARGS Orvalin get FG_WIDTH info ${code})
+endforeach()
+
 # The applet's code with the reason where fghost can tell it.
 answer(read_only                1 ERR "^set FG_HAP_FILE: -12 ErrUnavailable \\(FG_HAP_FILE is read-only\\)\n$"
                                   ARGS Orvalin set FG_HAP_FILE x)
