@@ -371,11 +371,29 @@ std::string accessNote(Host& host, std::int32_t id, const ParameterInfoNode* nod
     return "";
 }
 
+// The name get prints for `nameOrId`: a name as given; for an id, the name
+// list shows for it where it has one, else the id as given.
+std::string shownName(Host& host, const std::string& nameOrId, std::int32_t id, const ParameterInfoNode* node) {
+    std::int32_t number = 0;
+    if (readId(nameOrId, number) != Reading::Number) return nameOrId;
+    const std::int32_t count = host.api.Fg_getNrOfParameter(&host.cell);
+    for (std::int32_t index = 0; index < count; ++index) {
+        if (host.api.Fg_getParameterId(&host.cell, index) != id) continue;
+        const char* name = host.api.Fg_getParameterName(&host.cell, index);
+        if (name != nullptr && *name != '\0') return name;
+    }
+    // Entries the applet names by index but finds by no id (direct CQ
+    // access) have their name in the port's tree.
+    if (node != nullptr && node->parameterName != nullptr && *node->parameterName != '\0') return node->parameterName;
+    return nameOrId;
+}
+
 int commandGet(Host& host, const std::string& nameOrId) {
     const std::string what = "get " + nameOrId;
     std::int32_t id = 0;
     if (!resolveId(host, nameOrId, id)) return reportUnknown(host, what);
     const ParameterInfoNode* node = nodeOf(host, id);
+    const std::string shown = shownName(host, nameOrId, id, node);
     const Form form = formOf(node, "");
     int result = 0;
     switch (form) {
@@ -385,7 +403,7 @@ int commandGet(Host& host, const std::string& nameOrId) {
             result = host.api.Fg_getParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT32);
             if (result == 0) {
                 const auto bits = static_cast<std::uint32_t>(value);
-                std::printf("%s = %s\n", nameOrId.c_str(), integerText(form, node, bits).c_str());
+                std::printf("%s = %s\n", shown.c_str(), integerText(form, node, bits).c_str());
             }
             break;
         }
@@ -395,21 +413,21 @@ int commandGet(Host& host, const std::string& nameOrId) {
             result = host.api.Fg_getParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT64);
             if (result == 0) {
                 const auto bits = static_cast<std::uint64_t>(value);
-                std::printf("%s = %s\n", nameOrId.c_str(), integerText(form, node, bits).c_str());
+                std::printf("%s = %s\n", shown.c_str(), integerText(form, node, bits).c_str());
             }
             break;
         }
         case Form::Double: {
             double value = 0;
             result = host.api.Fg_getParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_DOUBLE);
-            if (result == 0) std::printf("%s = %.12g\n", nameOrId.c_str(), value);
+            if (result == 0) std::printf("%s = %.12g\n", shown.c_str(), value);
             break;
         }
         case Form::Text: {
             char* text = nullptr;
             result = host.api.Fg_getParameterWithType(&host.cell, id, &text, host.port, FG_VALUE_TYPE_STRING_HANDOUT);
             if (result == 0) {
-                std::printf("%s = %s\n", nameOrId.c_str(), text != nullptr ? text : "");
+                std::printf("%s = %s\n", shown.c_str(), text != nullptr ? text : "");
                 host.api.Fg_freeParameterStringWithType(&host.cell, id, text, host.port, FG_VALUE_TYPE_STRING_HANDOUT);
             }
             break;

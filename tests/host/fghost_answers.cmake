@@ -132,12 +132,14 @@ answer(double_out_of_range      1 OUT "^$" ERR "^set FG_PROCESSING_GAIN: -1e999 
 # Every number of the command line is read as a value is (decimal or 0x, a
 # leading zero decimal), each in its own range: an id, a port (--port and
 # xml's), an info code. A number out of its range stops fghost before it
-# does anything.
+# does anything. get prints the name of a parameter given by its id.
 set(bad_id "^fghost: a parameter id is a number from 1 to 2147483647, not '")
-answer(id_leading_zero_decimal  0 OUT "^0100 = 1024\n$" ARGS Orvalin get 0100)
-answer(id_hexadecimal           0 OUT "^0x64 := 512\n0x64 = 512\n$" ARGS Orvalin set 0x64 512 get 0x64)
+answer(id_leading_zero_decimal  0 OUT "^FG_WIDTH = [0-9]+\n$" ARGS Orvalin get 0100)
+answer(id_hexadecimal           0 OUT "^0x64 := 512\nFG_WIDTH = 512\n$" ARGS Orvalin set 0x64 512 get 0x64)
 answer(id_without_name          0 OUT "^02000001 := 2048\n2000001 = 2048\n$"
                                   ARGS TestApplet set 02000001 0x800 get 2000001)
+answer(id_direct_cq_name        0 OUT "^DCQA_[A-Za-z0-9_]+_AppletUid = [0-9a-f-]+\n$"
+                                  ENV VELK_ENABLE_DCQA=1 ARGS Orvalin get 2000106)
 answer(id_over_32_bits          2 OUT "^$" ERR "${bad_id}4294967396'\n${usage}"
                                   ARGS Orvalin save ${WORK_DIR}/id.wqf set 4294967396 512)
 if(EXISTS ${WORK_DIR}/id.wqf)
