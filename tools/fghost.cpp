@@ -596,31 +596,57 @@ std::string appletName(AppletApi& api) {
     return api.Info(kName, 0, 0, nullptr, &name) == 0 && name != nullptr ? name : "";
 }
 
-// The applet a configuration file's header names (its Typ key), as a load
-// reads it; empty when the file cannot be read or names none.
-std::string fileOwner(const std::string& file) {
+// The line of a configuration file's header that names its applet (the
+// first that holds "Typ", without its line end), and the applet it names as
+// a load reads it: the second piece of the line split at runs of '=' and
+// "'", up to the next of them. Where none follows (a name without quotes),
+// the piece runs to the line's end and holds what follows the name and the
+// line end itself, so a load never finds its applet's name in it.
+struct FileOwner {
+    std::string line;
+    std::string name;  // empty when the file cannot be read or names none
+    bool quoted = false;
+};
+
+FileOwner fileOwner(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
+    FileOwner owner;
     std::string line;
     while (std::getline(in, line)) {
         if (line.find("Typ") == std::string::npos) continue;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        owner.line = line;
+        // A load sees the line's text up to a NUL, with its end as one LF.
+        line = line.substr(0, line.find('\0'));
+        if (!in.eof()) line += '\n';
         constexpr char kDelimiters[] = "='";
         const std::size_t key = line.find_first_not_of(kDelimiters);
         const std::size_t from = line.find_first_not_of(kDelimiters, line.find_first_of(kDelimiters, key));
-        if (key == std::string::npos || from == std::string::npos) return "";
-        return line.substr(from, line.find_first_of(kDelimiters, from) - from);
+        if (key == std::string::npos || from == std::string::npos) return owner;
+        const std::size_t to = line.find_first_of(kDelimiters, from);
+        owner.name = line.substr(from, to - from);
+        owner.quoted = to != std::string::npos;
+        return owner;
     }
-    return "";
+    return owner;
 }
 
 // Why a save or load of `file` failed, where fghost can tell: a name without
 // ".wqf" (refused by the name alone), a file whose header names another
-// applet, a directory that does not exist.
+// applet or names its applet without quotes, a directory that does not
+// exist.
 std::string fileNote(Host& host, const std::string& file, int result) {
     if (file.find(".wqf") == std::string::npos) return "a configuration file name contains \".wqf\"";
     if (result == ErrConfigMismatch) {
-        const std::string owner = fileOwner(file);
+        const FileOwner owner = fileOwner(file);
         const std::string name = appletName(host.api);
-        if (!owner.empty() && owner != name) return "the file's header says it is " + owner + "'s, not " + name + "'s";
+        if (!owner.name.empty() && owner.name != name) {
+            if (!owner.quoted) {
+                return "the file's header gives Typ without quotes (" + owner.line + "): a load of " + name +
+                       "'s files wants Typ='" + name + "'";
+            }
+            return "the file's header says it is " + owner.name + "'s, not " + name + "'s";
+        }
     }
     if (result == ErrFileIo) {
         const std::filesystem::path directory = std::filesystem::path(file).parent_path();

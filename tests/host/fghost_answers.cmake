@@ -174,6 +174,15 @@ answer(register_without_dra     1 ERR "^get 1000016: -2070 ErrBadArgument \\(ids
 answer(save_castrel_file        0 ARGS Castrel save ${WORK_DIR}/castrel.wqf)
 answer(load_another_applets     1 ERR "^load: -5000 ErrConfigMismatch \\(the file's header says it is Castrel's, not Orvalin's\\)\n$"
                                   ARGS Orvalin load ${WORK_DIR}/castrel.wqf)
+# A header whose Typ has no quotes: a load reads the ";" and the line end as
+# part of the name, whichever applet it names.
+file(READ ${orvalin_file} header)
+foreach(owner Orvalin Castrel)
+  string(REPLACE "Typ='Orvalin'" "Typ=${owner}" unquoted "${header}")
+  file(WRITE ${WORK_DIR}/unquoted_${owner}.wqf "${unquoted}")
+  answer(load_unquoted_${owner} 1 ERR "^load: -5000 ErrConfigMismatch \\(the file's header gives Typ without quotes \\(Typ=${owner}.\\): a load of Orvalin's files wants Typ='Orvalin'\\)\n$"
+                                  ARGS Orvalin load ${WORK_DIR}/unquoted_${owner}.wqf)
+endforeach()
 answer(save_missing_directory   1 ERR "^save: -5001 ErrFileIo \\(the directory [^\n]*/nodir does not exist\\)\n$"
                                   ARGS Orvalin save ${WORK_DIR}/nodir/a.wqf)
 answer(info_by_name             1 ERR "^info: -2070 ErrBadArgument \\(4352 looks a constant up by its name, which info does not pass: a host asks Info\\(4352, 0, 0, \"NAME\", &value\\)[^\n]*. ${info_codes}[^\n]*\\)\n$"
