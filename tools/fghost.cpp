@@ -12,8 +12,6 @@
 // opened, so a usage error means nothing was done.
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -59,21 +57,76 @@ std::string libraryDirectory() {
     return std::filesystem::path(velk::host::executableDirectory() + "/../lib").lexically_normal().string();
 }
 
-bool parseInteger(const std::string& text, long long& value) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    value = std::strtoll(text.c_str(), &end, 0);
-    return errno == 0 && end != nullptr && *end == '\0';
+enum class Reading { Number, NotANumber, OutOfRange };
+
+// Reads the whole of `text` as fghost reads every integer, a value as much
+// as an id, a port or an info code: an optional sign, then decimal digits,
+// or 0x and hexadecimal digits (a leading zero is decimal, never octal).
+// OutOfRange when the magnitude does not fit in 64 bits.
+Reading readMagnitude(const std::string& text, bool& negative, std::uint64_t& magnitude) {
+    negative = !text.empty() && text[0] == '-';
+    std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    unsigned base = 10;
+    if (text.size() > at + 2 && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
+        base = 16;
+        at += 2;
+    }
+    if (at == text.size()) return Reading::NotANumber;
+    magnitude = 0;
+    bool overflow = false;
+    for (; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        unsigned digit = 0;
+        if (std::isdigit(c) != 0) {
+            digit = c - '0';
+        } else if (base == 16 && std::isxdigit(c) != 0) {
+            digit = static_cast<unsigned>(std::tolower(c) - 'a') + 10;
+        } else {
+            return Reading::NotANumber;
+        }
+        if (magnitude > (UINT64_MAX - digit) / base) {
+            overflow = true;
+        } else {
+            magnitude = magnitude * base + digit;
+        }
+    }
+    return overflow ? Reading::OutOfRange : Reading::Number;
+}
+
+// Reads the whole of `text` as an integer from `lowest` to `highest`: a
+// port, an id or an info code.
+Reading readNumber(const std::string& text, std::int64_t lowest, std::int64_t highest, std::int64_t& value) {
+    bool negative = false;
+    std::uint64_t magnitude = 0;
+    const Reading reading = readMagnitude(text, negative, magnitude);
+    if (reading != Reading::Number) return reading;
+    const std::uint64_t largest = negative ? std::uint64_t{INT64_MAX} + 1 : std::uint64_t{INT64_MAX};
+    if (magnitude > largest) return Reading::OutOfRange;
+    const auto number = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    if (number < lowest || number > highest) return Reading::OutOfRange;
+    value = number;
+    return Reading::Number;
 }
 
 // A port, as --port and the operand of xml name it: a number from 0 to the
 // largest the exports' 32-bit port parameter holds.
 bool parsePort(const std::string& text, std::uint32_t& port) {
-    long long value = 0;
-    if (!parseInteger(text, value) || value < 0 || value > INT32_MAX) return false;
+    std::int64_t value = 0;
+    if (readNumber(text, 0, INT32_MAX, value) != Reading::Number) return false;
     port = static_cast<std::uint32_t>(value);
     return true;
+}
+
+// A parameter named by its id: a number from 1 (every applet takes an id
+// below 1 for an unknown one) to the largest the exports' 32-bit id holds.
+// A text that is no number is a name.
+constexpr std::int32_t kLowestId = 1;
+
+Reading readId(const std::string& text, std::int32_t& id) {
+    std::int64_t value = 0;
+    const Reading reading = readNumber(text, kLowestId, INT32_MAX, value);
+    if (reading == Reading::Number) id = static_cast<std::int32_t>(value);
+    return reading;
 }
 
 // Visits every node of a tree, categories included, in pre-order.
@@ -115,11 +168,7 @@ std::string portNote(Host& host, std::uint32_t port) {
 }
 
 bool resolveId(Host& host, const std::string& nameOrId, std::int32_t& id) {
-    long long number = 0;
-    if (parseInteger(nameOrId, number)) {
-        id = static_cast<std::int32_t>(number);
-        return true;
-    }
+    if (readId(nameOrId, id) == Reading::Number) return true;
     const std::int32_t byName = host.api.Fg_getParameterIdByName(&host.cell, nameOrId.c_str());
     if (byName >= 0) {
         id = byName;
@@ -185,43 +234,19 @@ TypeText typeText(Form form) {
     }
 }
 
-enum class Reading { Number, NotANumber, OutOfRange };
-
-// Reads the whole of `text` as an integer of the form's type: an optional
-// sign, then decimal digits, or 0x and hexadecimal digits (a leading zero is
-// decimal). `bits` receives the value's two's-complement bit pattern.
+// Reads the whole of `text` as an integer of the form's type (as
+// readMagnitude reads it). `bits` receives the value's two's-complement bit
+// pattern.
 Reading readInteger(const std::string& text, Form form, std::uint64_t& bits) {
-    const bool negative = !text.empty() && text[0] == '-';
-    std::size_t at = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    unsigned base = 10;
-    if (text.size() > at + 2 && text[at] == '0' && (text[at + 1] == 'x' || text[at + 1] == 'X')) {
-        base = 16;
-        at += 2;
-    }
-    if (at == text.size()) return Reading::NotANumber;
+    bool negative = false;
     std::uint64_t magnitude = 0;
-    bool overflow = false;
-    for (; at < text.size(); ++at) {
-        const auto c = static_cast<unsigned char>(text[at]);
-        unsigned digit = 0;
-        if (std::isdigit(c) != 0) {
-            digit = c - '0';
-        } else if (base == 16 && std::isxdigit(c) != 0) {
-            digit = static_cast<unsigned>(std::tolower(c) - 'a') + 10;
-        } else {
-            return Reading::NotANumber;
-        }
-        if (magnitude > (UINT64_MAX - digit) / base) {
-            overflow = true;
-        } else {
-            magnitude = magnitude * base + digit;
-        }
-    }
+    const Reading reading = readMagnitude(text, negative, magnitude);
+    if (reading != Reading::Number) return reading;
     const bool isSigned = form == Form::Int32 || form == Form::Int64;
     const bool wide = form == Form::Int64 || form == Form::Uint64;
     const std::uint64_t largest = wide ? (isSigned ? INT64_MAX : UINT64_MAX) : (isSigned ? INT32_MAX : UINT32_MAX);
     const std::uint64_t largestNegative = isSigned ? largest + 1 : 0;
-    if (overflow || magnitude > (negative ? largestNegative : largest)) return Reading::OutOfRange;
+    if (magnitude > (negative ? largestNegative : largest)) return Reading::OutOfRange;
     bits = negative ? 0 - magnitude : magnitude;
     return Reading::Number;
 }
@@ -346,11 +371,29 @@ std::string accessNote(Host& host, std::int32_t id, const ParameterInfoNode* nod
     return "";
 }
 
+// The name get prints for `nameOrId`: a name as given; for an id, the name
+// list shows for it where it has one, else the id as given.
+std::string shownName(Host& host, const std::string& nameOrId, std::int32_t id, const ParameterInfoNode* node) {
+    std::int32_t number = 0;
+    if (readId(nameOrId, number) != Reading::Number) return nameOrId;
+    const std::int32_t count = host.api.Fg_getNrOfParameter(&host.cell);
+    for (std::int32_t index = 0; index < count; ++index) {
+        if (host.api.Fg_getParameterId(&host.cell, index) != id) continue;
+        const char* name = host.api.Fg_getParameterName(&host.cell, index);
+        if (name != nullptr && *name != '\0') return name;
+    }
+    // Entries the applet names by index but finds by no id (direct CQ
+    // access) have their name in the port's tree.
+    if (node != nullptr && node->parameterName != nullptr && *node->parameterName != '\0') return node->parameterName;
+    return nameOrId;
+}
+
 int commandGet(Host& host, const std::string& nameOrId) {
     const std::string what = "get " + nameOrId;
     std::int32_t id = 0;
     if (!resolveId(host, nameOrId, id)) return reportUnknown(host, what);
     const ParameterInfoNode* node = nodeOf(host, id);
+    const std::string shown = shownName(host, nameOrId, id, node);
     const Form form = formOf(node, "");
     int result = 0;
     switch (form) {
@@ -360,7 +403,7 @@ int commandGet(Host& host, const std::string& nameOrId) {
             result = host.api.Fg_getParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT32);
             if (result == 0) {
                 const auto bits = static_cast<std::uint32_t>(value);
-                std::printf("%s = %s\n", nameOrId.c_str(), integerText(form, node, bits).c_str());
+                std::printf("%s = %s\n", shown.c_str(), integerText(form, node, bits).c_str());
             }
             break;
         }
@@ -370,21 +413,21 @@ int commandGet(Host& host, const std::string& nameOrId) {
             result = host.api.Fg_getParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT64);
             if (result == 0) {
                 const auto bits = static_cast<std::uint64_t>(value);
-                std::printf("%s = %s\n", nameOrId.c_str(), integerText(form, node, bits).c_str());
+                std::printf("%s = %s\n", shown.c_str(), integerText(form, node, bits).c_str());
             }
             break;
         }
         case Form::Double: {
             double value = 0;
             result = host.api.Fg_getParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_DOUBLE);
-            if (result == 0) std::printf("%s = %.12g\n", nameOrId.c_str(), value);
+            if (result == 0) std::printf("%s = %.12g\n", shown.c_str(), value);
             break;
         }
         case Form::Text: {
             char* text = nullptr;
             result = host.api.Fg_getParameterWithType(&host.cell, id, &text, host.port, FG_VALUE_TYPE_STRING_HANDOUT);
             if (result == 0) {
-                std::printf("%s = %s\n", nameOrId.c_str(), text != nullptr ? text : "");
+                std::printf("%s = %s\n", shown.c_str(), text != nullptr ? text : "");
                 host.api.Fg_freeParameterStringWithType(&host.cell, id, text, host.port, FG_VALUE_TYPE_STRING_HANDOUT);
             }
             break;
@@ -553,31 +596,57 @@ std::string appletName(AppletApi& api) {
     return api.Info(kName, 0, 0, nullptr, &name) == 0 && name != nullptr ? name : "";
 }
 
-// The applet a configuration file's header names (its Typ key), as a load
-// reads it; empty when the file cannot be read or names none.
-std::string fileOwner(const std::string& file) {
+// The line of a configuration file's header that names its applet (the
+// first that holds "Typ", without its line end), and the applet it names as
+// a load reads it: the second piece of the line split at runs of '=' and
+// "'", up to the next of them. Where none follows (a name without quotes),
+// the piece runs to the line's end and holds what follows the name and the
+// line end itself, so a load never finds its applet's name in it.
+struct FileOwner {
+    std::string line;
+    std::string name;  // empty when the file cannot be read or names none
+    bool quoted = false;
+};
+
+FileOwner fileOwner(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
+    FileOwner owner;
     std::string line;
     while (std::getline(in, line)) {
         if (line.find("Typ") == std::string::npos) continue;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        owner.line = line;
+        // A load sees the line's text up to a NUL, with its end as one LF.
+        line = line.substr(0, line.find('\0'));
+        if (!in.eof()) line += '\n';
         constexpr char kDelimiters[] = "='";
         const std::size_t key = line.find_first_not_of(kDelimiters);
         const std::size_t from = line.find_first_not_of(kDelimiters, line.find_first_of(kDelimiters, key));
-        if (key == std::string::npos || from == std::string::npos) return "";
-        return line.substr(from, line.find_first_of(kDelimiters, from) - from);
+        if (key == std::string::npos || from == std::string::npos) return owner;
+        const std::size_t to = line.find_first_of(kDelimiters, from);
+        owner.name = line.substr(from, to - from);
+        owner.quoted = to != std::string::npos;
+        return owner;
     }
-    return "";
+    return owner;
 }
 
 // Why a save or load of `file` failed, where fghost can tell: a name without
 // ".wqf" (refused by the name alone), a file whose header names another
-// applet, a directory that does not exist.
+// applet or names its applet without quotes, a directory that does not
+// exist.
 std::string fileNote(Host& host, const std::string& file, int result) {
     if (file.find(".wqf") == std::string::npos) return "a configuration file name contains \".wqf\"";
     if (result == ErrConfigMismatch) {
-        const std::string owner = fileOwner(file);
+        const FileOwner owner = fileOwner(file);
         const std::string name = appletName(host.api);
-        if (!owner.empty() && owner != name) return "the file's header says it is " + owner + "'s, not " + name + "'s";
+        if (!owner.name.empty() && owner.name != name) {
+            if (!owner.quoted) {
+                return "the file's header gives Typ without quotes (" + owner.line + "): a load of " + name +
+                       "'s files wants Typ='" + name + "'";
+            }
+            return "the file's header says it is " + owner.name + "'s, not " + name + "'s";
+        }
     }
     if (result == ErrFileIo) {
         const std::filesystem::path directory = std::filesystem::path(file).parent_path();
@@ -625,10 +694,15 @@ int usage() {
     return 2;
 }
 
-int badPort(const std::string& text) {
-    printError("fghost: a port is a number from 0 to " + std::to_string(INT32_MAX) + ", not '" + text + "'");
+// A number of the command line that is none of its range: "fghost: a port
+// is a number from 0 to 2147483647, not 'TEXT'", then the usage.
+int badNumber(const std::string& what, std::int64_t lowest, std::int64_t highest, const std::string& text) {
+    printError("fghost: " + what + " is a number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
+               ", not '" + text + "'");
     return usage();
 }
+
+int badPort(const std::string& text) { return badNumber("a port", 0, INT32_MAX, text); }
 
 // The applet libraries of a directory (those that export Std_entry), by
 // name: the applets the project builds, and the test libraries its tests
@@ -734,8 +808,8 @@ struct Command {
 };
 
 // Reads the commands from args[at] on; false, with the usage error printed,
-// for an unknown or incomplete command or a port or code that is no number
-// of its range.
+// for an unknown or incomplete command or a port, id or code that is no
+// number of its range.
 bool readCommands(const std::vector<std::string>& args, std::size_t at, std::uint32_t port,
                   std::vector<Command>& commands) {
     while (at < args.size()) {
@@ -746,7 +820,8 @@ bool readCommands(const std::vector<std::string>& args, std::size_t at, std::uin
             out = args[at++];
             return true;
         };
-        long long number = 0;
+        std::int64_t number = 0;
+        std::int32_t id = 0;
         bool complete = true;
         if (command.name == "list" || command.name == "events") {
         } else if (command.name == "get" || command.name == "save" || command.name == "load") {
@@ -756,16 +831,17 @@ bool readCommands(const std::vector<std::string>& args, std::size_t at, std::uin
         } else if (command.name == "xml") {
             // The port is --port's, or the number that follows.
             command.port = port;
-            if (at < args.size() && parseInteger(args[at], number) && !parsePort(args[at++], command.port)) {
+            bool negative = false;
+            std::uint64_t magnitude = 0;
+            if (at < args.size() && readMagnitude(args[at], negative, magnitude) != Reading::NotANumber &&
+                !parsePort(args[at++], command.port)) {
                 badPort(args[at - 1]);
                 return false;
             }
         } else if (command.name == "info") {
             complete = operand(command.first);
-            if (complete && (!parseInteger(command.first, number) || number < INT32_MIN || number > INT32_MAX)) {
-                printError("fghost: an info CODE is a number from " + std::to_string(INT32_MIN) + " to " +
-                           std::to_string(INT32_MAX) + ", not '" + command.first + "'");
-                usage();
+            if (complete && readNumber(command.first, INT32_MIN, INT32_MAX, number) != Reading::Number) {
+                badNumber("an info CODE", INT32_MIN, INT32_MAX, command.first);
                 return false;
             }
             command.code = static_cast<std::int32_t>(number);
@@ -774,6 +850,11 @@ bool readCommands(const std::vector<std::string>& args, std::size_t at, std::uin
         }
         if (!complete) {
             printError("unknown or incomplete command '" + command.name + "'");
+            return false;
+        }
+        // A parameter operand that is a number names an id: one of the range.
+        if ((command.name == "get" || command.name == "set") && readId(command.first, id) == Reading::OutOfRange) {
+            badNumber("a parameter id", kLowestId, INT32_MAX, command.first);
             return false;
         }
         commands.push_back(command);

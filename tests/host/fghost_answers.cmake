@@ -129,6 +129,43 @@ endforeach()
 answer(double_out_of_range      1 OUT "^$" ERR "^set FG_PROCESSING_GAIN: -1e999 is outside the range of a double, the type of FG_PROCESSING_GAIN \\(finite values\\)\n$"
                                   ARGS Orvalin set FG_PROCESSING_GAIN -1e999)
 
+# Every number of the command line is read as a value is (decimal or 0x, a
+# leading zero decimal), each in its own range: an id, a port (--port and
+# xml's), an info code. A number out of its range stops fghost before it
+# does anything. get prints the name of a parameter given by its id.
+set(bad_id "^fghost: a parameter id is a number from 1 to 2147483647, not '")
+answer(id_leading_zero_decimal  0 OUT "^FG_WIDTH = [0-9]+\n$" ARGS Orvalin get 0100)
+answer(id_hexadecimal           0 OUT "^0x64 := 512\nFG_WIDTH = 512\n$" ARGS Orvalin set 0x64 512 get 0x64)
+answer(id_without_name          0 OUT "^02000001 := 2048\n2000001 = 2048\n$"
+                                  ARGS TestApplet set 02000001 0x800 get 2000001)
+answer(id_direct_cq_name        0 OUT "^DCQA_[A-Za-z0-9_]+_AppletUid = [0-9a-f-]+\n$"
+                                  ENV VELK_ENABLE_DCQA=1 ARGS Orvalin get 2000106)
+answer(id_over_32_bits          2 OUT "^$" ERR "${bad_id}4294967396'\n${usage}"
+                                  ARGS Orvalin save ${WORK_DIR}/id.wqf set 4294967396 512)
+if(EXISTS ${WORK_DIR}/id.wqf)
+  string(APPEND failures "\nid_over_32_bits: the save ran before the usage error")
+endif()
+foreach(id -1 0 -4294967196)
+  answer(id_out_of_range_${id}  2 OUT "^$" ERR "${bad_id}${id}'\n${usage}" ARGS Orvalin get ${id})
+endforeach()
+answer(port_leading_zero        1 ERR "^get FG_WIDTH: -2070 ErrBadArgument \\(port 10 does not exist: the applet has 2 ports\\)\n$"
+                                  ARGS --port 010 Castrel get FG_WIDTH)
+answer(port_hexadecimal         0 OUT "^FG_WIDTH = [0-9]+\n$" ARGS --port 0x1 Castrel get FG_WIDTH)
+answer(port_negative            2 OUT "^$" ERR "^fghost: a port is a number from 0 to 2147483647, not '-1'\n${usage}"
+                                  ARGS --port -1 Orvalin get FG_WIDTH)
+answer(xml_port_leading_zero    1 ERR "^xml: -[0-9]+ [A-Za-z]+ \\(port 10 does not exist: the applet has 2 ports\\)\n$"
+                                  ARGS Castrel xml 010)
+answer(xml_port_hexadecimal     0 OUT "^<\\?xml.*</RegisterDescription>\n$" ARGS Castrel xml 0x1)
+answer(xml_port_negative        2 OUT "^$" ERR "^fghost: a port is a number from 0 to 2147483647, not '-1'\n${usage}"
+                                  ARGS Orvalin xml -1)
+answer(info_leading_zero        0 OUT "^info 4176 = 0 text=Orvalin\ninfo 4176 = 0 text=Orvalin\n$"
+                                  ARGS Orvalin info 04176 info 0x1050)
+foreach(code 4294967296 -2147483649)
+  answer(info_out_of_range_${code} 2 OUT "^$"
+                                  ERR "^fghost: an info CODE is a number from -2147483648 to 2147483647, not '${code}'\n${usage}"
+                                  ARGS Orvalin get FG_WIDTH info ${code})
+endforeach()
+
 # The applet's code with the reason where fghost can tell it.
 answer(read_only                1 ERR "^set FG_HAP_FILE: -12 ErrUnavailable \\(FG_HAP_FILE is read-only\\)\n$"
                                   ARGS Orvalin set FG_HAP_FILE x)
@@ -137,6 +174,15 @@ answer(register_without_dra     1 ERR "^get 1000016: -2070 ErrBadArgument \\(ids
 answer(save_castrel_file        0 ARGS Castrel save ${WORK_DIR}/castrel.wqf)
 answer(load_another_applets     1 ERR "^load: -5000 ErrConfigMismatch \\(the file's header says it is Castrel's, not Orvalin's\\)\n$"
                                   ARGS Orvalin load ${WORK_DIR}/castrel.wqf)
+# A header whose Typ has no quotes: a load reads the ";" and the line end as
+# part of the name, whichever applet it names.
+file(READ ${orvalin_file} header)
+foreach(owner Orvalin Castrel)
+  string(REPLACE "Typ='Orvalin'" "Typ=${owner}" unquoted "${header}")
+  file(WRITE ${WORK_DIR}/unquoted_${owner}.wqf "${unquoted}")
+  answer(load_unquoted_${owner} 1 ERR "^load: -5000 ErrConfigMismatch \\(the file's header gives Typ without quotes \\(Typ=${owner}.\\): a load of Orvalin's files wants Typ='Orvalin'\\)\n$"
+                                  ARGS Orvalin load ${WORK_DIR}/unquoted_${owner}.wqf)
+endforeach()
 answer(save_missing_directory   1 ERR "^save: -5001 ErrFileIo \\(the directory [^\n]*/nodir does not exist\\)\n$"
                                   ARGS Orvalin save ${WORK_DIR}/nodir/a.wqf)
 answer(info_by_name             1 ERR "^info: -2070 ErrBadArgument \\(4352 looks a constant up by its name, which info does not pass: a host asks Info\\(4352, 0, 0, \"NAME\", &value\\)[^\n]*. ${info_codes}[^\n]*\\)\n$"
