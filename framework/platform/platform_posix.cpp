@@ -251,6 +251,12 @@ unsigned newFileMode() {
     return 0666u & ~mask;
 }
 
+// Whether a failed mode change was refused (by a file system that fixes the
+// bits itself) rather than failed.
+bool refusedByFileSystem(int error) {
+    return error == EPERM || error == EACCES || error == ENOTSUP;
+}
+
 // The path under which this process opens the file behind a descriptor.
 std::string descriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
 
@@ -312,8 +318,11 @@ bool ReplacementFile::complete() {
             (void)fchown(descriptor_, static_cast<uid_t>(-1), targetGroup_);
         }
     }
-    // After the owner, whose change may clear bits.
-    if (fchmod(descriptor_, targetMode_) != 0) return false;
+    // After the owner, whose change may clear bits. A file system that fixes
+    // the bits itself (FAT mounted without "quiet") refuses the change as it
+    // refuses an owner's: the file keeps the bits that file system gives it,
+    // and one that keeps modes the private ones it was made with.
+    if (fchmod(descriptor_, targetMode_) != 0 && !refusedByFileSystem(errno)) return false;
     return fsync(descriptor_) == 0;
 }
 

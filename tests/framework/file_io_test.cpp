@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -22,11 +24,31 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+
+#ifndef _WIN32
+// While set, this test program's fchmod refuses every change, as a FAT file
+// system mounted without "quiet" refuses a change of the bits its mount
+// fixes.
+std::atomic<bool> gRefuseModeChanges{false};
+
+// Stands in for the C library's, which the framework's code linked into this
+// program calls.
+extern "C" int fchmod(int descriptor, mode_t mode) noexcept {
+    if (gRefuseModeChanges) {
+        errno = EPERM;
+        return -1;
+    }
+    using Change = int (*)(int, mode_t);
+    static const auto change = reinterpret_cast<Change>(dlsym(RTLD_NEXT, "fchmod"));
+    return change(descriptor, mode);
+}
 #endif
 
 namespace {
@@ -210,6 +232,33 @@ TEST(ReplacingFile, TheReplacementIsPrivateUntilItTakesTheTargetsPermissions) {
             EXPECT_TRUE(save(fresh, "made", true, unnamed));
             EXPECT_EQ(modeOf(fresh), 0666u & ~mask) << std::oct << mask;
         }
+    }
+}
+
+// A file system that refuses the mode change fails no save: the file keeps
+// what that file system gives it, here (where modes are kept) the private
+// bits it was made with.
+TEST(ReplacingFile, AModeChangeTheFileSystemRefusesFailsNoSave) {
+    const std::string directory = scratchDirectory();
+    const std::string path = directory + "kept.wqf";
+    const std::string fresh = directory + "fresh.wqf";
+    const Umask scope(022);
+    for (const bool unnamed : kNamings) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        writeFile(path, "old");
+        ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+        fs::remove(fresh);
+        gRefuseModeChanges = true;
+        const bool replaced = save(path, "new", true, unnamed);
+        const bool made = save(fresh, "made", true, unnamed);
+        gRefuseModeChanges = false;
+        EXPECT_TRUE(replaced);
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(modeOf(path), 0600u);
+        EXPECT_TRUE(made);
+        EXPECT_EQ(readFile(fresh), "made");
+        EXPECT_EQ(modeOf(fresh), 0600u);
+        EXPECT_TRUE(temporariesBeside(path).empty());
     }
 }
 
