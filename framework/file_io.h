@@ -42,7 +42,9 @@ public:
     // Creates the temporary file for a save to `path`, beside the file that
     // `path` names when it is a symbolic link. False when `path` names
     // something other than a regular file (a FIFO, a device, a directory),
-    // a file that may not be written, or the temporary file cannot be made.
+    // a file that may not be written, or reaches it through a link the
+    // system's own open would not follow (another user's link in a shared
+    // sticky directory), or the temporary file cannot be made.
     bool open(const std::string& path);
     bool isOpen() const { return file_.stream() != nullptr; }
     std::FILE* stream() const { return file_.stream(); }

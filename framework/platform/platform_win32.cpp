@@ -222,8 +222,10 @@ constexpr DWORD kReplaceRetryMilliseconds = 5;
 // headers name only for newer targets.
 constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
 
-}  // namespace
-
+// The file a save to `path` replaces: the end of the chain of links that
+// starts at `path` (`path` itself when it is no link), which need not exist
+// yet. False when that is something other than a regular file or a file the
+// caller may not write.
 bool saveTargetOf(const std::string& path, std::string& target) {
     std::wstring file = longPathOf(widened(path));
     if (file.empty()) return false;
@@ -264,9 +266,13 @@ bool saveTargetOf(const std::string& path, std::string& target) {
     return true;
 }
 
-bool ReplacementFile::begin(const std::string& target, bool /*unnamed*/) {
+}  // namespace
+
+bool ReplacementFile::begin(const std::string& path, bool /*unnamed*/) {
     // Windows has no unnamed files: the file is named from the start.
     discard();
+    std::string target;
+    if (!saveTargetOf(path, target)) return false;
     target_ = longPathOf(widened(target));
     const std::size_t separator = target_.find_last_of(L'\\');
     if (separator == std::wstring::npos) return false;

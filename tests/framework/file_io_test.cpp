@@ -325,6 +325,81 @@ TEST(ReplacingFile, TheSavedFileKeepsItsOwnerAndGroupWhereTheSaverMaySetThem) {
     EXPECT_EQ(readFile(path), "unlisted");
     ASSERT_EQ(chmod(directory.c_str(), 0777), 0);
 }
+
+// A link in a sticky directory that every user may write (the temporary
+// directory) leads a save on only when the saver or the directory's owner
+// made it, whatever the machine's protection of links says: another user's
+// link there must not make root replace or create a file of that user's
+// choosing. A refused save writes nothing on either side of the link. Links
+// elsewhere are followed whoever made them.
+TEST(ReplacingFile, ALinkInASharedStickyDirectoryLeadsOnOnlyFromTheSaverOrTheDirectorysOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make links of other users";
+    constexpr uid_t kOther = 65534;
+    const std::string elsewhere = scratchDirectory("_elsewhere");
+    ASSERT_EQ(chmod(elsewhere.c_str(), 0755), 0);
+    const std::string secret = elsewhere + "secret.conf";
+    const std::string planted = elsewhere + "planted.wqf";
+    // The links' directory is in the temporary directory, which the other
+    // user can pass through.
+    const std::string shared = scratchDirectory("_shared");
+    const std::string link = shared + "job.wqf";
+    const std::string dangling = shared + "dangling.wqf";
+    const std::string throughDirectory = shared + "dir";
+    auto expectUntouched = [&] {
+        struct stat status {};
+        ASSERT_EQ(stat(secret.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, 0u);
+        EXPECT_EQ(status.st_mode & 07777, 0640u);
+        EXPECT_EQ(readFile(secret), "secret");
+        EXPECT_FALSE(fs::exists(planted));
+        EXPECT_TRUE(temporariesBeside(secret).empty());
+        EXPECT_TRUE(temporariesBeside(link).empty());
+    };
+    const struct {
+        const char* name;
+        mode_t mode;
+        uid_t directoryOwner;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's link in root's sticky shared directory", 01777, 0, kOther, false},
+        {"the saver's own link there", 01777, 0, 0, true},
+        {"the directory owner's link", 01777, kOther, kOther, true},
+        {"another user's link where the directory is not sticky", 0777, 0, kOther, true},
+        {"another user's link where not every user may write", 01775, 0, kOther, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& entry : {link, dangling, throughDirectory}) fs::remove(entry);
+        fs::remove(planted);
+        writeFile(secret, "secret");
+        ASSERT_EQ(chmod(secret.c_str(), 0640), 0);
+        ASSERT_EQ(chown(shared.c_str(), c.directoryOwner, 0), 0);
+        // Made by their owner: root lets another user write the directory
+        // for the time it takes.
+        ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+        const bool made = asUser(c.linkOwner, c.linkOwner, 0, [&] {
+            return symlink(secret.c_str(), link.c_str()) == 0 && symlink(planted.c_str(), dangling.c_str()) == 0 &&
+                   symlink(elsewhere.c_str(), throughDirectory.c_str()) == 0;
+        });
+        ASSERT_TRUE(made);
+        ASSERT_EQ(chmod(shared.c_str(), c.mode), 0);
+        for (const bool unnamed : kNamings) {
+            EXPECT_EQ(save(link, "saved", true, unnamed), c.followed);
+            EXPECT_EQ(save(dangling, "saved", true, unnamed), c.followed);
+            EXPECT_EQ(save(throughDirectory + "/secret.conf", "saved", true, unnamed), c.followed);
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_TRUE(fs::is_symlink(dangling));
+        if (c.followed) {
+            EXPECT_EQ(readFile(secret), "saved");
+            EXPECT_EQ(modeOf(secret), 0640u);
+            EXPECT_EQ(readFile(planted), "saved");
+        } else {
+            expectUntouched();
+        }
+    }
+}
 #endif
 
 // A save through a symbolic link writes where the link points, and the link
