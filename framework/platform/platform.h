@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace velk::os {
 
@@ -136,8 +137,10 @@ bool isReadableRegularFile(const std::string& path);
 // those of a new file; a change the file system refuses leaves the file as
 // that file system makes it), reaches the disk, and is renamed over the
 // target in one step, so that a reader opens the old file or the new one,
-// whole. The temporary name is short and relative to the directory: it
-// never makes a save fail that the target's own name allows.
+// whole. On Windows it keeps the target's owner where the saver may set it,
+// its access list and its attributes. The temporary name is short and
+// relative to the directory: it never makes a save fail that the target's
+// own name allows.
 class ReplacementFile {
 public:
     ReplacementFile() = default;
@@ -178,6 +181,12 @@ private:
     void* handle_ = nullptr;
     std::wstring directory_;  // the long-path form, with its separator
     std::wstring target_;
+    // What the replacement takes from an existing target: its security
+    // descriptor (owner, group and access list; empty when it could not be
+    // read, and the replacement then stays private) and its attributes.
+    bool targetExists_ = false;
+    std::vector<unsigned char> targetSecurity_;
+    unsigned long targetAttributes_ = 0;
 #else
     int directory_ = -1;
     int descriptor_ = -1;

@@ -23,6 +23,9 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// After windows.h, which they need.
+#include <aclapi.h>
+#include <sddl.h>
 #else
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -442,6 +445,111 @@ TEST(ReplacingFile, ASaveThroughALinkReplacesTheFileItNames) {
     EXPECT_FALSE(save(loop, "x", true));
 #endif
 }
+
+#ifdef _WIN32
+// The parts `parts` of the security descriptor of the file at `path` in the
+// system's text form; empty when they cannot be read.
+std::string securityText(const std::string& path, SECURITY_INFORMATION parts) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoA(path.c_str(), SE_FILE_OBJECT, parts, nullptr, nullptr, nullptr, nullptr, &descriptor) !=
+        ERROR_SUCCESS) {
+        return {};
+    }
+    char* text = nullptr;
+    std::string result;
+    if (ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor, SDDL_REVISION_1, parts, &text, nullptr)) {
+        result = text;
+        LocalFree(text);
+    }
+    LocalFree(descriptor);
+    return result;
+}
+
+// The saver's own user in the system's text form.
+std::string saverSid() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> user(size);
+    std::string result;
+    char* text = nullptr;
+    if (size != 0 && GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
+        ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &text)) {
+        result = text;
+        LocalFree(text);
+    }
+    CloseHandle(token);
+    return result;
+}
+
+// A save leaves the file as others had it on Windows too: the replacement
+// keeps the target's hidden, system and not-indexed attributes (archive is
+// set: the file has changed since any backup).
+TEST(ReplacingFile, ASaveKeepsTheTargetsAttributes) {
+    const std::string path = scratchDirectory() + "kept.wqf";
+    constexpr DWORD kSeen =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const struct {
+        DWORD before;
+        DWORD after;
+    } cases[] = {
+        {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE,
+         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE},
+        {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE},
+        {FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_ARCHIVE},
+        {FILE_ATTRIBUTE_NORMAL, FILE_ATTRIBUTE_ARCHIVE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        writeFile(path, "old");
+        ASSERT_TRUE(SetFileAttributesA(path.c_str(), c.before));
+        // Wine sets archive whatever is asked and keeps no not-indexed
+        // attribute: a case whose attributes the system does not keep shows
+        // nothing.
+        constexpr DWORD kSet = kSeen & ~FILE_ATTRIBUTE_ARCHIVE;
+        if ((GetFileAttributesA(path.c_str()) & kSet) != (c.before & kSet)) continue;
+        EXPECT_TRUE(save(path, "new", true));
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(GetFileAttributesA(path.c_str()) & kSeen, c.after);
+        EXPECT_TRUE(temporariesBeside(path).empty());
+    }
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The replacement keeps the target's owner and access list, not its
+// directory's: here one of the file's own, protected from the directory's,
+// that lets its owner write it and the administrators read it. Wine keeps
+// no access list of a file's own (it shows one made from the POSIX mode).
+TEST(ReplacingFile, ASaveKeepsTheTargetsOwnerAndAccessList) {
+    const std::string path = scratchDirectory() + "private.wqf";
+    writeFile(path, "old");
+    const std::string sid = saverSid();
+    ASSERT_FALSE(sid.empty());
+    const std::string wanted = "D:P(A;;FA;;;" + sid + ")(A;;FR;;;BA)";
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(wanted.c_str(), SDDL_REVISION_1, &descriptor,
+                                                                     nullptr));
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL list = nullptr;
+    ASSERT_TRUE(GetSecurityDescriptorDacl(descriptor, &present, &list, &defaulted));
+    const DWORD set = SetNamedSecurityInfoA(const_cast<char*>(path.c_str()), SE_FILE_OBJECT,
+                                            DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
+                                            nullptr, list, nullptr);
+    LocalFree(descriptor);
+    const std::string before = securityText(path, DACL_SECURITY_INFORMATION);
+    const std::string owner = securityText(path, OWNER_SECURITY_INFORMATION);
+    if (set != ERROR_SUCCESS || before.rfind("D:P", 0) != 0) {
+        GTEST_SKIP() << "the system keeps no access list of a file's own (" << set << ", '" << before << "')";
+    }
+    EXPECT_TRUE(save(path, "newer", true));
+    EXPECT_EQ(readFile(path), "newer");
+    EXPECT_EQ(securityText(path, DACL_SECURITY_INFORMATION), before);
+    EXPECT_EQ(securityText(path, OWNER_SECURITY_INFORMATION), owner);
+}
+#endif
 
 // What a saving child process does: saves its text to the path, as often as
 // asked, every save answering true. Run by the test below in a process of
