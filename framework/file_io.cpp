@@ -29,8 +29,7 @@ bool withTemporaryName(Make make) {
 
 bool ReplacingFile::open(const std::string& path) {
     finish(false);
-    std::string target;
-    if (!os::saveTargetOf(path, target) || !file_.begin(target, unnamed_)) return false;
+    if (!file_.begin(path, unnamed_)) return false;
     if (file_.stream() == nullptr &&
         !withTemporaryName([this](const std::string& name) { return file_.create(name); })) {
         file_.discard();

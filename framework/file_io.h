@@ -22,7 +22,8 @@ bool nextLine(std::string_view text, std::size_t& at, std::string_view& line);
 // and renamed over it only once every write and the flush to the disk
 // succeeded; otherwise it is removed and the file it was to replace is
 // as it was. The new file keeps the old one's permissions and, where the
-// saver may set them, its owner and group. Of two saves to one name the last
+// saver may set them, its owner and group (on Windows its access list and
+// attributes too). Of two saves to one name the last
 // rename wins, and a reader sees either file whole. Where the system can, the
 // file has no name until it is complete; otherwise, and for the instant
 // before the rename, it is named kTemporaryName's pattern.
@@ -42,7 +43,9 @@ public:
     // Creates the temporary file for a save to `path`, beside the file that
     // `path` names when it is a symbolic link. False when `path` names
     // something other than a regular file (a FIFO, a device, a directory),
-    // a file that may not be written, or the temporary file cannot be made.
+    // a file that may not be written, or reaches it through a link the
+    // system's own open would not follow (another user's link in a shared
+    // sticky directory), or the temporary file cannot be made.
     bool open(const std::string& path);
     bool isOpen() const { return file_.stream() != nullptr; }
     std::FILE* stream() const { return file_.stream(); }

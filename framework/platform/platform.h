@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace velk::os {
 
@@ -124,19 +125,22 @@ FileRead readRegularFile(const std::string& path, std::size_t maxBytes, std::str
 // True when `path` is a regular file that opens for reading (tested without
 // blocking).
 bool isReadableRegularFile(const std::string& path);
-// The file a save to `path` replaces: the end of the chain of symbolic links
-// that starts at `path` (`path` itself when it is no link), which need not
-// exist yet. False when that is something other than a regular file, a file
-// the caller may not write, or the links loop.
-bool saveTargetOf(const std::string& path, std::string& target);
-// The file a save writes to replace its target (a path saveTargetOf gave),
-// made in the target's directory. It is created readable and writable by
-// the saver only; once complete it takes the target's permissions and, where
-// the saver may set them, its owner and group (a new target's are those of a
-// new file), reaches the disk, and is renamed over the target in one step,
-// so that a reader opens the old file or the new one, whole. The temporary
-// name is short and relative to the directory: it never makes a save fail
-// that the target's own name allows.
+// The file a save writes to replace its target, made in the target's
+// directory. The target is the file a save to a path names: the end of the
+// chain of symbolic links that starts at the path (the path itself when it
+// is no link), which need not exist yet. A link is followed only where the
+// system's own open would follow it, whatever the machine's setting: a link
+// in a sticky directory that every user may write only when the saver or
+// the directory's owner owns it. The file is created readable and writable
+// by the saver only; once complete it takes the target's permissions and,
+// where the saver may set them, its owner and group (a new target's are
+// those of a new file; a change the file system refuses leaves the file as
+// that file system makes it), reaches the disk, and is renamed over the
+// target in one step, so that a reader opens the old file or the new one,
+// whole. On Windows it keeps the target's owner where the saver may set it,
+// its access list and its attributes. The temporary name is short and
+// relative to the directory: it never makes a save fail that the target's
+// own name allows.
 class ReplacementFile {
 public:
     ReplacementFile() = default;
@@ -144,11 +148,14 @@ public:
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
-    // Opens the target's directory and, when `unnamed` is set and the system
-    // can, creates the file there without a name until it is complete, so
-    // that a save killed part-way leaves nothing. False when the directory
-    // does not open.
-    bool begin(const std::string& target, bool unnamed);
+    // Finds the target of a save to `path`, opens its directory and, when
+    // `unnamed` is set and the system can, creates the file there without a
+    // name until it is complete, so that a save killed part-way leaves
+    // nothing. False when the target is something other than a regular file,
+    // a file the caller may not write, or reached through a link that may
+    // not be followed or links that loop, or when its directory does not
+    // open: nothing is made then.
+    bool begin(const std::string& path, bool unnamed);
     // Creates the file under `name` in the target's directory when begin made
     // none: 0; -1 when that name is taken; -2 when no file can be made.
     int create(const std::string& name);
@@ -174,6 +181,12 @@ private:
     void* handle_ = nullptr;
     std::wstring directory_;  // the long-path form, with its separator
     std::wstring target_;
+    // What the replacement takes from an existing target: its security
+    // descriptor (owner, group and access list; empty when it could not be
+    // read, and the replacement then stays private) and its attributes.
+    bool targetExists_ = false;
+    std::vector<unsigned char> targetSecurity_;
+    unsigned long targetAttributes_ = 0;
 #else
     int directory_ = -1;
     int descriptor_ = -1;

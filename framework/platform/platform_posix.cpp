@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace velk::os {
 
@@ -201,40 +203,115 @@ bool isReadableRegularFile(const std::string& path) {
     return true;
 }
 
-bool saveTargetOf(const std::string& path, std::string& target) {
+namespace {
+
+// A descriptor that is closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor = -1) : descriptor_(descriptor) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) reset(other.release());
+        return *this;
+    }
+    int get() const { return descriptor_; }
+    int release() { return std::exchange(descriptor_, -1); }
+    void reset(int descriptor = -1) {
+        if (descriptor_ >= 0) close(descriptor_);
+        descriptor_ = descriptor;
+    }
+
+private:
+    int descriptor_;
+};
+
+// Whether a link found in `directory` may be followed: the rule the kernel
+// applies when links are protected, applied here whatever the machine's
+// setting. In a sticky directory that every user may write (the temporary
+// directory) a link leads on only when the follower or the directory's owner
+// made it, so that no other user's link there sends a save (root's above
+// all) to a file of that user's choosing.
+bool mayFollow(const struct stat& link, int directory) {
+    struct stat status {};
+    if (fstat(directory, &status) != 0) return false;
+    const bool shared = (status.st_mode & S_ISVTX) != 0 && (status.st_mode & S_IWOTH) != 0;
+    return !shared || link.st_uid == geteuid() || link.st_uid == status.st_uid;
+}
+
+// The text of the link open at `link` (opened without following it).
+std::string linkText(int link, const struct stat& status) {
+    std::string text(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4096) + 1, '\0');
+    const ssize_t length = readlinkat(link, "", text.data(), text.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) return {};
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+// Puts the names of `path` on `names`, the first name last (where the next
+// is taken from). A path that ends in a separator names a directory: its
+// last name is followed by ".".
+void pushNames(const std::string& path, std::vector<std::string>& names) {
+    if (!path.empty() && path.back() == '/') names.emplace_back(".");
+    std::size_t end = path.size();
+    while (end > 0) {
+        const std::size_t slash = path.find_last_of('/', end - 1);
+        const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+        if (end > start) names.push_back(path.substr(start, end - start));
+        if (slash == std::string::npos) break;
+        end = slash;
+    }
+}
+
+// Where a save to `path` goes. The path is resolved one name at a time from
+// open directories, as the system resolves it, every link checked by
+// mayFollow before it is followed: the link a check passed is the link read,
+// and the directory found is the one the save then works in, however its
+// names change meanwhile. True with the open directory (for its path only),
+// the file's name there and, when the file exists, its status; false when a
+// link may not be followed or the links loop, when a name on the way is no
+// directory, or when the file is something other than a regular file the
+// caller may write.
+bool resolveSaveTarget(const std::string& path, Descriptor& directory, std::string& name, bool& exists,
+                       struct stat& status) {
     // As many links as the system itself follows in one path.
     constexpr int kMostLinks = 40;
-    std::string current = path;
-    for (int link = 0; link <= kMostLinks; ++link) {
-        struct stat status {};
-        if (lstat(current.c_str(), &status) != 0) {
+    constexpr int kDirectoryPath = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    std::vector<std::string> names;
+    pushNames(path, names);
+    directory.reset(open(!path.empty() && path.front() == '/' ? "/" : ".", kDirectoryPath));
+    int links = 0;
+    while (directory.get() >= 0 && !names.empty()) {
+        name = std::move(names.back());
+        names.pop_back();
+        const bool last = names.empty();
+        Descriptor entry(openat(directory.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        if (entry.get() < 0) {
             // Nothing there yet: the save creates it (a dangling link's file too).
-            if (errno != ENOENT) return false;
-            target = current;
-            return true;
+            exists = false;
+            return last && errno == ENOENT;
         }
+        if (fstat(entry.get(), &status) != 0) return false;
         if (S_ISLNK(status.st_mode)) {
-            std::string next(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4096) + 1, '\0');
-            const ssize_t length = readlink(current.c_str(), next.data(), next.size());
-            if (length <= 0 || static_cast<std::size_t>(length) >= next.size()) return false;
-            next.resize(static_cast<std::size_t>(length));
+            if (++links > kMostLinks || !mayFollow(status, directory.get())) return false;
+            const std::string text = linkText(entry.get(), status);
+            if (text.empty()) return false;
             // A relative link names its file from the link's own directory.
-            if (next.front() != '/') {
-                const std::size_t slash = current.find_last_of('/');
-                if (slash != std::string::npos) next = current.substr(0, slash + 1) + next;
-            }
-            current = std::move(next);
-            continue;
+            if (text.front() == '/') directory.reset(open("/", kDirectoryPath));
+            pushNames(text, names);
+        } else if (!last) {
+            if (!S_ISDIR(status.st_mode)) return false;
+            directory = std::move(entry);
+        } else {
+            // A file the caller could not overwrite in place is not replaced
+            // either.
+            exists = true;
+            return S_ISREG(status.st_mode) && faccessat(directory.get(), name.c_str(), W_OK, 0) == 0;
         }
-        // A file the caller could not overwrite in place is not replaced either.
-        if (!S_ISREG(status.st_mode) || access(current.c_str(), W_OK) != 0) return false;
-        target = current;
-        return true;
     }
     return false;
 }
-
-namespace {
 
 // The permission bits of a new file: 0666 less the process's umask, read
 // without changing it (another thread's file made meanwhile would get a
@@ -251,23 +328,26 @@ unsigned newFileMode() {
     return 0666u & ~mask;
 }
 
+// Whether a failed mode change was refused (by a file system that fixes the
+// bits itself) rather than failed.
+bool refusedByFileSystem(int error) {
+    return error == EPERM || error == EACCES || error == ENOTSUP;
+}
+
 // The path under which this process opens the file behind a descriptor.
 std::string descriptorPath(int descriptor) { return "/proc/self/fd/" + std::to_string(descriptor); }
 
 }  // namespace
 
-bool ReplacementFile::begin(const std::string& target, bool unnamed) {
+bool ReplacementFile::begin(const std::string& path, bool unnamed) {
     discard();
-    const std::size_t slash = target.find_last_of('/');
-    const std::string directory = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-    targetName_ = slash == std::string::npos ? target : target.substr(slash + 1);
+    Descriptor directory;
+    struct stat status {};
+    if (!resolveSaveTarget(path, directory, targetName_, targetExists_, status)) return false;
     // Read access is needed only for the directory's flush, which a directory
     // the saver may write but not list goes without.
-    directory_ = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory_ < 0) directory_ = open(directory.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (directory_ < 0) return false;
-    struct stat status {};
-    targetExists_ = fstatat(directory_, targetName_.c_str(), &status, 0) == 0;
+    directory_ = openat(directory.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory_ < 0) directory_ = directory.release();
     targetMode_ = targetExists_ ? status.st_mode & 0777 : newFileMode();
     targetOwner_ = status.st_uid;
     targetGroup_ = status.st_gid;
@@ -312,8 +392,11 @@ bool ReplacementFile::complete() {
             (void)fchown(descriptor_, static_cast<uid_t>(-1), targetGroup_);
         }
     }
-    // After the owner, whose change may clear bits.
-    if (fchmod(descriptor_, targetMode_) != 0) return false;
+    // After the owner, whose change may clear bits. A file system that fixes
+    // the bits itself (FAT mounted without "quiet") refuses the change as it
+    // refuses an owner's: the file keeps the bits that file system gives it,
+    // and one that keeps modes the private ones it was made with.
+    if (fchmod(descriptor_, targetMode_) != 0 && !refusedByFileSystem(errno)) return false;
     return fsync(descriptor_) == 0;
 }
 

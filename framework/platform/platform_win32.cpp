@@ -5,6 +5,8 @@
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <aclapi.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -222,8 +224,10 @@ constexpr DWORD kReplaceRetryMilliseconds = 5;
 // headers name only for newer targets.
 constexpr auto kFileRenameInfoEx = static_cast<FILE_INFO_BY_HANDLE_CLASS>(22);
 
-}  // namespace
-
+// The file a save to `path` replaces: the end of the chain of links that
+// starts at `path` (`path` itself when it is no link), which need not exist
+// yet. False when that is something other than a regular file or a file the
+// caller may not write.
 bool saveTargetOf(const std::string& path, std::string& target) {
     std::wstring file = longPathOf(widened(path));
     if (file.empty()) return false;
@@ -264,21 +268,125 @@ bool saveTargetOf(const std::string& path, std::string& target) {
     return true;
 }
 
-bool ReplacementFile::begin(const std::string& target, bool /*unnamed*/) {
+// The attributes a replacement takes from its target. Archive is not among
+// them: the saved file has changed since any backup, so it is always set.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// The security descriptor (owner, group and access list) of the file at
+// `path`, self-relative; empty when it cannot be read.
+std::vector<unsigned char> securityOf(const std::wstring& path) {
+    std::vector<unsigned char> bytes;
+    const HANDLE file = CreateFileW(path.c_str(), READ_CONTROL, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return bytes;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    constexpr SECURITY_INFORMATION kParts =
+        OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+    if (GetSecurityInfo(file, SE_FILE_OBJECT, kParts, nullptr, nullptr, nullptr, nullptr, &descriptor) ==
+            ERROR_SUCCESS &&
+        descriptor != nullptr) {
+        const auto* start = static_cast<const unsigned char*>(descriptor);
+        bytes.assign(start, start + GetSecurityDescriptorLength(descriptor));
+    }
+    if (descriptor != nullptr) LocalFree(descriptor);
+    CloseHandle(file);
+    return bytes;
+}
+
+// A security descriptor that lets only the saver's own user at a file, with
+// the access list it points to.
+struct PrivateSecurity {
+    SECURITY_DESCRIPTOR descriptor{};
+    std::vector<unsigned char> list;
+};
+
+bool makePrivateSecurity(PrivateSecurity& security) {
+    HANDLE token = nullptr;
+    if (OpenThreadToken(GetCurrentThread(), TOKEN_QUERY, TRUE, &token) == 0 &&
+        OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token) == 0) {
+        return false;
+    }
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> user(size);
+    const bool known = size != 0 && GetTokenInformation(token, TokenUser, user.data(), size, &size) != 0;
+    CloseHandle(token);
+    if (!known) return false;
+    const PSID sid = reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid;
+    security.list.resize(sizeof(ACL) + sizeof(ACCESS_ALLOWED_ACE) + GetLengthSid(sid));
+    auto* list = reinterpret_cast<ACL*>(security.list.data());
+    return InitializeAcl(list, static_cast<DWORD>(security.list.size()), ACL_REVISION) != 0 &&
+           AddAccessAllowedAce(list, ACL_REVISION, FILE_ALL_ACCESS, sid) != 0 &&
+           InitializeSecurityDescriptor(&security.descriptor, SECURITY_DESCRIPTOR_REVISION) != 0 &&
+           SetSecurityDescriptorDacl(&security.descriptor, TRUE, list, FALSE) != 0 &&
+           SetSecurityDescriptorControl(&security.descriptor, SE_DACL_PROTECTED, SE_DACL_PROTECTED) != 0;
+}
+
+// Gives the open file the access list of `security` (inheriting from its
+// directory as the target did, or not), then its owner and group where the
+// saver may set them. What the system refuses the file goes without: it
+// stays as private as it was made.
+void takeSecurity(HANDLE file, std::vector<unsigned char>& security) {
+    const PSECURITY_DESCRIPTOR descriptor = security.data();
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL list = nullptr;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    if (GetSecurityDescriptorDacl(descriptor, &present, &list, &defaulted) != 0 && present &&
+        GetSecurityDescriptorControl(descriptor, &control, &revision) != 0) {
+        const SECURITY_INFORMATION inheritance = (control & SE_DACL_PROTECTED) != 0
+                                                     ? PROTECTED_DACL_SECURITY_INFORMATION
+                                                     : UNPROTECTED_DACL_SECURITY_INFORMATION;
+        (void)SetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION | inheritance, nullptr, nullptr, list,
+                              nullptr);
+    }
+    PSID owner = nullptr;
+    if (GetSecurityDescriptorOwner(descriptor, &owner, &defaulted) != 0 && owner != nullptr) {
+        (void)SetSecurityInfo(file, SE_FILE_OBJECT, OWNER_SECURITY_INFORMATION, owner, nullptr, nullptr, nullptr);
+    }
+    PSID group = nullptr;
+    if (GetSecurityDescriptorGroup(descriptor, &group, &defaulted) != 0 && group != nullptr) {
+        (void)SetSecurityInfo(file, SE_FILE_OBJECT, GROUP_SECURITY_INFORMATION, nullptr, group, nullptr, nullptr);
+    }
+}
+
+}  // namespace
+
+bool ReplacementFile::begin(const std::string& path, bool /*unnamed*/) {
     // Windows has no unnamed files: the file is named from the start.
     discard();
+    std::string target;
+    if (!saveTargetOf(path, target)) return false;
     target_ = longPathOf(widened(target));
     const std::size_t separator = target_.find_last_of(L'\\');
     if (separator == std::wstring::npos) return false;
     directory_ = target_.substr(0, separator + 1);
+    // What the replacement takes from the target, read before anything is
+    // written.
+    const DWORD attributes = GetFileAttributesW(target_.c_str());
+    targetExists_ = attributes != INVALID_FILE_ATTRIBUTES;
+    targetAttributes_ = targetExists_ ? attributes & kKeptAttributes : 0;
+    if (targetExists_) targetSecurity_ = securityOf(target_);
     return true;
 }
 
 int ReplacementFile::create(const std::string& name) {
     if (target_.empty() || stream_ != nullptr) return -2;
     // Shared with no one while it is written; DELETE for the rename by handle.
-    const HANDLE handle = CreateFileW((directory_ + widened(name)).c_str(), GENERIC_WRITE | DELETE, 0, nullptr,
-                                      CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    // The replacement of an existing file is its saver's alone until it
+    // takes the target's owner and access list: a new file has its
+    // directory's from the start, as the target will.
+    DWORD access = GENERIC_WRITE | DELETE;
+    PrivateSecurity security;
+    SECURITY_ATTRIBUTES attributes{sizeof(SECURITY_ATTRIBUTES), nullptr, FALSE};
+    if (targetExists_) {
+        if (!makePrivateSecurity(security)) return -2;
+        attributes.lpSecurityDescriptor = &security.descriptor;
+        access |= READ_CONTROL | WRITE_DAC | WRITE_OWNER;
+    }
+    const HANDLE handle = CreateFileW((directory_ + widened(name)).c_str(), access, 0, &attributes, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? -1 : -2;
@@ -303,9 +411,17 @@ int ReplacementFile::create(const std::string& name) {
 }
 
 bool ReplacementFile::complete() {
-    // Windows files carry no permission bits beyond read-only, which a
-    // replaced file never has (saveTargetOf refuses it).
-    return stream_ != nullptr && std::fflush(stream_) == 0 && FlushFileBuffers(handle_) != 0;
+    if (stream_ == nullptr || std::fflush(stream_) != 0) return false;
+    if (targetExists_) {
+        // The target's owner, access list and attributes, as the system lets
+        // the saver set them. Read-only is never among the attributes: a
+        // replaced file never has it (saveTargetOf refuses it).
+        if (!targetSecurity_.empty()) takeSecurity(handle_, targetSecurity_);
+        FILE_BASIC_INFO basic{};
+        basic.FileAttributes = targetAttributes_ | FILE_ATTRIBUTE_ARCHIVE;
+        (void)SetFileInformationByHandle(handle_, FileBasicInfo, &basic, sizeof basic);
+    }
+    return FlushFileBuffers(handle_) != 0;
 }
 
 int ReplacementFile::nameAs(const std::string& /*name*/) { return isNamed() ? 0 : -2; }
@@ -367,6 +483,9 @@ void ReplacementFile::discard() {
     temporaryName_.clear();
     directory_.clear();
     target_.clear();
+    targetExists_ = false;
+    targetSecurity_.clear();
+    targetAttributes_ = 0;
 }
 
 }  // namespace velk::os

@@ -1,10 +1,12 @@
 // Configuration files through the exports of the test applet: the file a save
 // writes, what a load applies to the design, and the codes of files and
 // paths that cannot be used.
+#include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -12,10 +14,17 @@
 #include "../framework/temp_files.h"
 #include "applet_fixture.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 using velk::test::AppletFixture;
 using velk::test::readFile;
+using velk::test::scratchDirectory;
 using velk::test::scratchPath;
 using velk::test::writeScratchFile;
 
@@ -170,6 +179,63 @@ TEST_F(ConfigTest, PathsThatCannotBeSavedGiveFileIo) {
     EXPECT_FALSE(std::filesystem::exists(scratchPath(".txt")));
     std::filesystem::remove(fullDisk);
 }
+
+#ifndef _WIN32
+// An applet host saving as root in a shared sticky directory (the temporary
+// directory) follows no other user's link there, whatever the machine's
+// protection of links: the save answers -5001 and writes nothing on either
+// side of the link. Its own link there is followed.
+TEST_F(ConfigTest, ASaveAsRootFollowsNoOtherUsersLinkInASharedStickyDirectory) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make links of other users";
+    namespace fs = std::filesystem;
+    const std::string elsewhere = scratchDirectory("_elsewhere");
+    const std::string secret = elsewhere + "secret.conf";
+    std::ofstream(secret, std::ios::binary) << "secret";
+    ASSERT_EQ(chmod(secret.c_str(), 0640), 0);
+    const std::string shared = scratchDirectory("_shared");
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    const std::string link = shared + "job.wqf";
+    const std::string dangling = shared + "dangling.wqf";
+    const std::string planted = elsewhere + "planted.wqf";
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        const bool made = setgid(kNobody) == 0 && setuid(kNobody) == 0 && symlink(secret.c_str(), link.c_str()) == 0 &&
+                          symlink(planted.c_str(), dangling.c_str()) == 0;
+        _exit(made ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    auto entries = [](const std::string& directory) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    for (const std::string& path : {link, dangling}) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(save(path), ErrFileIo);
+        EXPECT_EQ(lastError(), ErrFileIo);
+        struct stat after {};
+        ASSERT_EQ(stat(secret.c_str(), &after), 0);
+        EXPECT_EQ(readFile(secret), "secret");
+        EXPECT_EQ(after.st_uid, 0u);
+        EXPECT_EQ(after.st_mode & 07777, 0640u);
+        EXPECT_EQ(entries(elsewhere), std::vector<std::string>{"secret.conf"});
+        EXPECT_EQ(entries(shared), (std::vector<std::string>{"dangling.wqf", "job.wqf"}));
+    }
+    fs::remove(link);
+    ASSERT_EQ(symlink(secret.c_str(), link.c_str()), 0);
+    EXPECT_EQ(save(link), 0);
+    EXPECT_NE(readFile(secret), "secret");
+    EXPECT_EQ(load(link), 0);
+    EXPECT_TRUE(fs::is_symlink(link));
+    struct stat after {};
+    ASSERT_EQ(stat(secret.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+}
+#endif
 
 // The applet's keys are read only when the header names this applet; until
 // then nothing reaches the design.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -21,12 +23,35 @@
 
 #ifdef _WIN32
 #include <windows.h>
+// After windows.h, which they need.
+#include <aclapi.h>
+#include <sddl.h>
 #else
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
+
+#ifndef _WIN32
+// While set, this test program's fchmod refuses every change, as a FAT file
+// system mounted without "quiet" refuses a change of the bits its mount
+// fixes.
+std::atomic<bool> gRefuseModeChanges{false};
+
+// Stands in for the C library's, which the framework's code linked into this
+// program calls.
+extern "C" int fchmod(int descriptor, mode_t mode) noexcept {
+    if (gRefuseModeChanges) {
+        errno = EPERM;
+        return -1;
+    }
+    using Change = int (*)(int, mode_t);
+    static const auto change = reinterpret_cast<Change>(dlsym(RTLD_NEXT, "fchmod"));
+    return change(descriptor, mode);
+}
 #endif
 
 namespace {
@@ -213,6 +238,33 @@ TEST(ReplacingFile, TheReplacementIsPrivateUntilItTakesTheTargetsPermissions) {
     }
 }
 
+// A file system that refuses the mode change fails no save: the file keeps
+// what that file system gives it, here (where modes are kept) the private
+// bits it was made with.
+TEST(ReplacingFile, AModeChangeTheFileSystemRefusesFailsNoSave) {
+    const std::string directory = scratchDirectory();
+    const std::string path = directory + "kept.wqf";
+    const std::string fresh = directory + "fresh.wqf";
+    const Umask scope(022);
+    for (const bool unnamed : kNamings) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        writeFile(path, "old");
+        ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+        fs::remove(fresh);
+        gRefuseModeChanges = true;
+        const bool replaced = save(path, "new", true, unnamed);
+        const bool made = save(fresh, "made", true, unnamed);
+        gRefuseModeChanges = false;
+        EXPECT_TRUE(replaced);
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(modeOf(path), 0600u);
+        EXPECT_TRUE(made);
+        EXPECT_EQ(readFile(fresh), "made");
+        EXPECT_EQ(modeOf(fresh), 0600u);
+        EXPECT_TRUE(temporariesBeside(path).empty());
+    }
+}
+
 // Runs `body` in a forked child with the user id `user`, the group id
 // `group` and no other group than `member` (when not 0): whether it
 // answered true.
@@ -276,6 +328,81 @@ TEST(ReplacingFile, TheSavedFileKeepsItsOwnerAndGroupWhereTheSaverMaySetThem) {
     EXPECT_EQ(readFile(path), "unlisted");
     ASSERT_EQ(chmod(directory.c_str(), 0777), 0);
 }
+
+// A link in a sticky directory that every user may write (the temporary
+// directory) leads a save on only when the saver or the directory's owner
+// made it, whatever the machine's protection of links says: another user's
+// link there must not make root replace or create a file of that user's
+// choosing. A refused save writes nothing on either side of the link. Links
+// elsewhere are followed whoever made them.
+TEST(ReplacingFile, ALinkInASharedStickyDirectoryLeadsOnOnlyFromTheSaverOrTheDirectorysOwner) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make links of other users";
+    constexpr uid_t kOther = 65534;
+    const std::string elsewhere = scratchDirectory("_elsewhere");
+    ASSERT_EQ(chmod(elsewhere.c_str(), 0755), 0);
+    const std::string secret = elsewhere + "secret.conf";
+    const std::string planted = elsewhere + "planted.wqf";
+    // The links' directory is in the temporary directory, which the other
+    // user can pass through.
+    const std::string shared = scratchDirectory("_shared");
+    const std::string link = shared + "job.wqf";
+    const std::string dangling = shared + "dangling.wqf";
+    const std::string throughDirectory = shared + "dir";
+    auto expectUntouched = [&] {
+        struct stat status {};
+        ASSERT_EQ(stat(secret.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, 0u);
+        EXPECT_EQ(status.st_mode & 07777, 0640u);
+        EXPECT_EQ(readFile(secret), "secret");
+        EXPECT_FALSE(fs::exists(planted));
+        EXPECT_TRUE(temporariesBeside(secret).empty());
+        EXPECT_TRUE(temporariesBeside(link).empty());
+    };
+    const struct {
+        const char* name;
+        mode_t mode;
+        uid_t directoryOwner;
+        uid_t linkOwner;
+        bool followed;
+    } cases[] = {
+        {"another user's link in root's sticky shared directory", 01777, 0, kOther, false},
+        {"the saver's own link there", 01777, 0, 0, true},
+        {"the directory owner's link", 01777, kOther, kOther, true},
+        {"another user's link where the directory is not sticky", 0777, 0, kOther, true},
+        {"another user's link where not every user may write", 01775, 0, kOther, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& entry : {link, dangling, throughDirectory}) fs::remove(entry);
+        fs::remove(planted);
+        writeFile(secret, "secret");
+        ASSERT_EQ(chmod(secret.c_str(), 0640), 0);
+        ASSERT_EQ(chown(shared.c_str(), c.directoryOwner, 0), 0);
+        // Made by their owner: root lets another user write the directory
+        // for the time it takes.
+        ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+        const bool made = asUser(c.linkOwner, c.linkOwner, 0, [&] {
+            return symlink(secret.c_str(), link.c_str()) == 0 && symlink(planted.c_str(), dangling.c_str()) == 0 &&
+                   symlink(elsewhere.c_str(), throughDirectory.c_str()) == 0;
+        });
+        ASSERT_TRUE(made);
+        ASSERT_EQ(chmod(shared.c_str(), c.mode), 0);
+        for (const bool unnamed : kNamings) {
+            EXPECT_EQ(save(link, "saved", true, unnamed), c.followed);
+            EXPECT_EQ(save(dangling, "saved", true, unnamed), c.followed);
+            EXPECT_EQ(save(throughDirectory + "/secret.conf", "saved", true, unnamed), c.followed);
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_TRUE(fs::is_symlink(dangling));
+        if (c.followed) {
+            EXPECT_EQ(readFile(secret), "saved");
+            EXPECT_EQ(modeOf(secret), 0640u);
+            EXPECT_EQ(readFile(planted), "saved");
+        } else {
+            expectUntouched();
+        }
+    }
+}
 #endif
 
 // A save through a symbolic link writes where the link points, and the link
@@ -318,6 +445,111 @@ TEST(ReplacingFile, ASaveThroughALinkReplacesTheFileItNames) {
     EXPECT_FALSE(save(loop, "x", true));
 #endif
 }
+
+#ifdef _WIN32
+// The parts `parts` of the security descriptor of the file at `path` in the
+// system's text form; empty when they cannot be read.
+std::string securityText(const std::string& path, SECURITY_INFORMATION parts) {
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoA(path.c_str(), SE_FILE_OBJECT, parts, nullptr, nullptr, nullptr, nullptr, &descriptor) !=
+        ERROR_SUCCESS) {
+        return {};
+    }
+    char* text = nullptr;
+    std::string result;
+    if (ConvertSecurityDescriptorToStringSecurityDescriptorA(descriptor, SDDL_REVISION_1, parts, &text, nullptr)) {
+        result = text;
+        LocalFree(text);
+    }
+    LocalFree(descriptor);
+    return result;
+}
+
+// The saver's own user in the system's text form.
+std::string saverSid() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return {};
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    std::vector<unsigned char> user(size);
+    std::string result;
+    char* text = nullptr;
+    if (size != 0 && GetTokenInformation(token, TokenUser, user.data(), size, &size) &&
+        ConvertSidToStringSidA(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &text)) {
+        result = text;
+        LocalFree(text);
+    }
+    CloseHandle(token);
+    return result;
+}
+
+// A save leaves the file as others had it on Windows too: the replacement
+// keeps the target's hidden, system and not-indexed attributes (archive is
+// set: the file has changed since any backup).
+TEST(ReplacingFile, ASaveKeepsTheTargetsAttributes) {
+    const std::string path = scratchDirectory() + "kept.wqf";
+    constexpr DWORD kSeen =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const struct {
+        DWORD before;
+        DWORD after;
+    } cases[] = {
+        {FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE,
+         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE},
+        {FILE_ATTRIBUTE_HIDDEN, FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE},
+        {FILE_ATTRIBUTE_NOT_CONTENT_INDEXED, FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_ARCHIVE},
+        {FILE_ATTRIBUTE_NORMAL, FILE_ATTRIBUTE_ARCHIVE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+        writeFile(path, "old");
+        ASSERT_TRUE(SetFileAttributesA(path.c_str(), c.before));
+        // Wine sets archive whatever is asked and keeps no not-indexed
+        // attribute: a case whose attributes the system does not keep shows
+        // nothing.
+        constexpr DWORD kSet = kSeen & ~FILE_ATTRIBUTE_ARCHIVE;
+        if ((GetFileAttributesA(path.c_str()) & kSet) != (c.before & kSet)) continue;
+        EXPECT_TRUE(save(path, "new", true));
+        EXPECT_EQ(readFile(path), "new");
+        EXPECT_EQ(GetFileAttributesA(path.c_str()) & kSeen, c.after);
+        EXPECT_TRUE(temporariesBeside(path).empty());
+    }
+    SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+// The replacement keeps the target's owner and access list, not its
+// directory's: here one of the file's own, protected from the directory's,
+// that lets its owner write it and the administrators read it. Wine keeps
+// no access list of a file's own (it shows one made from the POSIX mode).
+TEST(ReplacingFile, ASaveKeepsTheTargetsOwnerAndAccessList) {
+    const std::string path = scratchDirectory() + "private.wqf";
+    writeFile(path, "old");
+    const std::string sid = saverSid();
+    ASSERT_FALSE(sid.empty());
+    const std::string wanted = "D:P(A;;FA;;;" + sid + ")(A;;FR;;;BA)";
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(wanted.c_str(), SDDL_REVISION_1, &descriptor,
+                                                                     nullptr));
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL list = nullptr;
+    ASSERT_TRUE(GetSecurityDescriptorDacl(descriptor, &present, &list, &defaulted));
+    const DWORD set = SetNamedSecurityInfoA(const_cast<char*>(path.c_str()), SE_FILE_OBJECT,
+                                            DACL_SECURITY_INFORMATION | PROTECTED_DACL_SECURITY_INFORMATION, nullptr,
+                                            nullptr, list, nullptr);
+    LocalFree(descriptor);
+    const std::string before = securityText(path, DACL_SECURITY_INFORMATION);
+    const std::string owner = securityText(path, OWNER_SECURITY_INFORMATION);
+    if (set != ERROR_SUCCESS || before.rfind("D:P", 0) != 0) {
+        GTEST_SKIP() << "the system keeps no access list of a file's own (" << set << ", '" << before << "')";
+    }
+    EXPECT_TRUE(save(path, "newer", true));
+    EXPECT_EQ(readFile(path), "newer");
+    EXPECT_EQ(securityText(path, DACL_SECURITY_INFORMATION), before);
+    EXPECT_EQ(securityText(path, OWNER_SECURITY_INFORMATION), owner);
+}
+#endif
 
 // What a saving child process does: saves its text to the path, as often as
 // asked, every save answering true. Run by the test below in a process of
