@@ -1,19 +1,24 @@
 // Configuration save and load through the framework's slots, for an applet
 // with a hundred keys per port (70 int32, 20 double, 10 text): every load
-// looks each key up from the top of the file. Then the largest configuration
+// looks each key up from the top of the file. A get's latency on one thread
+// while another thread saves the same instance in a loop. Then the largest configuration
 // and LUT files a load reads, of the shapes that cost a reader most, with the
 // heap a load takes at its peak per byte of the file; and the save of the
 // largest LUT file, three tables of 4,096 entries.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <new>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config_file.h"
@@ -68,6 +73,7 @@ constexpr int kDoubleKeys = 20;
 class BenchApplet : public FgCqWrapperImpl {
 public:
     explicit BenchApplet(const AppletDefinition& definition) : FgCqWrapperImpl(definition) {
+        processOfPort[0] = 0;
         for (int i = 0; i < kKeysPerPort; ++i) {
             char name[64];
             std::snprintf(name, sizeof name, "FG_BENCH_PARAMETER_%03d", i);
@@ -93,6 +99,12 @@ public:
                 else parser->writeConfigFile(key, v.texts[i].c_str());
             }
         }
+    }
+
+    // Id 1 on port 0 reads the first int32 value, as a counter a host polls.
+    void dispatchGetParameter(std::int32_t id, void* value, std::uint32_t index, std::int32_t) override {
+        if (id != 1 || index != 0) throw std::int32_t{-2070};
+        *static_cast<std::int32_t*>(value) = values[0].numbers[0];
     }
 
     bool loadConfiguration(Fg_ConfigFileParser* parser) override {
@@ -146,6 +158,78 @@ void BM_ConfigLoad(benchmark::State& state) {
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_ConfigLoad);
+
+// A get's latency on one thread while another thread saves the instance in
+// a loop, to a file in the working directory (run from the build tree, so
+// that the file is on the disk, not on a memory file system), with
+// state.range(0) milliseconds between saves. The getter is a host's
+// acquisition loop meant to read a counter every 50 us. Each get is timed
+// from its call to its return ("get_"); and each read the loop meant to make
+// from the time it was due to the return of the get that served it ("due_":
+// a get that waited 10 ms served the 200 reads due meanwhile, each late by
+// what was left of the wait), which is the wait the host's loop sees. The
+// counters are the median and the 99th percentile of each, the longest
+// call, and the gets and saves made. On a loaded machine the due times also
+// hold the getter's own preemptions.
+void BM_GetWhileSaving(benchmark::State& state) {
+    constexpr int kSaves = 40;
+    constexpr std::size_t kMostGets = std::size_t{1} << 20;
+    constexpr auto kGetPeriod = std::chrono::microseconds(50);
+    BenchApplet applet(kDefinition);
+    const std::string path = (std::filesystem::current_path() / "velk_get_while_saving.wqf").string();
+    const auto pause = std::chrono::milliseconds(state.range(0));
+    std::vector<std::uint32_t> nanoseconds;
+    std::vector<std::uint32_t> late;
+    nanoseconds.reserve(kMostGets);
+    late.reserve(kMostGets);
+    const auto toNanoseconds = [](std::chrono::steady_clock::duration took) {
+        return static_cast<std::uint32_t>(
+            std::min<std::int64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count(), UINT32_MAX));
+    };
+    int saves = 0;
+    for (auto _ : state) {
+        nanoseconds.clear();
+        late.clear();
+        std::atomic<bool> stop{false};
+        std::atomic<bool> failed{false};
+        std::thread saver([&] {
+            for (saves = 0; saves < kSaves && !stop.load(); ++saves) {
+                if (applet.saveConfig(nullptr, path.c_str()) != 0) failed = true;
+                std::this_thread::sleep_for(pause);
+            }
+            stop = true;
+        });
+        auto due = std::chrono::steady_clock::now();
+        while (!stop.load() && late.size() < kMostGets) {
+            while (std::chrono::steady_clock::now() < due) {
+            }
+            std::int32_t value = 0;
+            const auto begin = std::chrono::steady_clock::now();
+            if (applet.getParameterWithType(1, &value, 0, 1) != 0) failed = true;
+            const auto end = std::chrono::steady_clock::now();
+            nanoseconds.push_back(toNanoseconds(end - begin));
+            for (; due <= end; due += kGetPeriod) late.push_back(toNanoseconds(end - due));
+        }
+        stop = true;
+        saver.join();
+        if (failed.load()) state.SkipWithError("a save or a get failed");
+    }
+    std::filesystem::remove(path);
+    if (nanoseconds.empty()) return;
+    const auto percentile = [](std::vector<std::uint32_t>& times, double fraction) {
+        const auto at = static_cast<std::size_t>(fraction * static_cast<double>(times.size() - 1));
+        std::nth_element(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(at), times.end());
+        return static_cast<double>(times[at]);
+    };
+    state.counters["get_median_ns"] = percentile(nanoseconds, 0.5);
+    state.counters["get_p99_ns"] = percentile(nanoseconds, 0.99);
+    state.counters["get_max_ns"] = percentile(nanoseconds, 1.0);
+    state.counters["due_median_ns"] = percentile(late, 0.5);
+    state.counters["due_p99_ns"] = percentile(late, 0.99);
+    state.counters["gets"] = static_cast<double>(nanoseconds.size());
+    state.counters["saves"] = saves;
+}
+BENCHMARK(BM_GetWhileSaving)->Arg(0)->Arg(20)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_ColorLutSave(benchmark::State& state) {
     constexpr std::uint32_t kEntries = 4096;

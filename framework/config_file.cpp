@@ -95,9 +95,9 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(const char* fileName, bool /*read*/) {
     haveContents_ = true;
 }
 
-Fg_ConfigFileParser::~Fg_ConfigFileParser() {
-    if (isOpen()) close();
-}
+// A save left unclosed (its text not made to the end: an exception went
+// through) is let go by its file, which replaces nothing.
+Fg_ConfigFileParser::~Fg_ConfigFileParser() = default;
 
 bool Fg_ConfigFileParser::checkFileType(const char* fileName) {
     return fileName != nullptr && std::strstr(fileName, ".wqf") != nullptr;
@@ -113,15 +113,14 @@ bool Fg_ConfigFileParser::setSaveFile(const char* path) {
     if (!checkFileType(path)) return false;
     if (isOpen()) close();
     writeFailed_ = false;
+    text_.clear();
     return out_.open(path);
 }
 
 std::int32_t Fg_ConfigFileParser::writeLine(const std::string& line) {
-    // Every line is flushed, so that a failure shows at the key that caused it.
-    std::FILE* const file = out_.stream();
-    if (file == nullptr || std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fflush(file) != 0) {
-        return refuseWrite();
-    }
+    // The lines go to the text in memory; close() writes it to the file whole.
+    if (!out_.isOpen()) return refuseWrite();
+    text_ += line;
     return 0;
 }
 
@@ -188,8 +187,9 @@ std::int32_t Fg_ConfigFileParser::close() {
         if (!out_.isOpen()) return 0;
     }
     if (!out_.isOpen()) return ErrFileIo;
-    const bool written = !writeFailed_;
+    const bool written = !writeFailed_ && writeWholeText(out_, text_);
     writeFailed_ = false;
+    text_ = {};
     return out_.finish(written) ? 0 : ErrFileIo;
 }
 

@@ -4,8 +4,10 @@
 // configuration save and load and for each applet's own keys.
 //
 // Files are written with CR LF line ends and read with either CR LF or LF.
-// A save writes a temporary file beside the file it replaces and renames it
-// over that file only once the whole file is written (ReplacingFile). A load
+// A save makes its whole text in memory first, then writes it to a temporary
+// file beside the file it replaces and renames that over the file only once
+// all of it is written (ReplacingFile): the text can be made while the
+// instance is held and the disk work done after it is let go. A load
 // reads the whole file once (a regular file of at most kMaxFileSize bytes,
 // never a FIFO or a device), and reads each line whole up to kLongestLine
 // characters: what a save writes reads back whole, and the rest of a longer
@@ -64,12 +66,14 @@ public:
 
     // ---- writing ----------------------------------------------------------
     // Starts a save to `path` (a temporary file beside the file it names,
-    // following symbolic links); false when the name lacks ".wqf", names no
-    // regular file (a FIFO, a device, a directory) or a file that may not
-    // be written, or the temporary file cannot be created.
+    // following symbolic links) with an empty text; false when the name
+    // lacks ".wqf", names no regular file (a FIFO, a device, a directory) or
+    // a file that may not be written, or the temporary file cannot be
+    // created.
     bool setSaveFile(const char* path);
-    // Writers answer 0, or ErrFileIo when the line could not be written and
-    // flushed (or no file is open). A failure is also remembered for close().
+    // Writers add their line to the save's text in memory and touch no file:
+    // they answer 0, or ErrFileIo when no save was started or a key or text
+    // is missing. A failure is also remembered for close().
     std::int32_t writeConfigFileHeader();
     // "key='text';" with the text as it is: a text holding ";", "=" or "'"
     // does not read back whole.
@@ -84,11 +88,13 @@ public:
     std::int32_t wrtiteConfigFileDoubleKey(const char* key, double value);
     // An empty line and the section line of `port`.
     std::int32_t writePortSection(std::int32_t port);
-    // Flushes and closes the file and, when every write succeeded, puts it
-    // in place of the target: 0 when it was open and every write, the flush,
+    // Writes the save's text to the file whole, flushes it to the disk,
+    // closes it and, when every writer succeeded, puts it in place of the
+    // target: 0 when it was open and every writer, the write, the flush,
     // the close and the replace succeeded, else ErrFileIo, and the target is
     // as it was. A parser that only reads lets go of its copy (0). The
-    // destructor closes a file that is still open.
+    // destructor lets a save that was not closed go without replacing
+    // anything.
     std::int32_t close();
 
     // "[Port A]" for port 0, "[Port B]" for port 1, ...
@@ -160,6 +166,7 @@ private:
     std::int32_t parseNumberKey(const char* section, const char* key, T& value);
 
     ReplacingFile out_;
+    std::string text_;  // what the writers wrote, for close() to write whole
     bool writeFailed_ = false;
     const char* line_ = "";
 };

@@ -47,6 +47,12 @@ bool ReplacingFile::finish(bool keep) {
     return ok;
 }
 
+bool writeWholeText(ReplacingFile& file, std::string_view text) {
+    std::FILE* const stream = file.stream();
+    return stream != nullptr && std::fwrite(text.data(), 1, text.size(), stream) == text.size() &&
+           std::fflush(stream) == 0;
+}
+
 namespace detail {
 
 namespace {

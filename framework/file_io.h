@@ -60,6 +60,11 @@ private:
     os::ReplacementFile file_;
 };
 
+// Writes `text` whole into the open file and flushes it out of the C
+// library's buffer (finish takes it to the disk): false when nothing is open
+// or the write or the flush failed.
+bool writeWholeText(ReplacingFile& file, std::string_view text);
+
 // Replaces the "XXXXXX" before the last suffixLength characters of the
 // template by a name no file has yet and lets `create` make that file (it
 // answers a descriptor; -1 to try another name; below -1 when no name will

@@ -6,10 +6,12 @@
 // supplies its tables and handlers.
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <span>
 #include <string>
@@ -102,12 +104,57 @@ public:
     std::map<int, InfoNodeIndex> parameterNodes;
 
 protected:
+    // Writes the file's header and the applet's sections into the save that
+    // `parser` started: the text only, the file is written when the parser
+    // is closed.
+    void writeConfigText(Fg_ConfigFileParser& parser);
+
     bool enableDra_ = false;
 
 private:
     std::size_t lastXmlLength_ = 0;  // room for the next GenICam document
     tools::logging::Logger* logger_ = nullptr;
     std::unique_ptr<LibraryBinding> binding_;
+};
+
+// The order in which an instance's saves write their files: the order in
+// which they made their texts, so that of two saves the file left is the
+// later text. A save takes its turn while it still holds the instance lock,
+// right after making its text, and lets the lock go before it waits for the
+// turn; each turn is passed on when its Turn ends, however its save ended.
+// A save of another instance or process is not ordered (the last rename
+// wins, and every file is whole).
+class SaveTurns {
+public:
+    class Turn {
+    public:
+        Turn(const Turn&) = delete;
+        Turn& operator=(const Turn&) = delete;
+        // Waits for the turn if it has not come yet, then passes it on.
+        ~Turn();
+        // Returns once every earlier turn has been passed on.
+        void wait();
+
+    private:
+        friend class SaveTurns;
+        Turn(SaveTurns& turns, std::uint64_t number) : turns_(turns), number_(number) {}
+        SaveTurns& turns_;
+        std::uint64_t number_;
+        bool waited_ = false;
+    };
+
+    SaveTurns() = default;
+    SaveTurns(const SaveTurns&) = delete;
+    SaveTurns& operator=(const SaveTurns&) = delete;
+
+    // The next turn, after every turn taken before.
+    Turn take();
+
+private:
+    std::mutex mutex_;
+    std::condition_variable passed_;
+    std::uint64_t next_ = 0;     // the number the next turn gets
+    std::uint64_t current_ = 0;  // the turn that may write now
 };
 
 // What an applet supplies to the framework: its identity, its constants and
@@ -153,9 +200,12 @@ public:
     const char* getParameterName(std::int32_t index) override;
     std::int32_t getParameterId(std::int32_t index) override;
     std::int32_t getNrOfParameter() override;
-    // Configuration save and load, and the rendering of the XML (setters
-    // change the tree's ranges and access flags), hold the instance lock,
-    // like set and get.
+    // Configuration load and the rendering of the XML (setters change the
+    // tree's ranges and access flags) hold the instance lock, like set and
+    // get. A save makes its text under the lock and writes, flushes and
+    // renames its file after letting the lock go, so that no get or set on
+    // another thread waits for the disk; the saves of an instance still
+    // write one after another, in the order they made their texts.
     std::int32_t saveConfig(FgLibraryHandle* libraryHandle, const char* path) override;
     std::int32_t loadConfig(FgLibraryHandle* libraryHandle, const char* path) override;
     std::int32_t getParameterInfoXML(FgHandleCell* cell, std::int32_t port, char* buffer,
@@ -189,6 +239,11 @@ public:
 
 protected:
     templates::platform::CriticalSection& instanceLock() { return instanceLock_; }
+    const SaveTurns& saveTurns() const { return saveTurns_; }
+    // Runs when a save's turn to write has come, outside the instance lock,
+    // just before its file is written; nothing by default. A test's instance
+    // holds a save here to see what other threads can do meanwhile.
+    virtual void beforeSaveWrite() {}
 
     // Registry: filled by buildSdkParameterTable. A host's name is looked up
     // as it comes, so that a look-up allocates nothing.
@@ -204,6 +259,7 @@ private:
     const AppletDefinition& definition_;
     tools::logging::Logger* appletLogger_ = nullptr;
     templates::platform::CriticalSection instanceLock_;
+    SaveTurns saveTurns_;
     templates::platform::SettingsStore settings_;
     std::string moduleName_;
     std::set<char*> ownedStrings_;

@@ -5,9 +5,7 @@
 
 namespace velk::framework {
 
-std::int32_t FgCqWrapper::saveConfig(FgLibraryHandle* /*libraryHandle*/, const char* path) {
-    Fg_ConfigFileParser parser(nullptr, false);
-    if (!parser.setSaveFile(path)) return setLastError(ErrFileIo);
+void FgCqWrapper::writeConfigText(Fg_ConfigFileParser& parser) {
     parser.writeConfigFileHeader();
     parser.writeConfigFile("Hersteller", getVendorName());
     parser.writeConfigFile("Typ", getAppletName());
@@ -15,6 +13,12 @@ std::int32_t FgCqWrapper::saveConfig(FgLibraryHandle* /*libraryHandle*/, const c
     parser.writeConfigFileIntKey("LoadAppletId", static_cast<std::int32_t>(getLoadAppletId()));
     parser.writeConfigFileIntKey("AktivePort", 0);
     saveConfiguration(&parser);
+}
+
+std::int32_t FgCqWrapper::saveConfig(FgLibraryHandle* /*libraryHandle*/, const char* path) {
+    Fg_ConfigFileParser parser(nullptr, false);
+    if (!parser.setSaveFile(path)) return setLastError(ErrFileIo);
+    writeConfigText(parser);
     // A write that failed anywhere, or a file that does not close cleanly,
     // fails the save: a file reported as saved always loads back.
     return setLastError(parser.close());

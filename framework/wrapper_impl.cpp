@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "config_file.h"
 #include "wrapper.h"
 
 namespace velk::framework {
@@ -227,9 +228,57 @@ std::int32_t FgCqWrapperImpl::getNrOfParameter() { return registry.size(); }
 
 // ---- configuration files ---------------------------------------------------
 
-std::int32_t FgCqWrapperImpl::saveConfig(FgLibraryHandle* libraryHandle, const char* path) {
-    CriticalSectionGuard guard(&instanceLock_);
-    return FgCqWrapper::saveConfig(libraryHandle, path);
+SaveTurns::Turn SaveTurns::take() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return Turn(*this, next_++);
+}
+
+void SaveTurns::Turn::wait() {
+    std::unique_lock<std::mutex> lock(turns_.mutex_);
+    turns_.passed_.wait(lock, [this] { return turns_.current_ == number_; });
+    waited_ = true;
+}
+
+SaveTurns::Turn::~Turn() {
+    // A turn is passed on only once it has come: the saves after it keep
+    // their order even when this one ends early.
+    if (!waited_) wait();
+    {
+        std::lock_guard<std::mutex> lock(turns_.mutex_);
+        ++turns_.current_;
+    }
+    turns_.passed_.notify_all();
+}
+
+// The text is made under the instance lock, so that it is one state of the
+// instance; the file is written, flushed, closed and renamed without it, so
+// that a get or a set on another thread never waits for the disk. The
+// temporary file is made before the lock is taken (a name or target that is
+// refused costs the instance nothing, and the answer is -5001 as before).
+//
+// The turn taken under the lock puts the disk work of this instance's saves
+// in the order of their texts. It cannot deadlock: a save holds its turn from
+// the end of its critical section until its file is in place, and in that
+// time it waits only for earlier turns and the disk, never for the instance
+// lock; the earliest turn not yet passed therefore always goes on, and every
+// later one after it. A thread that already holds the instance lock cannot
+// start a save (the lock refuses re-entry, which throws and fails the save
+// before it takes a turn); if it could, its wait would hold the lock only
+// against threads that need the lock, never against the earlier turns it
+// waits for, which do not.
+std::int32_t FgCqWrapperImpl::saveConfig(FgLibraryHandle* /*libraryHandle*/, const char* path) {
+    Fg_ConfigFileParser parser(nullptr, false);
+    if (!parser.setSaveFile(path)) return setLastError(ErrFileIo);
+    SaveTurns::Turn turn = [&] {
+        CriticalSectionGuard guard(&instanceLock_);
+        writeConfigText(parser);
+        return saveTurns_.take();
+    }();
+    turn.wait();
+    beforeSaveWrite();
+    // A write that failed anywhere, or a file that does not close cleanly,
+    // fails the save: a file reported as saved always loads back.
+    return setLastError(parser.close());
 }
 
 std::int32_t FgCqWrapperImpl::loadConfig(FgLibraryHandle* libraryHandle, const char* path) {

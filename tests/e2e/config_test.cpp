@@ -368,4 +368,35 @@ TEST_F(ConfigTest, ConcurrentSavesAndLoadsOnOneInstance) {
     EXPECT_EQ(failures.load(), 0);
 }
 
+// Saves from two threads to one file beside gets on a third: every call
+// answers 0 (a get is not held up by the saves' disk work, nor the saves by
+// each other), and the file left is one whole save (run under
+// ThreadSanitizer in CI).
+TEST_F(ConfigTest, ConcurrentSavesToOneFileBesideGets) {
+    const std::string path = scratchPath(".wqf");
+    ASSERT_EQ(save(path), 0);
+    const std::string whole = readFile(path);
+    const std::int32_t widthId = 2000000 + velk_sim_cq_id(kWidthA);
+    std::atomic<int> failures{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 2; ++t) {
+        threads.emplace_back([&] {
+            for (int i = 0; i < 40; ++i) {
+                if (save(path) != 0) ++failures;
+            }
+        });
+    }
+    threads.emplace_back([&] {
+        for (int i = 0; i < 400; ++i) {
+            std::uint32_t width = 0;
+            if (api.Fg_getParameterWithType(&cell, widthId, &width, 0, FG_VALUE_TYPE_UINT32) != 0 ||
+                width != defaults.widthA) {
+                ++failures;
+            }
+        }
+    });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(readFile(path), whole);
+}
 }  // namespace

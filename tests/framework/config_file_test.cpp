@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -10,9 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "temp_files.h"
-#include "wrapper.h"
 #include "detached_applet.h"
+#include "temp_files.h"
+#include "thread_probe.h"
+#include "wrapper.h"
 
 namespace {
 
@@ -22,6 +24,8 @@ using velk::framework::FgCqWrapperImpl;
 using velk::test::readFile;
 using velk::test::scratchPath;
 using velk::test::writeScratchFile;
+using velk::test::Flag;
+using velk::test::Worker;
 
 constexpr std::int32_t kMissing = Fg_ConfigFileParser::kNumberKeyMissing;
 
@@ -99,8 +103,6 @@ TEST(ConfigFileWrite, NumbersReadBackAsWritten) {
     EXPECT_EQ(third, 0.333333333333);
 }
 
-// A file that cannot take its lines fails the write that met the failure and
-// the close, even when only the flush sees it.
 // Numbers are read as the C library reads them in the "C" locale, whatever
 // locale the host runs in.
 TEST(ConfigFileRead, DoublesAsTheCLocaleReadsThem) {
@@ -121,6 +123,8 @@ TEST(ConfigFileRead, DoublesAsTheCLocaleReadsThem) {
     EXPECT_TRUE(std::isnan(value));
 }
 
+// A save that could not start fails every writer and the close; a key or
+// text that is missing fails its writer and the close, and no file is left.
 TEST(ConfigFileWrite, FailedWritesAreReportedAndRemembered) {
     if (std::filesystem::exists("/dev/full")) {
         // A link to a device: the device is never replaced (nor written).
@@ -351,8 +355,9 @@ TEST(ConfigFileLookupWithoutFile, EveryReaderFails) {
     EXPECT_EQ(number, -7);
 }
 
-// The framework's save and load run under the instance lock and check the
-// header before the applet sees the file.
+// The framework's save makes its text and the load reads under the instance
+// lock, and the load checks the header before the applet sees the file; the
+// save writes its file with the lock let go.
 class LockProbe : public FgCqWrapperImpl {
 public:
     using FgCqWrapperImpl::FgCqWrapperImpl;
@@ -366,14 +371,16 @@ public:
         parser->writePortSection(0);
         parser->writeConfigFileIntKey("Width", 64);
     }
+    void beforeSaveWrite() override { lockedInWrite = instanceLock().isLocked(); }
     bool lockedInLoad = false;
     bool lockedInSave = false;
+    bool lockedInWrite = true;
     bool lockedNow() { return instanceLock().isLocked(); }
 };
 
 const AppletDefinition kProbeDefinition = velk::test::detachedApplet("Probe", "Probe Vendor", "0.1", 2);
 
-TEST(ConfigFileWrapper, SaveAndLoadHoldTheInstanceLock) {
+TEST(ConfigFileWrapper, SaveTextAndLoadHoldTheInstanceLockTheWriteDoesNot) {
     LockProbe probe(kProbeDefinition);
     const std::string path = scratchPath(".wqf");
     ASSERT_EQ(probe.saveConfig(nullptr, path.c_str()), 0);
@@ -384,9 +391,134 @@ TEST(ConfigFileWrapper, SaveAndLoadHoldTheInstanceLock) {
               "\r\n[Port A]\r\nWidth=64;\r\n");
     EXPECT_EQ(probe.loadConfig(nullptr, path.c_str()), 0);
     EXPECT_TRUE(probe.lockedInSave);
+    EXPECT_FALSE(probe.lockedInWrite);
     EXPECT_TRUE(probe.lockedInLoad);
     EXPECT_FALSE(probe.lockedNow());
     EXPECT_EQ(probe.getLastError().get(), 0);
+}
+
+// An instance with one int32 parameter (id 1, port 0) whose next save can be
+// held just before it writes its file, until the test lets it go.
+class HeldSave : public FgCqWrapperImpl {
+public:
+    explicit HeldSave(const AppletDefinition& definition) : FgCqWrapperImpl(definition) { processOfPort[0] = 0; }
+    void dispatchGetParameter(std::int32_t id, void* value, std::uint32_t index, std::int32_t) override {
+        if (id != kWidthId || index != 0) throw std::int32_t{ErrBadArgument};
+        *static_cast<std::int32_t*>(value) = width_;
+    }
+    void dispatchSetParameter(std::int32_t id, const void* value, std::uint32_t index, std::int32_t) override {
+        if (id != kWidthId || index != 0) throw std::int32_t{ErrBadArgument};
+        width_ = *static_cast<const std::int32_t*>(value);
+    }
+    void saveConfiguration(Fg_ConfigFileParser* parser) override {
+        parser->writePortSection(0);
+        parser->writeConfigFileIntKey("Width", width_);
+        if (throwNext.exchange(false)) throw std::int32_t{ErrBufferTooSmall};
+    }
+    void beforeSaveWrite() override {
+        if (!holdNext.exchange(false)) return;
+        writing.set();
+        if (!release.wait()) ADD_FAILURE() << "the held save was never let go";
+    }
+    const velk::framework::SaveTurns& turns() const { return saveTurns(); }
+
+    static constexpr std::int32_t kWidthId = 1;
+    std::atomic<bool> holdNext{false};
+    std::atomic<bool> throwNext{false};  // the next text fails part-way
+    Flag writing;  // the held save has reached its write
+    Flag release;  // lets the held save write
+
+private:
+    std::int32_t width_ = 64;  // under the instance lock
+};
+
+std::string savedWidth(std::int32_t width) {
+    return "[Kamerasektion]\r\n\r\nConfigFileVersion=2.0;\r\n"
+           "Hersteller='Probe Vendor';\r\nTyp='Probe';\r\nVersion='0.1';\r\n"
+           "LoadAppletId=0;\r\nAktivePort=0;\r\n"
+           "\r\n[Port A]\r\nWidth=" +
+           std::to_string(width) + ";\r\n";
+}
+
+// A first save held just before it writes its file, and a get and a set (of
+// 80) on another thread meanwhile.
+class ConfigFileWrapperLock : public ::testing::Test {
+protected:
+    // False when the get and the set did not complete while the save was held.
+    bool holdASaveAndGetAndSet() {
+        applet.holdNext = true;
+        first = std::make_unique<Worker>([this] { firstAnswer = applet.saveConfig(nullptr, path.c_str()); });
+        if (!applet.writing.wait()) return false;
+        other = std::make_unique<Worker>([this] {
+            std::int32_t width = 80;
+            if (applet.getParameterWithType(HeldSave::kWidthId, &seen, 0, FG_VALUE_TYPE_INT32) != 0) ++failures;
+            if (applet.setParameterWithType(HeldSave::kWidthId, &width, 0, FG_VALUE_TYPE_INT32) != 0) ++failures;
+            done.set();
+        });
+        return done.wait();
+    }
+    // Lets the held save write and waits for both threads.
+    void releaseAndJoin() {
+        applet.release.set();
+        first->join();
+        other->join();
+    }
+
+    HeldSave applet{kProbeDefinition};
+    const std::string path = scratchPath(".wqf");
+    std::int32_t firstAnswer = -1;
+    std::atomic<int> failures{0};
+    std::int32_t seen = 0;
+    Flag done;
+    std::unique_ptr<Worker> first;
+    std::unique_ptr<Worker> other;
+};
+
+// While a save writes its file, a get and a set on other threads go on: the
+// instance lock is not held for the disk (run under ThreadSanitizer in CI).
+TEST_F(ConfigFileWrapperLock, GetAndSetGoOnWhileASaveWrites) {
+    EXPECT_TRUE(holdASaveAndGetAndSet()) << "the get and the set waited for the save's disk work";
+    releaseAndJoin();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(seen, 64);
+    EXPECT_EQ(firstAnswer, 0);
+    // The file holds the text made before the set.
+    EXPECT_EQ(readFile(path), savedWidth(64));
+}
+
+// Two saves of one instance write in the order they made their texts: a save
+// whose text is made while an earlier one is still writing waits for it, and
+// the later text is the file left.
+TEST_F(ConfigFileWrapperLock, SavesOfOneInstanceLeaveTheLaterText) {
+    EXPECT_TRUE(holdASaveAndGetAndSet()) << "the get and the set waited for the save's disk work";
+    std::int32_t secondAnswer = -1;
+    Flag secondDone;
+    Worker second([&] {
+        secondAnswer = applet.saveConfig(nullptr, path.c_str());
+        secondDone.set();
+    });
+    // The second save has made its text and waits for its turn, or (wrongly)
+    // has written already.
+    EXPECT_TRUE(second.waitUntilWaitingOr(secondDone, applet.turns()));
+    EXPECT_FALSE(secondDone.isSet()) << "the later save wrote while the earlier one still held its turn";
+    releaseAndJoin();
+    second.join();
+    EXPECT_EQ(failures.load(), 0);
+    EXPECT_EQ(firstAnswer, 0);
+    EXPECT_EQ(secondAnswer, 0);
+    EXPECT_EQ(readFile(path), savedWidth(80));
+}
+
+// A save whose text fails part-way (an allocation, say) leaves the target
+// as it was and takes no turn: the next save writes at once.
+TEST(ConfigFileWrapper, ASaveWhoseTextFailsLeavesTheTarget) {
+    HeldSave applet(kProbeDefinition);
+    const std::string path = writeScratchFile("kept", ".wqf");
+    applet.throwNext = true;
+    EXPECT_THROW(applet.saveConfig(nullptr, path.c_str()), std::int32_t);
+    EXPECT_EQ(readFile(path), "kept");
+    EXPECT_EQ(applet.saveConfig(nullptr, path.c_str()), 0);
+    EXPECT_EQ(readFile(path), savedWidth(64));
 }
 
 }  // namespace
