@@ -71,8 +71,9 @@ public:
     // Writers answer 0, or ErrFileIo when the line could not be written and
     // flushed (or no file is open). A failure is also remembered for close().
     std::int32_t writeConfigFileHeader();
-    // "key='text';" with the text as it is: a text holding ";", "=" or "'"
-    // does not read back whole.
+    // "key='text';" with the text as it is: it reads back whole, a text
+    // holding ";", "=" or "'" too, up to its first CR or LF, which would end
+    // its line.
     std::int32_t writeConfigFile(const char* key, const char* text);
     std::int32_t writeConfigFileValue(const char* key, const char* value);
     // Signed decimal; values of 2^31 and above (as unsigned) read back to the
@@ -96,13 +97,16 @@ public:
 
     // ---- reading ----------------------------------------------------------
     // The value of the first line of the whole file that contains `key`: the
-    // second piece of the line split at "=" and "'". 0, or ErrKeyNotFound
-    // with the value "Error".
+    // second piece of the line split at "=" and "'", or where the first piece
+    // is followed by "='", the quoted text up to the line's last "'" (as
+    // parseKey reads it). 0, or ErrKeyNotFound with the value "Error".
     std::int32_t parseKeyFromLine(const char* key, std::string& value);
     // The value of the first line after the first line that is `section`
     // and nothing else (blanks and the line end aside) that starts with
-    // "key=" (the search goes on past later section lines).
-    // 0, or ErrKeyNotFound with the value "Error".
+    // "key=" (the search goes on past later section lines). A value that
+    // begins with "'" right after the "=" is a quoted text and runs to the
+    // last "'" of its line; any other is read up to the next "=", ";" or
+    // "'", leading ones skipped. 0, or ErrKeyNotFound with the value "Error".
     std::int32_t parseKey(const char* section, const char* key, std::string& value);
     // parseKey and a decimal conversion: 0, or kNumberKeyMissing when the key
     // is missing (the value is then left unchanged). Text that is no number

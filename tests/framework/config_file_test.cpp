@@ -193,6 +193,7 @@ const char kLookupFile[] =
     "\n"
     "ConfigFileVersion=2.0;\n"
     "Hersteller='Norvanta GmbH';\n"
+    "Note='it's=1;x';\n"
     "Typ='TestApplet';\n"
     "AktivePort=0;\n"
     "Bare Hersteller\n"
@@ -215,6 +216,10 @@ const char kLookupFile[] =
     "Saturated=99999999999;\n"
     "Marked=NoError;\n"
     "Gain=0.5;\n"
+    "Equals='/data/run=1/lut.txt';\n"
+    "Apostrophe='/d/it's;a=b.lut';\n"
+    "Unclosed='abc;\n"
+    "QuotedNumber='12';\n"
     "\n"
     " \t[Port B] \n"
     "Width=4096;\n"
@@ -259,6 +264,11 @@ TEST_P(ConfigFileLookup, TextKeysOfPortSections) {
         {0, "Inner", 0, "x"},
         // A section begins only at a line that is its header, blanks aside.
         {0, "LutFile", 0, "/data/luts/[Port B]/cam.lut"},
+        // A quoted text runs to the last apostrophe of its line; without a
+        // second one it ends at the next delimiter.
+        {0, "Equals", 0, "/data/run=1/lut.txt"},
+        {0, "Apostrophe", 0, "/d/it's;a=b.lut"},
+        {0, "Unclosed", 0, "abc"},
     };
     for (const auto& c : cases) {
         std::string value = "unchanged";
@@ -280,6 +290,7 @@ TEST_P(ConfigFileLookup, NumberKeys) {
         {"Garbage", 0, 12},             // stops at the first non-digit
         {"Letters", 0, 0},              // no number reads as 0
         {"Quotes", 0, 0},
+        {"QuotedNumber", 0, 12},
         {"Saturated", 0, std::numeric_limits<std::int32_t>::max()},
         {"Marked", kMissing, -7},       // a value that says "Error"
         {"Missing", kMissing, -7},
@@ -303,6 +314,8 @@ TEST_P(ConfigFileLookup, HeaderKeys) {
     EXPECT_EQ(value, "TestApplet");
     EXPECT_EQ(parser->parseKeyFromLine("Hersteller", value), 0);
     EXPECT_EQ(value, "Norvanta GmbH");
+    EXPECT_EQ(parser->parseKeyFromLine("Note", value), 0);
+    EXPECT_EQ(value, "it's=1;x");
     // Without quotes the value keeps the ";" and the line end.
     EXPECT_EQ(parser->parseKeyFromLine("AktivePort", value), 0);
     EXPECT_EQ(value, "0;\n");
