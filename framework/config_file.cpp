@@ -107,7 +107,7 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(const char* fileName, bool /*read*/) {
     // The name is tested before anything touches the file system; a file
     // that opens exists.
     if (!checkFileType(fileName)) return;
-    if (os::readRegularFile(fileName, kMaxFileSize, contents_) != os::FileRead::ok) return;
+    if (readTextFile(fileName, kMaxFileSize, contents_) != os::FileRead::ok) return;
     indexKeys();
     haveContents_ = true;
 }
@@ -218,11 +218,11 @@ std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
 
 namespace {
 
-// The text of a line as the readers see it: without its line end (a CR
-// before the LF is part of the line end) and cut at the longest line read
-// whole. `ended` tells whether the line had an end.
+// The text of a line as the readers see it: without its line end (LF, CR LF
+// or a lone CR) and cut at the longest line read whole. `ended` tells
+// whether the line had an end.
 std::string_view lineContent(std::string_view line, bool& ended) {
-    ended = line.ends_with('\n');
+    ended = line.ends_with('\n') || line.ends_with('\r');
     if (ended) line.remove_suffix(line.ends_with("\r\n") ? 2 : 1);
     return line.substr(0, Fg_ConfigFileParser::kLongestLine);
 }

@@ -3,7 +3,8 @@
 // parameter. Fg_ConfigFileParser writes and reads them for the framework's
 // configuration save and load and for each applet's own keys.
 //
-// Files are written with CR LF line ends and read with either CR LF or LF.
+// Files are written with CR LF line ends and read with CR LF, LF or lone CR
+// line ends, after a UTF-8 byte-order mark at the start when there is one.
 // A save writes a temporary file beside the file it replaces and renames it
 // over that file only once the whole file is written (ReplacingFile). A load
 // reads the whole file once (a regular file of at most kMaxFileSize bytes,
@@ -135,8 +136,8 @@ public:
 private:
     std::int32_t writeLine(const std::string& line);
     std::int32_t refuseWrite();
-    // The next line, the line end as "\n", in line_; false at the end of the
-    // file.
+    // The next line, its line end (LF, CR LF or a lone CR) as "\n", in
+    // line_; false at the end of the file.
     bool readLine();
     // Makes `line` (a line of the file with its end) the line in line_.
     void setLine(std::string_view line);

@@ -56,7 +56,7 @@ bool isWholeInteger(std::string_view text) {
     }
     if (at == std::string_view::npos) return false;
     const std::string_view end = text.substr(at);
-    return end == "\n" || end == "\r\n";
+    return end == "\n" || end == "\r\n" || end == "\r";
 }
 
 // name, separator, value, ";\n".
@@ -95,7 +95,7 @@ bool KeyFile::openForWriting(const std::string& path) {
 bool KeyFile::openForReading(const std::string& path, bool /*read*/) {
     if (!checkFileType()) return false;
     close();
-    openResult_ = os::readRegularFile(path, kMaxFileSize, contents_);
+    openResult_ = readTextFile(path, kMaxFileSize, contents_);
     if (openResult_ != os::FileRead::ok) return false;
     reading_ = true;
     return true;

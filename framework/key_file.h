@@ -1,10 +1,11 @@
 // KeyFile: the holder of one open text file of "key=value;" and "index,value;"
 // lines, as the LUT files use them. A file opened for reading is read whole
 // (a regular file of at most kMaxFileSize bytes, never a FIFO or a device)
-// and lookups scan that copy from its start, line by line; a line is read
-// whole up to kLongestLine characters, the rest of a longer one passed over.
-// A section begins at a line that is its header and nothing else (blanks and
-// the line end aside). Everything written goes out with CR LF line ends,
+// and lookups scan that copy from its start, line by line; a line ends at
+// LF, CR LF or a lone CR and is read whole up to kLongestLine characters, the
+// rest of a longer one passed over. A UTF-8 byte-order mark at the file's
+// start is skipped. A section begins at a line that is its header and
+// nothing else (blanks and the line end aside). Everything written goes out with CR LF line ends,
 // whatever the platform, to a file that replaces its target only when it is
 // closed with every write successful.
 #pragma once

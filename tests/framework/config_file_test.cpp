@@ -229,10 +229,7 @@ const char kLookupFile[] =
 class ConfigFileLookup : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        // Named by line end: parameterised test names hold "/".
-        path = ::testing::TempDir() + "velk_ConfigFileLookup_" + std::to_string(std::string(GetParam()).size()) +
-               ".wqf";
-        std::ofstream(path, std::ios::binary) << withLineEnds(kLookupFile, GetParam());
+        path = writeScratchFile(withLineEnds(kLookupFile, GetParam()), ".wqf");
         parser = std::make_unique<Fg_ConfigFileParser>(path.c_str(), true);
         ASSERT_TRUE(parser->isOpen());
     }
@@ -328,8 +325,21 @@ TEST_P(ConfigFileLookup, HeaderKeys) {
     EXPECT_EQ(activePort, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineEnds, ConfigFileLookup, ::testing::Values("\r\n", "\n"),
-                         [](const auto& lineEnd) { return std::string(lineEnd.param) == "\n" ? "Lf" : "CrLf"; });
+INSTANTIATE_TEST_SUITE_P(LineEnds, ConfigFileLookup, ::testing::Values("\r\n", "\n", "\r"), [](const auto& lineEnd) {
+    const std::string end = lineEnd.param;
+    return end == "\n" ? "Lf" : end == "\r" ? "Cr" : "CrLf";
+});
+
+// A UTF-8 byte-order mark before the header is no part of its line.
+TEST(ConfigFileRead, AByteOrderMarkBeforeTheHeaderIsSkipped) {
+    const std::string file = "\xEF\xBB\xBF[Kamerasektion]\r\nAktivePort=1;\r\n[Port A]\r\nWidth=7;\r\n";
+    Fg_ConfigFileParser parser(writeScratchFile(file, ".wqf").c_str(), true);
+    std::int32_t value = -1;
+    EXPECT_EQ(parser.parseIntKeyFromHeader("AktivePort", value), 0);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(parser.parsePortIntKey(0, "Width", value), 0);
+    EXPECT_EQ(value, 7);
+}
 
 // Lines are read whole up to 2,048 characters (what a save writes reads back
 // whole); the rest of a longer line is passed over, never read as a line.
