@@ -26,20 +26,37 @@ constexpr const char* kValueEnds = "=;'\n";
 // What splits a header line.
 constexpr const char* kHeaderDelimiters = "='";
 
-// The value of a key line, `p` pointing at the "=" after the key: leading
-// delimiters skipped, then up to the next delimiter or the line end.
+// A quoted text, `equals` pointing at the "=" after a key: a value that
+// begins with an apostrophe right after the "=" runs to the last apostrophe
+// of its line, so that a text holding "'", ";" or "=" (a save writes texts as
+// they are) comes back whole. False when the value is no quoted text, or
+// its line has no apostrophe after the first.
+bool quotedText(const char* equals, std::string& text) {
+    if (equals[0] != '=' || equals[1] != '\'') return false;
+    const char* const start = equals + 2;
+    const char* const end = std::strrchr(start, '\'');
+    if (end == nullptr) return false;
+    text.assign(start, static_cast<std::size_t>(end - start));
+    return true;
+}
+
+// The value of a key line, `p` pointing at the "=" after the key: a quoted
+// text, or else leading delimiters skipped, then up to the next delimiter
+// or the line end.
 std::string valueAfterKey(const char* p) {
+    if (std::string text; quotedText(p, text)) return text;
     p += std::strspn(p, kValueDelimiters);
     if (*p == '\r' || *p == '\n') return {};
     return {p, std::strcspn(p, kValueEnds)};
 }
 
-// The second piece of `line` split at runs of `delimiters`; false when the
-// line has fewer pieces.
+// The second piece of `line` split at runs of `delimiters`, or the quoted
+// text that follows the first piece; false when the line has fewer pieces.
 bool secondPiece(const char* line, const char* delimiters, std::string& piece) {
     const char* p = line + std::strspn(line, delimiters);
     if (*p == '\0') return false;
     p += std::strcspn(p, delimiters);
+    if (quotedText(p, piece)) return true;
     p += std::strspn(p, delimiters);
     if (*p == '\0') return false;
     piece.assign(p, std::strcspn(p, delimiters));
@@ -90,7 +107,7 @@ Fg_ConfigFileParser::Fg_ConfigFileParser(const char* fileName, bool /*read*/) {
     // The name is tested before anything touches the file system; a file
     // that opens exists.
     if (!checkFileType(fileName)) return;
-    if (os::readRegularFile(fileName, kMaxFileSize, contents_) != os::FileRead::ok) return;
+    if (readTextFile(fileName, kMaxFileSize, contents_) != os::FileRead::ok) return;
     indexKeys();
     haveContents_ = true;
 }
@@ -201,11 +218,11 @@ std::string Fg_ConfigFileParser::portSectionName(std::int32_t port) {
 
 namespace {
 
-// The text of a line as the readers see it: without its line end (a CR
-// before the LF is part of the line end) and cut at the longest line read
-// whole. `ended` tells whether the line had an end.
+// The text of a line as the readers see it: without its line end (LF, CR LF
+// or a lone CR) and cut at the longest line read whole. `ended` tells
+// whether the line had an end.
 std::string_view lineContent(std::string_view line, bool& ended) {
-    ended = line.ends_with('\n');
+    ended = line.ends_with('\n') || line.ends_with('\r');
     if (ended) line.remove_suffix(line.ends_with("\r\n") ? 2 : 1);
     return line.substr(0, Fg_ConfigFileParser::kLongestLine);
 }

@@ -3,7 +3,8 @@
 // parameter. Fg_ConfigFileParser writes and reads them for the framework's
 // configuration save and load and for each applet's own keys.
 //
-// Files are written with CR LF line ends and read with either CR LF or LF.
+// Files are written with CR LF line ends and read with CR LF, LF or lone CR
+// line ends, after a UTF-8 byte-order mark at the start when there is one.
 // A save makes its whole text in memory first, then writes it to a temporary
 // file beside the file it replaces and renames that over the file only once
 // all of it is written (ReplacingFile): the text can be made while the
@@ -75,8 +76,9 @@ public:
     // they answer 0, or ErrFileIo when no save was started or a key or text
     // is missing. A failure is also remembered for close().
     std::int32_t writeConfigFileHeader();
-    // "key='text';" with the text as it is: a text holding ";", "=" or "'"
-    // does not read back whole.
+    // "key='text';" with the text as it is: it reads back whole, a text
+    // holding ";", "=" or "'" too, up to its first CR or LF, which would end
+    // its line.
     std::int32_t writeConfigFile(const char* key, const char* text);
     std::int32_t writeConfigFileValue(const char* key, const char* value);
     // Signed decimal; values of 2^31 and above (as unsigned) read back to the
@@ -102,13 +104,16 @@ public:
 
     // ---- reading ----------------------------------------------------------
     // The value of the first line of the whole file that contains `key`: the
-    // second piece of the line split at "=" and "'". 0, or ErrKeyNotFound
-    // with the value "Error".
+    // second piece of the line split at "=" and "'", or where the first piece
+    // is followed by "='", the quoted text up to the line's last "'" (as
+    // parseKey reads it). 0, or ErrKeyNotFound with the value "Error".
     std::int32_t parseKeyFromLine(const char* key, std::string& value);
     // The value of the first line after the first line that is `section`
     // and nothing else (blanks and the line end aside) that starts with
-    // "key=" (the search goes on past later section lines).
-    // 0, or ErrKeyNotFound with the value "Error".
+    // "key=" (the search goes on past later section lines). A value that
+    // begins with "'" right after the "=" is a quoted text and runs to the
+    // last "'" of its line; any other is read up to the next "=", ";" or
+    // "'", leading ones skipped. 0, or ErrKeyNotFound with the value "Error".
     std::int32_t parseKey(const char* section, const char* key, std::string& value);
     // parseKey and a decimal conversion: 0, or kNumberKeyMissing when the key
     // is missing (the value is then left unchanged). Text that is no number
@@ -137,8 +142,8 @@ public:
 private:
     std::int32_t writeLine(const std::string& line);
     std::int32_t refuseWrite();
-    // The next line, the line end as "\n", in line_; false at the end of the
-    // file.
+    // The next line, its line end (LF, CR LF or a lone CR) as "\n", in
+    // line_; false at the end of the file.
     bool readLine();
     // Makes `line` (a line of the file with its end) the line in line_.
     void setLine(std::string_view line);

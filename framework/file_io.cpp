@@ -1,14 +1,28 @@
 #include "file_io.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 
 namespace velk::framework {
 
+os::FileRead readTextFile(const std::string& path, std::size_t maxBytes, std::string& contents) {
+    const os::FileRead result = os::readRegularFile(path, maxBytes, contents);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (result == os::FileRead::ok && contents.starts_with(kByteOrderMark)) contents.erase(0, kByteOrderMark.size());
+    return result;
+}
+
 bool nextLine(std::string_view text, std::size_t& at, std::string_view& line) {
     if (at >= text.size()) return false;
-    const std::size_t end = text.find('\n', at);
-    const std::size_t next = end == std::string_view::npos ? text.size() : end + 1;
+    // One pass up to the first CR or LF, so that a file of whichever line
+    // ends is read in time linear in its size; a CR right before an LF is
+    // part of that line end.
+    const auto end = std::find_if(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(),
+                                  [](char c) { return c == '\n' || c == '\r'; });
+    std::size_t next = static_cast<std::size_t>(end - text.begin());
+    if (end != text.end()) next += *end == '\r' && end + 1 != text.end() && end[1] == '\n' ? 2 : 1;
     line = text.substr(at, next - at);
     at = next;
     return true;

@@ -12,10 +12,16 @@
 
 namespace velk::framework {
 
+// Reads a configuration or LUT file whole, as os::readRegularFile does, for
+// the readers: a UTF-8 byte-order mark at its start, which some editors
+// write, is left out, so that the first line reads as it looks.
+os::FileRead readTextFile(const std::string& path, std::size_t maxBytes, std::string& contents);
+
 // The next line of `text` from `at` on, its line end included, and `at`
-// moved past it; false at the end. The readers take a line whole up to their
-// longest line and pass over the rest of a longer one, which so never
-// becomes a line of its own.
+// moved past it; false at the end. A line ends at LF, CR LF or a lone CR,
+// as the editors that touch the files write them. The readers take a line
+// whole up to their longest line and pass over the rest of a longer one,
+// which so never becomes a line of its own.
 bool nextLine(std::string_view text, std::size_t& at, std::string_view& line);
 
 // A save's file: written beside the file it replaces, private to the saver,

@@ -37,11 +37,22 @@ std::string_view fromPieceOn(std::string_view line, std::string_view delimiters,
     return piece ? line.substr(static_cast<std::size_t>(piece->data() - line.data())) : std::string_view{};
 }
 
+// The field after an entry line's index: the text after the first of the
+// delimiters that follows the index, so that an empty field ("3,,5;") reads
+// as no number.
+std::string_view fieldAfterIndex(std::string_view line, std::string_view delimiters) {
+    const std::optional<std::string_view> index = pieceOf(line, delimiters, 0);
+    if (!index) return {};
+    const auto end = static_cast<std::size_t>(index->data() - line.data()) + index->size();
+    return end < line.size() ? line.substr(end + 1) : std::string_view{};
+}
+
 // Whether `text`, the rest of a line with its line end if it has one, is one
 // whole decimal integer: blanks, one sign, digits and blanks, then the ';' a
-// save writes (blanks after it) or the line's end. Hexadecimal, a fraction,
-// an exponent or a second number is not; nor is a number that the end of the
-// file cuts before its ';' or line end, which may have lost digits.
+// save writes (blanks after it) or the line's end (LF, CR LF or a lone CR).
+// Hexadecimal, a fraction, an exponent or a second number is not; nor is a
+// number that the end of the file cuts before its ';' or line end, which may
+// have lost digits.
 bool isWholeInteger(std::string_view text) {
     constexpr std::string_view kSpaces = " \t\v\f";
     std::size_t at = text.find_first_not_of(kSpaces);
@@ -56,7 +67,7 @@ bool isWholeInteger(std::string_view text) {
     }
     if (at == std::string_view::npos) return false;
     const std::string_view end = text.substr(at);
-    return end == "\n" || end == "\r\n";
+    return end == "\n" || end == "\r\n" || end == "\r";
 }
 
 // name, separator, value, ";\n".
@@ -95,7 +106,7 @@ bool KeyFile::openForWriting(const std::string& path) {
 bool KeyFile::openForReading(const std::string& path, bool /*read*/) {
     if (!checkFileType()) return false;
     close();
-    openResult_ = os::readRegularFile(path, kMaxFileSize, contents_);
+    openResult_ = readTextFile(path, kMaxFileSize, contents_);
     if (openResult_ != os::FileRead::ok) return false;
     reading_ = true;
     return true;
@@ -143,15 +154,27 @@ bool KeyFile::readLine(std::string_view& line) {
     return true;
 }
 
-void KeyFile::parseKeyFromLine(std::string_view key, std::string& value, std::string_view delimiters) {
-    value = kNotFound;
+bool KeyFile::findKeyLine(std::string_view key, std::string_view& line) {
     rewind();
-    std::string_view line;
     while (readLine(line)) {
-        if (line.find(key) == std::string::npos) continue;
-        value = pieceOf(line, delimiters, 1).value_or(std::string_view{});
-        return;
+        if (line.find(key) != std::string::npos) return true;
     }
+    return false;
+}
+
+void KeyFile::parseKeyFromLine(std::string_view key, std::string& value, std::string_view delimiters) {
+    std::string_view line;
+    value = findKeyLine(key, line) ? pieceOf(line, delimiters, 1).value_or(std::string_view{}) : kNotFound;
+}
+
+bool KeyFile::parseWholeIntKey(std::string_view key, std::int32_t& value, std::string_view delimiters) {
+    value = 0;
+    std::string_view line;
+    if (!findKeyLine(key, line)) return false;
+    const std::string_view text = fromPieceOn(line, delimiters, 1);
+    if (!isWholeInteger(text)) return false;
+    getIntValue(text, value);
+    return true;
 }
 
 std::int32_t KeyFile::parseIntKey(std::string_view key, std::int32_t& value, std::string_view delimiters) {
@@ -216,9 +239,7 @@ std::size_t KeyFile::scanEntries(std::size_t count, std::string_view delimiter, 
         std::string tag = std::to_string(i);
         tag.append(delimiter);
         if (line.find(tag) == std::string_view::npos) continue;
-        // The rest of the line from the value on: a reader may look past the
-        // value's own piece.
-        if (!store(i, fromPieceOn(line, delimiter, 1))) break;
+        if (!store(i, line)) break;
         ++i;
     }
     return i;
@@ -226,16 +247,16 @@ std::size_t KeyFile::scanEntries(std::size_t count, std::string_view delimiter, 
 
 std::size_t KeyFile::parseIntArray(std::span<std::int32_t> values, std::string_view delimiter,
                                    std::string_view section) {
-    return scanEntries(values.size(), delimiter, section, false, [values](std::size_t i, std::string_view text) {
-        getIntValue(text, values[i]);
+    return scanEntries(values.size(), delimiter, section, false, [&](std::size_t i, std::string_view line) {
+        getIntValue(fromPieceOn(line, delimiter, 1), values[i]);
         return true;
     });
 }
 
 std::size_t KeyFile::parseDoubleArray(std::span<double> values, std::string_view delimiter,
                                       std::string_view section) {
-    return scanEntries(values.size(), delimiter, section, false, [values](std::size_t i, std::string_view text) {
-        getDoubleValue(text, values[i]);
+    return scanEntries(values.size(), delimiter, section, false, [&](std::size_t i, std::string_view line) {
+        getDoubleValue(fromPieceOn(line, delimiter, 1), values[i]);
         return true;
     });
 }
@@ -244,9 +265,10 @@ bool KeyFile::readTableEntries(std::span<std::int32_t> values, std::size_t count
                                std::string_view section) {
     bool numbers = true;
     const std::size_t found =
-        scanEntries(count, delimiter, section, true, [values, &numbers](std::size_t i, std::string_view text) {
-            numbers = isWholeInteger(text);
-            if (numbers && i < values.size()) getIntValue(text, values[i]);
+        scanEntries(count, delimiter, section, true, [&](std::size_t i, std::string_view line) {
+            const std::string_view field = fieldAfterIndex(line, delimiter);
+            numbers = isWholeInteger(field);
+            if (numbers && i < values.size()) getIntValue(field, values[i]);
             return numbers;
         });
     return numbers && found == count;

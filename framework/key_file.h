@@ -1,10 +1,11 @@
 // KeyFile: the holder of one open text file of "key=value;" and "index,value;"
 // lines, as the LUT files use them. A file opened for reading is read whole
 // (a regular file of at most kMaxFileSize bytes, never a FIFO or a device)
-// and lookups scan that copy from its start, line by line; a line is read
-// whole up to kLongestLine characters, the rest of a longer one passed over.
-// A section begins at a line that is its header and nothing else (blanks and
-// the line end aside). Everything written goes out with CR LF line ends,
+// and lookups scan that copy from its start, line by line; a line ends at
+// LF, CR LF or a lone CR and is read whole up to kLongestLine characters, the
+// rest of a longer one passed over. A UTF-8 byte-order mark at the file's
+// start is skipped. A section begins at a line that is its header and
+// nothing else (blanks and the line end aside). Everything written goes out with CR LF line ends,
 // whatever the platform, to a file that replaces its target only when it is
 // closed with every write successful.
 #pragma once
@@ -78,6 +79,12 @@ public:
     // 0, or -1 with value 0 when no line contains the key.
     std::int32_t parseIntKey(std::string_view key, std::int32_t& value, std::string_view delimiters);
     std::int32_t parseDoubleKey(std::string_view key, double& value, std::string_view delimiters);
+    // The value of the first line that contains `key` when it is a whole
+    // decimal integer as a table entry is (the line from its second piece
+    // on: blanks and one sign, then the ';' or the line's end): true; false,
+    // and value 0, when no line contains the key or its value is anything
+    // else (a fraction, an exponent, hexadecimal, a quoted number...).
+    bool parseWholeIntKey(std::string_view key, std::int32_t& value, std::string_view delimiters);
 
     // Decimal conversion as atoi and atof read: leading blanks and a sign
     // allowed, the text after the number ignored, no number reads as 0.
@@ -97,11 +104,12 @@ public:
     // The entries of a table as a LUT load takes them: as parseIntArray, but
     // within the section only (up to the next line that begins with "["),
     // for `count` entries of which the first values.size() are stored, and
-    // each entry a whole decimal integer: blanks and one sign allowed, then
-    // the ';' a save writes or the line's end (hexadecimal, fractions,
-    // exponents, a second number and a number the end of the file cuts are
-    // not). False when the section is missing, has fewer entry lines than
-    // `count`, or an entry is no whole integer.
+    // each entry a whole decimal integer right after the delimiter that
+    // follows its index: blanks and one sign allowed, then the ';' a save
+    // writes or the line's end (hexadecimal, fractions, exponents, a second
+    // number, an empty field as in "3,,5;" and a number the end of the file
+    // cuts are not). False when the section is missing, has fewer entry
+    // lines than `count`, or an entry is no whole integer.
     bool readTableEntries(std::span<std::int32_t> values, std::size_t count, std::string_view delimiter,
                           std::string_view section);
     // Whether the file holds a NUL byte, which no text file does.
@@ -114,6 +122,8 @@ public:
 private:
     void rewind() { at_ = 0; }
     bool readLine(std::string_view& line);
+    // The first line that contains `key` anywhere; false when none does.
+    bool findKeyLine(std::string_view key, std::string_view& line);
     template <typename Store>
     std::size_t scanEntries(std::size_t count, std::string_view delimiter, std::string_view section,
                             bool sectionOnly, Store store);

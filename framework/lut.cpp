@@ -184,10 +184,11 @@ void computeGammaLut(std::span<std::int32_t> values, std::uint32_t inBits, std::
 namespace {
 
 // Reads one table of the file `file` holds, all or nothing: the file must
-// hold the section, state a count above 0 (the first line of the whole file
-// that names the key gives it, for every section), and have that many
-// entry lines within the section, each a whole integer; of them the first
-// min(count, maxElements) are kept. A file with a NUL byte is no text file.
+// hold the section, state a count that is a whole decimal integer above 0
+// (the first line of the whole file that names the key gives it, for every
+// section), and have that many entry lines within the section, each a whole
+// integer; of them the first min(count, maxElements) are kept. A file with a
+// NUL byte is no text file.
 std::int32_t readHeldLutSection(KeyFile& file, LutData& table, std::string_view section, const LutLimits& limits) {
     dropValues(table);
     std::int32_t id = 0;
@@ -195,7 +196,9 @@ std::int32_t readHeldLutSection(KeyFile& file, LutData& table, std::string_view 
     std::int32_t format = 0;
     std::int32_t number = 0;
     file.parseIntKey("id", id, kKeyDelimiters);
-    const bool counted = file.parseIntKey("nrOfElements", count, kKeyDelimiters) == 0;
+    // The count is a whole decimal integer like every entry: one read by its
+    // leading digits ("4.096e+03" as 4) would load part of the table.
+    const bool counted = file.parseWholeIntKey("nrOfElements", count, kKeyDelimiters);
     file.parseIntKey("format", format, kKeyDelimiters);
     file.parseIntKey("number", number, kKeyDelimiters);
     if (file.holdsNul() || !counted || count <= 0) return -1;

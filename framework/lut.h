@@ -57,7 +57,8 @@ struct KneeLutData {
 // format and number come from the first line of the whole file that names
 // them (id, format and number read as 0 when missing), so in a colour file
 // every section gets the first section's keys. The file must hold the
-// section, state a count above 0, and have that many entry lines within the
+// section, state a count that is a whole decimal integer above 0
+// (KeyFile::parseWholeIntKey), and have that many entry lines within the
 // section (up to the next line that begins with "["), each a whole decimal
 // integer (KeyFile::readTableEntries); entries are found as
 // KeyFile::parseIntArray finds them, and the first min(count, maxElements)

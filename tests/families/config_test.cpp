@@ -24,6 +24,7 @@ using velk::test::ConfigTraits;
 using velk::test::KeyChange;
 using velk::test::readFile;
 using velk::test::replaced;
+namespace sdk = velk::applets::sdk;
 
 // The key lines of a section of a saved file (its header a line of its
 // own), up to the next one.
@@ -172,6 +173,48 @@ TEST_P(ConfigFamily, ATextHoldingAPortHeaderBeginsNoSection) {
     ASSERT_NE(after("[Port A]"), after("[Port B]"));
     ASSERT_EQ(load(file), 0);
     EXPECT_EQ(save(), file);
+}
+
+// A file loads as its lines say however an editor saved it: after a UTF-8
+// byte-order mark, with lone CRs as line ends (one between port A's width
+// and height must not hide the height, which a two-camera applet would then
+// take from port B), and with a text that holds "'", ";" or "=" (which a
+// save writes as it is): each loads, and the next save writes what it held.
+TEST_P(ConfigFamily, AFileLoadsAsItsLinesSayHoweverAnEditorSavedIt) {
+    ASSERT_EQ(open(0), 0);
+    const std::string saved = save();
+    const auto everywhere = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+            text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    const std::string sizes = "FG_WIDTH=1024;\r\nFG_HEIGHT=1024;\r\n";
+    const std::string resized = replaced(saved, sizes, "FG_WIDTH=1000;\r\nFG_HEIGHT=600;\r\n", "[Port A]");
+    const auto withText = [&saved](const std::string& text) {
+        return velk::test::withKey(saved, "[Port A]", "FG_LUT_CUSTOM_FILE", "'" + text + "'");
+    };
+    const struct {
+        const char* name;
+        std::string file;
+        std::string saved;
+        const char* text;
+    } cases[] = {
+        {"a byte-order mark", "\xEF\xBB\xBF" + saved, saved, ""},
+        {"a lone CR between width and height",
+         replaced(saved, sizes, "FG_WIDTH=1000;\rFG_HEIGHT=600;\r\n", "[Port A]"), resized, ""},
+        {"lone CRs throughout", everywhere(resized, "\r\n", "\r"), resized, ""},
+        {"LFs throughout", everywhere(resized, "\r\n", "\n"), resized, ""},
+        {"a text holding =", withText("/data/run=1/lut.txt"), withText("/data/run=1/lut.txt"), "/data/run=1/lut.txt"},
+        {"a text holding ', ; and =", withText("/d/it's;a=b.lut"), withText("/d/it's;a=b.lut"), "/d/it's;a=b.lut"},
+        {"a text ending in '", withText("it'"), withText("it'"), "it'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(load(c.file), 0);
+        EXPECT_EQ(getText(sdk::FG_LUT_CUSTOM_FILE, 0), c.text);
+        EXPECT_EQ(save(), c.saved);
+    }
 }
 
 // A key the load reads that the last port's section lacks ends the load

@@ -287,7 +287,22 @@ TEST_P(HostileFilesFamily, ALutLoadIsAllOrNothing) {
              text.erase(line + 1, text.find('\n', line + 1) - line);
              writeFile(path, text);
          }},
+        // The count is a whole decimal integer like an entry: read by its
+        // leading digits, "4.096e+03" would load 4 entries and keep the rest.
+        {"a count in exponent notation", ErrFileIo,
+         [](const std::string& s, const std::string& path) {
+             char exponent[32];
+             std::snprintf(exponent, sizeof exponent, "%.3e", static_cast<double>(lut().entries));
+             const std::string count = std::to_string(lut().entries);
+             writeFile(path, edited(s, "nrOfElements=" + count + ";", "nrOfElements=" + std::string(exponent) + ";"));
+         }},
+        {"a count with a fraction", ErrFileIo,
+         [](const std::string& s, const std::string& path) {
+             const std::string count = std::to_string(lut().entries);
+             writeFile(path, edited(s, "nrOfElements=" + count + ";", "nrOfElements=" + count + ".0;"));
+         }},
         {"an entry that is no number", ErrFileIo, entry5As("x")},
+        {"an entry with an empty field", ErrFileIo, entry5As(",7")},
         // An entry is a whole decimal integer, not read by its leading digits.
         {"an entry in hexadecimal", ErrFileIo, entry5As("0x7FF")},
         {"an entry with a fraction", ErrFileIo, entry5As("2.5")},

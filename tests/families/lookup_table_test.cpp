@@ -421,6 +421,28 @@ TEST_P(LookupTableFamily, ACustomFileFillsEachTableFromItsOwnSection) {
     expectTables(port, expected);
 }
 
+// A custom file loads as its lines say however an editor saved it: with
+// lone CRs as line ends, or CR LF after a UTF-8 byte-order mark.
+TEST_P(LookupTableFamily, ACustomFileLoadsAsItsLinesSayHoweverAnEditorSavedIt) {
+    ASSERT_EQ(set(sdk::FG_LUT_TYPE, 0), 0);
+    const struct {
+        const char* name;
+        const char* lineEnd;
+        const char* start;
+    } cases[] = {{"lone CRs", "\r", ""}, {"a byte-order mark", "\r\n", "\xEF\xBB\xBF"}};
+    for (std::uint32_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(cases[k].name);
+        std::vector<Table> tables = distinctTables(entries());
+        for (Table& table : tables) {
+            for (std::uint32_t& value : table) value = (value + k + 1) % (outMax() + 1);
+        }
+        std::string text = cases[k].start;
+        for (const char c : lutFile(tables)) text += c == '\n' ? std::string(cases[k].lineEnd) : std::string(1, c);
+        EXPECT_EQ(setText(sdk::FG_LUT_CUSTOM_FILE, writeScratchFile(text, ".lut")), 0);
+        expectTables(0, tables);
+    }
+}
+
 // A file entry the table cannot hold refuses the whole file: no table, no
 // design write, the previous name.
 TEST_P(LookupTableFamily, AFileWithAnEntryBeyondTheOutputIsRefusedWhole) {

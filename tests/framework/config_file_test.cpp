@@ -197,6 +197,7 @@ const char kLookupFile[] =
     "\n"
     "ConfigFileVersion=2.0;\n"
     "Hersteller='Norvanta GmbH';\n"
+    "Note='it's=1;x';\n"
     "Typ='TestApplet';\n"
     "AktivePort=0;\n"
     "Bare Hersteller\n"
@@ -219,6 +220,10 @@ const char kLookupFile[] =
     "Saturated=99999999999;\n"
     "Marked=NoError;\n"
     "Gain=0.5;\n"
+    "Equals='/data/run=1/lut.txt';\n"
+    "Apostrophe='/d/it's;a=b.lut';\n"
+    "Unclosed='abc;\n"
+    "QuotedNumber='12';\n"
     "\n"
     " \t[Port B] \n"
     "Width=4096;\n"
@@ -228,10 +233,7 @@ const char kLookupFile[] =
 class ConfigFileLookup : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        // Named by line end: parameterised test names hold "/".
-        path = ::testing::TempDir() + "velk_ConfigFileLookup_" + std::to_string(std::string(GetParam()).size()) +
-               ".wqf";
-        std::ofstream(path, std::ios::binary) << withLineEnds(kLookupFile, GetParam());
+        path = writeScratchFile(withLineEnds(kLookupFile, GetParam()), ".wqf");
         parser = std::make_unique<Fg_ConfigFileParser>(path.c_str(), true);
         ASSERT_TRUE(parser->isOpen());
     }
@@ -263,6 +265,11 @@ TEST_P(ConfigFileLookup, TextKeysOfPortSections) {
         {0, "Inner", 0, "x"},
         // A section begins only at a line that is its header, blanks aside.
         {0, "LutFile", 0, "/data/luts/[Port B]/cam.lut"},
+        // A quoted text runs to the last apostrophe of its line; without a
+        // second one it ends at the next delimiter.
+        {0, "Equals", 0, "/data/run=1/lut.txt"},
+        {0, "Apostrophe", 0, "/d/it's;a=b.lut"},
+        {0, "Unclosed", 0, "abc"},
     };
     for (const auto& c : cases) {
         std::string value = "unchanged";
@@ -284,6 +291,7 @@ TEST_P(ConfigFileLookup, NumberKeys) {
         {"Garbage", 0, 12},             // stops at the first non-digit
         {"Letters", 0, 0},              // no number reads as 0
         {"Quotes", 0, 0},
+        {"QuotedNumber", 0, 12},
         {"Saturated", 0, std::numeric_limits<std::int32_t>::max()},
         {"Marked", kMissing, -7},       // a value that says "Error"
         {"Missing", kMissing, -7},
@@ -307,6 +315,8 @@ TEST_P(ConfigFileLookup, HeaderKeys) {
     EXPECT_EQ(value, "TestApplet");
     EXPECT_EQ(parser->parseKeyFromLine("Hersteller", value), 0);
     EXPECT_EQ(value, "Norvanta GmbH");
+    EXPECT_EQ(parser->parseKeyFromLine("Note", value), 0);
+    EXPECT_EQ(value, "it's=1;x");
     // Without quotes the value keeps the ";" and the line end.
     EXPECT_EQ(parser->parseKeyFromLine("AktivePort", value), 0);
     EXPECT_EQ(value, "0;\n");
@@ -319,8 +329,21 @@ TEST_P(ConfigFileLookup, HeaderKeys) {
     EXPECT_EQ(activePort, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(LineEnds, ConfigFileLookup, ::testing::Values("\r\n", "\n"),
-                         [](const auto& lineEnd) { return std::string(lineEnd.param) == "\n" ? "Lf" : "CrLf"; });
+INSTANTIATE_TEST_SUITE_P(LineEnds, ConfigFileLookup, ::testing::Values("\r\n", "\n", "\r"), [](const auto& lineEnd) {
+    const std::string end = lineEnd.param;
+    return end == "\n" ? "Lf" : end == "\r" ? "Cr" : "CrLf";
+});
+
+// A UTF-8 byte-order mark before the header is no part of its line.
+TEST(ConfigFileRead, AByteOrderMarkBeforeTheHeaderIsSkipped) {
+    const std::string file = "\xEF\xBB\xBF[Kamerasektion]\r\nAktivePort=1;\r\n[Port A]\r\nWidth=7;\r\n";
+    Fg_ConfigFileParser parser(writeScratchFile(file, ".wqf").c_str(), true);
+    std::int32_t value = -1;
+    EXPECT_EQ(parser.parseIntKeyFromHeader("AktivePort", value), 0);
+    EXPECT_EQ(value, 1);
+    EXPECT_EQ(parser.parsePortIntKey(0, "Width", value), 0);
+    EXPECT_EQ(value, 7);
+}
 
 // Lines are read whole up to 2,048 characters (what a save writes reads back
 // whole); the rest of a longer line is passed over, never read as a line.

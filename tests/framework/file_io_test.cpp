@@ -691,13 +691,44 @@ TEST(RegularFileRead, OnlyARegularFileWithinTheBoundIsRead) {
 #endif
 }
 
-// Every line is read whole and with its line end; the last may lack one.
+// Every line is read whole and with its line end, LF, CR LF or a lone CR;
+// the last may lack one.
 TEST(RegularFileRead, LinesComeWholeWithTheirEnds) {
-    const std::string text = "a=1;\r\n\nlong line\nlast";
-    std::vector<std::string> lines;
-    std::size_t at = 0;
-    for (std::string_view line; velk::framework::nextLine(text, at, line);) lines.emplace_back(line);
-    EXPECT_EQ(lines, (std::vector<std::string>{"a=1;\r\n", "\n", "long line\n", "last"}));
+    const struct {
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"a=1;\r\n\nlong line\nlast", {"a=1;\r\n", "\n", "long line\n", "last"}},
+        {"w=1;\rh=2;\r\n\r\r\n\n\rlast\r", {"w=1;\r", "h=2;\r\n", "\r", "\r\n", "\n", "\r", "last\r"}},
+        {"\r", {"\r"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> lines;
+        std::size_t at = 0;
+        for (std::string_view line; velk::framework::nextLine(c.text, at, line);) lines.emplace_back(line);
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
+// A UTF-8 byte-order mark at a file's start is left out; anywhere else it
+// is text.
+TEST(RegularFileRead, AByteOrderMarkAtTheStartIsLeftOut) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const struct {
+        std::string file;
+        std::string read;
+    } cases[] = {
+        {mark + "[Port A]\r\n", "[Port A]\r\n"},
+        {mark, ""},
+        {mark + mark + "x", mark + "x"},
+        {"x" + mark, "x" + mark},
+        {"\xEF\xBB", "\xEF\xBB"},
+    };
+    for (const auto& c : cases) {
+        std::string contents;
+        EXPECT_EQ(velk::framework::readTextFile(writeScratchFile(c.file, ".txt"), 1024, contents), FileRead::ok);
+        EXPECT_EQ(contents, c.read);
+    }
 }
 
 }  // namespace

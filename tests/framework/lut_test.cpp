@@ -297,6 +297,18 @@ TEST(LutFileRead, TheTableBoundsTheAllocationAndTheValues) {
         {"3", "0,0;\n1,+-7;\n2,0;\n", -1, 0},
         {"3", "0,0;\n1,7;\n2,1", -1, 0},  // the end of the file cuts the last number
         {"3", "0,0;\n1,7;\n2,  ", -1, 0},
+        {"3", "0,0;\n1,,7;\n2,0;\n", -1, 0},  // an empty field
+        {"3", "0,0;\n1,7,;\n2,0;\n", -1, 0},
+        // The count is a whole decimal integer like an entry.
+        {" +3 ", "0,0;\n1,7;\n2,1;\n", 0, 3},
+        {"3.0", "0,0;\n1,7;\n2,1;\n", -1, 0},
+        {"0.3e+01", "0,0;\n1,7;\n2,1;\n", -1, 0},
+        {"0x3", "0,0;\n1,7;\n2,1;\n", -1, 0},
+        {"3 3", "0,0;\n1,7;\n2,1;\n", -1, 0},
+        {"'3'", "0,0;\n1,7;\n2,1;\n", -1, 0},
+        {"", "0,0;\n1,7;\n2,1;\n", -1, 0},
+        // A lone CR ends a line as LF and CR LF do.
+        {"3", "0,0;\r1,7;\r\n2,1;\r", 0, 3},
         // Entries beyond the table are counted, not kept nor checked.
         {"10", "0,0;\n1,0;\n2,0;\n3,0;\n4,0;\n5,0;\n6,0;\n7,0;\n8,0;\n9,99;\n", 0, 8},
         {"10", "0,0;\n1,0;\n2,0;\n3,0;\n4,0;\n5,0;\n6,0;\n7,0;\n8,0;\n", -1, 0},
@@ -310,6 +322,29 @@ TEST(LutFileRead, TheTableBoundsTheAllocationAndTheValues) {
         EXPECT_EQ(readLutSection(file, path, gray, "[gray]", {8, 7}), c.result);
         EXPECT_EQ(gray.values.size(), c.size);
         EXPECT_EQ(gray.nrOfElements, c.size);
+    }
+}
+
+// A UTF-8 byte-order mark at the start is no part of the first line; the
+// count is read as an entry is, so one the file's end cuts may have lost
+// digits.
+TEST(LutFileRead, AByteOrderMarkIsSkippedAndTheCountReadsAsAnEntry) {
+    const struct {
+        std::string file;
+        std::int32_t result;
+    } cases[] = {
+        {"\xEF\xBB\xBF[gray]\r\nnrOfElements=2;\r\n0,1;\r\n1,2;\r\n", 0},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF[gray]\r\nnrOfElements=2;\r\n0,1;\r\n1,2;\r\n", -1},
+        {"[gray]\r\n0,1;\r\n1,2;\r\nnrOfElements=2;\r\n", 0},
+        {"[gray]\r\n0,1;\r\n1,2;\r\nnrOfElements=2", -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        KeyFile file;
+        LutData gray;
+        EXPECT_EQ(readLutSection(file, writeScratchFile(c.file, ".lut"), gray, "[gray]", {8, 7}), c.result);
+        const std::vector<std::int32_t> kept = c.result == 0 ? std::vector<std::int32_t>{1, 2} : std::vector<std::int32_t>{};
+        EXPECT_EQ(gray.values, kept);
     }
 }
 
