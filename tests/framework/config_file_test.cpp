@@ -224,10 +224,7 @@ const char kLookupFile[] =
 class ConfigFileLookup : public ::testing::TestWithParam<const char*> {
 protected:
     void SetUp() override {
-        // Named by line end: parameterised test names hold "/".
-        path = ::testing::TempDir() + "velk_ConfigFileLookup_" + std::to_string(std::string(GetParam()).size()) +
-               ".wqf";
-        std::ofstream(path, std::ios::binary) << withLineEnds(kLookupFile, GetParam());
+        path = writeScratchFile(withLineEnds(kLookupFile, GetParam()), ".wqf");
         parser = std::make_unique<Fg_ConfigFileParser>(path.c_str(), true);
         ASSERT_TRUE(parser->isOpen());
     }
