@@ -15,13 +15,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "../tests/framework/private_directory.h"
 #include "applet_host.h"
 #include "velk_sim.h"
 
@@ -167,13 +167,12 @@ void widthSet(benchmark::State& state, const AppletCase& which) {
 // The configuration of an opened instance saved to a file and loaded back.
 void saveAndLoad(benchmark::State& state, const AppletCase& which) {
     Opened opened(which);
-    const std::string file =
-        (std::filesystem::temp_directory_path() / (std::string(which.name) + "_bench.wqf")).string();
+    const velk::test::PrivateDirectory directory("velk_applets_bench_");
+    const std::string file = directory.file(std::string(which.name) + ".wqf");
     for (auto _ : state) {
         if (opened.api.Fg_saveConfig(&opened.cell, file.c_str()) != 0) state.SkipWithError("save failed");
         if (opened.api.Fg_loadConfig(&opened.cell, file.c_str()) != 0) state.SkipWithError("load failed");
     }
-    std::filesystem::remove(file);
 }
 
 // The process's resident memory in bytes (Linux).

@@ -25,6 +25,7 @@
 #include "key_file.h"
 #include "lut.h"
 #include "wrapper.h"
+#include "../tests/framework/private_directory.h"
 #include "detached_applet.h"
 
 // The heap in use and its peak, counted by the global allocation functions
@@ -134,9 +135,13 @@ private:
 
 const AppletDefinition kDefinition = velk::test::detachedApplet("BenchApplet", "Norvanta GmbH", "1.0", 2);
 
-std::string benchPath() {
-    return (std::filesystem::temp_directory_path() / "velk_config_bench.wqf").string();
+// The benchmarks' files, in a directory of the process's own.
+std::string benchFile(const std::string& name) {
+    static const velk::test::PrivateDirectory directory("velk_config_bench_");
+    return directory.file(name);
 }
+
+std::string benchPath() { return benchFile("config.wqf"); }
 
 void BM_ConfigSave(benchmark::State& state) {
     BenchApplet applet(kDefinition);
@@ -240,7 +245,7 @@ void BM_ColorLutSave(benchmark::State& state) {
         table.nrOfElements = kEntries;
         for (std::uint32_t i = 0; i < kEntries; ++i) table.values.push_back(static_cast<std::int32_t>(i * 8 + id));
     }
-    const std::string path = (std::filesystem::temp_directory_path() / "velk_lut_bench.lut").string();
+    const std::string path = benchFile("color.lut");
     velk::framework::KeyFile file;
     for (auto _ : state) {
         if (velk::framework::writeColorLutFile(file, path, tables[0], tables[1], tables[2]) != 0) {
@@ -315,7 +320,7 @@ void BM_ConfigLoadLargest(benchmark::State& state) {
 BENCHMARK(BM_ConfigLoadLargest)->DenseRange(kEqualsLines, kManyKeys)->Unit(benchmark::kMillisecond);
 
 void BM_LutLoadLargest(benchmark::State& state) {
-    const std::string path = (std::filesystem::temp_directory_path() / "velk_config_bench.lut").string();
+    const std::string path = benchFile("largest.lut");
     std::vector<std::int32_t> table(4096);
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = static_cast<std::int32_t>(i * 16);
     if (velk::framework::saveColorLut(path, table, table, table) != 0) state.SkipWithError("save failed");

@@ -23,9 +23,9 @@
 #include <system_error>
 #include <vector>
 
+#include "../tests/framework/private_directory.h"
 #include "applet_host.h"
 #include "exports_values.h"
-#include "platform/platform.h"
 #include "velk_sim.h"
 
 namespace {
@@ -225,10 +225,7 @@ void removeScratch() {
 
 void makeScratch() {
     gHome = std::filesystem::current_path();
-    gScratch = std::filesystem::temp_directory_path() /
-               (std::string(VELK_FUZZ_APPLET "_exports_fuzz.") + std::to_string(velk::os::currentThreadId()));
-    std::filesystem::remove_all(gScratch);
-    std::filesystem::create_directory(gScratch);
+    gScratch = velk::test::makePrivateDirectory(VELK_FUZZ_APPLET "_exports_fuzz.");
     std::atexit(removeScratch);
 }
 

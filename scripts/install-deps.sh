@@ -11,9 +11,9 @@ usage() {
   echo "$synopsis"
   echo "Installs with apt-get (through sudo when not root) what the build needs on a"
   echo "Debian machine, only what is missing: the native compiler, CMake, Make and Ninja,"
-  echo "GoogleTest, Google Benchmark, xmllint, clang for fuzzing, the mingw-w64 cross"
-  echo "compiler and wine. With --main only what the main job (scripts/run.sh) builds"
-  echo "with: the native compiler, CMake and Make."
+  echo "GoogleTest, Google Benchmark, libxml2 and xmllint, clang for fuzzing, the"
+  echo "mingw-w64 cross compiler and wine. With --main only what the main job"
+  echo "(scripts/run.sh) builds with: the native compiler, CMake and Make."
 }
 main_only=false
 case "${1:-}" in
@@ -29,7 +29,7 @@ if (($# > 1)); then
 fi
 packages=(cmake make g++)
 if ! $main_only; then
-  packages+=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev libxml2-utils clang libclang-rt-14-dev locales)
+  packages+=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libxml2-utils clang libclang-rt-14-dev locales)
 fi
 missing=()
 for package in "${packages[@]}"; do

@@ -6,7 +6,8 @@
 # whole suite plain with one short pass of each benchmark. Each stage
 # configures what it runs (tests and benchmarks on or off), builds only the
 # targets it runs as one build, fails when it finds no test, and prints its
-# time when it ends.
+# time when it ends. Tests run side by side, and a test that runs longer than
+# its tree's default test timeout is ended and fails by name.
 set -euo pipefail
 # A usage error prints the synopsis alone: piped into head, usage could die of
 # SIGPIPE and exit 141 under pipefail instead of 2.
@@ -49,19 +50,29 @@ finish_stage() {
   fi
 }
 
-# run_test_program PROGRAM ARGUMENT...: runs a GoogleTest program, which fails
-# when a test fails; fails too when it ran no test (a filter that matches
-# nothing passes in GoogleTest).
+# tree_timeout TREE: the build tree's default test timeout in seconds, which
+# ctest gives each test of the tree (cmake/TestTimeout.cmake).
+tree_timeout() {
+  sed -n 's/^TimeOut: //p' "$1/DartConfiguration.tcl"
+}
+
+# run_test_program TIMEOUT LOG PROGRAM ARGUMENT...: runs a GoogleTest program,
+# its output in LOG, and ends it after TIMEOUT seconds as ctest would; fails
+# when a test fails, when it ran out of time, and when it ran no test (a
+# filter that matches nothing passes in GoogleTest).
 run_test_program() {
-  local log
-  log=$(mktemp)
-  "$@" | tee "$log"
-  if ! grep -qE '^\[==========\] [1-9][0-9]* tests? from .* ran\.' "$log"; then
-    echo "no test ran: $*"
-    rm -f "$log"
+  local seconds=$1 log=$2 status=0
+  shift 2
+  timeout -k 10 "$seconds" "$@" >"$log" 2>&1 || status=$?
+  if ((status == 124 || status == 137)); then
+    echo "still running after $seconds s, stopped: $*" >>"$log"
     return 1
   fi
-  rm -f "$log"
+  ((status == 0)) || return 1
+  if ! grep -qE '^\[==========\] [1-9][0-9]* tests? from .* ran\.' "$log"; then
+    echo "no test ran: $*" >>"$log"
+    return 1
+  fi
 }
 
 stage "install"
@@ -122,11 +133,26 @@ fi
 stage "ThreadSanitizer (several host threads on every applet, locks)"
 bash scripts/build.sh build-tsan -DVELK_SANITIZE=thread -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=OFF -DVELK_FUZZ=OFF \
   "${sanitizer_flags[@]}" --target velk_thread_checks
+# The three programs run side by side, each with the tree's test timeout;
+# their outputs follow in order.
 export TSAN_OPTIONS=halt_on_error=1
-run_test_program ./build-tsan/tests/applet_tests --gtest_filter='*Concurrent*'
-run_test_program ./build-tsan/tests/thread_tests
-run_test_program ./build-tsan/tests/framework_tests --gtest_filter='*Lock*:-*WithDispatcher*'
+tsan_timeout=$(tree_timeout build-tsan)
+tsan_logs=$(mktemp -d)
+run_test_program "$tsan_timeout" "$tsan_logs/applet" ./build-tsan/tests/applet_tests --gtest_filter='*Concurrent*' &
+tsan_runs=("applet:$!")
+run_test_program "$tsan_timeout" "$tsan_logs/thread" ./build-tsan/tests/thread_tests &
+tsan_runs+=("thread:$!")
+run_test_program "$tsan_timeout" "$tsan_logs/framework" ./build-tsan/tests/framework_tests \
+  --gtest_filter='*Lock*:-*WithDispatcher*' &
+tsan_runs+=("framework:$!")
+tsan_failed=0
+for run in "${tsan_runs[@]}"; do
+  wait "${run#*:}" || tsan_failed=1
+  cat "$tsan_logs/${run%%:*}"
+done
+rm -rf "$tsan_logs"
 unset TSAN_OPTIONS
+((tsan_failed == 0)) || exit 1
 
 stage "fuzzing (libFuzzer with AddressSanitizer, a bounded time per target)"
 # The applets the exports targets drive are built with the sanitizers and
@@ -255,7 +281,7 @@ bash scripts/build.sh build-plain -DVELK_BUILD_TESTS=ON -DVELK_BUILD_BENCH=ON -D
 benchmarks=0
 for bench in build-plain/bench/*_bench; do
   [ -x "$bench" ] || continue
-  "$bench" --benchmark_min_time=0.01 >/dev/null
+  timeout -k 10 "$(tree_timeout build-plain)" "$bench" --benchmark_min_time=0.01 >/dev/null
   benchmarks=$((benchmarks + 1))
 done
 if ((benchmarks == 0)); then

@@ -7,24 +7,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <system_error>
 
+#include "../framework/temp_files.h"
 #include "applet_fixture.h"
 
 namespace velk::test {
 
 class CameraInstallation {
 public:
-    // <temporary>/velk-camera-<n>/lib/ with the applet and the simulated
-    // platform, bin/ with the logging dispatcher.
-    CameraInstallation() {
-        const std::filesystem::path temp = std::filesystem::temp_directory_path();
-        std::random_device random;
-        do {
-            root_ = temp / ("velk-camera-" + std::to_string(random()));
-        } while (!std::filesystem::create_directory(root_));
+    // A scratch directory of the first test that opens the camera: lib/
+    // with the applet and the simulated platform, bin/ with the logging
+    // dispatcher.
+    CameraInstallation() : root_(scratchDirectory("_camera")) {
         std::filesystem::create_directories(root_ / "lib");
         std::filesystem::create_directories(root_ / "bin");
         const std::filesystem::path built = VELK_LIB_DIR;

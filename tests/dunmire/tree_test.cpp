@@ -37,19 +37,14 @@ TEST_F(DunmireTreeTest, EnumerationEntriesKeepTableOrder) {
     EXPECT_EQ(outputs[49], "Not Pulse Generator 3=9/NOT_PULSEGEN3");
 }
 
-TEST_F(DunmireTreeTest, XmlOfEachPortIsWellFormed) {
-    const bool haveXmllint = velk::test::haveXmllint();
+TEST_F(DunmireTreeTest, XmlOfEachPortNamesItsOwnNodes) {
     for (int number : {0, 1}) {
         std::string document;
         ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, number, document));
         EXPECT_NE(document.find("FG_SCALINGFACTOR_BLUE"), std::string::npos);
         EXPECT_EQ(document.find("FG_BAYERINIT"), std::string::npos);
         EXPECT_EQ(document.find("ATM_SYNCHRONIZED") != std::string::npos, number == 1);
-        if (!haveXmllint) continue;
-        ASSERT_NO_FATAL_FAILURE(velk::test::expectWellFormedXml(
-            document, "velk_DunmireTreeTest_port" + std::to_string(number) + ".xml"));
     }
-    if (!haveXmllint) GTEST_SKIP() << "xmllint is not installed";
 }
 
 }  // namespace

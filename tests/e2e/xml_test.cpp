@@ -1,8 +1,6 @@
 // The GenICam description through the exports of the test applet: the size
 // protocol, the ports, and the document itself.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "applet_fixture.h"
+#include "well_formed_xml.h"
 
 namespace {
 
@@ -105,15 +104,20 @@ TEST_F(XmlTest, BothPortsDescribeTheirTree) {
 }
 
 TEST_F(XmlTest, DocumentIsWellFormed) {
-    if (std::system("command -v xmllint >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
-    const std::string path = ::testing::TempDir() + "velk_XmlTest_port0.xml";
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << document(0);
-        ASSERT_TRUE(out.good());
+    if (!velk::test::kHaveXmlParser) GTEST_SKIP() << "built without libxml2";
+    EXPECT_TRUE(velk::test::wellFormedXml(document(0)));
+}
+
+// The check refuses what a host's parser refuses, and reads nothing from
+// outside the document: an external entity is left unresolved.
+TEST(WellFormedXml, RefusesBrokenDocuments) {
+    if (!velk::test::kHaveXmlParser) GTEST_SKIP() << "built without libxml2";
+    EXPECT_TRUE(velk::test::wellFormedXml("<?xml version=\"1.0\"?>\n<a x=\"1\"><b/>&amp;</a>\n"));
+    EXPECT_TRUE(velk::test::wellFormedXml(
+        "<!DOCTYPE a [<!ENTITY outside SYSTEM \"/nonexistent/velk.xml\">]><a>&outside;</a>"));
+    for (const char* broken : {"<a><b></a>", "<a>R&D</a>", "<a x=1/>", "<p:a/>", "<a/><b/>", ""}) {
+        EXPECT_FALSE(velk::test::wellFormedXml(broken)) << broken;
     }
-    EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
-    std::remove(path.c_str());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Elsquin's parameter-info trees, walked the way a host walks them: the
-// entries of its one format and camera type, and the GenICam rendering of a
-// port checked by xmllint.
+// entries of its one format and camera type, and the GenICam rendering of
+// each port.
 #include <string>
 #include <vector>
 
@@ -23,15 +23,12 @@ TEST_F(ElsquinTreeTest, TheFormatAndCameraTypeAreOneEntryEach) {
     EXPECT_STREQ(type.entryDescriptions[0], "FG_CL_RGB");
 }
 
-TEST_F(ElsquinTreeTest, XmlOfEachPortIsWellFormed) {
+TEST_F(ElsquinTreeTest, XmlOfEachPortNamesItsOwnNodes) {
     for (int number : {0, 1}) {
         std::string document;
         ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, number, document));
         EXPECT_NE(document.find("FG_SCALINGFACTOR_GREEN"), std::string::npos);
         EXPECT_NE(document.find("FG_SCALINGFACTOR_BLUE"), std::string::npos);
-        if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
-        ASSERT_NO_FATAL_FAILURE(velk::test::expectWellFormedXml(
-            document, "velk_ElsquinTreeTest_port" + std::to_string(number) + ".xml"));
     }
 }
 

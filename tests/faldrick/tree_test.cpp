@@ -1,6 +1,6 @@
 // Faldrick's parameter-info tree as a host reads it: the entries of its
-// formats, camera types and tap geometries, and the GenICam rendering
-// checked by xmllint. Every node's flags, unit and limits are in
+// formats, camera types and tap geometries, and the GenICam rendering. Every
+// node's flags, unit and limits are in
 // tests/data/faldrick_tree.txt, which the tree-file suite checks.
 #include <string>
 #include <vector>
@@ -35,13 +35,11 @@ TEST_F(FaldrickTreeTest, FormatsCameraTypesAndGeometriesByTheirEntries) {
                   "2X2M=35782656/FG_GEOMETRY_2X2M", "4X=68157440/FG_GEOMETRY_4X"}));
 }
 
-TEST_F(FaldrickTreeTest, XmlOfThePortIsWellFormed) {
+TEST_F(FaldrickTreeTest, XmlOfThePortNamesItsOwnNodes) {
     std::string document;
     ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
     EXPECT_NE(document.find("FG_SCALINGFACTOR_GREEN"), std::string::npos);
     EXPECT_NE(document.find("FG_SCALINGFACTOR_RED"), std::string::npos);
-    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
-    ASSERT_NO_FATAL_FAILURE(velk::test::expectWellFormedXml(document, "velk_FaldrickTreeTest_port0.xml"));
 }
 
 }  // namespace

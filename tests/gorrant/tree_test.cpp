@@ -1,6 +1,6 @@
 // Gorrant's parameter-info tree, walked the way a host walks it: the entries
 // of its colour formats and camera types, and the GenICam rendering of the
-// port checked by xmllint. Every node's place, limits, flags and unit are in
+// port. Every node's place, limits, flags and unit are in
 // tests/data/gorrant_tree.txt, which the tree-file suite checks.
 #include <string>
 #include <vector>
@@ -29,13 +29,11 @@ TEST_F(GorrantTreeTest, TheColourFormatsAndCameraTypesAreTheMediumRgbOnes) {
     velk::test::expectEntryLists(walk, 28, 175);
 }
 
-TEST_F(GorrantTreeTest, XmlOfThePortIsWellFormed) {
+TEST_F(GorrantTreeTest, XmlOfThePortNamesItsOwnNodes) {
     std::string document;
     ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
     EXPECT_NE(document.find("FG_SCALINGFACTOR_GREEN"), std::string::npos);
     EXPECT_NE(document.find("FG_CUSTOM_SIGNAL_EVENT_1_POLARITY"), std::string::npos);
-    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
-    ASSERT_NO_FATAL_FAILURE(velk::test::expectWellFormedXml(document, "velk_GorrantTreeTest_port0.xml"));
 }
 
 }  // namespace

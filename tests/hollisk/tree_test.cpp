@@ -1,7 +1,7 @@
 // Hollisk's parameter-info tree, walked the way a host walks it: the entries
 // of the nodes that are its own (the medium camera types, the colour
-// formats, the Bayer pattern) and the GenICam rendering of its port checked
-// by xmllint. Every node's place, flags and limits are
+// formats, the Bayer pattern) and the GenICam rendering of its port. Every
+// node's place, flags and limits are
 // tests/data/hollisk_tree.txt, which the anchor-file suite checks.
 #include <string>
 #include <vector>
@@ -39,14 +39,12 @@ TEST_F(HolliskTreeTest, TheMediumColourNodesOfferTheirEntries) {
     EXPECT_EQ(outputs[41], "Not Pulse Generator 3=9/NOT_PULSEGEN3");
 }
 
-TEST_F(HolliskTreeTest, XmlOfThePortIsWellFormed) {
+TEST_F(HolliskTreeTest, XmlOfThePortNamesItsOwnNodes) {
     std::string document;
     ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
     for (const char* name : {"FG_BAYERINIT", "GreenFollowedByRed", "FG_SCALINGFACTOR_BLUE", "FG_COL48"}) {
         EXPECT_NE(document.find(name), std::string::npos) << name;
     }
-    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
-    velk::test::expectWellFormedXml(document, "velk_HolliskTreeTest_port0.xml");
 }
 
 }  // namespace

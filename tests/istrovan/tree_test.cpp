@@ -1,6 +1,6 @@
 // Istrovan's parameter-info tree, walked the way a host walks it: the entries
 // of the nodes that are its own (the medium RGB camera types, the colour
-// formats) and the GenICam rendering of its port checked by xmllint.
+// formats) and the GenICam rendering of its port.
 // Every node's place, flags and limits are tests/data/istrovan_tree.txt,
 // which the anchor-file suite checks.
 #include <string>
@@ -35,13 +35,11 @@ TEST_F(IstrovanTreeTest, TheMediumRgbNodesAreLaidOutAsListed) {
     EXPECT_EQ(outputs[41], "Not Pulse Generator 3=9/NOT_PULSEGEN3");
 }
 
-TEST_F(IstrovanTreeTest, XmlOfThePortIsWellFormed) {
+TEST_F(IstrovanTreeTest, XmlOfThePortNamesItsOwnNodes) {
     std::string document;
     ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
     EXPECT_NE(document.find("FG_SCALINGFACTOR_GREEN"), std::string::npos);
     EXPECT_NE(document.find("FG_CL_MEDIUM_RGB_36"), std::string::npos);
-    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
-    velk::test::expectWellFormedXml(document, "velk_IstrovanTreeTest_port0.xml");
 }
 
 }  // namespace

@@ -36,13 +36,11 @@ TEST_F(KestravelTreeTest, TheMediumGrayNodesAreLaidOutAsListed) {
     EXPECT_EQ(outputs[41], "Not Pulse Generator 3=9/NOT_PULSEGEN3");
 }
 
-TEST_F(KestravelTreeTest, XmlOfThePortIsWellFormed) {
+TEST_F(KestravelTreeTest, XmlOfThePortNamesItsOwnNodes) {
     std::string document;
     ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
     EXPECT_NE(document.find("FG_CAMERA_LINK_PIXEL_CLOCK_Y"), std::string::npos);
     EXPECT_NE(document.find("FG_CL_MEDIUM_3_TAP_12_BIT"), std::string::npos);
-    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
-    velk::test::expectWellFormedXml(document, "velk_KestravelTreeTest_port0.xml");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Lunmark's parameter-info tree of its one port, walked the way a host walks
 // it: the enumeration lists of its own rows, the bounds the defaults leave,
-// and the GenICam rendering checked by xmllint. Every node's bounds and access are in
+// and the GenICam rendering. Every node's bounds and access are in
 // tests/data/lunmark_tree.txt, which the anchor-file suite checks.
 #include <string>
 #include <vector>
@@ -50,10 +50,9 @@ TEST_F(LunmarkTreeTest, TheDefaultsLeaveTheBoundsOfTheirValues) {
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_LINE_GAP), 0);
 }
 
-TEST_F(LunmarkTreeTest, XmlOfThePortIsWellFormed) {
+TEST_F(LunmarkTreeTest, XmlOfThePortNamesItsOwnNodes) {
     ASSERT_EQ(open(0), 0);
-    expectTheOnePortXml({"FG_SCALINGFACTOR_GREEN", "FG_GEOMETRY_2X2M"}, {"FG_SENSORHEIGHT"},
-                        "velk_LunmarkTreeTest_port0.xml");
+    expectTheOnePortXml({"FG_SCALINGFACTOR_GREEN", "FG_GEOMETRY_2X2M"}, {"FG_SENSORHEIGHT"});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Nerrow's parameter-info tree of its one port, walked the way a host walks
 // it: the enumeration lists of its own tables, the bounds the defaults
-// leave, and the GenICam rendering checked by xmllint. Every node of the
+// leave, and the GenICam rendering. Every node of the
 // port is in tests/data/nerrow_tree.txt, which the tree-file suite checks.
 #include <map>
 #include <string>
@@ -45,10 +45,10 @@ TEST_F(NerrowTreeTest, TheDefaultsLeaveTheBoundsOfTheirValues) {
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_FRAME_GAP), 0);
 }
 
-TEST_F(NerrowTreeTest, XmlOfThePortIsWellFormed) {
+TEST_F(NerrowTreeTest, XmlOfThePortNamesItsOwnNodes) {
     ASSERT_EQ(open(0), 0);
-    expectTheOnePortXml({"FG_CAMERA_LINK_PIXEL_CLOCK_X", "FG_GEOMETRY_4X2E", "RedFollowedByGreen"}, {"FG_SENSORHEIGHT"},
-                        "velk_NerrowTreeTest_port0.xml");
+    expectTheOnePortXml({"FG_CAMERA_LINK_PIXEL_CLOCK_X", "FG_GEOMETRY_4X2E", "RedFollowedByGreen"},
+                        {"FG_SENSORHEIGHT"});
 }
 
 }  // namespace

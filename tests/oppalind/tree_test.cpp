@@ -1,6 +1,6 @@
 // Oppalind's parameter-info tree of its one port, walked the way a host walks
 // it: the enumeration lists behind the nodes, the bounds the defaults leave,
-// and the GenICam rendering checked by xmllint. Every node of the port is in
+// and the GenICam rendering. Every node of the port is in
 // tests/data/oppalind_tree.txt, which the tree-file suite checks.
 #include <algorithm>
 #include <cstdint>
@@ -51,10 +51,9 @@ TEST_F(OppalindTreeTest, TheDefaultsLeaveTheBoundsOfTheirValues) {
     EXPECT_EQ(nodeMaximum(sdk::FG_CAMERASIMULATOR_FRAME_GAP), 0);
 }
 
-TEST_F(OppalindTreeTest, XmlOfThePortIsWellFormed) {
+TEST_F(OppalindTreeTest, XmlOfThePortNamesItsOwnNodes) {
     ASSERT_EQ(open(0), 0);
-    expectTheOnePortXml({"FG_CAMERA_LINK_PIXEL_CLOCK_X", "FG_GEOMETRY_4X2E"}, {"FG_SENSORHEIGHT"},
-                        "velk_OppalindTreeTest_port0.xml");
+    expectTheOnePortXml({"FG_CAMERA_LINK_PIXEL_CLOCK_X", "FG_GEOMETRY_4X2E"}, {"FG_SENSORHEIGHT"});
 }
 
 }  // namespace

@@ -28,13 +28,11 @@ TEST_F(OrvalinTreeTest, EnumerationEntriesKeepTableOrder) {
     EXPECT_EQ(walk.byName.at("FG_LUT_VALUE_RED")->u.array32.minCopy, 0);
 }
 
-TEST_F(OrvalinTreeTest, XmlOfAPortIsWellFormed) {
+TEST_F(OrvalinTreeTest, XmlOfAPortNamesItsOwnNodes) {
     std::string document;
     ASSERT_NO_FATAL_FAILURE(velk::test::fetchPortXml(api, cell, 0, document));
     EXPECT_NE(document.find("FG_CAMERA_LINK_CAMTYPE"), std::string::npos);
     EXPECT_NE(document.find("FG_TRIGGERIN_DEBOUNCE"), std::string::npos);
-    if (!velk::test::haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
-    velk::test::expectWellFormedXml(document, "velk_OrvalinTreeTest_port0.xml");
 }
 
 class OrvalinDirectAccessTreeTest : public OwnAppletFixture {};

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "../framework/temp_files.h"
 #include "sim_fixture.h"
 
 namespace velk::simtest {
@@ -161,8 +162,7 @@ TEST_F(HapImage, IdsSkipReservedOnesAndAreStable) {
 
 TEST_F(HapImage, LoadFromFileSearchesHapPathThenCurrentDirectory) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("velk_sim_hap_" + std::to_string(getpid()));
-    fs::create_directories(dir);
+    const fs::path dir = fs::path(velk::test::scratchDirectory()).parent_path();
     std::ofstream(dir / "OnPath.hap") << "design OnPath\nparam A u32 init=9\n";
     std::ofstream(dir / "Broken.hap") << "design\n";
 

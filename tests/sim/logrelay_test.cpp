@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../framework/temp_files.h"
 #include "sim_fixture.h"
 
 namespace velk::simtest {
@@ -142,8 +143,7 @@ TEST_F(Logrelay, CaptureKeepsLevelLoggerAndText) {
 }
 
 TEST_F(Logrelay, WithoutCaptureMessagesGoToTheLogFile) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("velk_sim_log_" + std::to_string(getpid()))).string();
+    const std::string path = velk::test::scratchPath(".log");
     const std::string name = fresh("file");
     uint64_t id = 0;
     int32_t threshold = 0;

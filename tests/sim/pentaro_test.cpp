@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "../framework/temp_files.h"
 #include "sim_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -571,8 +572,7 @@ TEST_F(Pentaro, ParameterInfoTreeNestsCategoriesFromNames) {
 }
 
 TEST_F(Pentaro, SaveConfigDumpsTheSessionValues) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("velk_sim_cfg_" + std::to_string(getpid()))).string();
+    const std::string path = velk::test::scratchPath(".cfg");
     ASSERT_EQ(velk_sim_cq_set_int(kWidth, 640), 0);
     ASSERT_EQ(api.Fg_saveConfig(h, path.c_str()), 0);
     std::stringstream content;

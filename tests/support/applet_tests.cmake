@@ -24,7 +24,5 @@ function(velk_applet_tests applet last_parameter)
 
   add_test(NAME ${dir}_fghost_xml COMMAND fghost ${applet} xml 0)
 
-  add_test(NAME ${dir}_fghost_save_load
-           COMMAND fghost ${applet} save ${CMAKE_CURRENT_BINARY_DIR}/${dir}_host.wqf
-                   load ${CMAKE_CURRENT_BINARY_DIR}/${dir}_host.wqf)
+  velk_add_scratch_test(${dir}_fghost_save_load fghost ${applet} save @SCRATCH@/host.wqf load @SCRATCH@/host.wqf)
 endfunction()

@@ -8,9 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -135,21 +132,6 @@ inline void fetchPortXml(host::AppletApi& api, FgHandleCell& cell, int port, std
     std::vector<char> buffer(size, 'x');
     ASSERT_EQ(api.Fg_getParameterInfoXML(&cell, port, buffer.data(), &size), 0);
     document = buffer.data();
-}
-
-inline bool haveXmllint() { return std::system("command -v xmllint >/dev/null 2>&1") == 0; }
-
-// xmllint reads the document, written to a temporary file of that name, as
-// well-formed XML.
-inline void expectWellFormedXml(const std::string& document, const std::string& fileName) {
-    const std::string path = ::testing::TempDir() + fileName;
-    {
-        std::ofstream out(path, std::ios::binary);
-        out << document;
-        ASSERT_TRUE(out.good());
-    }
-    EXPECT_EQ(std::system(("xmllint --noout '" + path + "'").c_str()), 0);
-    std::remove(path.c_str());
 }
 
 }  // namespace velk::test

@@ -136,18 +136,15 @@ class OnePortTreeTest : public ExportAccess<Fixture> {
 protected:
     InfoWalk port0() { return walkPort(this->api.Fg_getParameterInfo(&this->cell, 0)); }
 
-    // Port 0's XML holds each of `present` and none of `absent`, there is
-    // no port 1, and xmllint reads the XML as well-formed.
-    void expectTheOnePortXml(std::initializer_list<const char*> present, std::initializer_list<const char*> absent,
-                             const std::string& fileName) {
+    // Port 0's XML holds each of `present` and none of `absent`, and there
+    // is no port 1.
+    void expectTheOnePortXml(std::initializer_list<const char*> present, std::initializer_list<const char*> absent) {
         std::string document;
         ASSERT_NO_FATAL_FAILURE(fetchPortXml(this->api, this->cell, 0, document));
         for (const char* text : present) EXPECT_NE(document.find(text), std::string::npos) << text;
         for (const char* text : absent) EXPECT_EQ(document.find(text), std::string::npos) << text;
         std::uint64_t size = 0;
         EXPECT_NE(this->api.Fg_getParameterInfoXML(&this->cell, 1, nullptr, &size), 0);
-        if (!haveXmllint()) GTEST_SKIP() << "xmllint is not installed";
-        expectWellFormedXml(document, fileName);
     }
 
     const ScopedEnv noDra_{"VELK_ENABLE_DRA", nullptr};
