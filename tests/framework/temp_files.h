@@ -6,26 +6,68 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "posix_env.h"
 
 namespace velk::test {
 
-// A path in the test temporary directory named after the running test and
-// a token of this process, so that tests never share a file, not even the
-// same test run from two build trees at once (a parameterised test's "/"
-// become "_").
+namespace detail {
+
+// The run's own directory in the test temporary directory: made on first use
+// under a name no other process has (a directory is created only where no
+// file of that name exists), and removed with everything in it once the last
+// test has run, so that runs beside each other share no file and a run
+// leaves nothing behind. A forked child never removes it: only the run's
+// own process tears its environment down.
+class RunDirectory : public ::testing::Environment {
+public:
+    const std::string& path() {
+        std::call_once(made_, [this] {
+            namespace fs = std::filesystem;
+            std::random_device random;
+            fs::path directory;
+            do {
+                directory = fs::path(::testing::TempDir()) / ("velk_" + std::to_string(random()));
+            } while (!fs::create_directory(directory));
+            path_ = (directory / "").string();
+        });
+        return path_;
+    }
+    void TearDown() override {
+        if (path_.empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+
+private:
+    std::once_flag made_;
+    std::string path_;
+};
+
+// GoogleTest owns the environment and tears it down after the last test.
+inline RunDirectory* const runDirectory = [] {
+    auto* directory = new RunDirectory;
+    ::testing::AddGlobalTestEnvironment(directory);
+    return directory;
+}();
+
+}  // namespace detail
+
+// A path in the run's own directory (detail::RunDirectory) named after the
+// running test, so that tests never share a file, not even the same test run
+// from two build trees at once (a parameterised test's "/" become "_").
 inline std::string scratchPath(const std::string& suffix) {
-    static const std::string token = std::to_string(std::random_device{}());
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string("velk_") + token + "_" + test->test_suite_name() + "_" + test->name();
+    std::string name = std::string(test->test_suite_name()) + "_" + test->name();
     for (char& c : name) {
         if (c == '/') c = '_';
     }
-    return ::testing::TempDir() + name + suffix;
+    return detail::runDirectory->path() + name + suffix;
 }
 
 inline std::string writeScratchFile(const std::string& content, const std::string& suffix = ".txt") {
