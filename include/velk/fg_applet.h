@@ -149,9 +149,14 @@ VELK_APPLET_API int64_t Fg_getStatusEx(FgHandleCell* cell, int32_t param, int64_
  * than 256 KB, far above any saved configuration of 3 to 7 KB, so that no
  * load holds the lock for long); -5000 when the file is of another applet or
  * lacks a key this applet reads (an empty file too, and a regular file that
- * reports 0 bytes, which is read as empty). A value a setter refuses during
- * the load stays in the stored settings and does not fail the load. Holds the
- * instance lock. */
+ * reports 0 bytes, which is read as empty). A key missing from a
+ * two-camera applet's port section is read from a later section (for port
+ * A, port B's), as files written by other tools expect. Lines may end in LF,
+ * CR LF or a lone CR; a UTF-8 byte-order mark at the start is skipped; a
+ * quoted text runs to the last apostrophe of its line. A value a setter
+ * refuses during the load stays in the stored settings and does not fail the
+ * load. Holds the instance lock. The file rules in full: README.md,
+ * "Configuration and LUT files". */
 VELK_APPLET_API int32_t Fg_loadConfig(FgHandleCell* cell, const char* path);
 
 /* Saves the configuration of every port to `path` (the name must contain
@@ -164,7 +169,18 @@ VELK_APPLET_API int32_t Fg_loadConfig(FgHandleCell* cell, const char* path);
  * the file is written, flushed and renamed after the lock is let go, so a
  * get or set on another thread does not wait for the disk. The saves of one
  * instance still write one after another: of two, the file left holds the
- * text made later. */
+ * text made later.
+ * What the replacement keeps: the target's permission bits, and its owner
+ * and group where the saver may set them (a mode change the file system
+ * refuses fails no save); on Windows its owner, access list and attributes.
+ * What it does not keep: a hard link is split (the path names the new file,
+ * the other names the old one), and on Linux extended attributes (with them
+ * access-control lists and security labels) are dropped. A save needs a
+ * directory the saver may write, room there for a second copy, and, in a
+ * sticky directory that every user may write, a link of the saver's own or
+ * the directory owner's: another user's link there answers -5001 and nothing
+ * is written. The directory is flushed after the rename only where the saver
+ * may read it. In full: README.md, "Configuration and LUT files". */
 VELK_APPLET_API int32_t Fg_saveConfig(FgHandleCell* cell, const char* path);
 
 /* Sets parameter `id` of port `index` from `value`, read in the parameter's
