@@ -598,10 +598,11 @@ std::string appletName(AppletApi& api) {
 
 // The line of a configuration file's header that names its applet (the
 // first that holds "Typ", without its line end), and the applet it names as
-// a load reads it: the second piece of the line split at runs of '=' and
-// "'", up to the next of them. Where none follows (a name without quotes),
-// the piece runs to the line's end and holds what follows the name and the
-// line end itself, so a load never finds its applet's name in it.
+// a load reads it: where the key is followed by "='", the quoted text up to
+// the line's last "'"; else the second piece of the line split at runs of
+// '=' and "'", up to the next of them. Where none follows (a name without
+// quotes), the piece runs to the line's end and holds what follows the name
+// and the line end itself, so a load never finds its applet's name in it.
 struct FileOwner {
     std::string line;
     std::string name;  // empty when the file cannot be read or names none
@@ -621,7 +622,17 @@ FileOwner fileOwner(const std::string& file) {
         if (!in.eof()) line += '\n';
         constexpr char kDelimiters[] = "='";
         const std::size_t key = line.find_first_not_of(kDelimiters);
-        const std::size_t from = line.find_first_not_of(kDelimiters, line.find_first_of(kDelimiters, key));
+        const std::size_t equals = line.find_first_of(kDelimiters, key);
+        // A quoted text runs to the line's last apostrophe.
+        if (equals != std::string::npos && line.compare(equals, 2, "='") == 0) {
+            const std::size_t last = line.rfind('\'');
+            if (last > equals + 1) {
+                owner.name = line.substr(equals + 2, last - equals - 2);
+                owner.quoted = true;
+                return owner;
+            }
+        }
+        const std::size_t from = line.find_first_not_of(kDelimiters, equals);
         if (key == std::string::npos || from == std::string::npos) return owner;
         const std::size_t to = line.find_first_of(kDelimiters, from);
         owner.name = line.substr(from, to - from);

@@ -183,6 +183,11 @@ foreach(owner Orvalin Castrel)
   answer(load_unquoted_${owner} 1 ERR "^load: -5000 ErrConfigMismatch \\(the file's header gives Typ without quotes \\(Typ=${owner}.\\): a load of Orvalin's files wants Typ='Orvalin'\\)\n$"
                                   ARGS Orvalin load ${WORK_DIR}/unquoted_${owner}.wqf)
 endforeach()
+# A quoted Typ runs to the line's last apostrophe, as a load reads it.
+string(REPLACE "Typ='Orvalin'" "Typ='Orv'alin'" apostrophe "${header}")
+file(WRITE ${WORK_DIR}/apostrophe.wqf "${apostrophe}")
+answer(load_quoted_apostrophe   1 ERR "^load: -5000 ErrConfigMismatch \\(the file's header says it is Orv'alin's, not Orvalin's\\)\n$"
+                                  ARGS Orvalin load ${WORK_DIR}/apostrophe.wqf)
 answer(save_missing_directory   1 ERR "^save: -5001 ErrFileIo \\(the directory [^\n]*/nodir does not exist\\)\n$"
                                   ARGS Orvalin save ${WORK_DIR}/nodir/a.wqf)
 answer(info_by_name             1 ERR "^info: -2070 ErrBadArgument \\(4352 looks a constant up by its name, which info does not pass: a host asks Info\\(4352, 0, 0, \"NAME\", &value\\)[^\n]*. ${info_codes}[^\n]*\\)\n$"
