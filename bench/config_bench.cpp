@@ -165,8 +165,9 @@ void BM_ConfigLoad(benchmark::State& state) {
 BENCHMARK(BM_ConfigLoad);
 
 // A get's latency on one thread while another thread saves the instance in
-// a loop, to a file in the working directory (run from the build tree, so
-// that the file is on the disk, not on a memory file system), with
+// a loop, to a file in a directory of its own in the working directory (run
+// from the build tree, so that the file is on the disk, not on a memory file
+// system), with
 // state.range(0) milliseconds between saves. The getter is a host's
 // acquisition loop meant to read a counter every 50 us. Each get is timed
 // from its call to its return ("get_"); and each read the loop meant to make
@@ -181,7 +182,8 @@ void BM_GetWhileSaving(benchmark::State& state) {
     constexpr std::size_t kMostGets = std::size_t{1} << 20;
     constexpr auto kGetPeriod = std::chrono::microseconds(50);
     BenchApplet applet(kDefinition);
-    const std::string path = (std::filesystem::current_path() / "velk_get_while_saving.wqf").string();
+    const velk::test::PrivateDirectory directory("velk_get_while_saving_", std::filesystem::current_path());
+    const std::string path = directory.file("config.wqf");
     const auto pause = std::chrono::milliseconds(state.range(0));
     std::vector<std::uint32_t> nanoseconds;
     std::vector<std::uint32_t> late;
@@ -219,7 +221,6 @@ void BM_GetWhileSaving(benchmark::State& state) {
         saver.join();
         if (failed.load()) state.SkipWithError("a save or a get failed");
     }
-    std::filesystem::remove(path);
     if (nanoseconds.empty()) return;
     const auto percentile = [](std::vector<std::uint32_t>& times, double fraction) {
         const auto at = static_cast<std::size_t>(fraction * static_cast<double>(times.size() - 1));

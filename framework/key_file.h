@@ -5,9 +5,9 @@
 // LF, CR LF or a lone CR and is read whole up to kLongestLine characters, the
 // rest of a longer one passed over. A UTF-8 byte-order mark at the file's
 // start is skipped. A section begins at a line that is its header and
-// nothing else (blanks and the line end aside). Everything written goes out with CR LF line ends,
-// whatever the platform, to a file that replaces its target only when it is
-// closed with every write successful.
+// nothing else (blanks and the line end aside). Everything written goes out
+// with CR LF line ends, whatever the platform, to a file that replaces its
+// target only when it is closed with every write successful.
 #pragma once
 
 #include <cstdint>

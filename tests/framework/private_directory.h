@@ -12,13 +12,15 @@
 
 namespace velk::test {
 
-// Makes the directory: create_directory fails for a name that exists, so a
-// directory made here is no other process's.
-inline std::filesystem::path makePrivateDirectory(const std::string& prefix) {
+// Makes the directory in `parent` (the temporary directory when none is
+// given): create_directory fails for a name that exists, so a directory made
+// here is no other process's.
+inline std::filesystem::path makePrivateDirectory(const std::string& prefix, std::filesystem::path parent = {}) {
+    if (parent.empty()) parent = std::filesystem::temp_directory_path();
     std::random_device random;
     std::filesystem::path path;
     do {
-        path = std::filesystem::temp_directory_path() / (prefix + std::to_string(random()));
+        path = parent / (prefix + std::to_string(random()));
     } while (!std::filesystem::create_directory(path));
     return path;
 }
@@ -26,7 +28,8 @@ inline std::filesystem::path makePrivateDirectory(const std::string& prefix) {
 // A private directory removed with its contents when the object goes.
 class PrivateDirectory {
 public:
-    explicit PrivateDirectory(const std::string& prefix) : path_(makePrivateDirectory(prefix)) {}
+    explicit PrivateDirectory(const std::string& prefix, const std::filesystem::path& parent = {})
+        : path_(makePrivateDirectory(prefix, parent)) {}
     ~PrivateDirectory() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);

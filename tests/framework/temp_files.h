@@ -7,12 +7,12 @@
 #include <fstream>
 #include <iterator>
 #include <mutex>
-#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "posix_env.h"
+#include "private_directory.h"
 
 namespace velk::test {
 
@@ -29,11 +29,15 @@ public:
     const std::string& path() {
         std::call_once(made_, [this] {
             namespace fs = std::filesystem;
-            std::random_device random;
-            fs::path directory;
-            do {
-                directory = fs::path(::testing::TempDir()) / ("velk_" + std::to_string(random()));
-            } while (!fs::create_directory(directory));
+            const fs::path directory = makePrivateDirectory("velk_", ::testing::TempDir());
+            // Passable by every user whatever umask the first test had set,
+            // as the temporary directory itself is: a test's other users
+            // reach their scratch directories through it.
+            std::error_code ignored;
+            fs::permissions(directory,
+                            fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                fs::perms::others_read | fs::perms::others_exec,
+                            ignored);
             path_ = (directory / "").string();
         });
         return path_;
