@@ -4,12 +4,17 @@
 # tiny project in a directory of its own sets the default as the project's
 # tests do (cmake/TestTimeout.cmake), to 3 s, beside one test that sleeps in
 # a child process for an hour, as a test waiting on a wine server that never
-# answers does, and one that passes.
+# answers does, and one that passes. The passing test has a timeout of its
+# own, far above anything a busy machine makes of it, so that only the test
+# that never ends meets the short default.
 set -uo pipefail
 root=${1:?usage: stalled_test.sh ROOT}
 timeout=3
-# What ctest may take past the timeout to end the test and report.
-bound=$((timeout + 30))
+own_timeout=600
+# What ctest may take past the timeout to end the test and report, on a
+# machine however busy: only a guard against ctest itself hanging, far below
+# the hour the test sleeps.
+bound=$((timeout + 600))
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/source"
@@ -21,6 +26,7 @@ include("$root/cmake/TestTimeout.cmake")
 velk_default_test_timeout($timeout)
 add_test(NAME never_ends COMMAND sh -c "sleep 3600; exit 0")
 add_test(NAME ends COMMAND "\${CMAKE_COMMAND}" -E true)
+set_tests_properties(ends PROPERTIES TIMEOUT $own_timeout)
 EOF
 if ! cmake -S "$work/source" -B "$work/build" >"$work/configure.log" 2>&1; then
   echo "FAIL the project did not configure:"
