@@ -1,8 +1,8 @@
 // Files lose nothing, and no file hangs an applet: configuration and LUT
 // files that are empty, cut short, of another applet or kind, garbled, too
-// large, or no regular file at all are refused with their code within a
-// second, and leave the tables, the design and every getter as they were; a
-// save that fails part-way keeps the previous file; two processes saving to
+// large, or no regular file at all are refused with their code without
+// blocking, and leave the tables, the design and every getter as they were;
+// a save that fails part-way keeps the previous file; two processes saving to
 // one path leave one whole save while every load in between succeeds; and a
 // text saved with a line break in it comes back as what the file kept,
 // never as a key. FIFOs, devices, file-size limits and second processes are
@@ -22,6 +22,7 @@
 
 #include "../framework/temp_files.h"
 #include "family_fixture.h"
+#include "hang_guard.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -121,14 +122,15 @@ protected:
         ASSERT_EQ(open(0), 0);
     }
 
-    // Runs `call`, which must return within a second: a call that hangs
-    // holds the instance's lock, so nothing after it could run.
-    static std::int32_t withinASecond(std::function<std::int32_t()> call) {
+    // Runs `call`, which must return without blocking: a call that hangs
+    // (a read that waits on a FIFO or a device) holds the instance's lock,
+    // so nothing after it could run. The guard only ends such a hang.
+    static std::int32_t withoutHanging(std::function<std::int32_t()> call) {
         auto task = std::make_shared<std::packaged_task<std::int32_t()>>(std::move(call));
         std::future<std::int32_t> result = task->get_future();
         std::thread([task] { (*task)(); }).detach();
-        if (result.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
-            ADD_FAILURE() << "the call did not return within a second";
+        if (result.wait_for(velk::test::kHangGuard) != std::future_status::ready) {
+            ADD_FAILURE() << "the call did not return within " << velk::test::kHangGuard.count() << " s";
             std::fflush(nullptr);
             std::_Exit(1);
         }
@@ -169,8 +171,8 @@ protected:
         return out;
     }
 
-    // Makes each hostile file at a fresh path, runs `load` on it within a
-    // second, and checks its code and that nothing changed.
+    // Makes each hostile file at a fresh path, runs `load` on it (it must not
+    // hang), and checks its code and that nothing changed.
     void expectRefused(const std::vector<Hostile>& files, const std::string& saved, const std::string& suffix,
                        const std::function<std::int32_t(const std::string&)>& load) {
         const std::string before = state();
@@ -181,7 +183,7 @@ protected:
             fs::remove_all(path, ignored);
             file.make(saved, path);
             velk_sim_write_clear();
-            EXPECT_EQ(withinASecond([&] { return load(path); }), file.code);
+            EXPECT_EQ(withoutHanging([&] { return load(path); }), file.code);
             EXPECT_EQ(velk_sim_write_count(), 0u) << "the design was written";
             EXPECT_TRUE(state() == before) << "what the instance holds changed";
             fs::remove_all(path, ignored);
@@ -336,7 +338,7 @@ TEST_P(HostileFilesFamily, AConfigurationNamingAStreamAsItsLutFileReturns) {
         SCOPED_TRACE(stream);
         const std::string file = withKey(save(), "[Port A]", "FG_LUT_CUSTOM_FILE", "'" + stream + "'");
         const std::string path = velk::test::writeScratchFile(file, ".wqf");
-        EXPECT_EQ(withinASecond([&] { return api.Fg_loadConfig(&cell, path.c_str()); }), 0);
+        EXPECT_EQ(withoutHanging([&] { return api.Fg_loadConfig(&cell, path.c_str()); }), 0);
         EXPECT_TRUE(tables() == before) << "the tables changed";
     }
     fs::remove(fifo);

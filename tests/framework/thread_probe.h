@@ -24,6 +24,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -35,9 +36,9 @@
 #include <string>
 #include <thread>
 
-namespace velk::test {
+#include "hang_guard.h"
 
-inline constexpr std::chrono::seconds kHangGuard{30};
+namespace velk::test {
 
 class Flag {
 public:
@@ -94,6 +95,13 @@ public:
     bool waitUntilWaitingOr(const Flag& flag, const Lock& lock) {
         const auto begin = reinterpret_cast<std::uintptr_t>(&lock);
         return waitUntilWaitingOr(flag, begin, begin + sizeof(Lock));
+    }
+
+    // The same for a wait on anything within `size` bytes from `begin` (an
+    // object the test knows only by its place, such as an applet instance).
+    bool waitUntilWaitingWithin(const Flag& flag, const void* begin, std::size_t size) {
+        const auto first = reinterpret_cast<std::uintptr_t>(begin);
+        return waitUntilWaitingOr(flag, first, first + size);
     }
 
 private:
