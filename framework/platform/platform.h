@@ -151,10 +151,11 @@ public:
     // Finds the target of a save to `path`, opens its directory and, when
     // `unnamed` is set and the system can, creates the file there without a
     // name until it is complete, so that a save killed part-way leaves
-    // nothing. False when the target is something other than a regular file,
-    // a file the caller may not write, or reached through a link that may
-    // not be followed or links that loop, or when its directory does not
-    // open: nothing is made then.
+    // nothing. The path is resolved as the system's open resolves it. False
+    // when the target is something other than a regular file, a file the
+    // caller may not write, or reached through a link that may not be
+    // followed or links that loop, when the path is longer than the system
+    // opens, or when its directory does not open: nothing is made then.
     bool begin(const std::string& path, bool unnamed);
     // Creates the file under `name` in the target's directory when begin made
     // none: 0; -1 when that name is taken; -2 when no file can be made.

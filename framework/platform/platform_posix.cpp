@@ -3,16 +3,20 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <pthread.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -240,14 +244,42 @@ bool mayFollow(const struct stat& link, int directory) {
     return !shared || link.st_uid == geteuid() || link.st_uid == status.st_uid;
 }
 
-// The text of the link open at `link` (opened without following it).
+// The whole text of the link open at `link` (opened without following it),
+// empty when it cannot be read. The size a link reports is only a first
+// guess: the links of /proc report 64 whatever their text.
 std::string linkText(int link, const struct stat& status) {
-    std::string text(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 4096) + 1, '\0');
-    const ssize_t length = readlinkat(link, "", text.data(), text.size());
-    if (length <= 0 || static_cast<std::size_t>(length) >= text.size()) return {};
-    text.resize(static_cast<std::size_t>(length));
-    return text;
+    std::size_t room = static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 0) + 1;
+    if (room < 256) room = 256;
+    for (;;) {
+        std::string text(room, '\0');
+        const ssize_t length = readlinkat(link, "", text.data(), text.size());
+        if (length <= 0) return {};
+        if (static_cast<std::size_t>(length) < text.size()) {
+            text.resize(static_cast<std::size_t>(length));
+            return text;
+        }
+        // Cut short: no text a path can use is longer than the longest path.
+        if (room > PATH_MAX) return {};
+        room *= 2;
+    }
 }
+
+// Whether the links in `directory` are the kernel's own (those of /proc:
+// a process's root, working directory and open files). Their text does not
+// name their object: a file of another mount namespace reads as a path of
+// this one, a deleted file gets " (deleted)" appended. They are followed by
+// the kernel, never by their text.
+bool holdsKernelLinks(int directory) {
+    struct statfs system {};
+    return fstatfs(directory, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
+
+// A file as the kernel knows it, whatever its names.
+struct FileIdentity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FileIdentity&) const = default;
+};
 
 // Puts the names of `path` on `names`, the first name last (where the next
 // is taken from). A path that ends in a separator names a directory: its
@@ -268,19 +300,28 @@ void pushNames(const std::string& path, std::vector<std::string>& names) {
 // open directories, as the system resolves it, every link checked by
 // mayFollow before it is followed: the link a check passed is the link read,
 // and the directory found is the one the save then works in, however its
-// names change meanwhile. True with the open directory (for its path only),
-// the file's name there and, when the file exists, its status; false when a
-// link may not be followed or the links loop, when a name on the way is no
-// directory, or when the file is something other than a regular file the
-// caller may write.
+// names change meanwhile. The kernel's own links lead on as the kernel
+// leads: on the way, the directory is opened through the link; as the last
+// name, the file it opens is found by the link's text and must be that very
+// file, since a save replaces a file in its directory and such a link
+// names none. True with the open directory (for its path only), the file's
+// name there and, when the file exists, its status; false when the path is
+// longer than the system's open takes (a load could not read the file),
+// when a link may not be followed or the links loop, when a name on the way
+// is no directory, or when the file is something other than a regular file
+// the caller may write.
 bool resolveSaveTarget(const std::string& path, Descriptor& directory, std::string& name, bool& exists,
                        struct stat& status) {
     // As many links as the system itself follows in one path.
     constexpr int kMostLinks = 40;
     constexpr int kDirectoryPath = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    if (path.size() >= PATH_MAX) return false;
     std::vector<std::string> names;
     pushNames(path, names);
     directory.reset(open(!path.empty() && path.front() == '/' ? "/" : ".", kDirectoryPath));
+    // The file a kernel link as the last name opened, which the link's text
+    // must lead to.
+    std::optional<FileIdentity> opened;
     int links = 0;
     while (directory.get() >= 0 && !names.empty()) {
         name = std::move(names.back());
@@ -288,13 +329,26 @@ bool resolveSaveTarget(const std::string& path, Descriptor& directory, std::stri
         const bool last = names.empty();
         Descriptor entry(openat(directory.get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (entry.get() < 0) {
-            // Nothing there yet: the save creates it (a dangling link's file too).
+            // Nothing there yet: the save creates it (a dangling link's file
+            // too), unless a kernel link opened a file that is not here.
             exists = false;
-            return last && errno == ENOENT;
+            return last && errno == ENOENT && !opened;
         }
         if (fstat(entry.get(), &status) != 0) return false;
         if (S_ISLNK(status.st_mode)) {
             if (++links > kMostLinks || !mayFollow(status, directory.get())) return false;
+            if (holdsKernelLinks(directory.get())) {
+                const int how = last ? O_PATH | O_CLOEXEC : kDirectoryPath;
+                Descriptor followed(openat(directory.get(), name.c_str(), how));
+                if (followed.get() < 0) return false;
+                if (!last) {
+                    directory = std::move(followed);
+                    continue;
+                }
+                struct stat file {};
+                if (fstat(followed.get(), &file) != 0 || !S_ISREG(file.st_mode)) return false;
+                if (!opened) opened = FileIdentity{file.st_dev, file.st_ino};
+            }
             const std::string text = linkText(entry.get(), status);
             if (text.empty()) return false;
             // A relative link names its file from the link's own directory.
@@ -307,6 +361,7 @@ bool resolveSaveTarget(const std::string& path, Descriptor& directory, std::stri
             // A file the caller could not overwrite in place is not replaced
             // either.
             exists = true;
+            if (opened && *opened != FileIdentity{status.st_dev, status.st_ino}) return false;
             return S_ISREG(status.st_mode) && faccessat(directory.get(), name.c_str(), W_OK, 0) == 0;
         }
     }

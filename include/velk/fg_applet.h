@@ -164,8 +164,9 @@ VELK_APPLET_API int32_t Fg_loadConfig(FgHandleCell* cell, const char* path);
  * renamed over it only once whole, so a failed save leaves the previous file
  * as it was. Answers 0; -5001 for a null path, a name without ".wqf", or a
  * file that cannot be created, written, flushed or closed (a FIFO, a device
- * or a directory is refused without blocking). A file a save
- * reports as written loads again. The text is made under the instance lock;
+ * or a directory is refused without blocking, and so is a path longer than
+ * the system opens). A file a save reports as written loads again. A path is
+ * resolved as the system's own open resolves it, links of /proc included. The text is made under the instance lock;
  * the file is written, flushed and renamed after the lock is let go, so a
  * get or set on another thread does not wait for the disk. The saves of one
  * instance still write one after another: of two, the file left holds the

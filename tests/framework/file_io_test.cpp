@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,8 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -402,6 +405,124 @@ TEST(ReplacingFile, ALinkInASharedStickyDirectoryLeadsOnOnlyFromTheSaverOrTheDir
             expectUntouched();
         }
     }
+}
+
+// The kernel's own links (a process's root, an open file or directory under
+// /proc/self/fd and /dev/fd) do not name their object in their text: a save
+// through them goes where the system's open goes. Their texts are read
+// whole, however long: a directory's path of 89 characters and more, where
+// the link reports a size of 64.
+TEST(ReplacingFile, TheKernelsOwnLinksLeadWhereTheSystemsOpenGoes) {
+    if (access("/proc/self/fd", F_OK) != 0) GTEST_SKIP() << "no /proc here";
+    const std::string directory = scratchDirectory("_" + std::string(120, 'd'));
+    ASSERT_GE(directory.size(), 89u);
+    const int opened = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(opened, 0);
+    const std::string file = directory + "through.wqf";
+    writeFile(file, "old");
+    const std::string gone = directory + "gone.wqf";
+    writeFile(gone, "gone");
+    const int openGone = open(gone.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(openGone, 0);
+    ASSERT_EQ(unlink(gone.c_str()), 0);
+    for (const bool unnamed : kNamings) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        for (const std::string into : {"/proc/self/fd/", "/dev/fd/"}) {
+            SCOPED_TRACE(into);
+            const std::string name = std::string(unnamed ? "unnamed" : "named") + (into[1] == 'p' ? "_proc" : "_dev");
+            EXPECT_TRUE(save(into + std::to_string(opened) + "/" + name + ".wqf", name, true, unnamed));
+            EXPECT_EQ(readFile(directory + name + ".wqf"), name);
+            // The open file itself is replaced where it lies (the descriptor
+            // then holds the file replaced, which no name leads to).
+            const int openFile = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            ASSERT_GE(openFile, 0);
+            EXPECT_TRUE(save(into + std::to_string(openFile), name, true, unnamed));
+            EXPECT_EQ(readFile(file), name);
+            EXPECT_FALSE(save(into + std::to_string(openFile), "x", true, unnamed));
+            EXPECT_EQ(readFile(file), name);
+            close(openFile);
+            // A deleted file has no name to replace: nothing is made, not
+            // even a file named as the link's text.
+            EXPECT_FALSE(save(into + std::to_string(openGone), "x", true, unnamed));
+            EXPECT_FALSE(fs::exists(gone));
+            EXPECT_FALSE(fs::exists(gone + " (deleted)"));
+        }
+    }
+    EXPECT_TRUE(temporariesBeside(file).empty());
+    close(openGone);
+    close(opened);
+}
+
+// Root saving through another process's root, where that process sees a
+// file system of its own on the directory: the file goes to that file
+// system, as the system's open would put it, and the file of the same path
+// in this process's view is untouched.
+TEST(ReplacingFile, ASaveThroughAProcesssRootGoesIntoItsMountNamespace) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to mount";
+    const std::string directory = scratchDirectory("_mounted");
+    const std::string here = directory + "x.wqf";
+    writeFile(here, "host");
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        // A mount namespace of its own with an empty file system on the
+        // directory; then, once told, whether the save reached it.
+        char answer = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                              mount("velk", directory.c_str(), "tmpfs", 0, nullptr) == 0
+                          ? 'y'
+                          : 'n';
+        if (write(ready[1], &answer, 1) != 1 || answer != 'y' || read(done[0], &answer, 1) != 1) _exit(2);
+        char saved[16] = {};
+        const int file = open(here.c_str(), O_RDONLY);
+        const ssize_t length = file < 0 ? -1 : read(file, saved, sizeof saved - 1);
+        _exit(length == 5 && std::memcmp(saved, "saved", 5) == 0 ? 0 : 1);
+    }
+    ASSERT_GT(child, 0);
+    close(ready[1]);
+    close(done[0]);
+    char mounted = 'n';
+    const bool started = read(ready[0], &mounted, 1) == 1 && mounted == 'y';
+    bool saved = false;
+    if (started) {
+        for (const bool unnamed : kNamings) {
+            saved = save("/proc/" + std::to_string(child) + "/root" + here, "saved", true, unnamed);
+            EXPECT_TRUE(saved) << (unnamed ? "unnamed" : "named");
+        }
+    }
+    const char go = 'g';
+    EXPECT_EQ(write(done[1], &go, 1), started ? 1 : -1);
+    close(done[1]);
+    close(ready[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!started) GTEST_SKIP() << "no mount namespace of its own here";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the file in the namespace is not the save";
+    EXPECT_EQ(readFile(here), "host");
+    EXPECT_TRUE(temporariesBeside(here).empty());
+}
+
+// A path longer than the system's open takes is refused by a save as a load
+// refuses it: a file reported as saved always loads again. The path is long
+// for its "./" steps; the directory it names is short.
+TEST(ReplacingFile, APathTheSystemCannotOpenIsRefused) {
+    const std::string directory = scratchDirectory();
+    std::string steps;
+    while (directory.size() + steps.size() + 6 < 4537) steps += "./";
+    const std::string path = directory + steps + "x.wqf";
+    std::string contents;
+    EXPECT_EQ(velk::os::readRegularFile(path, 1024, contents), FileRead::cannotOpen);
+    for (const bool unnamed : kNamings) EXPECT_FALSE(save(path, "x", true, unnamed));
+    EXPECT_FALSE(fs::exists(directory + "x.wqf"));
+    EXPECT_TRUE(temporariesBeside(directory + "x.wqf").empty());
+    // One step shorter than the limit: both work.
+    const std::string fits = directory + steps.substr(0, 4095 - directory.size() - 5) + "x.wqf";
+    ASSERT_EQ(fits.size(), 4095u);
+    EXPECT_TRUE(save(fits, "fits", true));
+    EXPECT_EQ(velk::os::readRegularFile(fits, 1024, contents), FileRead::ok);
+    EXPECT_EQ(contents, "fits");
 }
 #endif
 
