@@ -197,6 +197,8 @@ int64_t Fg_getStatusEx(FgHandleCell* cell, int32_t param, int64_t data, int32_t 
 
 int32_t Fg_FreeGrabber(FgHandleCell* cell) {
     return onInstance("Fg_FreeGrabber", cell, int32_t{ErrInvalidHandle}, [&](FgCqWrapperImpl& instance) {
+        // Saves still writing their files use the instance until they answer.
+        instance.savesInProgress().waitForNone();
         int32_t result = 0;
         auto function = instance.getLibraryFunctions().get<PFN_Fg_FreeGrabber>(Table::kFreeGrabber);
         if (function != nullptr && instance.getLibraryHandle() != nullptr) result = function(instance.getLibraryHandle());
@@ -279,9 +281,13 @@ int32_t Fg_loadConfig(FgHandleCell* cell, const char* path) {
 }
 
 int32_t Fg_saveConfig(FgHandleCell* cell, const char* path) {
-    return onInstance("Fg_saveConfig", cell, int32_t{ErrInvalidHandle}, [&](FgCqWrapperImpl& instance) {
-        return instance.saveConfig(instance.getLibraryHandle(), path);
-    });
+    FgCqWrapperImpl* instance = instanceOf(cell);
+    if (instance == nullptr) return ErrInvalidHandle;
+    // Counted around the whole call, its failure answer included: a close
+    // waits until the instance is no longer used.
+    const velk::framework::SavesInProgress::Save saving(instance->savesInProgress());
+    return velk::framework::guarded("Fg_saveConfig", instance, int32_t{ErrInvalidHandle},
+                                    [&] { return instance->saveConfig(instance->getLibraryHandle(), path); });
 }
 
 uint64_t Fg_getEventMask(FgHandleCell* cell, const char* name) {

@@ -157,6 +157,37 @@ private:
     std::uint64_t current_ = 0;  // the turn that may write now
 };
 
+// The saves of an instance that a host has started and that have not yet
+// answered: a close waits for them before it frees what they use. A save
+// counts from its export's entry until its answer is made, and its last step
+// is to wake the close under the lock, so that once the close holds the
+// lock with none left no save touches the instance again.
+class SavesInProgress {
+public:
+    class Save {
+    public:
+        explicit Save(SavesInProgress& saves) noexcept;
+        ~Save();
+        Save(const Save&) = delete;
+        Save& operator=(const Save&) = delete;
+
+    private:
+        SavesInProgress& saves_;
+    };
+
+    SavesInProgress() = default;
+    SavesInProgress(const SavesInProgress&) = delete;
+    SavesInProgress& operator=(const SavesInProgress&) = delete;
+
+    // Returns once no save is in progress.
+    void waitForNone() noexcept;
+
+private:
+    std::mutex mutex_;
+    std::condition_variable none_;
+    std::uint64_t count_ = 0;
+};
+
 // What an applet supplies to the framework: its identity, its constants and
 // how to make its instance.
 struct AppletDefinition {
@@ -233,6 +264,7 @@ public:
     char* handOutString(const char* text);
 
     const AppletDefinition& definition() const { return definition_; }
+    SavesInProgress& savesInProgress() { return savesInProgress_; }
     bool directRegisterAccessEnabled() const { return enableDra_; }
     const std::string& moduleName() const { return moduleName_; }
     templates::platform::SettingsStore& settings() { return settings_; }
@@ -260,6 +292,7 @@ private:
     tools::logging::Logger* appletLogger_ = nullptr;
     templates::platform::CriticalSection instanceLock_;
     SaveTurns saveTurns_;
+    SavesInProgress savesInProgress_;
     templates::platform::SettingsStore settings_;
     std::string moduleName_;
     std::set<char*> ownedStrings_;

@@ -250,6 +250,23 @@ SaveTurns::Turn::~Turn() {
     turns_.passed_.notify_all();
 }
 
+SavesInProgress::Save::Save(SavesInProgress& saves) noexcept : saves_(saves) {
+    std::lock_guard<std::mutex> lock(saves_.mutex_);
+    ++saves_.count_;
+}
+
+SavesInProgress::Save::~Save() {
+    // Woken under the lock: the close cannot take the lock, find none left
+    // and free the instance before this save has let the lock go.
+    std::lock_guard<std::mutex> lock(saves_.mutex_);
+    if (--saves_.count_ == 0) saves_.none_.notify_all();
+}
+
+void SavesInProgress::waitForNone() noexcept {
+    std::unique_lock<std::mutex> lock(mutex_);
+    none_.wait(lock, [this] { return count_ == 0; });
+}
+
 // The text is made under the instance lock, so that it is one state of the
 // instance; the file is written, flushed, closed and renamed without it, so
 // that a get or a set on another thread never waits for the disk. The

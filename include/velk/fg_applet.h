@@ -18,9 +18,10 @@
  * run side by side. The look-ups (ids, names, events, the parameter count)
  * read tables fixed at open and take no lock. The tree Fg_getParameterInfo
  * returns is the live tree: read it while no other thread sets parameters on
- * that instance. Fg_FreeGrabber must not overlap any other call on the same
- * instance. Calls forwarded to the frame-grabber library take no lock of the
- * applet's. No export changes the process locale. */
+ * that instance. Fg_FreeGrabber waits for the instance's saves in progress;
+ * it must not overlap any other call on the same instance, nor a save that
+ * starts after it. Calls forwarded to the frame-grabber library take no lock
+ * of the applet's. No export changes the process locale. */
 #ifndef VELK_FG_APPLET_H
 #define VELK_FG_APPLET_H
 
@@ -50,10 +51,12 @@ VELK_APPLET_API int32_t Fg_AcquireEx(FgHandleCell* cell, int32_t dmaIndex, int64
 /* Shading is not supported: answers null and records -1. */
 VELK_APPLET_API void* Fg_AllocShading(FgHandleCell* cell, void* a, void* b, void* c);
 
-/* Closes the instance: the frame-grabber library's session of the board is
- * closed, the instance freed and the cell set to null. Answers the library's
- * result (0 when it has no such entry), -2001 without an instance. No other
- * call on this instance may run at the same time or after it. */
+/* Closes the instance: once the saves of the instance in progress (which
+ * write their files outside the instance lock) have answered, the
+ * frame-grabber library's session of the board is closed, the instance freed
+ * and the cell set to null. Answers the library's result (0 when it has no
+ * such entry), -2001 without an instance. No other call on this instance may
+ * start at the same time or after it. */
 VELK_APPLET_API int32_t Fg_FreeGrabber(FgHandleCell* cell);
 
 /* Shading is not supported: answers -2130 (ErrNotSupported). */

@@ -5,15 +5,64 @@
 // ThreadSanitizer, which must report nothing.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
 
 #include "export_calls.h"
 #include "named_applet.h"
 #include "temp_files.h"
+#include "thread_probe.h"
+
+#if defined(__linux__)
+namespace {
+
+// While armed, a save's check of its existing target "*_held.wqf" waits here
+// until the gate is let go: the save is in progress, outside the instance
+// lock, for as long as the test wants.
+struct SaveGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool armed = false;
+    int arrived = 0;
+};
+SaveGate gGate;
+
+}  // namespace
+
+// Stands in for the C library's, which the applets loaded by this program
+// call (the program exports it to them).
+extern "C" __attribute__((visibility("default"))) int faccessat(int directory, const char* name, int mode, int flags) {
+    if (std::string_view(name).ends_with("_held.wqf")) {
+        std::unique_lock<std::mutex> lock(gGate.mutex);
+        if (gGate.armed) {
+            ++gGate.arrived;
+            gGate.changed.notify_all();
+            if (!gGate.changed.wait_for(lock, velk::test::kHangGuard, [] { return !gGate.armed; })) {
+                std::fprintf(stderr, "a held save was never let go\n");
+                std::abort();
+            }
+        }
+    }
+    using Check = int (*)(int, const char*, int, int);
+    static const auto check = reinterpret_cast<Check>(dlsym(RTLD_NEXT, "faccessat"));
+    return check(directory, name, mode, flags);
+}
+#endif
 
 namespace velk::test {
 namespace {
@@ -116,6 +165,67 @@ TEST_P(ThreadsTest, CallsFromSeveralThreadsOnOneInstanceAndOnTwoBoards) {
     EXPECT_EQ(wrong.load(), 0);
     for (Instance& instance : instances) EXPECT_EQ(api.Fg_FreeGrabber(&instance.cell), 0);
 }
+
+#if defined(__linux__)
+// A close while eight threads save the instance waits for every save in
+// progress to answer, then frees the instance: each save answers 0 with its
+// file whole, and the close answers and empties the cell.
+TEST(ClosingWhileSaving, ACloseWaitsForTheSavesInProgress) {
+    const std::string applet = builtApplets().front();
+    host::AppletApi& api = appletApi(appletLibrary(applet));
+    ASSERT_NE(api.Std_entry, nullptr);
+    int board = 0;
+    int code = 1;
+    FgHandleCell cell = api.Std_entry(&board, &code, 0);
+    ASSERT_NE(cell, nullptr) << code;
+    constexpr int kSavers = 8;
+    std::vector<std::string> paths;
+    for (int i = 0; i < kSavers; ++i) paths.push_back(writeScratchFile("old", "_" + std::to_string(i) + "_held.wqf"));
+    {
+        std::lock_guard<std::mutex> lock(gGate.mutex);
+        gGate.armed = true;
+        gGate.arrived = 0;
+    }
+    std::array<std::atomic<std::int32_t>, kSavers> answers{};
+    std::vector<std::unique_ptr<Worker>> savers;
+    for (int i = 0; i < kSavers; ++i) {
+        answers[i] = 1;
+        savers.push_back(std::make_unique<Worker>([&, i] { answers[i] = api.Fg_saveConfig(&cell, paths[i].c_str()); }));
+    }
+    {
+        // Every save has started and is held.
+        std::unique_lock<std::mutex> lock(gGate.mutex);
+        ASSERT_TRUE(gGate.changed.wait_for(lock, kHangGuard, [] { return gGate.arrived == kSavers; }));
+    }
+    std::atomic<std::int32_t> closed{1};
+    Flag closeAnswered;
+    Worker closer([&] {
+        closed = api.Fg_FreeGrabber(&cell);
+        closeAnswered.set();
+    });
+    // The close waits (asleep within the instance, whose size the test does
+    // not know: a generous range), or answers, wrongly, at once.
+    EXPECT_TRUE(closer.waitUntilWaitingWithin(closeAnswered, cell, std::size_t{1} << 16));
+    EXPECT_FALSE(closeAnswered.isSet()) << "the close freed the instance under its saves";
+    {
+        std::lock_guard<std::mutex> lock(gGate.mutex);
+        gGate.armed = false;
+    }
+    gGate.changed.notify_all();
+    closer.join();
+    for (auto& saver : savers) saver->join();
+    EXPECT_EQ(closed.load(), 0);
+    EXPECT_EQ(cell, nullptr);
+    // Each file is a whole save, which another instance loads.
+    cell = api.Std_entry(&board, &code, 0);
+    ASSERT_NE(cell, nullptr) << code;
+    for (int i = 0; i < kSavers; ++i) {
+        EXPECT_EQ(answers[i].load(), 0) << i;
+        EXPECT_EQ(api.Fg_loadConfig(&cell, paths[i].c_str()), 0) << i;
+    }
+    EXPECT_EQ(api.Fg_FreeGrabber(&cell), 0);
+}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Applets, ThreadsTest, ::testing::ValuesIn(builtApplets()),
                          [](const auto& applet) { return applet.param; });
