@@ -371,8 +371,8 @@ std::string accessNote(Host& host, std::int32_t id, const ParameterInfoNode* nod
     return "";
 }
 
-// The name get prints for `nameOrId`: a name as given; for an id, the name
-// list shows for it where it has one, else the id as given.
+// The name get and set print for `nameOrId`: a name as given; for an id,
+// the name list shows for it where it has one, else the id as given.
 std::string shownName(Host& host, const std::string& nameOrId, std::int32_t id, const ParameterInfoNode* node) {
     std::int32_t number = 0;
     if (readId(nameOrId, number) != Reading::Number) return nameOrId;
@@ -501,7 +501,7 @@ int commandSet(Host& host, const std::string& nameOrId, const std::string& value
         sent = integerText(form, node, bits);
     }
     if (result != 0) return reportError(what, result, accessNote(host, id, node, true, result));
-    std::printf("%s := %s\n", nameOrId.c_str(), sent.c_str());
+    std::printf("%s := %s\n", shownName(host, nameOrId, id, node).c_str(), sent.c_str());
     return 0;
 }
 
@@ -570,7 +570,8 @@ int commandInfo(Host& host, std::int32_t code) {
     std::uint64_t value = 0;
     const char* text = nullptr;
     const int result = host.api.Info(code, 0, 0, &value, &text);
-    if (result < 0) return reportError("info", result, infoNote(code, result));
+    // The refusal names the code as read (info 010 asks 10), as the answer does.
+    if (result < 0) return reportError("info " + std::to_string(code), result, infoNote(code, result));
     std::printf("info %d = %d", code, result);
     if (value != 0) std::printf(" value=%llu", static_cast<unsigned long long>(value));
     // Codes 1041 and 1042 hand out binary data (icon, design image), not text.

@@ -132,10 +132,13 @@ answer(double_out_of_range      1 OUT "^$" ERR "^set FG_PROCESSING_GAIN: -1e999 
 # Every number of the command line is read as a value is (decimal or 0x, a
 # leading zero decimal), each in its own range: an id, a port (--port and
 # xml's), an info code. A number out of its range stops fghost before it
-# does anything. get prints the name of a parameter given by its id.
+# does anything. get and set print the name of a parameter given by its id,
+# and an id with no name as given.
 set(bad_id "^fghost: a parameter id is a number from 1 to 2147483647, not '")
 answer(id_leading_zero_decimal  0 OUT "^FG_WIDTH = [0-9]+\n$" ARGS Orvalin get 0100)
-answer(id_hexadecimal           0 OUT "^0x64 := 512\nFG_WIDTH = 512\n$" ARGS Orvalin set 0x64 512 get 0x64)
+answer(id_set_names_it          0 OUT "^FG_WIDTH := 1000\nFG_WIDTH := 1024\nFG_TAPGEOMETRY := 34603536 \\(FG_GEOMETRY_2X_2Y\\)\n$"
+                                  ARGS Orvalin set 100 1000 set 0100 1024 set FG_TAPGEOMETRY FG_GEOMETRY_2X_2Y)
+answer(id_hexadecimal           0 OUT "^FG_WIDTH := 512\nFG_WIDTH = 512\n$" ARGS Orvalin set 0x64 512 get 0x64)
 answer(id_without_name          0 OUT "^02000001 := 2048\n2000001 = 2048\n$"
                                   ARGS TestApplet set 02000001 0x800 get 2000001)
 answer(id_direct_cq_name        0 OUT "^DCQA_[A-Za-z0-9_]+_AppletUid = [0-9a-f-]+\n$"
@@ -160,6 +163,12 @@ answer(xml_port_negative        2 OUT "^$" ERR "^fghost: a port is a number from
                                   ARGS Orvalin xml -1)
 answer(info_leading_zero        0 OUT "^info 4176 = 0 text=Orvalin\ninfo 4176 = 0 text=Orvalin\n$"
                                   ARGS Orvalin info 04176 info 0x1050)
+# A refusal names the code as read, as an answer does.
+set(codes_given 010 0x10 -010)
+set(codes_read 10 16 -10)
+foreach(given read IN ZIP_LISTS codes_given codes_read)
+  answer(info_refused_${given}  1 ERR "^info ${read}: -2130 ErrNotSupported \\(${info_codes}" ARGS Orvalin info ${given})
+endforeach()
 foreach(code 4294967296 -2147483649)
   answer(info_out_of_range_${code} 2 OUT "^$"
                                   ERR "^fghost: an info CODE is a number from -2147483648 to 2147483647, not '${code}'\n${usage}"
@@ -190,9 +199,9 @@ answer(load_quoted_apostrophe   1 ERR "^load: -5000 ErrConfigMismatch \\(the fil
                                   ARGS Orvalin load ${WORK_DIR}/apostrophe.wqf)
 answer(save_missing_directory   1 ERR "^save: -5001 ErrFileIo \\(the directory [^\n]*/nodir does not exist\\)\n$"
                                   ARGS Orvalin save ${WORK_DIR}/nodir/a.wqf)
-answer(info_by_name             1 ERR "^info: -2070 ErrBadArgument \\(4352 looks a constant up by its name, which info does not pass: a host asks Info\\(4352, 0, 0, \"NAME\", &value\\)[^\n]*. ${info_codes}[^\n]*\\)\n$"
+answer(info_by_name             1 ERR "^info 4352: -2070 ErrBadArgument \\(4352 looks a constant up by its name, which info does not pass: a host asks Info\\(4352, 0, 0, \"NAME\", &value\\)[^\n]*. ${info_codes}[^\n]*\\)\n$"
                                   ARGS Orvalin info 4352)
-answer(info_unknown_code        1 ERR "^info: -2130 ErrNotSupported \\(${info_codes}[^\n]*\\)\n$" ARGS Orvalin info 9999)
+answer(info_unknown_code        1 ERR "^info 9999: -2130 ErrNotSupported \\(${info_codes}[^\n]*\\)\n$" ARGS Orvalin info 9999)
 answer(design_not_found         1 ERR "^Std_entry: -100 ErrAppletLoad \\(design file Orvalin.hap not found: [^\n]*. looked in [^\n]*/nohap, [^\n]+\\)\n$"
                                   ENV __VELK_FORCE_EXTERNAL_HAP=1 VELK_HAP_PATH=${WORK_DIR}/nohap ARGS Orvalin list)
 answer(applet_name_case         1 OUT "^$" ERR "^cannot load applet: no library orvalin${LIB_SUFFIX} in [^\n]* \\(names are case-sensitive\\). ${libraries}\n$"
