@@ -5,7 +5,9 @@
 # which dispatcher an applet's installation-directory walk loaded (it must be
 # the installed one); with PART "package", builds and runs a host project
 # against the installed package, and the C host example of examples/ against
-# the installed package and applets.
+# the installed package and applets; with PART "uninstall", installs into a
+# prefix that already holds other files and folders, runs the uninstall
+# command README gives, and checks that the prefix holds what it held before.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" APPLETS "${APPLETS}")
 
@@ -15,6 +17,16 @@ function(fail)
 endfunction()
 
 file(REMOVE_RECURSE ${PREFIX})
+if(PART STREQUAL "uninstall")
+  # What a shared prefix such as /usr/local holds besides the installation: a
+  # file in a folder the installation writes to, a folder beside one of its
+  # own, and an empty folder of nobody's.
+  file(WRITE ${PREFIX}/bin/other-tool "")
+  file(WRITE ${PREFIX}/lib/other${LIB_SUFFIX} "")
+  file(MAKE_DIRECTORY ${PREFIX}/lib/cmake/other ${PREFIX}/share/empty)
+  file(GLOB_RECURSE before LIST_DIRECTORIES true RELATIVE ${PREFIX} ${PREFIX}/*)
+  file(GLOB_RECURSE before_files ${PREFIX}/*)
+endif()
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
 if(NOT rc EQUAL 0)
@@ -140,5 +152,32 @@ if(PART STREQUAL "package" AND NOT EMULATOR)
   if(NOT (rc EQUAL 0 AND out MATCHES "^Orvalin: FG_WIDTH 1000 after loading " AND EXISTS ${PREFIX}/host.wqf))
     fail("the host example failed (${rc}):\n${out}")
   endif()
+endif()
+# The README's uninstall command, run on the list of files the installation
+# wrote. The list is taken from the prefix, not from the tree's
+# install_manifest.txt, which the other install tests rewrite meanwhile; it
+# holds the same paths, one a line.
+if(PART STREQUAL "uninstall")
+  file(READ ${README} readme)
+  # A fenced block of its own, from "xargs -d '\n' rm -f < build/..." on.
+  string(REGEX MATCH "\n(xargs -d '\\\\n' rm -f < build/install_manifest\\.txt[^`]*)```" found "${readme}")
+  if(NOT found)
+    fail("${README} gives no uninstall command (a block beginning with xargs and build/install_manifest.txt)")
+  endif()
+  set(manifest ${PREFIX}-manifest.txt)
+  file(GLOB_RECURSE installed ${PREFIX}/*)
+  list(REMOVE_ITEM installed ${before_files})
+  list(JOIN installed "\n" listed)
+  file(WRITE ${manifest} "${listed}\n")
+  string(REPLACE "build/install_manifest.txt" "${manifest}" command "${CMAKE_MATCH_1}")
+  execute_process(COMMAND bash -c "${command}" RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT rc EQUAL 0)
+    fail("the uninstall command failed (${rc}):\n${command}\n${out}")
+  endif()
+  file(GLOB_RECURSE after LIST_DIRECTORIES true RELATIVE ${PREFIX} ${PREFIX}/*)
+  if(NOT after STREQUAL before OR NOT IS_DIRECTORY ${PREFIX})
+    fail("after the uninstall the prefix holds\n  ${after}\nnot what it held before the install\n  ${before}")
+  endif()
+  file(REMOVE ${manifest})
 endif()
 file(REMOVE_RECURSE ${PREFIX})
