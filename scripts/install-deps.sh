@@ -40,7 +40,7 @@ done
 # extras (fonts, sound and media stacks) that the tests do not use.
 windows_packages=()
 if ! $main_only; then
-  windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64)
+  windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 wine64-preloader)
 fi
 missing_windows=()
 for package in "${windows_packages[@]}"; do

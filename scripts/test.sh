@@ -274,6 +274,8 @@ stage "Windows x64 (mingw-w64 cross build with Ninja, the suite under wine)"
 bash scripts/build.sh build-win -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/toolchain-mingw64.cmake -DVELK_BUILD_TESTS=ON \
   -DVELK_BUILD_BENCH=OFF
 wait "$wine_prefix" || true
+# wine-env.sh keeps one wine server running for the whole suite and stops it
+# afterwards (its comment says why).
 bash scripts/wine-env.sh ctest --test-dir build-win --no-tests=error --output-on-failure -j "$jobs"
 
 stage "plain build (last, so that its summary closes the run)"
