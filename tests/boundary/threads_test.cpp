@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -192,11 +191,16 @@ TEST(ClosingWhileSaving, ACloseWaitsForTheSavesInProgress) {
         answers[i] = 1;
         savers.push_back(std::make_unique<Worker>([&, i] { answers[i] = api.Fg_saveConfig(&cell, paths[i].c_str()); }));
     }
+    bool allHeld = false;
     {
-        // Every save has started and is held.
+        // Every save has started and is held; if not, the held ones are let
+        // go before the test ends.
         std::unique_lock<std::mutex> lock(gGate.mutex);
-        ASSERT_TRUE(gGate.changed.wait_for(lock, kHangGuard, [] { return gGate.arrived == kSavers; }));
+        allHeld = gGate.changed.wait_for(lock, kHangGuard, [] { return gGate.arrived == kSavers; });
+        if (!allHeld) gGate.armed = false;
     }
+    gGate.changed.notify_all();
+    ASSERT_TRUE(allHeld) << "the saves did not all reach their target check";
     std::atomic<std::int32_t> closed{1};
     Flag closeAnswered;
     Worker closer([&] {
