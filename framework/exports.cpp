@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <mutex>
 #include <new>
+#include <optional>
 #include <string>
 #include <type_traits>
 
@@ -92,6 +94,14 @@ Result forward(const char* exportName, FgHandleCell* cell, Table::Position posit
 
 void destroy(FgCqWrapperImpl* instance) noexcept { delete instance; }
 
+// Orders a close against the saves it waits for. A save takes the instance
+// from the cell and counts itself in one step under this lock; the close
+// takes the instance and empties the cell under it before it waits. So a
+// save either is counted before the close looks (and is waited for), or
+// finds the cell empty and touches nothing. Held for a few instructions by
+// saves and closes only: gets and sets never take it.
+std::mutex gCellLock;
+
 // The shading operations answer the code they record.
 template <typename Operation>
 std::int32_t shading(const char* exportName, FgHandleCell* cell, Operation&& operation) {
@@ -155,6 +165,7 @@ FgCqWrapperImpl* openApplet(void* boardHandle, std::int32_t* errorCode, std::int
 }  // namespace velk::framework
 
 using velk::framework::FgCqWrapperImpl;
+using velk::framework::gCellLock;
 using velk::framework::instanceOf;
 using velk::framework::onInstance;
 using velk::framework::shading;
@@ -196,17 +207,22 @@ int64_t Fg_getStatusEx(FgHandleCell* cell, int32_t param, int64_t data, int32_t 
 }
 
 int32_t Fg_FreeGrabber(FgHandleCell* cell) {
-    return onInstance("Fg_FreeGrabber", cell, int32_t{ErrInvalidHandle}, [&](FgCqWrapperImpl& instance) {
-        // Saves still writing their files use the instance until they answer.
-        instance.savesInProgress().waitForNone();
-        int32_t result = 0;
-        auto function = instance.getLibraryFunctions().get<PFN_Fg_FreeGrabber>(Table::kFreeGrabber);
-        if (function != nullptr && instance.getLibraryHandle() != nullptr) result = function(instance.getLibraryHandle());
-        // The destructors report what they find and never throw.
-        delete &instance;
+    FgCqWrapperImpl* instance = nullptr;
+    {
+        const std::lock_guard<std::mutex> lock(gCellLock);
+        instance = instanceOf(cell);
+        if (instance == nullptr) return ErrInvalidHandle;
         *cell = nullptr;
-        return result;
-    });
+    }
+    // Saves counted before the cell was emptied use the instance until they
+    // answer; none can start now.
+    instance->savesInProgress().waitForNone();
+    int32_t result = 0;
+    auto function = instance->getLibraryFunctions().get<PFN_Fg_FreeGrabber>(Table::kFreeGrabber);
+    if (function != nullptr && instance->getLibraryHandle() != nullptr) result = function(instance->getLibraryHandle());
+    // The destructors report what they find and never throw.
+    delete instance;
+    return result;
 }
 
 int32_t Fg_getLastErrorNumber(FgHandleCell* cell) {
@@ -281,11 +297,16 @@ int32_t Fg_loadConfig(FgHandleCell* cell, const char* path) {
 }
 
 int32_t Fg_saveConfig(FgHandleCell* cell, const char* path) {
-    FgCqWrapperImpl* instance = instanceOf(cell);
-    if (instance == nullptr) return ErrInvalidHandle;
     // Counted around the whole call, its failure answer included: a close
     // waits until the instance is no longer used.
-    const velk::framework::SavesInProgress::Save saving(instance->savesInProgress());
+    FgCqWrapperImpl* instance = nullptr;
+    std::optional<velk::framework::SavesInProgress::Save> saving;
+    {
+        const std::lock_guard<std::mutex> lock(gCellLock);
+        instance = instanceOf(cell);
+        if (instance == nullptr) return ErrInvalidHandle;
+        saving.emplace(instance->savesInProgress());
+    }
     return velk::framework::guarded("Fg_saveConfig", instance, int32_t{ErrInvalidHandle},
                                     [&] { return instance->saveConfig(instance->getLibraryHandle(), path); });
 }

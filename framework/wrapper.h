@@ -159,9 +159,11 @@ private:
 
 // The saves of an instance that a host has started and that have not yet
 // answered: a close waits for them before it frees what they use. A save
-// counts from its export's entry until its answer is made, and its last step
-// is to wake the close under the lock, so that once the close holds the
-// lock with none left no save touches the instance again.
+// counts itself when it takes the instance from the cell (in one step with
+// it, under the lock the close takes to empty the cell) until its answer is
+// made, and its last step is to wake the close under the lock, so that once
+// the close holds the lock with none left no save touches the instance
+// again.
 class SavesInProgress {
 public:
     class Save {

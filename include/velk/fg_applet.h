@@ -19,8 +19,9 @@
  * read tables fixed at open and take no lock. The tree Fg_getParameterInfo
  * returns is the live tree: read it while no other thread sets parameters on
  * that instance. Fg_FreeGrabber waits for the instance's saves in progress;
- * it must not overlap any other call on the same instance, nor a save that
- * starts after it. Calls forwarded to the frame-grabber library take no lock
+ * a save that meets a close either is waited for or answers -2001 without
+ * touching the instance. No other call on the instance may overlap the
+ * close or start after it. Calls forwarded to the frame-grabber library take no lock
  * of the applet's. No export changes the process locale. */
 #ifndef VELK_FG_APPLET_H
 #define VELK_FG_APPLET_H
@@ -51,12 +52,13 @@ VELK_APPLET_API int32_t Fg_AcquireEx(FgHandleCell* cell, int32_t dmaIndex, int64
 /* Shading is not supported: answers null and records -1. */
 VELK_APPLET_API void* Fg_AllocShading(FgHandleCell* cell, void* a, void* b, void* c);
 
-/* Closes the instance: once the saves of the instance in progress (which
- * write their files outside the instance lock) have answered, the
- * frame-grabber library's session of the board is closed, the instance freed
- * and the cell set to null. Answers the library's result (0 when it has no
- * such entry), -2001 without an instance. No other call on this instance may
- * start at the same time or after it. */
+/* Closes the instance: the cell is set to null at once (a save that starts
+ * from then on answers -2001); once the saves of the instance in progress
+ * (which write their files outside the instance lock) have answered, the
+ * frame-grabber library's session of the board is closed and the instance
+ * freed. Answers the library's result (0 when it has no such entry), -2001
+ * without an instance. No call on this instance but a save may start at the
+ * same time or after it. */
 VELK_APPLET_API int32_t Fg_FreeGrabber(FgHandleCell* cell);
 
 /* Shading is not supported: answers -2130 (ErrNotSupported). */

@@ -231,6 +231,40 @@ TEST(ClosingWhileSaving, ACloseWaitsForTheSavesInProgress) {
 }
 #endif
 
+// A save whose call begins as a close begins (the saver raises a flag, then
+// saves; the close starts as soon as the flag is seen) is either waited for
+// and answers, or finds the cell emptied and answers ErrInvalidHandle: it
+// never runs on the instance the close frees. Many rounds, so that both
+// orders occur; AddressSanitizer and ThreadSanitizer run it too.
+TEST(ClosingWhileSaving, ASaveThatMeetsACloseIsWaitedForOrRefused) {
+    host::AppletApi& api = appletApi(appletLibrary(builtApplets().front()));
+    ASSERT_NE(api.Std_entry, nullptr);
+    const std::string path = scratchPath("_meets_close.wqf");
+    constexpr int kRounds = 200;
+    int saved = 0;
+    int refused = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        int board = 0;
+        int code = 1;
+        FgHandleCell cell = api.Std_entry(&board, &code, 0);
+        ASSERT_NE(cell, nullptr) << code;
+        std::atomic<bool> saving{false};
+        std::int32_t answer = 1;
+        std::thread saver([&] {
+            saving.store(true);
+            answer = api.Fg_saveConfig(&cell, path.c_str());
+        });
+        while (!saving.load()) std::this_thread::yield();
+        const std::int32_t closed = api.Fg_FreeGrabber(&cell);
+        saver.join();
+        ASSERT_EQ(closed, 0) << "round " << round;
+        ASSERT_EQ(cell, nullptr) << "round " << round;
+        ASSERT_TRUE(answer == 0 || answer == ErrInvalidHandle) << "round " << round << ": save answered " << answer;
+        ++(answer == 0 ? saved : refused);
+    }
+    std::printf("%d saves waited for, %d refused\n", saved, refused);
+}
+
 INSTANTIATE_TEST_SUITE_P(Applets, ThreadsTest, ::testing::ValuesIn(builtApplets()),
                          [](const auto& applet) { return applet.param; });
 
