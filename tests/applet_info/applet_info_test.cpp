@@ -6,13 +6,13 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <latch>
 #include <span>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/applet_info.h"
+#include "start_gate.h"
 #include "velk/fg_types.h"
 
 namespace velk::applets {
@@ -209,12 +209,12 @@ TEST(ConstantNames, FirstLookUpsFromSeveralThreadsBuildTheMapOnce) {
     for (int round = 0; round < 20; ++round) {
         const ConstantNames constants{entries};
         constexpr int kThreads = 8;
-        std::latch start{kThreads};
+        velk::test::StartGate start{kThreads};
         std::array<int, kThreads> wrong{};
         std::vector<std::thread> threads;
         for (int t = 0; t < kThreads; ++t) {
             threads.emplace_back([&, t] {
-                start.arrive_and_wait();
+                start.arriveAndWait();
                 for (int i = 0; i < 500; i += 7) {
                     const auto value = constants.find(names[static_cast<std::size_t>((i + t * 61) % 500)]);
                     if (!value || *value != ((i + t * 61) % 500) * 3) ++wrong[static_cast<std::size_t>(t)];
