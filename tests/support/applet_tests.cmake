@@ -2,9 +2,9 @@
 # that opens the built applet through its exports on the simulated board,
 # and the host listing the applet's parameters (the output matching
 # `last_parameter`, the last one's line), rendering port 0's parameter-info
-# tree as GenICam XML and exiting 0, and saving the configuration and
-# loading the file again. Called from the applet's test directory, which
-# adds the host runs that are the applet's own.
+# tree as GenICam XML and exiting 0, and saving the configuration, loading
+# the file again and reading the applet's version. Called from the applet's
+# test directory, which adds the host runs that are the applet's own.
 include_guard(GLOBAL)
 
 function(velk_applet_tests applet last_parameter)
@@ -20,9 +20,13 @@ function(velk_applet_tests applet last_parameter)
   add_test(NAME ${dir}_tests COMMAND ${dir}_tests)
 
   add_test(NAME ${dir}_fghost_list COMMAND fghost ${applet} list)
-  set_tests_properties(${dir}_fghost_list PROPERTIES PASS_REGULAR_EXPRESSION "${last_parameter}")
+  velk_expect_output(${dir}_fghost_list "${last_parameter}")
 
   add_test(NAME ${dir}_fghost_xml COMMAND fghost ${applet} xml 0)
+  velk_expect_output(${dir}_fghost_xml "</RegisterDescription>" UNDER_WINE_ONLY)
 
-  velk_add_scratch_test(${dir}_fghost_save_load fghost ${applet} save @SCRATCH@/host.wqf load @SCRATCH@/host.wqf)
+  # The closing get shows that the host ran to its end.
+  velk_add_scratch_test(${dir}_fghost_save_load fghost ${applet} save @SCRATCH@/host.wqf load @SCRATCH@/host.wqf
+                        get FG_APPLET_VERSION)
+  velk_expect_output(${dir}_fghost_save_load "FG_APPLET_VERSION = [0-9]+" UNDER_WINE_ONLY)
 endfunction()
