@@ -66,6 +66,44 @@ mkdir -p "$WINEPREFIX"
 # caller's pipe open would keep its reader waiting after the command ended.
 exec 8>>"$WINEPREFIX/setup.lock" 9>>"$WINEPREFIX/users.lock"
 server_log=$WINEPREFIX/wineserver.log
+# wineserver.wine-env marks a server that wine-env.sh started and that runs
+# programs; wineserver.starting stays while a start is under way, and after
+# one that was ended before it finished (its server may start no program:
+# every later client would hang).
+own_mark=$WINEPREFIX/wineserver.wine-env
+start_mark=$WINEPREFIX/wineserver.starting
+starting=false
+joined=false
+
+# stop_now: stops the prefix's server and waits, for a while, until it exits.
+stop_now() {
+  wineserver -k 2>/dev/null || true
+  timeout 60 wineserver -w 2>/dev/null || wineserver -k9 2>/dev/null || true
+  rm -f "$own_mark" "$start_mark"
+}
+# stop_server: the last run to leave stops the server and waits until it has
+# written the registry and exited, so that the next run starts afresh.
+stop_server() {
+  flock -x 8
+  flock -u 9
+  if flock -n -x 9 && [ -f "$own_mark" ]; then
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    rm -f "$own_mark"
+  fi
+  flock -u 9
+  flock -u 8
+}
+# A run ended during the start stops what the start made (a kill that no
+# trap sees leaves wineserver.starting for the next run to find).
+on_exit() {
+  if $starting; then stop_now; fi
+  if $joined; then stop_server; fi
+}
+trap on_exit EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
 flock -x 8
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i >/dev/null 2>&1 8>&- 9>&-
@@ -73,23 +111,45 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # start_server: a persistent server (-p without a number: Debian's wrapper
 # puts its -p0 before our arguments, and the last one counts), marked as
-# wine-env.sh's own. It returns once the server listens.
+# wine-env.sh's own once its first program has run.
 start_server() {
-  rm -f "$WINEPREFIX/wineserver.wine-env"
+  rm -f "$own_mark"
+  touch "$start_mark"
+  starting=true
   : >"$server_log"
   if ! wineserver -p 2>>"$server_log" 8>&- 9>&-; then
     echo "wine-env.sh: could not start the wine server of $WINEPREFIX (see $server_log)" >&2
     exit 1
   fi
-  touch "$WINEPREFIX/wineserver.wine-env"
   # The server's first process boots the background processes, which
   # inherit its output: not a test's, where ctest would wait for its end and
   # their messages would mix with the test's.
-  wineboot -i >>"$server_log" 2>&1 8>&- 9>&-
+  if ! wineboot -i >>"$server_log" 2>&1 8>&- 9>&-; then
+    echo "wine-env.sh: the wine server of $WINEPREFIX could not boot the prefix (see $server_log)" >&2
+    exit 1
+  fi
+  touch "$own_mark"
+  rm -f "$start_mark"
+  starting=false
+}
+# runs_programs: whether the server starts a program and lets it end, within
+# a bound far above a start on a busy machine.
+runs_programs() {
+  timeout -k 5 60 wine cmd /c exit 0 >/dev/null 2>&1 8>&- 9>&-
 }
 if ! wineserver -k0 2>/dev/null; then
   start_server
-elif [ ! -f "$WINEPREFIX/wineserver.wine-env" ]; then
+elif [ -f "$start_mark" ]; then
+  echo "wine-env.sh: the wine server of $WINEPREFIX was left by a start that was ended: restarting it" >&2
+  stop_now
+  start_server
+elif [ -f "$own_mark" ]; then
+  if ! runs_programs; then
+    echo "wine-env.sh: the wine server of $WINEPREFIX started no program within 60 s: restarting it" >&2
+    stop_now
+    start_server
+  fi
+else
   # A server that a wine command run by hand started: it would exit between
   # two of our clients. Its command gets a while to end; past that the run
   # shares its server, and leaves it running.
@@ -101,24 +161,9 @@ elif [ ! -f "$WINEPREFIX/wineserver.wine-env" ]; then
   fi
 fi
 flock -s 9
+joined=true
 flock -u 8
 
-# stop_server: the last run to leave stops the server and waits until it has
-# written the registry and exited, so that the next run starts afresh.
-stop_server() {
-  flock -x 8
-  flock -u 9
-  if flock -n -x 9 && [ -f "$WINEPREFIX/wineserver.wine-env" ]; then
-    wineserver -k 2>/dev/null || true
-    wineserver -w
-    rm -f "$WINEPREFIX/wineserver.wine-env"
-  fi
-  flock -u 9
-  flock -u 8
-}
-trap stop_server EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
 status=0
 "$@" 8>&- 9>&- || status=$?
 exit "$status"
