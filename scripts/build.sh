@@ -58,6 +58,11 @@ while (($#)); do
     *) refuse "unknown option '$1'" ;;
   esac
 done
+if ! command -v cmake >/dev/null; then
+  echo "build.sh: CMake is not installed: 'bash scripts/install-deps.sh --main' installs it and the compiler" >&2
+  echo "(the main job's needs); 'bash scripts/install-deps.sh' installs everything the tests and benchmarks need too" >&2
+  exit 1
+fi
 if [ -f "$root/$dir/CMakeCache.txt" ]; then
   grep -q "^CMAKE_GENERATOR:INTERNAL=$generator\$" "$root/$dir/CMakeCache.txt" || rm -rf "$root/$dir"
 fi
