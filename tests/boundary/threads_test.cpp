@@ -203,13 +203,16 @@ TEST(ClosingWhileSaving, ACloseWaitsForTheSavesInProgress) {
     ASSERT_TRUE(allHeld) << "the saves did not all reach their target check";
     std::atomic<std::int32_t> closed{1};
     Flag closeAnswered;
+    // The close empties the cell as it starts: the instance is known by the
+    // address the cell held.
+    const FgHandleCell instance = cell;
     Worker closer([&] {
         closed = api.Fg_FreeGrabber(&cell);
         closeAnswered.set();
     });
     // The close waits (asleep within the instance, whose size the test does
     // not know: a generous range), or answers, wrongly, at once.
-    EXPECT_TRUE(closer.waitUntilWaitingWithin(closeAnswered, cell, std::size_t{1} << 16));
+    EXPECT_TRUE(closer.waitUntilWaitingWithin(closeAnswered, instance, std::size_t{1} << 16));
     EXPECT_FALSE(closeAnswered.isSet()) << "the close freed the instance under its saves";
     {
         std::lock_guard<std::mutex> lock(gGate.mutex);
