@@ -1,15 +1,16 @@
 // fghost: opens an applet on the simulated board and runs commands on that
 // one instance in the order given.
 //
-//   fghost [--port N] [--no-defaults] APPLET COMMAND...
+//   fghost [--port N] [--no-defaults] APPLET [COMMAND...]
 //   fghost -h | --help
 //
 // APPLET is a library name found in the build's library directory
 // ("Orvalin") or a path. Commands: list | get NAME|ID | set NAME|ID VALUE |
-// save FILE | load FILE | xml [PORT] | info CODE | events. Exit status: 0
-// when every command succeeded, 1 when one failed (the run stops there), 2
-// for a usage error: the whole command line is checked before the applet is
-// opened, so a usage error means nothing was done.
+// save FILE | load FILE | xml [PORT] | info CODE | events; without one the
+// applet is only opened and closed. Exit status: 0 when every command
+// succeeded, 1 when one failed (the run stops there), 2 for a usage error:
+// the whole command line is checked before the applet is opened, so a usage
+// error means nothing was done.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -322,6 +323,21 @@ bool constantValue(const ParameterInfoNode* node, const std::string& name, long 
     return false;
 }
 
+// The constants of the parameter's enumeration, each once, in its order:
+// "A, B, C".
+std::string constantNames(const ParameterInfoNode* node) {
+    std::vector<std::string> names;
+    for (std::int32_t i = 0; i < node->u.enumeration.entryCount; ++i) {
+        const char* constant = node->u.enumeration.entryDescriptions[i];
+        if (constant != nullptr && std::find(names.begin(), names.end(), constant) == names.end()) {
+            names.push_back(constant);
+        }
+    }
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
 // An integer as get and set print it, from its bit pattern: an
 // enumeration's constant follows in parentheses.
 std::string integerText(Form form, const ParameterInfoNode* node, std::uint64_t bits) {
@@ -352,10 +368,53 @@ bool switchOn(const char* value) {
     return lower == "yes" || lower == "true" || lower == "on" || lower == "1";
 }
 
+// The index of the applet's list that has `id`, or -1.
+std::int32_t listIndex(Host& host, std::int32_t id) {
+    const std::int32_t count = host.api.Fg_getNrOfParameter(&host.cell);
+    for (std::int32_t index = 0; index < count; ++index) {
+        if (host.api.Fg_getParameterId(&host.cell, index) == id) return index;
+    }
+    return -1;
+}
+
+// What a parameter takes by the range of its node: "FG_WIDTH takes 8 to
+// 16384 in steps of 4"; empty for a node of no range. A step of 1 says
+// nothing an integer does not, and a double's step is not enforced (the XML
+// gives a Float none).
+std::string rangeNote(const ParameterInfoNode* node) {
+    if (node == nullptr || node->parameterName == nullptr) return "";
+    const Form form = formOf(node, "");
+    auto text = [&](std::int64_t value) { return integerText(form, nullptr, static_cast<std::uint64_t>(value)); };
+    std::string range;
+    std::int64_t step = 0;
+    switch (node->kind) {
+        case PNK_INT32:
+        case PNK_UINT32:
+            range = text(node->u.int32Range.min) + " to " + text(node->u.int32Range.max);
+            step = node->u.int32Range.inc;
+            break;
+        case PNK_INT64:
+        case PNK_UINT64:
+            range = text(node->u.int64Range.min) + " to " + text(node->u.int64Range.max);
+            step = node->u.int64Range.inc;
+            break;
+        case PNK_DOUBLE: {
+            char bounds[64];
+            std::snprintf(bounds, sizeof bounds, "%.12g to %.12g", node->u.doubleRange.min, node->u.doubleRange.max);
+            range = bounds;
+            break;
+        }
+        default: return "";
+    }
+    return std::string(node->parameterName) + " takes " + range + (step > 1 ? " in steps of " + text(step) : "");
+}
+
 // Why a get or set of `id` failed with `result`, where fghost can tell: a
 // port the applet lacks, a set the applet refuses as unavailable on a
 // parameter its tree marks read-only, a register id while register access
-// is off.
+// is off, an id neither the port's tree nor the applet's list has, a value
+// outside the range the parameter's node gives (read after the refusal, as
+// the applet may have changed it).
 std::string accessNote(Host& host, std::int32_t id, const ParameterInfoNode* node, bool set, int result) {
     std::string note = portNote(host, host.port);
     if (!note.empty()) return note;
@@ -363,11 +422,16 @@ std::string accessNote(Host& host, std::int32_t id, const ParameterInfoNode* nod
     if (set && result == ErrUnavailable && node != nullptr && (node->accessFlags & kWritable) == 0) {
         return std::string(node->parameterName != nullptr ? node->parameterName : "the parameter") + " is read-only";
     }
-    if (result == ErrBadArgument && node == nullptr && id > FG_REGISTER_ID_BASE && id <= FG_DIRECT_CQ_ID_BASE &&
-        !switchOn(std::getenv("VELK_ENABLE_DRA"))) {
-        return "ids " + std::to_string(FG_REGISTER_ID_BASE + 1) + " to " + std::to_string(FG_DIRECT_CQ_ID_BASE) +
-               " are registers: they need VELK_ENABLE_DRA=1";
+    if (result == ErrBadArgument && node == nullptr) {
+        if (id > FG_REGISTER_ID_BASE && id <= FG_DIRECT_CQ_ID_BASE && !switchOn(std::getenv("VELK_ENABLE_DRA"))) {
+            return "ids " + std::to_string(FG_REGISTER_ID_BASE + 1) + " to " + std::to_string(FG_DIRECT_CQ_ID_BASE) +
+                   " are registers: they need VELK_ENABLE_DRA=1";
+        }
+        if (listIndex(host, id) < 0) {
+            return "no parameter has id " + std::to_string(id) + " on port " + std::to_string(host.port);
+        }
     }
+    if (set && result == ErrOutOfRange) return rangeNote(nodeOf(host, id));
     return "";
 }
 
@@ -376,9 +440,8 @@ std::string accessNote(Host& host, std::int32_t id, const ParameterInfoNode* nod
 std::string shownName(Host& host, const std::string& nameOrId, std::int32_t id, const ParameterInfoNode* node) {
     std::int32_t number = 0;
     if (readId(nameOrId, number) != Reading::Number) return nameOrId;
-    const std::int32_t count = host.api.Fg_getNrOfParameter(&host.cell);
-    for (std::int32_t index = 0; index < count; ++index) {
-        if (host.api.Fg_getParameterId(&host.cell, index) != id) continue;
+    const std::int32_t index = listIndex(host, id);
+    if (index >= 0) {
         const char* name = host.api.Fg_getParameterName(&host.cell, index);
         if (name != nullptr && *name != '\0') return name;
     }
@@ -484,8 +547,9 @@ int commandSet(Host& host, const std::string& nameOrId, const std::string& value
                 // A name stands for a number only where the parameter's
                 // enumeration has it.
                 printError(what + ": " + valueText +
-                           (isEnumeration(node) ? " is not a constant of its enumeration"
-                                                : " is not a number, and the parameter has no enumeration"));
+                           (isEnumeration(node)
+                                ? " is not a constant of its enumeration (its constants: " + constantNames(node) + ")"
+                                : " is not a number, and the parameter has no enumeration"));
                 return 1;
             } else {
                 return refuseValue(what, valueText, form, node, reading);
@@ -644,11 +708,13 @@ FileOwner fileOwner(const std::string& file) {
 }
 
 // Why a save or load of `file` failed, where fghost can tell: a name without
-// ".wqf" (refused by the name alone), a file whose header names another
-// applet or names its applet without quotes, a directory that does not
-// exist.
+// ".wqf" (refused by the name alone), a directory in place of the file, a
+// file whose header names another applet or names its applet without
+// quotes, a directory that does not exist.
 std::string fileNote(Host& host, const std::string& file, int result) {
     if (file.find(".wqf") == std::string::npos) return "a configuration file name contains \".wqf\"";
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return file + " is a directory";
     if (result == ErrConfigMismatch) {
         const FileOwner owner = fileOwner(file);
         const std::string name = appletName(host.api);
@@ -662,7 +728,6 @@ std::string fileNote(Host& host, const std::string& file, int result) {
     }
     if (result == ErrFileIo) {
         const std::filesystem::path directory = std::filesystem::path(file).parent_path();
-        std::error_code error;
         if (!directory.empty() && !std::filesystem::is_directory(directory, error)) {
             return "the directory " + directory.string() + " does not exist";
         }
@@ -696,7 +761,7 @@ std::string designNote(AppletApi& api, int code) {
 }
 
 constexpr char kUsage[] =
-    "usage: fghost [--port N] [--no-defaults] APPLET COMMAND...\n"
+    "usage: fghost [--port N] [--no-defaults] APPLET [COMMAND...]\n"
     "       fghost -h | --help\n"
     "commands: list | get NAME|ID | set NAME|ID VALUE | save FILE | load FILE |\n"
     "          xml [PORT] | info CODE | events\n";
@@ -706,12 +771,34 @@ int usage() {
     return 2;
 }
 
+// A usage error: "fghost: " and what is wrong, then the usage.
+int usageError(const std::string& what) {
+    printError("fghost: " + what);
+    return usage();
+}
+
 // A number of the command line that is none of its range: "fghost: a port
 // is a number from 0 to 2147483647, not 'TEXT'", then the usage.
 int badNumber(const std::string& what, std::int64_t lowest, std::int64_t highest, const std::string& text) {
-    printError("fghost: " + what + " is a number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
-               ", not '" + text + "'");
-    return usage();
+    return usageError(what + " is a number from " + std::to_string(lowest) + " to " + std::to_string(highest) +
+                      ", not '" + text + "'");
+}
+
+// What the command line holds in an option's place: --port, --no-defaults,
+// -h, --help, or any other text that starts with "--".
+bool isOption(const std::string& text) { return text.rfind("--", 0) == 0 || text == "-h"; }
+
+// A command or option short of its operands: "fghost: set takes NAME|ID
+// VALUE: VALUE is missing", or "..., which is missing" when none was given.
+int missingOperands(const std::string& what, const std::vector<std::string>& operands, std::size_t given) {
+    std::string all;
+    std::string missing;
+    for (std::size_t i = 0; i < operands.size(); ++i) {
+        all += (i == 0 ? "" : " ") + operands[i];
+        if (i >= given) missing += (i == given ? "" : " ") + operands[i];
+    }
+    const std::string verb = operands.size() - given == 1 ? " is missing" : " are missing";
+    return usageError(what + " takes " + all + (given == 0 ? ", which" : ": " + missing) + verb);
 }
 
 int badPort(const std::string& text) { return badNumber("a port", 0, INT32_MAX, text); }
@@ -819,28 +906,40 @@ struct Command {
     std::int32_t code = 0;   // info's
 };
 
-// Reads the commands from args[at] on; false, with the usage error printed,
-// for an unknown or incomplete command or a port, id or code that is no
-// number of its range.
-bool readCommands(const std::vector<std::string>& args, std::size_t at, std::uint32_t port,
-                  std::vector<Command>& commands) {
+// Reads the commands of `applet` from args[at] on; false, with the usage
+// error printed, for an option among them, an unknown command, one short of
+// its operands, or a port, id or code that is no number of its range.
+bool readCommands(const std::vector<std::string>& args, std::size_t at, const std::string& applet,
+                  std::uint32_t port, std::vector<Command>& commands) {
+    // The operands of each command, as the usage names them; xml's PORT is
+    // optional and read apart.
+    static const std::map<std::string, std::vector<std::string>> kOperands = {
+        {"list", {}},          {"events", {}},     {"xml", {}},        {"get", {"NAME|ID"}},
+        {"set", {"NAME|ID", "VALUE"}}, {"save", {"FILE"}}, {"load", {"FILE"}}, {"info", {"CODE"}}};
     while (at < args.size()) {
         Command command;
         command.name = args[at++];
-        auto operand = [&](std::string& out) {
-            if (at >= args.size()) return false;
-            out = args[at++];
-            return true;
-        };
+        if (isOption(command.name)) {
+            usageError("options come before the applet: '" + command.name + "' follows " + applet);
+            return false;
+        }
+        const auto syntax = kOperands.find(command.name);
+        if (syntax == kOperands.end()) {
+            usageError("unknown command '" + command.name + "'");
+            return false;
+        }
+        std::vector<std::string> operands;
+        while (operands.size() < syntax->second.size() && at < args.size()) operands.push_back(args[at++]);
+        if (operands.size() < syntax->second.size()) {
+            missingOperands(command.name, syntax->second, operands.size());
+            return false;
+        }
+        operands.resize(2);  // an operand the command does not take reads as empty
+        command.first = operands[0];
+        command.second = operands[1];
         std::int64_t number = 0;
         std::int32_t id = 0;
-        bool complete = true;
-        if (command.name == "list" || command.name == "events") {
-        } else if (command.name == "get" || command.name == "save" || command.name == "load") {
-            complete = operand(command.first);
-        } else if (command.name == "set") {
-            complete = operand(command.first) && operand(command.second);
-        } else if (command.name == "xml") {
+        if (command.name == "xml") {
             // The port is --port's, or the number that follows.
             command.port = port;
             bool negative = false;
@@ -851,18 +950,11 @@ bool readCommands(const std::vector<std::string>& args, std::size_t at, std::uin
                 return false;
             }
         } else if (command.name == "info") {
-            complete = operand(command.first);
-            if (complete && readNumber(command.first, INT32_MIN, INT32_MAX, number) != Reading::Number) {
+            if (readNumber(command.first, INT32_MIN, INT32_MAX, number) != Reading::Number) {
                 badNumber("an info CODE", INT32_MIN, INT32_MAX, command.first);
                 return false;
             }
             command.code = static_cast<std::int32_t>(number);
-        } else {
-            complete = false;
-        }
-        if (!complete) {
-            printError("unknown or incomplete command '" + command.name + "'");
-            return false;
         }
         // A parameter operand that is a number names an id: one of the range.
         if ((command.name == "get" || command.name == "set") && readId(command.first, id) == Reading::OutOfRange) {
@@ -894,22 +986,23 @@ int main(int argc, char** argv) {
     Host host;
     std::int32_t flags = 0;
     std::size_t at = 0;
-    for (; at < args.size() && (args[at].rfind("--", 0) == 0 || args[at] == "-h"); ++at) {
+    for (; at < args.size() && isOption(args[at]); ++at) {
         if (args[at] == "-h" || args[at] == "--help") {
             return help();
         } else if (args[at] == "--no-defaults") {
             flags |= 1;
-        } else if (args[at] == "--port" && at + 1 < args.size()) {
+        } else if (args[at] == "--port") {
+            if (at + 1 == args.size()) return missingOperands("--port", {"N"}, 0);
             if (!parsePort(args[at + 1], host.port)) return badPort(args[at + 1]);
             ++at;
         } else {
-            return usage();
+            return usageError("unknown option '" + args[at] + "'");
         }
     }
     if (at >= args.size()) return usage();
     const std::string applet = args[at++];
     std::vector<Command> commands;
-    if (!readCommands(args, at, host.port, commands)) return 2;
+    if (!readCommands(args, at, applet, host.port, commands)) return 2;
     std::string path;
     if (!findApplet(applet, path)) return 1;
     if (!host.api.load(path)) {

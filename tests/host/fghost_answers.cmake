@@ -49,7 +49,7 @@ function(answer name status)
   endif()
 endfunction()
 
-set(usage "usage: fghost \\[--port N\\]")
+set(usage "usage: fghost \\[--port N\\] \\[--no-defaults\\] APPLET \\[COMMAND\\.\\.\\.\\]\n")
 set(bad_port "a port is a number from 0 to 2147483647, not '4294967296'\n${usage}")
 set(wqf_rule "\\(a configuration file name contains \"\\.wqf\"\\)")
 set(orvalin_file ${WORK_DIR}/orvalin.wqf)
@@ -87,7 +87,7 @@ answer(get_names_the_constant   0 OUT "^FG_TAPGEOMETRY := 34603536 \\(FG_GEOMETR
                                   ARGS Orvalin set FG_TAPGEOMETRY FG_GEOMETRY_2X_2Y get FG_TAPGEOMETRY)
 answer(constant_without_enum    1 ERR "^set FG_TIMEOUT: ASYNC_TRIGGER is not a number, and the parameter has no enumeration\n$"
                                   ARGS Castrel set FG_TIMEOUT ASYNC_TRIGGER)
-answer(constant_of_another_enum 1 ERR "^set FG_TAPGEOMETRY: ATM_EXTERNAL is not a constant of its enumeration\n$"
+answer(constant_of_another_enum 1 ERR "^set FG_TAPGEOMETRY: ATM_EXTERNAL is not a constant of its enumeration \\(its constants: FG_GEOMETRY_1X_1Y, FG_GEOMETRY_1X_2Y, [^\n]*FG_GEOMETRY_2X_2Y, [^\n]*FG_GEOMETRY_4X_1Y\\)\n$"
                                   ARGS Orvalin set FG_TAPGEOMETRY ATM_EXTERNAL)
 answer(save_for_load            0 OUT "^$" ARGS Orvalin save ${orvalin_file})
 file(COPY_FILE ${orvalin_file} ${WORK_DIR}/orvalin.txt)
@@ -115,7 +115,6 @@ foreach(value 4294968320 -4294966272 99999999999999999999)
   answer(u32_out_of_range_${value} 1 OUT "^$" ERR "^set FG_WIDTH: ${value}${u32_range}"
                                   ARGS Orvalin set FG_WIDTH ${value} get FG_WIDTH)
 endforeach()
-answer(u32_largest              1 ERR "^set FG_WIDTH: -6000 ErrOutOfRange\n$" ARGS Orvalin set FG_WIDTH 0xFFFFFFFF)
 foreach(value -1 18446744073709551616)
   answer(u64_out_of_range_${value} 1 OUT "^$" ERR "^set FG_DEBUGWRITEPIXEL: ${value} is outside the range of an unsigned 64-bit integer, the type of FG_DEBUGWRITEPIXEL \\(0 to 18446744073709551615\\)\n$"
                                   ARGS Orvalin set FG_DEBUGWRITEPIXEL ${value})
@@ -197,28 +196,78 @@ string(REPLACE "Typ='Orvalin'" "Typ='Orv'alin'" apostrophe "${header}")
 file(WRITE ${WORK_DIR}/apostrophe.wqf "${apostrophe}")
 answer(load_quoted_apostrophe   1 ERR "^load: -5000 ErrConfigMismatch \\(the file's header says it is Orv'alin's, not Orvalin's\\)\n$"
                                   ARGS Orvalin load ${WORK_DIR}/apostrophe.wqf)
+file(MAKE_DIRECTORY ${WORK_DIR}/directory.wqf)
+answer(save_into_directory      1 ERR "^save: -5001 ErrFileIo \\([^\n]*/directory\\.wqf is a directory\\)\n$"
+                                  ARGS Orvalin save ${WORK_DIR}/directory.wqf)
+answer(load_from_directory      1 ERR "^load: -2076 ErrFileNotFound \\([^\n]*/directory\\.wqf is a directory\\)\n$"
+                                  ARGS Orvalin load ${WORK_DIR}/directory.wqf)
 answer(save_missing_directory   1 ERR "^save: -5001 ErrFileIo \\(the directory [^\n]*/nodir does not exist\\)\n$"
                                   ARGS Orvalin save ${WORK_DIR}/nodir/a.wqf)
 answer(info_by_name             1 ERR "^info 4352: -2070 ErrBadArgument \\(4352 looks a constant up by its name, which info does not pass: a host asks Info\\(4352, 0, 0, \"NAME\", &value\\)[^\n]*. ${info_codes}[^\n]*\\)\n$"
                                   ARGS Orvalin info 4352)
 answer(info_unknown_code        1 ERR "^info 9999: -2130 ErrNotSupported \\(${info_codes}[^\n]*\\)\n$" ARGS Orvalin info 9999)
+# An id that neither the port's tree nor the applet's list has, registers
+# included while register access is on.
+answer(id_unknown               1 ERR "^get 999: -2070 ErrBadArgument \\(no parameter has id 999 on port 0\\)\n$"
+                                  ARGS Orvalin get 999)
+answer(id_unknown_on_port       1 ERR "^set 0x3e7: -2070 ErrBadArgument \\(no parameter has id 999 on port 1\\)\n$"
+                                  ARGS --port 1 Castrel set 0x3e7 1)
+answer(id_unknown_register      1 OUT "^DRA_[A-Za-z]+ = [0-9]+\n$"
+                                  ERR "^get 1999999: -2070 ErrBadArgument \\(no parameter has id 1999999 on port 0\\)\n$"
+                                  ENV VELK_ENABLE_DRA=1 ARGS Orvalin get 1000016 get 1999999)
+# A value the applet finds out of range: the range the parameter's node
+# gives, signed or not, 32 or 64 bits or a double, with its step where it
+# has one beyond 1 (a double's is not enforced), as the tree stands then:
+# FG_XOFFSET's largest follows FG_WIDTH.
+set(range_parameters FG_WIDTH FG_HEIGHT FG_DEBUGWRITEPIXEL FG_PROCESSING_OFFSET FG_TRIGGERIN_DEBOUNCE)
+set(range_values 0xFFFFFFFF 99999 0xFFFFFFFFFFFFFFFF -2 5)
+set(range_texts "8 to 16384 in steps of 4" "4 to 65535" "0 to 144115188075855871" "-1 to 1" "0\\.048 to 1\\.512")
+foreach(parameter value range IN ZIP_LISTS range_parameters range_values range_texts)
+  answer(range_${parameter}     1 ERR "^set ${parameter}: -6000 ErrOutOfRange \\(${parameter} takes ${range}\\)\n$"
+                                  ARGS Orvalin set ${parameter} ${value})
+endforeach()
+answer(range_signed_32_bits     1 ERR "^set FG_DIGIO_OUTPUT: -6000 ErrOutOfRange \\(FG_DIGIO_OUTPUT takes -1 to 3\\)\n$"
+                                  ARGS Castrel set FG_DIGIO_OUTPUT 7)
+answer(range_as_the_tree_stands 1 OUT "^FG_WIDTH := 64\n$"
+                                  ERR "^set FG_XOFFSET: -6000 ErrOutOfRange \\(FG_XOFFSET takes 0 to 16320 in steps of 4\\)\n$"
+                                  ARGS Orvalin set FG_WIDTH 64 set FG_XOFFSET 99999)
 answer(design_not_found         1 ERR "^Std_entry: -100 ErrAppletLoad \\(design file Orvalin.hap not found: [^\n]*. looked in [^\n]*/nohap, [^\n]+\\)\n$"
                                   ENV __VELK_FORCE_EXTERNAL_HAP=1 VELK_HAP_PATH=${WORK_DIR}/nohap ARGS Orvalin list)
 answer(applet_name_case         1 OUT "^$" ERR "^cannot load applet: no library orvalin${LIB_SUFFIX} in [^\n]* \\(names are case-sensitive\\). ${libraries}\n$"
                                   ARGS orvalin list)
 
 # A usage error anywhere on the command line stops fghost before it does
-# anything: no file written, nothing printed but the error.
-answer(usage_after_save         2 OUT "^$" ERR "^unknown or incomplete command 'frobnicate'\n$"
+# anything: no file written, nothing printed but the error and the usage.
+answer(usage_after_save         2 OUT "^$" ERR "^fghost: unknown command 'frobnicate'\n${usage}"
                                   ARGS Orvalin save ${WORK_DIR}/usage.wqf frobnicate)
 if(EXISTS ${WORK_DIR}/usage.wqf)
   string(APPEND failures "\nusage_after_save: the save ran before the usage error")
 endif()
-answer(usage_after_xml          2 OUT "^$" ERR "^unknown or incomplete command 'abc'\n$" ARGS Orvalin xml abc)
-answer(usage_incomplete_set     2 OUT "^$" ARGS Orvalin get FG_WIDTH set FG_WIDTH)
+answer(usage_after_xml          2 OUT "^$" ERR "^fghost: unknown command 'abc'\n${usage}" ARGS Orvalin xml abc)
+# A command short of its operands says which are missing.
+set(incomplete_commands get info save load set "set FG_WIDTH")
+set(incomplete_errors "get takes NAME\\|ID, which is" "info takes CODE, which is" "save takes FILE, which is"
+    "load takes FILE, which is" "set takes NAME\\|ID VALUE, which are" "set takes NAME\\|ID VALUE: VALUE is")
+foreach(command error IN ZIP_LISTS incomplete_commands incomplete_errors)
+  separate_arguments(operands UNIX_COMMAND "${command}")
+  string(MAKE_C_IDENTIFIER "${command}" shown)
+  answer(usage_incomplete_${shown} 2 OUT "^$" ERR "^fghost: ${error} missing\n${usage}"
+                                  ARGS Orvalin get FG_WIDTH ${operands})
+endforeach()
+answer(usage_port_incomplete    2 OUT "^$" ERR "^fghost: --port takes N, which is missing\n${usage}" ARGS --port)
+answer(usage_unknown_option     2 OUT "^$" ERR "^fghost: unknown option '--bogus'\n${usage}" ARGS --bogus Orvalin list)
+# Options come before the applet: one among the commands is named, not run
+# (-h after the applet prints no help).
+foreach(option --port --no-defaults -h --help --bogus)
+  answer(usage_option_after_applet${option} 2 OUT "^$"
+                                  ERR "^fghost: options come before the applet: '${option}' follows Orvalin\n${usage}"
+                                  ARGS Orvalin get FG_WIDTH ${option} 1)
+endforeach()
+# Commands are optional: the applet alone is opened and closed.
+answer(applet_alone             0 OUT "^$" ERR "^$" ARGS Orvalin)
 answer(usage_info_code          2 OUT "^$" ERR "^fghost: an info CODE is a number from -2147483648 to 2147483647, not 'abc'\n${usage}"
                                   ARGS Orvalin get FG_WIDTH info abc)
-answer(usage_before_applet      2 OUT "^$" ERR "^unknown or incomplete command 'frobnicate'\n$" ARGS orvalin frobnicate)
+answer(usage_before_applet      2 OUT "^$" ERR "^fghost: unknown command 'frobnicate'\n${usage}" ARGS orvalin frobnicate)
 
 if(failures)
   message(FATAL_ERROR "fghost answered otherwise:${failures}")
