@@ -1,7 +1,7 @@
 # cmake -DROOT=<repository> -P CheckWaits.cmake: fails, naming the file and
 # line, where a source of the project uses a wait of the C++ runtime that can
-# lose a wake-up in the Windows cross build: std::latch, std::barrier, the
-# semaphores and the atomic waits. That runtime (GCC 12's, without a futex on
+# lose a wake-up in the Windows cross build: its latch, barrier, semaphores
+# and atomic waits. That runtime (GCC 12's, without a futex on
 # Windows) builds them on a wait that reads the value before it takes its
 # mutex and notifies without it. A mutex with a condition variable, or the
 # system's own events, serve instead (tests/support/start_gate.h). A member

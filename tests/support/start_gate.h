@@ -1,9 +1,9 @@
 // Lets a number of threads go on together: each arrives and waits until all
 // have arrived. Built on a mutex and a condition variable, whose wake-up
-// cannot be lost: the C++ runtime of the Windows cross build implements
-// std::latch, std::barrier, the semaphores and atomic waits with a wait that
-// reads the value before it takes its mutex and a notify made without it, so
-// a thread there can sleep through the last arrival.
+// cannot be lost: the C++ runtime of the Windows cross build implements its
+// own latches, barriers, semaphores and atomic waits with a wait that reads
+// the value before it takes its mutex and a notify made without it, so a
+// thread there can sleep through the last arrival.
 #pragma once
 
 #include <condition_variable>
