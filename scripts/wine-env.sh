@@ -75,22 +75,19 @@ start_mark=$WINEPREFIX/wineserver.starting
 starting=false
 joined=false
 
-# stop_now: stops the prefix's server and waits, for a while, until it exits.
+# stop_now: stops the prefix's server and waits until it has written the
+# registry and exited (for a while; then it is killed).
 stop_now() {
   wineserver -k 2>/dev/null || true
   timeout 60 wineserver -w 2>/dev/null || wineserver -k9 2>/dev/null || true
   rm -f "$own_mark" "$start_mark"
 }
-# stop_server: the last run to leave stops the server and waits until it has
-# written the registry and exited, so that the next run starts afresh.
+# stop_server: the last run to leave stops the server, so that the next run
+# starts afresh.
 stop_server() {
   flock -x 8
   flock -u 9
-  if flock -n -x 9 && [ -f "$own_mark" ]; then
-    wineserver -k 2>/dev/null || true
-    wineserver -w
-    rm -f "$own_mark"
-  fi
+  if flock -n -x 9 && [ -f "$own_mark" ]; then stop_now; fi
   flock -u 9
   flock -u 8
 }
