@@ -914,8 +914,9 @@ bool readCommands(const std::vector<std::string>& args, std::size_t at, const st
     // The operands of each command, as the usage names them; xml's PORT is
     // optional and read apart.
     static const std::map<std::string, std::vector<std::string>> kOperands = {
-        {"list", {}},          {"events", {}},     {"xml", {}},        {"get", {"NAME|ID"}},
-        {"set", {"NAME|ID", "VALUE"}}, {"save", {"FILE"}}, {"load", {"FILE"}}, {"info", {"CODE"}}};
+        {"list", {}},          {"events", {}},           {"xml", {}},
+        {"get", {"NAME|ID"}},  {"set", {"NAME|ID", "VALUE"}}, {"save", {"FILE"}},
+        {"load", {"FILE"}},    {"info", {"CODE"}}};
     while (at < args.size()) {
         Command command;
         command.name = args[at++];
