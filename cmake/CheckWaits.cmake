@@ -6,7 +6,10 @@
 # mutex and notifies without it. A mutex with a condition variable, or the
 # system's own events, serve instead (tests/support/start_gate.h). A member
 # wait of std::atomic is not told apart from a condition variable's here:
-# reviews catch that one.
+# reviews catch that one. It fails on a detached thread too: that runtime's
+# thread library can recycle the record of a thread that ended before its
+# detach while the next thread starts, which then exits without running
+# its function; a thread is joined by whoever starts it.
 cmake_minimum_required(VERSION 3.20)
 
 if(NOT ROOT)
@@ -17,7 +20,7 @@ file(GLOB_RECURSE sources LIST_DIRECTORIES false
   "${ROOT}/sim/*.cpp" "${ROOT}/sim/*.h" "${ROOT}/tools/*.cpp" "${ROOT}/tools/*.h"
   "${ROOT}/tests/*.cpp" "${ROOT}/tests/*.h" "${ROOT}/bench/*.cpp" "${ROOT}/bench/*.h"
   "${ROOT}/fuzz/*.cpp" "${ROOT}/fuzz/*.h" "${ROOT}/examples/*.c" "${ROOT}/examples/*.cpp")
-set(pattern "#[ \t]*include[ \t]*<(latch|barrier|semaphore)>|std::(latch|barrier|counting_semaphore|binary_semaphore)|atomic_(flag_)?(wait|notify)")
+set(pattern "#[ \t]*include[ \t]*<(latch|barrier|semaphore)>|std::(latch|barrier|counting_semaphore|binary_semaphore)|atomic_(flag_)?(wait|notify)|[.>]detach[ \t]*\\(")
 set(found "")
 foreach(source IN LISTS sources)
   file(STRINGS "${source}" lines REGEX "${pattern}")
@@ -31,5 +34,5 @@ foreach(source IN LISTS sources)
   endforeach()
 endforeach()
 if(found)
-  message(FATAL_ERROR "waits that can lose a wake-up in the Windows build:${found}")
+  message(FATAL_ERROR "waits or thread starts that can be lost in the Windows build:${found}")
 endif()

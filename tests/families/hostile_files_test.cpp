@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <functional>
 #include <future>
-#include <memory>
 #include <random>
 #include <string>
 #include <thread>
@@ -124,16 +123,19 @@ protected:
 
     // Runs `call`, which must return without blocking: a call that hangs
     // (a read that waits on a FIFO or a device) holds the instance's lock,
-    // so nothing after it could run. The guard only ends such a hang.
+    // so nothing after it could run. The guard only ends such a hang, and
+    // the process with it; otherwise the worker is joined, never detached
+    // (the Windows runtime can lose the start of a detached thread).
     static std::int32_t withoutHanging(std::function<std::int32_t()> call) {
-        auto task = std::make_shared<std::packaged_task<std::int32_t()>>(std::move(call));
-        std::future<std::int32_t> result = task->get_future();
-        std::thread([task] { (*task)(); }).detach();
+        std::packaged_task<std::int32_t()> task(std::move(call));
+        std::future<std::int32_t> result = task.get_future();
+        std::thread worker(std::move(task));
         if (result.wait_for(velk::test::kHangGuard) != std::future_status::ready) {
             ADD_FAILURE() << "the call did not return within " << velk::test::kHangGuard.count() << " s";
             std::fflush(nullptr);
             std::_Exit(1);
         }
+        worker.join();
         return result.get();
     }
 
