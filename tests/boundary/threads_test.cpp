@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -168,8 +169,10 @@ TEST_P(ThreadsTest, CallsFromSeveralThreadsOnOneInstanceAndOnTwoBoards) {
 #if defined(__linux__)
 // A close while eight threads save the instance waits for every save in
 // progress to answer, then frees the instance: each save answers 0 with its
-// file whole, and the close answers and empties the cell.
-TEST(ClosingWhileSaving, ACloseWaitsForTheSavesInProgress) {
+// file whole, and the close answers and empties the cell. A save that
+// starts while the close waits finds the cell empty: it answers
+// ErrInvalidHandle and writes nothing.
+TEST(ClosingWhileSaving, ACloseWaitsForTheSavesInProgressAndRefusesLaterOnes) {
     const std::string applet = builtApplets().front();
     host::AppletApi& api = appletApi(appletLibrary(applet));
     ASSERT_NE(api.Std_entry, nullptr);
@@ -214,6 +217,9 @@ TEST(ClosingWhileSaving, ACloseWaitsForTheSavesInProgress) {
     // not know: a generous range), or answers, wrongly, at once.
     EXPECT_TRUE(closer.waitUntilWaitingWithin(closeAnswered, instance, std::size_t{1} << 16));
     EXPECT_FALSE(closeAnswered.isSet()) << "the close freed the instance under its saves";
+    const std::string late = scratchPath("_late.wqf");
+    EXPECT_EQ(api.Fg_saveConfig(&cell, late.c_str()), ErrInvalidHandle) << "a save that started during the close";
+    EXPECT_FALSE(std::filesystem::exists(late)) << "a refused save wrote its file";
     {
         std::lock_guard<std::mutex> lock(gGate.mutex);
         gGate.armed = false;
@@ -237,8 +243,10 @@ TEST(ClosingWhileSaving, ACloseWaitsForTheSavesInProgress) {
 // A save whose call begins as a close begins (the saver raises a flag, then
 // saves; the close starts as soon as the flag is seen) is either waited for
 // and answers, or finds the cell emptied and answers ErrInvalidHandle: it
-// never runs on the instance the close frees. Many rounds, so that both
-// orders occur; AddressSanitizer and ThreadSanitizer run it too.
+// never runs on the instance the close frees. Many rounds, for the
+// sanitizers (AddressSanitizer and ThreadSanitizer run it) to see both
+// orders where the scheduler gives them; plain runs mostly see the save
+// first, and the refusal is tested for certain above.
 TEST(ClosingWhileSaving, ASaveThatMeetsACloseIsWaitedForOrRefused) {
     host::AppletApi& api = appletApi(appletLibrary(builtApplets().front()));
     ASSERT_NE(api.Std_entry, nullptr);
