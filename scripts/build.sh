@@ -60,7 +60,8 @@ while (($#)); do
 done
 if ! command -v cmake >/dev/null; then
   echo "build.sh: CMake is not installed: 'bash scripts/install-deps.sh --main' installs it and the compiler" >&2
-  echo "(the main job's needs); 'bash scripts/install-deps.sh' installs everything the tests and benchmarks need too" >&2
+  echo "(the main job's needs); 'bash scripts/install-deps.sh --native' installs what the native tests and" >&2
+  echo "benchmarks need too, 'bash scripts/install-deps.sh' everything the test command needs" >&2
   exit 1
 fi
 if [ -f "$root/$dir/CMakeCache.txt" ]; then

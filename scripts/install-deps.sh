@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
-# install-deps.sh [--main]: installs what the build needs on a Debian machine,
-# only what is missing. With --main only what the main job (scripts/run.sh)
-# builds with: the native compiler and CMake, without the test and benchmark
-# libraries, clang for fuzzing and the Windows cross build.
+# install-deps.sh [--main | --native]: installs what the build needs on a
+# Debian machine, only what is missing. With --main only what the main job
+# (scripts/run.sh) builds with: the native compiler and CMake, without the
+# test and benchmark libraries, clang for fuzzing and the Windows cross build.
+# With --native what the native tests and benchmarks build with, by hand: the
+# main job's tools and GoogleTest, libxml2 and Google Benchmark, without
+# clang and the Windows cross build, by far the largest part.
 set -euo pipefail
 # A usage error prints the synopsis alone: piped into head, usage could die of
 # SIGPIPE and exit 141 under pipefail instead of 2.
-synopsis="usage: bash scripts/install-deps.sh [--main | -h | --help]"
+synopsis="usage: bash scripts/install-deps.sh [--main | --native | -h | --help]"
 usage() {
   echo "$synopsis"
   echo "Installs with apt-get (through sudo when not root) what the build needs on a"
   echo "Debian machine, only what is missing: the native compiler, CMake, Make and Ninja,"
   echo "GoogleTest, Google Benchmark, libxml2 and xmllint, clang for fuzzing, the"
   echo "mingw-w64 cross compiler and wine. With --main only what the main job"
-  echo "(scripts/run.sh) builds with: the native compiler, CMake and Make."
+  echo "(scripts/run.sh) builds with: the native compiler, CMake and Make. With --native"
+  echo "what the native tests and benchmarks build with: those and GoogleTest, libxml2"
+  echo "and Google Benchmark."
 }
-main_only=false
+set_name=all
 case "${1:-}" in
   "") ;;
-  --main) main_only=true ;;
+  --main) set_name=main ;;
+  --native) set_name=native ;;
   -h | --help) usage; exit 0 ;;
   *) echo "install-deps.sh: unknown option '$1'" >&2; echo "$synopsis" >&2; exit 2 ;;
 esac
@@ -28,9 +34,11 @@ if (($# > 1)); then
   exit 2
 fi
 packages=(cmake make g++)
-if ! $main_only; then
-  packages+=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libxml2-utils clang libclang-rt-14-dev locales)
-fi
+case "$set_name" in
+  native) packages+=(libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev) ;;
+  all) packages+=(ninja-build libgtest-dev libgmock-dev libbenchmark-dev libxml2-dev libxml2-utils clang
+    libclang-rt-14-dev locales) ;;
+esac
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
@@ -39,7 +47,7 @@ done
 # sources to build for it, and wine to run its tests; without the recommended
 # extras (fonts, sound and media stacks) that the tests do not use.
 windows_packages=()
-if ! $main_only; then
+if [ "$set_name" = all ]; then
   windows_packages=(g++-mingw-w64-x86-64-posix googletest wine wine64 wine64-preloader)
 fi
 missing_windows=()
