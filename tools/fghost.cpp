@@ -7,10 +7,11 @@
 // APPLET is a library name found in the build's library directory
 // ("Orvalin") or a path. Commands: list | get NAME|ID | set NAME|ID VALUE |
 // save FILE | load FILE | xml [PORT] | info CODE | events; without one the
-// applet is only opened and closed. Exit status: 0 when every command
-// succeeded, 1 when one failed (the run stops there), 2 for a usage error:
-// the whole command line is checked before the applet is opened, so a usage
-// error means nothing was done.
+// applet is only opened and closed. -h or --help anywhere shows the help and
+// runs nothing. Exit status: 0 when every command succeeded, 1 when one
+// failed (the run stops there), 2 for a usage error: the whole command line
+// is checked before the applet is opened, so a usage error means nothing was
+// done.
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -21,7 +22,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -413,8 +416,8 @@ std::string rangeNote(const ParameterInfoNode* node) {
 // port the applet lacks, a set the applet refuses as unavailable on a
 // parameter its tree marks read-only, a register id while register access
 // is off, an id neither the port's tree nor the applet's list has, a value
-// outside the range the parameter's node gives (read after the refusal, as
-// the applet may have changed it).
+// outside the range the parameter's node gives or off its step (read after
+// the refusal, as the applet may have changed it).
 std::string accessNote(Host& host, std::int32_t id, const ParameterInfoNode* node, bool set, int result) {
     std::string note = portNote(host, host.port);
     if (!note.empty()) return note;
@@ -431,7 +434,7 @@ std::string accessNote(Host& host, std::int32_t id, const ParameterInfoNode* nod
             return "no parameter has id " + std::to_string(id) + " on port " + std::to_string(host.port);
         }
     }
-    if (set && result == ErrOutOfRange) return rangeNote(nodeOf(host, id));
+    if (set && (result == ErrOutOfRange || result == ErrAlignment)) return rangeNote(nodeOf(host, id));
     return "";
 }
 
@@ -661,6 +664,58 @@ std::string appletName(AppletApi& api) {
     return api.Info(kName, 0, 0, nullptr, &name) == 0 && name != nullptr ? name : "";
 }
 
+// A configuration file's lines as a load reads them: a UTF-8 byte order mark
+// skipped, each line ended by LF, CR LF or a lone CR. `text` is what the
+// load's readers see of a line: its first 2,048 characters up to a NUL,
+// with one LF where the line had an end.
+struct FileLine {
+    std::string raw;  // the whole line, without its end
+    std::string text;
+};
+
+struct FileText {
+    bool byteOrderMark = false;
+    std::vector<FileLine> lines;
+};
+
+FileText fileText(const std::string& file) {
+    constexpr std::size_t kLongestLine = 2048;
+    constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+    std::ifstream in(file, std::ios::binary);
+    std::string contents{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    FileText read;
+    read.byteOrderMark = contents.rfind(kByteOrderMark, 0) == 0;
+    if (read.byteOrderMark) contents.erase(0, sizeof kByteOrderMark - 1);
+    for (std::size_t at = 0; at < contents.size();) {
+        const std::size_t end = std::min(contents.find_first_of("\r\n", at), contents.size());
+        FileLine line;
+        line.raw = contents.substr(at, end - at);
+        line.text = line.raw.substr(0, std::min(kLongestLine, line.raw.find('\0')));
+        at = end;
+        if (end < contents.size()) {
+            line.text += '\n';
+            at += contents.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        }
+        read.lines.push_back(std::move(line));
+    }
+    return read;
+}
+
+// A text of a file as a refusal quotes it: printable ASCII as it is, every
+// other byte (and the backslash) escaped, "\x7f"; cut with "..." where it
+// would show more than `longest` characters.
+std::string quotedBytes(const std::string& text, std::size_t longest = std::string::npos) {
+    std::string shown;
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
+        char escaped[8] = {byte, '\0'};
+        if (c < 0x20 || c >= 0x7F || c == '\\') std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+        if (shown.size() + std::strlen(escaped) > longest) return shown + "...";
+        shown += escaped;
+    }
+    return shown;
+}
+
 // The line of a configuration file's header that names its applet (the
 // first that holds "Typ", without its line end), and the applet it names as
 // a load reads it: where the key is followed by "='", the quoted text up to
@@ -669,22 +724,17 @@ std::string appletName(AppletApi& api) {
 // quotes), the piece runs to the line's end and holds what follows the name
 // and the line end itself, so a load never finds its applet's name in it.
 struct FileOwner {
-    std::string line;
-    std::string name;  // empty when the file cannot be read or names none
+    std::string line;  // empty when no line holds "Typ"
+    std::string name;  // empty when the line names none
     bool quoted = false;
 };
 
-FileOwner fileOwner(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
+FileOwner fileOwner(const FileText& file) {
     FileOwner owner;
-    std::string line;
-    while (std::getline(in, line)) {
+    for (const FileLine& fileLine : file.lines) {
+        const std::string& line = fileLine.text;
         if (line.find("Typ") == std::string::npos) continue;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        owner.line = line;
-        // A load sees the line's text up to a NUL, with its end as one LF.
-        line = line.substr(0, line.find('\0'));
-        if (!in.eof()) line += '\n';
+        owner.line = fileLine.raw;
         constexpr char kDelimiters[] = "='";
         const std::size_t key = line.find_first_not_of(kDelimiters);
         const std::size_t equals = line.find_first_of(kDelimiters, key);
@@ -707,25 +757,168 @@ FileOwner fileOwner(const std::string& file) {
     return owner;
 }
 
+// Whether a load reads a value for the header key `key` (Hersteller): the
+// first line that holds it must have a second piece when split at runs of
+// '=' and "'", or a quoted text after its first.
+bool readsHeaderValue(const FileText& file, const std::string& key) {
+    constexpr char kDelimiters[] = "='";
+    for (const FileLine& fileLine : file.lines) {
+        const std::string& line = fileLine.text;
+        if (line.find(key) == std::string::npos) continue;
+        const std::size_t after = line.find_first_of(kDelimiters, line.find_first_not_of(kDelimiters));
+        if (after == std::string::npos) return false;
+        if (line.compare(after, 2, "='") == 0 && line.find('\'', after + 2) != std::string::npos) return true;
+        return line.find_first_not_of(kDelimiters, after) != std::string::npos;
+    }
+    return false;
+}
+
+// A section's header line, "[Port A]", blanks around it aside: the section's
+// name, or empty for any other line.
+std::string sectionName(const FileLine& line) {
+    constexpr char kBlanks[] = " \t\n\v\f\r";
+    const std::size_t first = line.text.find_first_not_of(kBlanks);
+    if (first == std::string::npos || line.text[first] != '[') return "";
+    const std::size_t last = line.text.find_last_not_of(kBlanks);
+    return line.text[last] == ']' ? line.text.substr(first, last + 1 - first) : "";
+}
+
+// The key of a line: its text before its first '='; empty for a line
+// without one.
+std::string keyOf(const FileLine& line) {
+    const std::size_t equals = line.text.find('=');
+    return equals == std::string::npos ? "" : line.text.substr(0, equals);
+}
+
+// Whether a load finds `key` of `section`: a line of the key after the
+// section's first header line, anywhere below it.
+bool hasSectionKey(const FileText& file, const std::string& section, const std::string& key) {
+    bool inSection = false;
+    for (const FileLine& line : file.lines) {
+        if (inSection && keyOf(line) == key) return true;
+        inSection = inSection || sectionName(line) == section;
+    }
+    return false;
+}
+
+// The keys of the port sections an instance's save writes, section by
+// section in file order, less those of parameters the port's tree marks
+// read-only (a load never reads them): from a save into a directory of
+// fghost's own that is removed again. Empty when the save fails.
+using SavedKeys = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+SavedKeys savedPortKeys(Host& host) {
+    std::error_code error;
+    const std::filesystem::path temporary = std::filesystem::temp_directory_path(error);
+    if (error) return {};
+    std::random_device random;
+    std::filesystem::path directory;
+    for (int attempt = 0; directory.empty() && attempt < 8; ++attempt) {
+        char name[32];
+        std::snprintf(name, sizeof name, "fghost-%08x", static_cast<unsigned>(random()));
+        if (std::filesystem::create_directory(temporary / name, error)) directory = temporary / name;
+        if (error) return {};
+    }
+    if (directory.empty()) return {};
+    const std::string saved = (directory / "saved.wqf").string();
+    const int result = host.api.Fg_saveConfig(&host.cell, saved.c_str());
+    const FileText file = fileText(saved);
+    std::filesystem::remove_all(directory, error);
+    if (result != 0) return {};
+    constexpr char kPortSection[] = "[Port ";
+    constexpr unsigned kWritable = 2;
+    SavedKeys keys;
+    const ParameterInfoNode* tree = nullptr;
+    bool inPort = false;
+    for (const FileLine& line : file.lines) {
+        const std::string section = sectionName(line);
+        if (!section.empty()) {
+            inPort = section.rfind(kPortSection, 0) == 0;
+            if (!inPort) continue;
+            keys.push_back({section, {}});
+            tree = host.api.Fg_getParameterInfo(&host.cell, section[sizeof kPortSection - 1] - 'A');
+            continue;
+        }
+        const std::string key = keyOf(line);
+        if (!inPort || key.empty()) continue;
+        const ParameterInfoNode* node = nullptr;
+        walk(tree, [&](const ParameterInfoNode* candidate) {
+            if (node == nullptr && candidate->kind != PNK_CATEGORY && candidate->parameterName != nullptr &&
+                key == candidate->parameterName) {
+                node = candidate;
+            }
+        });
+        if (node == nullptr || (node->accessFlags & kWritable) != 0) keys.back().second.push_back(key);
+    }
+    return keys;
+}
+
+// Why a load of a file that is no configuration of this applet failed: a
+// header that names another applet; an empty file; a file without the
+// header section, by its first line; then, in the order a load reads them,
+// a header key it lacks (Hersteller, Typ, AktivePort) or a section or key of
+// a port that the applet saves and the file lacks. Empty where fghost
+// cannot tell.
+std::string mismatchNote(Host& host, const std::string& path) {
+    constexpr char kHeader[] = "[Kamerasektion]";
+    const FileText file = fileText(path);
+    const FileOwner owner = fileOwner(file);
+    const std::string name = appletName(host.api);
+    if (!owner.name.empty() && owner.name != name) {
+        if (!owner.quoted) {
+            return "the file's header gives Typ without quotes (" + quotedBytes(owner.line) + "): a load of " +
+                   name + "'s files wants Typ='" + name + "'";
+        }
+        return "the file's header says it is " + quotedBytes(owner.name) + "'s, not " + name + "'s";
+    }
+    if (file.lines.empty()) return file.byteOrderMark ? "the file holds only a byte order mark" : "the file is empty";
+    if (std::none_of(file.lines.begin(), file.lines.end(),
+                     [&](const FileLine& line) { return sectionName(line) == kHeader; })) {
+        constexpr std::size_t kShownLength = 60;
+        const std::string& first = file.lines.front().raw;
+        return std::string("the file has no ") + kHeader + " header: its first line is " +
+               (first.empty() ? "empty" : "'" + quotedBytes(first, kShownLength) + "'");
+    }
+    const std::string saves = ", a key " + name + " saves";
+    if (!readsHeaderValue(file, "Hersteller")) return "the file lacks Hersteller" + saves;
+    if (!readsHeaderValue(file, "Typ")) return "the file lacks Typ" + saves;
+    if (owner.name != name) return "";  // a Typ that names no applet: Typ=''
+    if (!hasSectionKey(file, kHeader, "AktivePort")) {
+        return std::string("the file lacks AktivePort in ") + kHeader + saves;
+    }
+    // The first key missing, and how many more: a key the applet saves only
+    // for the reader goes unread by a load, so the first need not be the one
+    // the load missed.
+    std::string first;
+    std::size_t more = 0;
+    for (const auto& [section, keys] : savedPortKeys(host)) {
+        const bool present = std::any_of(file.lines.begin(), file.lines.end(),
+                                         [&](const FileLine& line) { return sectionName(line) == section; });
+        if (!present && first.empty()) return "the file lacks " + section + ", a section " + name + " saves";
+        for (const std::string& key : keys) {
+            if (present && hasSectionKey(file, section, key)) continue;
+            if (first.empty()) {
+                first = key + " in " + section;
+            } else {
+                ++more;
+            }
+        }
+    }
+    if (first.empty()) return "";
+    if (more == 0) return "the file lacks " + first + saves;
+    return "the file lacks " + first + " and " + std::to_string(more) + (more == 1 ? " more key " : " more keys ") +
+           name + " saves";
+}
+
 // Why a save or load of `file` failed, where fghost can tell: a name without
 // ".wqf" (refused by the name alone), a directory in place of the file, a
-// file whose header names another applet or names its applet without
-// quotes, a directory that does not exist.
+// file that is no configuration of this applet, a directory that does not
+// exist.
 std::string fileNote(Host& host, const std::string& file, int result) {
     if (file.find(".wqf") == std::string::npos) return "a configuration file name contains \".wqf\"";
     std::error_code error;
     if (std::filesystem::is_directory(file, error)) return file + " is a directory";
-    if (result == ErrConfigMismatch) {
-        const FileOwner owner = fileOwner(file);
-        const std::string name = appletName(host.api);
-        if (!owner.name.empty() && owner.name != name) {
-            if (!owner.quoted) {
-                return "the file's header gives Typ without quotes (" + owner.line + "): a load of " + name +
-                       "'s files wants Typ='" + name + "'";
-            }
-            return "the file's header says it is " + owner.name + "'s, not " + name + "'s";
-        }
-    }
+    if (result == ErrConfigMismatch) return mismatchNote(host, file);
     if (result == ErrFileIo) {
         const std::filesystem::path directory = std::filesystem::path(file).parent_path();
         if (!directory.empty() && !std::filesystem::is_directory(directory, error)) {
@@ -984,13 +1177,16 @@ int runCommand(Host& host, const Command& command) {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
+    // A request for help is answered wherever it stands, before the rest of
+    // the command line is read: it runs nothing.
+    if (std::any_of(args.begin(), args.end(), [](const std::string& arg) { return arg == "-h" || arg == "--help"; })) {
+        return help();
+    }
     Host host;
     std::int32_t flags = 0;
     std::size_t at = 0;
     for (; at < args.size() && isOption(args[at]); ++at) {
-        if (args[at] == "-h" || args[at] == "--help") {
-            return help();
-        } else if (args[at] == "--no-defaults") {
+        if (args[at] == "--no-defaults") {
             flags |= 1;
         } else if (args[at] == "--port") {
             if (at + 1 == args.size()) return missingOperands("--port", {"N"}, 0);
@@ -1000,7 +1196,7 @@ int main(int argc, char** argv) {
             return usageError("unknown option '" + args[at] + "'");
         }
     }
-    if (at >= args.size()) return usage();
+    if (at >= args.size()) return usageError("APPLET is missing");
     const std::string applet = args[at++];
     std::vector<Command> commands;
     if (!readCommands(args, at, applet, host.port, commands)) return 2;

@@ -196,6 +196,40 @@ string(REPLACE "Typ='Orvalin'" "Typ='Orv'alin'" apostrophe "${header}")
 file(WRITE ${WORK_DIR}/apostrophe.wqf "${apostrophe}")
 answer(load_quoted_apostrophe   1 ERR "^load: -5000 ErrConfigMismatch \\(the file's header says it is Orv'alin's, not Orvalin's\\)\n$"
                                   ARGS Orvalin load ${WORK_DIR}/apostrophe.wqf)
+# A file that is no configuration of the applet: what its load trips over,
+# read as a load reads it, byte for byte (file(READ) gives the lines with LF).
+file(READ ${WORK_DIR}/castrel.wqf castrel)
+string(ASCII 13 cr)
+string(REPLACE "\n" "${cr}" lone_cr "${castrel}")
+file(WRITE ${WORK_DIR}/lone_cr.wqf "${lone_cr}")
+answer(load_lone_cr_ends        1 ERR "^load: -5000 ErrConfigMismatch \\(the file's header says it is Castrel's, not Orvalin's\\)\n$"
+                                  ARGS Orvalin load ${WORK_DIR}/lone_cr.wqf)
+string(ASCII 127 69 76 70 2 1 1 255 9 binary)
+string(FIND "${castrel}" "AktivePort=" in_header)
+string(FIND "${castrel}" "\nFG_TAPGEOMETRY=" in_port)
+string(FIND "${castrel}" "[Port B]" port_b)
+math(EXPR in_header "${in_header} + 6")
+math(EXPR in_port "${in_port} + 4")
+# (The texts hold ";": each is written on its own, not passed in a list.)
+string(SUBSTRING "${castrel}" 0 ${in_header} cut)
+file(WRITE ${WORK_DIR}/cut_in_header.wqf "${cut}")
+string(SUBSTRING "${castrel}" 0 ${in_port} cut)
+file(WRITE ${WORK_DIR}/cut_in_port.wqf "${cut}")
+string(SUBSTRING "${castrel}" 0 ${port_b} cut)
+file(WRITE ${WORK_DIR}/cut_before_port_b.wqf "${cut}")
+file(WRITE ${WORK_DIR}/text.wqf "hello\r\nworld\r\n")
+file(WRITE ${WORK_DIR}/empty.wqf "")
+file(WRITE ${WORK_DIR}/binary.wqf "${binary}\nELF")
+set(no_header "the file has no \\[Kamerasektion\\] header: its first line is")
+set(foreign_names text empty binary cut_in_header cut_in_port cut_before_port_b)
+set(foreign_notes "${no_header} 'hello'" "the file is empty" "${no_header} '\\\\x7fELF\\\\x02\\\\x01\\\\x01\\\\xff\\\\x09'"
+    "the file lacks AktivePort in \\[Kamerasektion\\], a key Castrel saves"
+    "the file lacks FG_TAPGEOMETRY in \\[Port A\\] and [0-9]+ more keys Castrel saves"
+    "the file lacks \\[Port B\\], a section Castrel saves")
+foreach(name note IN ZIP_LISTS foreign_names foreign_notes)
+  answer(load_${name}           1 ERR "^load: -5000 ErrConfigMismatch \\(${note}\\)\n$"
+                                  ARGS Castrel load ${WORK_DIR}/${name}.wqf)
+endforeach()
 file(MAKE_DIRECTORY ${WORK_DIR}/directory.wqf)
 answer(save_into_directory      1 ERR "^save: -5001 ErrFileIo \\([^\n]*/directory\\.wqf is a directory\\)\n$"
                                   ARGS Orvalin save ${WORK_DIR}/directory.wqf)
@@ -228,6 +262,14 @@ foreach(parameter value range IN ZIP_LISTS range_parameters range_values range_t
 endforeach()
 answer(range_signed_32_bits     1 ERR "^set FG_DIGIO_OUTPUT: -6000 ErrOutOfRange \\(FG_DIGIO_OUTPUT takes -1 to 3\\)\n$"
                                   ARGS Castrel set FG_DIGIO_OUTPUT 7)
+# A value off the parameter's step: the same range note.
+set(step_parameters FG_WIDTH FG_XOFFSET)
+set(step_values 1001 3)
+set(step_texts "8 to 49140" "0 to [0-9]+")
+foreach(parameter value range IN ZIP_LISTS step_parameters step_values step_texts)
+  answer(step_${parameter}      1 ERR "^set ${parameter}: -7080 ErrAlignment \\(${parameter} takes ${range} in steps of 4\\)\n$"
+                                  ARGS Castrel set ${parameter} ${value})
+endforeach()
 answer(range_as_the_tree_stands 1 OUT "^FG_WIDTH := 64\n$"
                                   ERR "^set FG_XOFFSET: -6000 ErrOutOfRange \\(FG_XOFFSET takes 0 to 16320 in steps of 4\\)\n$"
                                   ARGS Orvalin set FG_WIDTH 64 set FG_XOFFSET 99999)
@@ -256,13 +298,26 @@ foreach(command error IN ZIP_LISTS incomplete_commands incomplete_errors)
 endforeach()
 answer(usage_port_incomplete    2 OUT "^$" ERR "^fghost: --port takes N, which is missing\n${usage}" ARGS --port)
 answer(usage_unknown_option     2 OUT "^$" ERR "^fghost: unknown option '--bogus'\n${usage}" ARGS --bogus Orvalin list)
-# Options come before the applet: one among the commands is named, not run
-# (-h after the applet prints no help).
-foreach(option --port --no-defaults -h --help --bogus)
+answer(usage_no_applet          2 OUT "^$" ERR "^fghost: APPLET is missing\n${usage}")
+answer(usage_options_no_applet  2 OUT "^$" ERR "^fghost: APPLET is missing\n${usage}" ARGS --port 1)
+# Options come before the applet: one among the commands is named, not run.
+foreach(option --port --no-defaults --bogus)
   answer(usage_option_after_applet${option} 2 OUT "^$"
                                   ERR "^fghost: options come before the applet: '${option}' follows Orvalin\n${usage}"
                                   ARGS Orvalin get FG_WIDTH ${option} 1)
 endforeach()
+# Help is answered wherever it stands, before anything else is read or run:
+# no usage error, no file written.
+set(help_lines "Castrel --help" "Orvalin get FG_WIDTH -h 1" "--port -h Orvalin"
+    "Orvalin save help.wqf frobnicate --help")
+foreach(line IN LISTS help_lines)
+  separate_arguments(arguments UNIX_COMMAND "${line}")
+  string(MAKE_C_IDENTIFIER "${line}" shown)
+  answer(help_anywhere_${shown} 0 OUT "^${usage}.*${libraries}\n$" ERR "^$" ARGS ${arguments})
+endforeach()
+if(EXISTS ${WORK_DIR}/help.wqf)
+  string(APPEND failures "\nhelp_anywhere: the save ran beside the help")
+endif()
 # Commands are optional: the applet alone is opened and closed.
 answer(applet_alone             0 OUT "^$" ERR "^$" ARGS Orvalin)
 answer(usage_info_code          2 OUT "^$" ERR "^fghost: an info CODE is a number from -2147483648 to 2147483647, not 'abc'\n${usage}"

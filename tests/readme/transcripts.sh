@@ -20,6 +20,7 @@ root=${1:?usage: transcripts.sh ROOT FGHOST}
 fghost=${2:?usage: transcripts.sh ROOT FGHOST}
 readme=$root/README.md
 bin=$(cd "$(dirname "$fghost")" && pwd)
+fghost=$bin/$(basename "$fghost")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
@@ -118,12 +119,19 @@ EXAMPLES=(
   "Orvalin set FG_WIDTH 0x400|FG_WIDTH := 1024"
   "Orvalin set FG_WIDTH 4294968320|set FG_WIDTH: 4294968320 is outside the range of an unsigned 32-bit integer, the type of FG_WIDTH (0 to 4294967295)"
   "Orvalin set FG_WIDTH 16388|set FG_WIDTH: -6000 ErrOutOfRange (FG_WIDTH takes 8 to 16384 in steps of 4)"
+  "Orvalin set FG_WIDTH 1001|set FG_WIDTH: -7080 ErrAlignment (FG_WIDTH takes 8 to 16384 in steps of 4)"
+  "Orvalin load /tmp/no_width_b.wqf|load: -5000 ErrConfigMismatch (the file lacks FG_WIDTH in [Port B], a key Orvalin saves)"
+  "|fghost: APPLET is missing"
   "Orvalin set FG_HAP_FILE x|set FG_HAP_FILE: -12 ErrUnavailable (FG_HAP_FILE is read-only)"
   "Orvalin get 999|get 999: -2070 ErrBadArgument (no parameter has id 999 on port 0)"
   "Orvalin info 010|info 10: -2130 ErrNotSupported (info asks ...)"
   "Orvalin set FG_WIDTH|fghost: set takes NAME|ID VALUE: VALUE is missing"
   "__VELK_FORCE_EXTERNAL_HAP=1 VELK_HAP_PATH=/tmp/none Orvalin|Std_entry: -100 ErrAppletLoad (design file Orvalin.hap not found: ...; looked in ...)"
 )
+# The file of the load example: Orvalin's configuration without port B's
+# FG_WIDTH.
+"$fghost" Orvalin save "$work/tmp/whole.wqf" >/dev/null
+awk '/^\[Port B\]/ { b = 1 } !(b && /^FG_WIDTH=/)' "$work/tmp/whole.wqf" >"$work/tmp/no_width_b.wqf"
 # flat: blanks and line breaks as one blank.
 flat() { tr -s ' \n\t' '   '; }
 text=$(flat <"$readme")
@@ -135,8 +143,8 @@ for example in "${EXAMPLES[@]}"; do
   grep -qF -- "$quoted" <<<"$text" || fail "README.md no longer quotes: $quoted"
   environment=()
   words=()
-  for word in $arguments; do
-    if [[ ${#words[@]} -eq 0 && $word == *=* ]]; then environment+=("${word//\/tmp\//$work/tmp/}"); else words+=("$word"); fi
+  for word in ${arguments//\/tmp\//$work/tmp/}; do
+    if [[ ${#words[@]} -eq 0 && $word == *=* ]]; then environment+=("$word"); else words+=("$word"); fi
   done
   printed=$(cd "$work/tmp" && env "${environment[@]}" "$fghost" "${words[@]}" 2>&1 | flat)
   grep -qE -- "$pattern" <<<"$printed" || fail "fghost $arguments prints no: $quoted"$'\n--- printed:\n'"$printed"
