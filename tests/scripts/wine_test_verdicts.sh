@@ -41,11 +41,17 @@ lists=$'[==========] Running 3 tests from 2 test suites.\n[ RUN      ] A.Skips\n
 disabled=$'\n  YOU HAVE 2 DISABLED TESTS\n\n'
 wine_errors=$'0024:err:module:import_dll Library libgcc_s_seh-1.dll not found
 err:ntdll:RtlpWaitForCriticalSection timed out\n'
-# repeated COUNT: COUNT passing repetitions as GoogleTest prints them.
+# A test that runs the program again for one test of its own: the child's
+# whole output within the parent's, before the parent's second test.
+child=$'[==========] Running 1 test from 1 test suite.\n[ RUN      ] B.Child\n[       OK ] B.Child (0 ms)
+[==========] 1 test from 1 test suite ran. (0 ms total)\n[  PASSED  ] 1 test.\n'
+with_child=${passing/\[ RUN      \] A.Two/$child[ RUN      ] A.Two}
+# repeated COUNT [RUN]: COUNT passing repetitions (of RUN, by default the
+# passing run) as GoogleTest prints them.
 repeated() {
   local iteration
   for ((iteration = 1; iteration <= $1; iteration++)); do
-    printf '\nRepeating all tests (iteration %d) . . .\n\n%s' "$iteration" "$passing"
+    printf '\nRepeating all tests (iteration %d) . . .\n\n%s' "$iteration" "${2:-$passing}"
   done
 }
 # crlf TEXT: TEXT with Windows line ends, without its last.
@@ -95,6 +101,12 @@ check "failing run" "expected exit status 0" 1 "$failing$failures" ""
 check "failing run with every list, failure expected" pass 1 "$lists" "" VELK_EXPECT_STATUS=1
 check "run cut before its list of failures" "cut short" 0 "$failing" ""
 check "run cut in its list of failures" "cut short" 0 "$failing"$'[  FAILED  ] 1 test, listed below:\n' ""
+check "passing run that ran a child's test" pass 0 "$with_child" ""
+check "run cut after its child's summary" "no closing summary" 0 "${with_child%%\[ RUN      \] A.Two*}" ""
+check "all 2 repetitions, each running a child" pass 0 "$(repeated 2 "$with_child")" "" GTEST_REPEAT=2
+check "1 of 2 repetitions, each running a child" "1 of 2 repetitions" 0 \
+  "$(repeated 1 "$with_child")"$'\nRepeating all tests (iteration 2) . . .\n\n'"${with_child%%\[ RUN      \] A.Two*}" "" \
+  GTEST_REPEAT=2
 check "run cut before any summary" "no closing summary" 0 \
   $'[==========] Running 2 tests from 1 test suite.\n[ RUN      ] A.One\n' ""
 check "all 3 repetitions (GTEST_REPEAT)" pass 0 "$(repeated 3)" "" GTEST_REPEAT=3

@@ -65,12 +65,19 @@ elif [[ $output == *"[==========] Running "* ]]; then
       repeat=$count source=$argument
     fi
   done
-  # Prints the number of summaries, then the verdict on the last: "closes",
-  # "cut" with its counts, or "goes-on" with the first line, not blank, that
-  # follows it. Wine's err: lines may fall anywhere and are passed over.
+  # Prints the number of the program's summaries, then the verdict on the
+  # last: "closes", "cut" with its counts, or "goes-on" with the first line,
+  # not blank, that follows it. The program's own summaries are those of the
+  # tests its first "Running" line announces: a test may run the program
+  # again for a few of its tests, and that child's summaries, printed into
+  # the same output, are neither counted nor the end. Wine's err: lines may
+  # fall anywhere and are passed over.
   verdict=$(awk -v wine_line="$wine_line" '
     $0 ~ wine_line { next }
-    /^\[==========\] [0-9]+ tests? from [0-9]+ test (suite|case)s? ran\./ { summaries++; n = 0 }
+    own == "" && /^\[==========\] Running [0-9]+ tests? from [0-9]+ test (suite|case)s?\.$/ {
+      own = "[==========] " substr($0, 22, length($0) - 22) " ran."
+    }
+    own != "" && index($0, own) == 1 { summaries++; n = 0 }
     summaries { line[++n] = $0 }
     function at(pattern) { return i <= n && line[i] ~ pattern }
     function number(text, position,   words) { split(text, words, " "); return words[position] + 0 }
