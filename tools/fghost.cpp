@@ -151,6 +151,9 @@ void walk(const ParameterInfoNode* node, const std::function<void(const Paramete
     }
 }
 
+// The access flag of a node a host may write.
+constexpr unsigned kWritable = 2;
+
 const ParameterInfoNode* findNode(Host& host, const std::function<bool(const ParameterInfoNode*)>& match) {
     const ParameterInfoNode* found = nullptr;
     walk(host.api.Fg_getParameterInfo(&host.cell, static_cast<std::int32_t>(host.port)),
@@ -421,7 +424,6 @@ std::string rangeNote(const ParameterInfoNode* node) {
 std::string accessNote(Host& host, std::int32_t id, const ParameterInfoNode* node, bool set, int result) {
     std::string note = portNote(host, host.port);
     if (!note.empty()) return note;
-    constexpr int kWritable = 2;
     if (set && result == ErrUnavailable && node != nullptr && (node->accessFlags & kWritable) == 0) {
         return std::string(node->parameterName != nullptr ? node->parameterName : "the parameter") + " is read-only";
     }
@@ -826,9 +828,10 @@ SavedKeys savedPortKeys(Host& host) {
     std::filesystem::remove_all(directory, error);
     if (result != 0) return {};
     constexpr char kPortSection[] = "[Port ";
-    constexpr unsigned kWritable = 2;
     SavedKeys keys;
-    const ParameterInfoNode* tree = nullptr;
+    // Whether the port's parameter of each name is writable, by its first
+    // node in the tree: read once per section.
+    std::map<std::string, bool> writable;
     bool inPort = false;
     for (const FileLine& line : file.lines) {
         const std::string section = sectionName(line);
@@ -836,19 +839,19 @@ SavedKeys savedPortKeys(Host& host) {
             inPort = section.rfind(kPortSection, 0) == 0;
             if (!inPort) continue;
             keys.push_back({section, {}});
-            tree = host.api.Fg_getParameterInfo(&host.cell, section[sizeof kPortSection - 1] - 'A');
+            writable.clear();
+            walk(host.api.Fg_getParameterInfo(&host.cell, section[sizeof kPortSection - 1] - 'A'),
+                 [&](const ParameterInfoNode* node) {
+                     if (node->kind != PNK_CATEGORY && node->parameterName != nullptr) {
+                         writable.emplace(node->parameterName, (node->accessFlags & kWritable) != 0);
+                     }
+                 });
             continue;
         }
         const std::string key = keyOf(line);
         if (!inPort || key.empty()) continue;
-        const ParameterInfoNode* node = nullptr;
-        walk(tree, [&](const ParameterInfoNode* candidate) {
-            if (node == nullptr && candidate->kind != PNK_CATEGORY && candidate->parameterName != nullptr &&
-                key == candidate->parameterName) {
-                node = candidate;
-            }
-        });
-        if (node == nullptr || (node->accessFlags & kWritable) != 0) keys.back().second.push_back(key);
+        const auto found = writable.find(key);
+        if (found == writable.end() || found->second) keys.back().second.push_back(key);
     }
     return keys;
 }
