@@ -35,38 +35,48 @@ fail() {
 }
 wine_env=("$root/scripts/wine-env.sh")
 
-# The prefix, made and booted once.
-if ! timeout -k 5 "$bound" bash "${wine_env[@]}" true >"$work/make.log" 2>&1; then
-  fail "the prefix could not be made" "$work/make.log"
+# A run is ended while its server boots the prefix, at the point where an
+# ended start leaves a server on which every later program waits: the boot
+# runs the program of the prefix's RunOnce entry and waits for it before the
+# prefix counts as booted. That program, hold.bat, leaves the mark "booted",
+# then waits until it is stopped (ping -n 2 waits a second). The mark lasts,
+# so however late the test looks, the run is still in its start when the
+# test ends it. The entry runs once, at the next boot; a boot that finds the
+# mark (an entry whose removal the server had not yet saved) goes on.
+to_windows() { printf 'Z:%s' "${1//\//\\}"; }
+mark=$work/booted
+printf '%s\r\n' '@echo off' "if exist \"$(to_windows "$mark")\" goto :eof" "echo booted>\"$(to_windows "$mark")\"" \
+  ':hold' 'ping -n 2 127.0.0.1 >nul' 'goto hold' >"$work/hold.bat"
+hold_boot=(wine reg add 'HKLM\Software\Microsoft\Windows\CurrentVersion\RunOnce' /v velk_hold /f
+  /d "cmd /c \"$(to_windows "$work/hold.bat")\"")
+
+# The prefix, made and booted once, and the next boot held.
+if ! timeout -k 5 "$bound" bash "${wine_env[@]}" "${hold_boot[@]}" >"$work/make.log" 2>&1; then
+  fail "the prefix could not be made, or its next boot not held" "$work/make.log"
   exit 1
 fi
 
-# booting LEADER: whether a process of the process group LEADER leads boots
-# the prefix (wineboot).
-booting() {
-  local pid
-  for pid in $(pgrep -g "$1" -f wineboot); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
-  done
-  return 1
-}
-
 for signal in TERM KILL; do
+  rm -f "$mark"
   setsid bash "${wine_env[@]}" true >"$work/ended.log" 2>&1 &
   leader=$!
   start=$SECONDS
-  until booting "$leader" || ((SECONDS - start > bound)) || ! kill -0 "$leader" 2>/dev/null; do
-    sleep 0.01
+  until [ -f "$mark" ] || ((SECONDS - start > bound)) || ! kill -0 "$leader" 2>/dev/null; do
+    sleep 0.05
   done
-  if ! booting "$leader"; then
+  if [ ! -f "$mark" ]; then
+    kill -s KILL -- "-$leader" 2>/dev/null
     wait "$leader"
-    fail "$signal: the run was never seen booting the prefix" "$work/ended.log"
+    fail "$signal: the run's boot never reached the program it waits for" "$work/ended.log"
     continue
   fi
   kill -s "$signal" -- "-$leader" 2>/dev/null
   wait "$leader" 2>/dev/null
-  if ! timeout -k 5 "$bound" bash "${wine_env[@]}" wine cmd /c echo ran >"$work/next.log" 2>&1 ||
-    ! grep -q '^ran' "$work/next.log"; then
+  # The next run runs a program (and holds the boot after it, for KILL).
+  next=(wine cmd /c echo ran)
+  [ "$signal" = KILL ] || next=("${hold_boot[@]}")
+  if ! timeout -k 5 "$bound" bash "${wine_env[@]}" "${next[@]}" >"$work/next.log" 2>&1 ||
+    ! grep -qE '^(ran|reg: The operation completed successfully)' "$work/next.log"; then
     fail "$signal: after a run ended while it started the server, the next run did not run its program" \
       "$work/next.log"
   fi
