@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <span>
@@ -163,24 +165,33 @@ TEST(OrvalinInfo, ImageIsTheEmbeddedDesign) {
     EXPECT_EQ(image.size(), velk_embedded_hap_size);
 }
 
-// The only test of this executable that remembers handles: before it, no
-// instance was ever opened in the process.
-TEST(OrvalinInfo, HandlesAreNullUntilRememberedThenTheLastRemembered) {
-    for (std::int32_t code : {4144, 4160}) {
-        void* handle = &handle;
-        EXPECT_EQ(info(code, 0, 0, &handle, nullptr), 0);
-        EXPECT_EQ(handle, nullptr) << code;
-    }
+// The remembered handles are the process's and are only ever replaced: the
+// test looks in a process of its own, where nothing was remembered before
+// it, and leaves this process's handles as they were. What it saw goes to
+// its error output, which a failure shows; its exit status says whether it
+// saw what it should.
+[[noreturn]] void lookAtRememberedHandles() {
+    void* before[2] = {&before, &before};
+    const bool answeredBefore =
+        info(4144, 0, 0, &before[0], nullptr) == 0 && info(4160, 0, 0, &before[1], nullptr) == 0;
     static int board = 0;
     static int hap = 0;
     framework::rememberBoardHandle(&board);
     framework::rememberHapHandle(&hap);
-    void* handle = nullptr;
-    EXPECT_EQ(info(4144, 1, 1, &handle, nullptr), 0);
-    EXPECT_EQ(handle, &board);
-    EXPECT_EQ(info(4160, 0, 0, &handle, nullptr), 0);
-    EXPECT_EQ(handle, &hap);
-    EXPECT_EQ(info(4144, 0, 0, nullptr, nullptr), 0);
+    void* after[2] = {nullptr, nullptr};
+    const bool answeredAfter = info(4144, 1, 1, &after[0], nullptr) == 0 && info(4160, 0, 0, &after[1], nullptr) == 0 &&
+                               info(4144, 0, 0, nullptr, nullptr) == 0;
+    std::fprintf(stderr, "before: %p %p (answered %d); after: %p %p (answered %d); remembered: %p %p\n", before[0],
+                 before[1], answeredBefore ? 1 : 0, after[0], after[1], answeredAfter ? 1 : 0,
+                 static_cast<void*>(&board), static_cast<void*>(&hap));
+    const bool fine = answeredBefore && answeredAfter && before[0] == nullptr && before[1] == nullptr &&
+                      after[0] == &board && after[1] == &hap;
+    std::_Exit(fine ? 0 : 1);
+}
+
+TEST(OrvalinInfo, HandlesAreNullUntilRememberedThenTheLastRemembered) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(lookAtRememberedHandles(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
