@@ -89,6 +89,16 @@ answer(constant_without_enum    1 ERR "^set FG_TIMEOUT: ASYNC_TRIGGER is not a n
                                   ARGS Castrel set FG_TIMEOUT ASYNC_TRIGGER)
 answer(constant_of_another_enum 1 ERR "^set FG_TAPGEOMETRY: ATM_EXTERNAL is not a constant of its enumeration \\(its constants: FG_GEOMETRY_1X_1Y, FG_GEOMETRY_1X_2Y, [^\n]*FG_GEOMETRY_2X_2Y, [^\n]*FG_GEOMETRY_4X_1Y\\)\n$"
                                   ARGS Orvalin set FG_TAPGEOMETRY ATM_EXTERNAL)
+# A number outside the parameter's enumeration: the applet's refusal, with the
+# constants the enumeration has.
+set(enum_applets Castrel Orvalin)
+set(enum_parameters FG_LINETRIGGERMODE FG_TRIGGERIN_POLARITY)
+set(enum_values 99 7)
+set(enum_constants "GRABBER_CONTROLLED, ASYNC_TRIGGER, GRABBER_CONTROLLED_GATED, ASYNC_GATED" "LOW_ACTIVE, HIGH_ACTIVE")
+foreach(applet parameter value constants IN ZIP_LISTS enum_applets enum_parameters enum_values enum_constants)
+  answer(number_outside_${parameter} 1 ERR "^set ${parameter}: -6000 ErrOutOfRange \\(its constants: ${constants}\\)\n$"
+                                  ARGS ${applet} set ${parameter} ${value})
+endforeach()
 answer(save_for_load            0 OUT "^$" ARGS Orvalin save ${orvalin_file})
 file(COPY_FILE ${orvalin_file} ${WORK_DIR}/orvalin.txt)
 answer(load_without_wqf         1 ERR "^load: -2076 ErrFileNotFound ${wqf_rule}\n$"

@@ -120,6 +120,7 @@ EXAMPLES=(
   "Orvalin set FG_WIDTH 4294968320|set FG_WIDTH: 4294968320 is outside the range of an unsigned 32-bit integer, the type of FG_WIDTH (0 to 4294967295)"
   "Orvalin set FG_WIDTH 16388|set FG_WIDTH: -6000 ErrOutOfRange (FG_WIDTH takes 8 to 16384 in steps of 4)"
   "Orvalin set FG_WIDTH 1001|set FG_WIDTH: -7080 ErrAlignment (FG_WIDTH takes 8 to 16384 in steps of 4)"
+  "Orvalin set FG_TRIGGERIN_POLARITY 7|set FG_TRIGGERIN_POLARITY: -6000 ErrOutOfRange (its constants: LOW_ACTIVE, HIGH_ACTIVE)"
   "Orvalin load /tmp/no_width_b.wqf|load: -5000 ErrConfigMismatch (the file lacks FG_WIDTH in [Port B], a key Orvalin saves)"
   "|fghost: APPLET is missing"
   "Orvalin set FG_HAP_FILE x|set FG_HAP_FILE: -12 ErrUnavailable (FG_HAP_FILE is read-only)"
