@@ -24,7 +24,6 @@
 #include <functional>
 #include <iterator>
 #include <map>
-#include <optional>
 #include <random>
 #include <string>
 #include <system_error>
@@ -533,7 +532,9 @@ int commandSet(Host& host, const std::string& nameOrId, const std::string& value
     const Form form = formOf(node, valueText);
     int result = 0;
     std::string sent = valueText;
-    std::optional<std::uint64_t> sentBits;
+    // Whether a number was sent that the parameter's enumeration lacks: its
+    // refusal is told the constants, as a name outside it is.
+    bool outsideEnumeration = false;
     if (form == Form::Text) {
         result = host.api.Fg_setParameterWithType(&host.cell, id, valueText.c_str(), host.port,
                                                   FG_VALUE_TYPE_CHAR_PTR);
@@ -570,15 +571,13 @@ int commandSet(Host& host, const std::string& nameOrId, const std::string& value
             result = host.api.Fg_setParameterWithType(&host.cell, id, &value, host.port, FG_VALUE_TYPE_UINT32);
         }
         sent = integerText(form, node, bits);
-        sentBits = bits;
+        // An enumeration is read as an unsigned 32-bit integer.
+        const auto number = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+        outsideEnumeration = isEnumeration(node) && constantName(node, number) == nullptr;
     }
     if (result != 0) {
         std::string note = accessNote(host, id, node, true, result);
-        // A number outside the parameter's enumeration is told the constants
-        // it has, as a name outside it is; an enumeration is read as an
-        // unsigned 32-bit integer.
-        if (note.empty() && result == ErrOutOfRange && isEnumeration(node) && sentBits.has_value() &&
-            constantName(node, static_cast<std::int32_t>(static_cast<std::uint32_t>(*sentBits))) == nullptr) {
+        if (note.empty() && result == ErrOutOfRange && outsideEnumeration) {
             note = "its constants: " + constantNames(node);
         }
         return reportError(what, result, note);
